@@ -1,0 +1,61 @@
+# Railring: the two commands that matter are `make play` and `make test`.
+
+# Every Debian package the build, the tests and the game need, in one place.
+DEB_PACKAGES := build-essential cmake ninja-build pkg-config git \
+	libsdl2-dev libgles-dev libegl-dev libglm-dev nlohmann-json3-dev \
+	libsqlite3-dev libstb-dev libfmt-dev libcli11-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev clang-format \
+	fonts-dejavu-core xvfb xdotool
+
+# CI builds with warnings as errors.
+ifeq ($(CI),true)
+PRESET := ci
+ASAN_PRESET := ci-asan
+else
+PRESET := default
+ASAN_PRESET := asan
+endif
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build build-asan test test-plain test-asan play bench format clean
+
+deps:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  $(SUDO) apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+	else echo "all packages present"; fi
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+build-asan: deps
+	cmake --preset $(ASAN_PRESET)
+	cmake --build --preset $(ASAN_PRESET) -j $(JOBS)
+
+test-plain: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+test-asan: build-asan
+	ctest --preset $(ASAN_PRESET) -j $(JOBS)
+
+# The whole suite twice: a plain build, then one under the sanitizers.
+test: test-plain test-asan
+
+play: build
+	./build/$(PRESET)/railring $(ARGS)
+
+bench: build
+	for b in build/$(PRESET)/bench/bench_*; do $$b; done
+
+format:
+	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
