@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rr {
+
+// Designer tuning of one wave: how many rings it takes and the zombies per cell.
+struct WaveData {
+    std::int32_t WaveCellOffset = 1;
+    std::int32_t enemiesPerCell = 1;
+};
+
+}  // namespace rr

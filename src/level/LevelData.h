@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemies/WaveData.h"
+#include "level/LevelZoneType.h"
+
+namespace rr {
+
+// One designer-authored level: its starting field and start data as JSON texts,
+// its zone look and its waves.
+class LevelData {
+  public:
+    std::string levelId;
+    std::string saveFieldData;
+    std::string startborderData;
+    rr::LevelZoneType LevelZoneType = rr::LevelZoneType::Grass;
+    std::vector<WaveData> waves;
+    std::vector<std::int32_t> enemiesPerwaves;
+
+    // Authoring hooks; the game itself does nothing with them.
+    void SetLevelData(const std::string& /*serializedData*/) {}
+    void SetStartLevelData(const std::string& /*startborderData*/) {}
+};
+
+using LevelDataPtr = std::shared_ptr<const LevelData>;
+
+}  // namespace rr

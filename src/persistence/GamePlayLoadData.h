@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "economy/CurrencyType.h"
+
+namespace rr {
+
+// The progress values read at start-up.
+struct GamePlayLoadData {
+    GamePlayLoadData() = default;
+    GamePlayLoadData(std::int32_t wave_, std::int32_t level_, std::optional<CurrencyMap> currency_,
+                     std::int32_t completeTutor_)
+        : wave(wave_),
+          level(level_),
+          completeTutor(completeTutor_),
+          currency(std::move(currency_)) {}
+
+    std::int32_t wave = 0;
+    std::int32_t level = 0;
+    std::int32_t completeTutor = 0;
+    // Absent when nothing was stored.
+    std::optional<CurrencyMap> currency;
+};
+
+}  // namespace rr

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/CurrencyType.h"
+#include "persistence/GamePlayLoadData.h"
+#include "platform/Event.h"
+
+namespace rr {
+
+// The player's scalar progress: gold, wave, level and the tutorial flag.
+class IGameDataSaveManager {
+  public:
+    virtual ~IGameDataSaveManager() = default;
+    virtual void Save() = 0;
+    virtual void Load() = 0;
+    virtual void UpdateWavedata(std::int32_t wave) = 0;
+    virtual void UpdateLevelData(std::int32_t lvl) = 0;
+    virtual void UpdateCurrency(CurrencyType type, std::int32_t currency) = 0;
+    virtual void UpdateCurrency(const CurrencyMap& currency) = 0;
+    virtual void UpdateTutor(std::int32_t val) = 0;
+    virtual Event<const GamePlayLoadData&>& onDataLoaded() = 0;
+};
+
+}  // namespace rr

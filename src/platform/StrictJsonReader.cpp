@@ -1,0 +1,119 @@
+#include "platform/StrictJsonReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace rr {
+
+Json StrictJsonReader::Parse(const std::string& file, std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        throw AssetErrorException(
+            AssetError{file, "", std::string("not valid JSON (") + e.what() + ")"});
+    }
+}
+
+std::string StrictJsonReader::PathOf(std::string_view member) const {
+    if (path_.empty())
+        return std::string(member);
+    if (member.empty())
+        return path_;
+    if (member[0] == '[')
+        return path_ + std::string(member);
+    return path_ + "." + std::string(member);
+}
+
+void StrictJsonReader::Fail(std::string_view member, std::string expected) const {
+    throw AssetErrorException(AssetError{file_, PathOf(member), std::move(expected)});
+}
+
+const Json& StrictJsonReader::Member(std::string_view member, const char* expected) const {
+    if (!node_.is_object())
+        Fail("", "expected an object");
+    auto it = node_.find(member);
+    if (it == node_.end())
+        Fail(member, std::string("missing; expected ") + expected);
+    return *it;
+}
+
+StrictJsonReader StrictJsonReader::Object(std::string_view member) const {
+    const Json& j = Member(member, "an object");
+    if (!j.is_object())
+        Fail(member, "expected an object");
+    return StrictJsonReader(file_, j, PathOf(member));
+}
+
+StrictJsonReader StrictJsonReader::ArrayAt(std::string_view member) const {
+    const Json& j = Member(member, "an array");
+    if (!j.is_array())
+        Fail(member, "expected an array");
+    return StrictJsonReader(file_, j, PathOf(member));
+}
+
+StrictJsonReader StrictJsonReader::Element(std::size_t i) const {
+    return StrictJsonReader(file_, node_.at(i), PathOf("[" + std::to_string(i) + "]"));
+}
+
+std::size_t StrictJsonReader::Size() const {
+    return node_.is_array() ? node_.size() : 0;
+}
+
+namespace {
+bool IsInt32(const Json& j) {
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        return v >= std::numeric_limits<std::int32_t>::min() &&
+               v <= std::numeric_limits<std::int32_t>::max();
+    }
+    return false;
+}
+}  // namespace
+
+std::int32_t StrictJsonReader::Int(std::string_view member) const {
+    const Json& j = Member(member, "a whole number");
+    if (!IsInt32(j))
+        Fail(member, "expected a whole number");
+    return j.get<std::int32_t>();
+}
+
+float StrictJsonReader::Float(std::string_view member) const {
+    const Json& j = Member(member, "a number");
+    if (!j.is_number() || !std::isfinite(j.get<double>()))
+        Fail(member, "expected a number");
+    return j.get<float>();
+}
+
+bool StrictJsonReader::Bool(std::string_view member) const {
+    const Json& j = Member(member, "true or false");
+    if (!j.is_boolean())
+        Fail(member, "expected true or false");
+    return j.get<bool>();
+}
+
+std::string StrictJsonReader::String(std::string_view member) const {
+    const Json& j = Member(member, "a string");
+    if (!j.is_string())
+        Fail(member, "expected a string");
+    return j.get<std::string>();
+}
+
+std::int32_t StrictJsonReader::AsInt() const {
+    if (!IsInt32(node_))
+        Fail("", "expected a whole number");
+    return node_.get<std::int32_t>();
+}
+
+float StrictJsonReader::AsFloat() const {
+    if (!node_.is_number())
+        Fail("", "expected a number");
+    return node_.get<float>();
+}
+
+std::string StrictJsonReader::AsString() const {
+    if (!node_.is_string())
+        Fail("", "expected a string");
+    return node_.get<std::string>();
+}
+
+}  // namespace rr
