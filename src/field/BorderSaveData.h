@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Int2.h"
+#include "platform/Json.h"
+
+namespace rr {
+
+// A border cell and the zombies it still holds.
+struct BorderSaveData {
+    BorderSaveData() = default;
+    BorderSaveData(Int2 index_, std::int32_t enemyCount_)
+        : index(index_), enemyCount(enemyCount_) {}
+
+    bool operator==(const BorderSaveData&) const = default;
+
+    Int2 index;
+    std::int32_t enemyCount = 0;
+};
+
+void to_json(Json& j, const BorderSaveData& v);
+void from_json(const Json& j, BorderSaveData& v);
+
+}  // namespace rr

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "field/IFakeCellStorage.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class IGridCreator;
+class ISaveFieldController;
+
+// The planned-rail storage. The field save controller hears of every planned rail
+// through this storage's own events, before anyone else.
+class FakeRailsStorage final : public IFakeCellStorage {
+  public:
+    FakeRailsStorage(IGridCreator& gridCreator, ISaveFieldController& saveFieldController);
+
+    bool Contains(const GridCell* cell) const override;
+    const std::vector<FakeRailPtr>& fakeRails() const override { return _fakeRails; }
+    Event<const FakeRailPtr&>& onFakeRailAdded() override { return _onFakeRailAdded; }
+    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return _onFakeRailRemoved; }
+    void AddCell(const FakeRailPtr& fakeRail) override;
+    void RemoveCell(const FakeRailPtr& fakeRail) override;
+    bool CheclFakeComplition(const FakeRail& frail) const override { return frail.isComplete; }
+    // Empties the list without events and without touching the field save data.
+    void Clear();
+
+  private:
+    std::vector<FakeRailPtr> _fakeRails;
+    Event<const FakeRailPtr&> _onFakeRailAdded;
+    Event<const FakeRailPtr&> _onFakeRailRemoved;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "field/CellsData.h"
+#include "field/FieldProperty.h"
+#include "platform/Json.h"
+
+namespace rr {
+
+// The whole field of a level in one object graph: the level asset's starting field
+// and the player's saved progress share this form.
+class FieldSaveData {
+  public:
+    FieldSaveData() = default;
+    FieldSaveData(FieldPropertyPtr fieldProperty_, rr::CellsData cellsData)
+        : fieldProperty(std::move(fieldProperty_)), CellsData(std::move(cellsData)) {}
+
+    FieldPropertyPtr fieldProperty;
+    rr::CellsData CellsData;
+};
+
+using FieldSaveDataPtr = std::shared_ptr<FieldSaveData>;
+
+// A field text read back: the field, or nothing and a message that names the
+// source and says what is wrong with it.
+struct FieldSaveDataParse {
+    FieldSaveDataPtr data;
+    std::string error;
+};
+
+// Reads a field text. Besides broken JSON, a text whose records point at cells
+// outside its own grid is refused, since every service that rebuilds the field
+// would index the grid with them. Duplicate records of one cell are dropped after
+// the first, which is the one every change operation works on; each drop is
+// reported through `warnings`, so the caller can log it.
+FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view source,
+                                      std::string* warnings = nullptr);
+
+// The stored text of a field.
+std::string SerializeFieldSaveData(const FieldSaveData& data);
+
+void to_json(Json& j, const FieldProperty& v);
+void from_json(const Json& j, FieldProperty& v);
+void to_json(Json& j, const FieldSaveData& v);
+void from_json(const Json& j, FieldSaveData& v);
+
+}  // namespace rr

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Int2.h"
+#include "platform/Json.h"
+
+namespace rr {
+
+// One rail of the loop with the cells of its neighbours along the loop.
+struct RailSaveData {
+    RailSaveData() = default;
+    RailSaveData(Int2 index_, Int2 nextNeighborIndex, Int2 prevNeighborIndex)
+        : index(index_),
+          NextNeighborIndex(nextNeighborIndex),
+          PrevNeighborIndex(prevNeighborIndex) {}
+
+    bool operator==(const RailSaveData&) const = default;
+
+    Int2 index;
+    Int2 NextNeighborIndex;
+    Int2 PrevNeighborIndex;
+};
+
+void to_json(Json& j, const RailSaveData& v);
+void from_json(const Json& j, RailSaveData& v);
+
+}  // namespace rr

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "field/ISaveFieldController.h"
+#include "platform/Event.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/ILog.h"
+
+namespace rr {
+
+// The field save controller: the one holder of the current field save data and
+// the "fieldProgress" slot of the store.
+class SaveFieldDataController final : public ISaveFieldController {
+  public:
+    // autoSaves changes nothing; saveEnable makes assigning a whole field write it at once.
+    SaveFieldDataController(bool autoSaves, bool saveEnable, IKeyValueStore& store, ILog& log);
+
+    void Addpending(GridCell* pending) override;
+    void RemovePending(GridCell* pending) override;
+    void AddFakeRail(const FakeRail& fakeRail) override;
+    void RemoveFakeRail(const FakeRail& fakeRail) override;
+    void AddBorder(GridCell* cell) override;
+    void RemoveBorder(GridCell* cell) override;
+    void AddRail(const IRailData& railData) override;
+    void RemoveRail(const IRailData& railData) override;
+    void ChangeBorder(GridCell* cell) override;
+    const FieldSaveDataPtr& SaveFieldData() const override { return _saveFieldData; }
+    void SetSaveFieldData(FieldSaveDataPtr data) override;
+    // A stored text that cannot be read is logged, kept under "fieldProgress.corrupt"
+    // and treated as absent, so the game starts anew instead of failing.
+    void LoadData() override;
+    // Throws std::invalid_argument("NO FIELD DATA TO SAVE") when there is no field.
+    void SaveData() override;
+
+    // The request to write the field now; the controller itself listens to it.
+    Event<>& SaveEvent() { return _saveEvent; }
+
+    const std::string& saveKey() const { return _saveKey; }
+
+  private:
+    void AddFake(Int2 index);
+    void RemoveFake(Int2 index);
+    void Changed();
+
+    FieldSaveDataPtr _saveFieldData;
+    // Never switched on in the game: change operations only touch the memory image.
+    bool isSaveAfterEachChange = false;
+    Event<> _saveEvent;
+    std::string _saveKey;
+    bool saveEnable;
+    IKeyValueStore& _store;
+    ILog& _log;
+};
+
+}  // namespace rr

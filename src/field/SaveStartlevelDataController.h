@@ -1,0 +1,22 @@
+#pragma once
+
+#include "field/ISaveStartLevelDataController.h"
+
+namespace rr {
+
+// The start-data controller; holds nothing until a level sets its start data.
+class SaveStartlevelDataController final : public ISaveStartLevelDataController {
+  public:
+    SaveStartlevelDataController() = default;
+
+    // Creates the start data first when there is none, so the values are not lost.
+    void SaveStartWavePoses(const std::vector<Int2>& startWave,
+                            const std::vector<Int2>& startIgnoreCells, Int2 startCel) override;
+    const LevelStartDataPtr& GetLevelStartData() const override { return _levelStartData; }
+    void SetLevelStartData(LevelStartDataPtr data) override { _levelStartData = std::move(data); }
+
+  private:
+    LevelStartDataPtr _levelStartData;
+};
+
+}  // namespace rr
