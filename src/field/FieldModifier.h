@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "field/Direction.h"
+#include "field/GridData.h"
+#include "field/IFieldModifier.h"
+#include "platform/Event.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class FakeRail;
+class GridCell;
+class ICellStateController;
+class IFakeCellStorage;
+class IFieldBorderChecker;
+class IFieldDirectionChecker;
+class IFieldPositionCellHelper;
+class IGridCreator;
+class ILog;
+class IRailData;
+class IRailManager;
+
+// The capture mechanic: a captured cell joins the territory and the loop is moved
+// outwards round it, at once through the cell or later through planned rails.
+class FieldModifier final : public IFieldModifier {
+  public:
+    FieldModifier(IGridCreator& gridCreator, IRailManager& railManager,
+                  IFieldDirectionChecker& directionChecker, IFieldBorderChecker& borderChecker,
+                  IFieldPositionCellHelper& positionCellHelper, IFakeCellStorage& fakeCellStorage,
+                  ICellStateController& cellStateController, ILog& log);
+
+    void AddPlayerCell(GridCell* gridCell) override;
+    Event<>& onFieldUpdate() override { return _onFieldUpdate; }
+    void CheckAddedCells() override;
+
+    // Makes the cell a rail when it touches two rails; otherwise, unless ignoreFake,
+    // plans a rail there. Tells whether the cell became a rail.
+    bool CheckCellToRail(GridCell& cell, bool ignoreFake);
+    // Inserts the cell into the loop between two of its neighbouring rails and cuts
+    // off the shorter stretch between them.
+    bool CheckConnectionsRail(GridCell& cell, std::int32_t count,
+                              const std::vector<Direction>& dirs);
+    // Plans a rail on the cell, attached to its first neighbouring rail if any.
+    void CheckUnconnectionRail(GridCell& cell, std::int32_t count,
+                               const std::vector<Direction>& dirs);
+    // Gives a planned rail without a neighbour the first rail among dirs.
+    void UpdateConnections(FakeRail& frail, const std::vector<Direction>& dirs);
+    // Builds every pair of side-by-side planned rails that are both attached.
+    void CheckFakeRails();
+
+    void SetFieldData(const GridData& gridData);
+
+  private:
+    // Cuts `steps` rails off the loop starting at `first`; their cells become territory.
+    void CutOff(IRailData* first, std::int32_t steps);
+    // A planned rail attached to a rail that a re-routing has since cut off the loop
+    // forgets it, so that it can be attached to a rail of the loop again.
+    void DropStaleNeighbour(FakeRail& frail);
+
+    IFieldBorderChecker& _borderChecker;
+    IFieldPositionCellHelper& _positionCellHelper;
+    IRailManager& _railManager;
+    IFieldDirectionChecker& _directionChecker;
+    IFakeCellStorage& _fakeCellStorage;
+    ICellStateController& _cellStateController;
+    ILog& _log;
+    GridData _gridData;
+    float cellSize = 1.0f;
+    bool updateField = false;
+    Event<> _onFieldUpdate;
+    Subscription _gridSubscription;
+    // Reused direction lists, so that settling the planned rails every fixed step
+    // does not allocate.
+    std::vector<Direction> _settleDirs;
+    std::vector<Direction> _cellDirs;
+};
+
+}  // namespace rr
