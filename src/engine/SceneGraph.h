@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ISceneGraph.h"
+
+namespace rr {
+
+// The engine's scene graph: owns all nodes in one list and frees destroyed
+// ones when the frame loop calls FreeDestroyed at the end of a frame.
+class SceneGraph : public ISceneGraph {
+  public:
+    SceneGraph();
+    ~SceneGraph() override;
+    SceneGraph(const SceneGraph&) = delete;
+    SceneGraph& operator=(const SceneGraph&) = delete;
+
+    SceneNode* CreateNode(const std::string& name, SceneNode* parent = nullptr) override;
+    void Destroy(SceneNode* node) override;
+    SceneNode* Root() override { return root_; }
+    void VisitActive(const std::function<void(SceneNode&)>& visit) override;
+
+    // The same walk as VisitActive without a type-erased callback, for the
+    // engine's own per-step passes.
+    template <class F>
+    void ForEachActive(F&& visit) {
+        Walk(*root_, visit);
+    }
+
+    // Frees every node destroyed since the last call. The frame loop calls it
+    // once at the end of every frame, after rendering.
+    void FreeDestroyed();
+
+    // Nodes alive or waiting to be freed, the root included.
+    std::size_t NodeCount() const { return nodes_.size(); }
+    std::size_t PendingFreeCount() const { return pendingFree_.size(); }
+
+  private:
+    template <class F>
+    static void Walk(SceneNode& node, F& visit) {
+        if (!node.ActiveSelf() || node.IsDestroyed())
+            return;
+        visit(node);
+        // By index: a visitor that creates nodes may grow the child list.
+        for (std::size_t i = 0; i < node.Children().size(); ++i) {
+            Walk(*node.Children()[i], visit);
+        }
+    }
+
+    void MarkDestroyed(SceneNode& node);
+
+    std::vector<std::unique_ptr<SceneNode>> nodes_;
+    std::vector<SceneNode*> pendingFree_;
+    SceneNode* root_ = nullptr;
+};
+
+}  // namespace rr

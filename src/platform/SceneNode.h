@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/NodeComponent.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+// A scene object's node: a name, a pose relative to its parent, children, a
+// shown flag and the engine components attached to it. The scene graph owns
+// nodes made by CreateNode; a node never owns its parent or its children.
+//
+// World values are derived from the local ones and cached: a pose change only
+// marks the node and its subtree stale, and the next world read recomputes.
+// Neither a pose change nor a world read allocates.
+class SceneNode {
+  public:
+    explicit SceneNode(std::string name = {});
+    // Detaches from the parent and leaves every child without a parent.
+    ~SceneNode();
+    SceneNode(const SceneNode&) = delete;
+    SceneNode& operator=(const SceneNode&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    SceneNode* Parent() const { return parent_; }
+    const std::vector<SceneNode*>& Children() const { return children_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    // Nullptr when index is out of range.
+    SceneNode* Child(std::size_t index) const;
+    // The first direct child with this name, or nullptr.
+    SceneNode* FindChild(std::string_view name) const;
+    // True when ancestor is a parent, grandparent, ... of this node (not the node itself).
+    bool IsUnder(const SceneNode* ancestor) const;
+
+    // Moves the node under parent, appended as its last child. Nullptr means the
+    // scene root for a node of a scene graph, and no parent for a free node.
+    // With keepWorldPose the world position, rotation and (as far as a scale can
+    // express it) the world scale stay as they were; otherwise the local values
+    // stay. A parent that is the node itself or lies under it would make a cycle
+    // and is refused: the call returns false and nothing changes.
+    bool SetParent(SceneNode* parent, bool keepWorldPose = true);
+
+    const Vec3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& position);
+    const Quat& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& rotation);
+    const Vec3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& scale);
+    void SetLocalPose(const Vec3& position, const Quat& rotation);
+
+    Vec3 WorldPosition() const;
+    // Computes the local position that puts the node at position under its parent.
+    void SetWorldPosition(const Vec3& position);
+    const Quat& WorldRotation() const;
+    // Computes the local rotation from the parent's world rotation.
+    void SetWorldRotation(const Quat& rotation);
+    void SetWorldPose(const Vec3& position, const Quat& rotation);
+    // The world scale as one vector; exact unless a rotated parent is scaled unevenly.
+    Vec3 LossyScale() const;
+
+    // The local-to-world matrix (translation * rotation * scale up the parent chain).
+    const glm::mat4& LocalToWorld() const;
+    glm::mat4 WorldToLocal() const;
+
+    Vec3 TransformPoint(const Vec3& localPoint) const;
+    Vec3 InverseTransformPoint(const Vec3& worldPoint) const;
+    // Rotation only: scale and position do not apply to directions.
+    Vec3 TransformDirection(const Vec3& localDirection) const;
+    Vec3 InverseTransformDirection(const Vec3& worldDirection) const;
+
+    // The world directions of local +z, +x and +y.
+    Vec3 Forward() const;
+    Vec3 Right() const;
+    Vec3 Up() const;
+
+    // Showing and hiding. A hidden node hides its whole subtree in the
+    // hierarchy, but the children keep their own flag for when it is shown again.
+    void SetActive(bool active) { activeSelf_ = active; }
+    bool ActiveSelf() const { return activeSelf_; }
+    // False when the node, any node above it, or its destruction says so.
+    bool ActiveInHierarchy() const;
+
+    // True once the scene graph was told to destroy the node (or a node above
+    // it at that time); the node stays readable until the graph frees it.
+    bool IsDestroyed() const { return destroyed_; }
+
+    // The component of type T, or nullptr.
+    template <class T>
+    T* Get() const {
+        static_assert(std::is_base_of_v<NodeComponent, T>, "T must derive from NodeComponent");
+        return static_cast<T*>(FindComponent(ComponentTypeOf<T>()));
+    }
+
+    // Attaches a new T built from args. A node holds at most one component per
+    // type: when one is already attached it is returned unchanged and args are
+    // not used, so pointers others hold to it stay valid.
+    template <class T, class... A>
+    T& Add(A&&... args) {
+        static_assert(std::is_base_of_v<NodeComponent, T>, "T must derive from NodeComponent");
+        if (NodeComponent* existing = FindComponent(ComponentTypeOf<T>())) {
+            return static_cast<T&>(*existing);
+        }
+        auto made = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *made;
+        AttachComponent(ComponentTypeOf<T>(), std::move(made));
+        return ref;
+    }
+
+    // Frees the component of type T; false when there was none.
+    template <class T>
+    bool Remove() {
+        return RemoveComponent(ComponentTypeOf<T>());
+    }
+
+  private:
+    friend class SceneGraph;
+
+    struct ComponentSlot {
+        ComponentTypeId type;
+        std::unique_ptr<NodeComponent> component;
+    };
+
+    NodeComponent* FindComponent(ComponentTypeId type) const;
+    void AttachComponent(ComponentTypeId type, std::unique_ptr<NodeComponent> component);
+    bool RemoveComponent(ComponentTypeId type);
+
+    void MarkDirty();
+    void Recompute() const;
+    void DetachFromParent();
+    const Quat& ParentWorldRotation() const;
+
+    std::string name_;
+    SceneNode* parent_ = nullptr;
+    std::vector<SceneNode*> children_;
+    // The node that a nullptr parent means; set by the scene graph for its nodes.
+    SceneNode* sceneRoot_ = nullptr;
+    // The node's place in its scene graph's list, for freeing without a search.
+    std::size_t graphIndex_ = 0;
+
+    Vec3 localPosition_{0.0f, 0.0f, 0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // Invariant: a stale node has only stale descendants.
+    mutable bool dirty_ = true;
+
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+
+    std::vector<ComponentSlot> components_;
+};
+
+}  // namespace rr
