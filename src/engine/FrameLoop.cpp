@@ -1,0 +1,100 @@
+#include "engine/FrameLoop.h"
+
+#include <algorithm>
+
+namespace rr {
+
+namespace {
+
+// Room for a burst of touches and life-cycle calls without allocating in play.
+constexpr std::size_t kEventCapacity = 64;
+
+}  // namespace
+
+FrameLoop::FrameLoop(UpdateStreams& streams, GameClock& clock, TweenService& tweens)
+    : streams_(streams), clock_(clock), tweens_(tweens) {
+    queued_.reserve(kEventCapacity);
+    delivering_.reserve(kEventCapacity);
+}
+
+void FrameLoop::PostPointerDown(const Vec2& screenPosition) {
+    Post({PlatformEvent::Kind::PointerDown, screenPosition, false});
+}
+
+void FrameLoop::PostPointerUp(const Vec2& screenPosition) {
+    Post({PlatformEvent::Kind::PointerUp, screenPosition, false});
+}
+
+void FrameLoop::PostFocusChanged(bool hasFocus) {
+    Post({PlatformEvent::Kind::FocusChanged, Vec2(0.0f), hasFocus});
+}
+
+void FrameLoop::PostPaused(bool pauseStatus) {
+    Post({PlatformEvent::Kind::Paused, Vec2(0.0f), pauseStatus});
+}
+
+void FrameLoop::PostQuitting() {
+    Post({PlatformEvent::Kind::Quitting, Vec2(0.0f), false});
+}
+
+void FrameLoop::Post(const PlatformEvent& event) {
+    queued_.push_back(event);
+}
+
+void FrameLoop::DeliverEvents() {
+    // Events posted by a handler wait for the next frame.
+    std::swap(queued_, delivering_);
+    for (const PlatformEvent& e : delivering_) {
+        switch (e.kind) {
+            case PlatformEvent::Kind::PointerDown:
+                pointerDown_.Raise(e.position);
+                break;
+            case PlatformEvent::Kind::PointerUp:
+                pointerUp_.Raise(e.position);
+                break;
+            case PlatformEvent::Kind::FocusChanged:
+                focusChanged_.Raise(e.flag);
+                break;
+            case PlatformEvent::Kind::Paused:
+                paused_.Raise(e.flag);
+                break;
+            case PlatformEvent::Kind::Quitting:
+                quitting_.Raise();
+                break;
+        }
+    }
+    delivering_.clear();
+}
+
+void FrameLoop::RunFrame(float deltaTime) {
+    clock_.BeginFrame(deltaTime);
+    DeliverEvents();
+
+    const double fixed = clock_.FixedDeltaTime();
+    fixedStepCarry_ += deltaTime;
+    fixedStepsLastFrame_ = 0;
+    while (fixedStepCarry_ >= fixed) {
+        fixedStepCarry_ -= fixed;
+        ++fixedStepsLastFrame_;
+        streams_.Run(UpdateStream::FixedStep);
+        if (physicsStep_)
+            physicsStep_(clock_.FixedDeltaTime());
+    }
+
+    streams_.Run(UpdateStream::Frame);
+    streams_.Run(UpdateStream::Component);
+    tweens_.Update(deltaTime);
+    streams_.Run(UpdateStream::Late);
+    if (render_)
+        render_();
+
+    tweens_.ReleaseDestroyedTargets();
+    if (endOfFrame_)
+        endOfFrame_();
+}
+
+float FrameLoop::ClampDesktopFrameTime(float deltaTime) {
+    return std::clamp(deltaTime, 0.0f, kMaxDesktopFrameTime);
+}
+
+}  // namespace rr

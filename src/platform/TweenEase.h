@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "platform/Ease.h"
+
+namespace rr {
+
+// How a tween turns its linear progress into eased progress: a standard ease, or any curve
+// over [0, 1] such as a designer curve.
+class TweenEase {
+  public:
+    // The ease of a tween that was given none.
+    static constexpr Ease kDefault = Ease::OutQuad;
+
+    TweenEase() = default;
+    // Implicit, so that a standard ease can be passed where a TweenEase is asked for.
+    TweenEase(Ease ease) : ease_(ease) {}  // NOLINT(google-explicit-constructor)
+    explicit TweenEase(std::function<float(float)> curve) : curve_(std::move(curve)) {}
+
+    float Evaluate(float t) const { return curve_ ? curve_(t) : EvaluateEase(ease_, t); }
+
+  private:
+    Ease ease_ = kDefault;
+    std::function<float(float)> curve_;
+};
+
+}  // namespace rr
