@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "field/CellsData.h"
 #include "field/FieldProperty.h"
@@ -35,9 +36,9 @@ struct FieldSaveDataParse {
 // outside its own grid is refused, since every service that rebuilds the field
 // would index the grid with them. Duplicate records of one cell are dropped after
 // the first, which is the one every change operation works on; each drop is
-// reported through `warnings`, so the caller can log it.
+// reported as one line in `warnings`, so the caller can log it.
 FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view source,
-                                      std::string* warnings = nullptr);
+                                      std::vector<std::string>* warnings = nullptr);
 
 // The stored text of a field.
 std::string SerializeFieldSaveData(const FieldSaveData& data);
