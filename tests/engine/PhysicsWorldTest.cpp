@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/PhysicsWorld.h"
+#include "engine/SceneGraph.h"
+#include "platform/PhysicsBody.h"
+#include "platform/Rotation.h"
+
+namespace rr {
+namespace {
+
+TEST(PhysicsWorldTest, StepMovesFreeBodiesByVelocityTimesDtInWorldSpace) {
+    struct Case {
+        const char* name;
+        bool kinematic;
+        bool hidden;
+        Vec3 expectedMove;
+    };
+    const Vec3 velocity(2, 0, -4);
+    const float dt = 0.02f;
+    const Case cases[] = {
+        {"free", false, false, velocity * dt},
+        {"kinematic", true, false, Vec3(0)},
+        {"hidden", false, true, Vec3(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneGraph graph;
+        PhysicsWorld physics(graph);
+        // Under a rotated, scaled parent the velocity must still act in world space.
+        SceneNode* parent = graph.CreateNode("parent");
+        parent->SetLocalPose({1, 2, 3}, Rotation::Ry(90));
+        parent->SetLocalScale({2, 2, 2});
+        SceneNode* node = graph.CreateNode("body", parent);
+        node->SetLocalPosition({1, 0, 0});
+        PhysicsBody& body = node->Add<PhysicsBody>(c.kinematic);
+        body.velocity = velocity;
+        node->SetActive(!c.hidden);
+        SceneNode* still = graph.CreateNode("no body");
+        const Vec3 start = node->WorldPosition();
+
+        physics.Step(dt);
+        const Vec3 moved = node->WorldPosition() - start;
+        EXPECT_NEAR(moved.x, c.expectedMove.x, 1e-5f);
+        EXPECT_NEAR(moved.y, c.expectedMove.y, 1e-5f);
+        EXPECT_NEAR(moved.z, c.expectedMove.z, 1e-5f);
+        EXPECT_EQ(still->WorldPosition(), Vec3(0));
+        EXPECT_EQ(parent->WorldPosition(), Vec3(1, 2, 3));
+    }
+}
+
+}  // namespace
+}  // namespace rr
