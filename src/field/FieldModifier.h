@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/Direction.h"
+#include "field/GridCell.h"
 #include "field/GridData.h"
 #include "field/IFieldModifier.h"
 #include "platform/Event.h"
@@ -38,13 +39,13 @@ class FieldModifier final : public IFieldModifier {
 
     // Makes the cell a rail when it touches two rails; otherwise, unless ignoreFake,
     // plans a rail there. Tells whether the cell became a rail.
-    bool CheckCellToRail(GridCell& cell, bool ignoreFake);
+    bool CheckCellToRail(const GridCellPtr& cell, bool ignoreFake);
     // Inserts the cell into the loop between two of its neighbouring rails and cuts
     // off the shorter stretch between them.
-    bool CheckConnectionsRail(GridCell& cell, std::int32_t count,
+    bool CheckConnectionsRail(const GridCellPtr& cell, std::int32_t count,
                               const std::vector<Direction>& dirs);
     // Plans a rail on the cell, attached to its first neighbouring rail if any.
-    void CheckUnconnectionRail(GridCell& cell, std::int32_t count,
+    void CheckUnconnectionRail(const GridCellPtr& cell, std::int32_t count,
                                const std::vector<Direction>& dirs);
     // Gives a planned rail without a neighbour the first rail among dirs.
     void UpdateConnections(FakeRail& frail, const std::vector<Direction>& dirs);
@@ -56,9 +57,13 @@ class FieldModifier final : public IFieldModifier {
   private:
     // Cuts `steps` rails off the loop starting at `first`; their cells become territory.
     void CutOff(IRailData* first, std::int32_t steps);
+    // Builds two side-by-side planned rails into the loop between their rails.
+    void BuildPair(FakeRail& item, FakeRail& other);
     // A planned rail attached to a rail that a re-routing has since cut off the loop
     // forgets it, so that it can be attached to a rail of the loop again.
     void DropStaleNeighbour(FakeRail& frail);
+    // The shared cell of the current grid under a world position, or null.
+    const GridCellPtr* CellUnder(const Vec3& position) const;
 
     IFieldBorderChecker& _borderChecker;
     IFieldPositionCellHelper& _positionCellHelper;
