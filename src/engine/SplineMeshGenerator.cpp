@@ -1,0 +1,113 @@
+#include "engine/SplineMeshGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rr {
+
+namespace {
+
+// Points closer than this are one point.
+constexpr float kSamePointSq = 1e-10f;
+
+float DistanceSq(const Vec3& a, const Vec3& b) {
+    const Vec3 d = b - a;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// Whether a -> b -> c goes straight on in the x-z plane.
+bool GoesStraight(const Vec3& a, const Vec3& b, const Vec3& c) {
+    const float ux = b.x - a.x, uz = b.z - a.z, vx = c.x - b.x, vz = c.z - b.z;
+    const float cross = ux * vz - uz * vx;
+    const float dot = ux * vx + uz * vz;
+    const float lengths = std::sqrt((ux * ux + uz * uz) * (vx * vx + vz * vz));
+    return dot > 0.0f && std::abs(cross) <= 1e-6f * lengths && a.y == b.y && b.y == c.y;
+}
+
+}  // namespace
+
+SplineMeshGenerator::SplineMeshGenerator(SplineMeshSettings settings) : settings_(settings) {
+    settings_.segmentsPerPoint = std::max<std::int32_t>(1, settings_.segmentsPerPoint);
+}
+
+void SplineMeshGenerator::SetPointsAndRebuild(std::span<const Vec3> points) {
+    points_.assign(points.begin(), points.end());
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
+    ++mesh_.revision;
+    clean_ = true;
+    CollectRing();
+    const std::size_t n = ring_.size();
+    if (n < 3)
+        return;
+    for (std::size_t i = 0; i < n; ++i) {
+        AppendSegment(ring_[(i + n - 1) % n], ring_[i], ring_[(i + 1) % n], ring_[(i + 2) % n]);
+    }
+    DropRepeatedVertices();
+    if (mesh_.vertices.size() < 3)
+        return;
+    clean_ = clipper_.Triangulate(mesh_.vertices, mesh_.indices);
+}
+
+// The control points without consecutive repeats, the closing one included.
+void SplineMeshGenerator::CollectRing() {
+    ring_.clear();
+    for (const Vec3& p : points_) {
+        if (ring_.empty() || DistanceSq(ring_.back(), p) > kSamePointSq)
+            ring_.push_back(p);
+    }
+    while (ring_.size() > 1 && DistanceSq(ring_.back(), ring_.front()) <= kSamePointSq) {
+        ring_.pop_back();
+    }
+}
+
+bool SplineMeshGenerator::Straight(const Vec3& p0, const Vec3& p1, const Vec3& p2,
+                                   const Vec3& p3) const {
+    return GoesStraight(p0, p1, p2) && GoesStraight(p1, p2, p3);
+}
+
+// Appends p1 and the curve's inner samples between p1 and p2, evaluated by the
+// pyramid of linear blends over the centripetal knots.
+void SplineMeshGenerator::AppendSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2,
+                                        const Vec3& p3) {
+    mesh_.vertices.push_back(p1);
+    if (settings_.segmentsPerPoint == 1 || Straight(p0, p1, p2, p3))
+        return;
+    const float half = settings_.alpha * 0.5f;
+    const float t0 = 0.0f;
+    const float t1 = t0 + std::pow(DistanceSq(p0, p1), half);
+    const float t2 = t1 + std::pow(DistanceSq(p1, p2), half);
+    const float t3 = t2 + std::pow(DistanceSq(p2, p3), half);
+    // A knot gap of zero can only come from points the ring kept as distinct but
+    // that round together; such a piece stays straight.
+    if (!(t1 > t0 && t2 > t1 && t3 > t2))
+        return;
+    const auto lerp = [](const Vec3& a, const Vec3& b, float ta, float tb, float t) {
+        return a * ((tb - t) / (tb - ta)) + b * ((t - ta) / (tb - ta));
+    };
+    const std::int32_t pieces = settings_.segmentsPerPoint;
+    for (std::int32_t s = 1; s < pieces; ++s) {
+        const float t = t1 + (t2 - t1) * static_cast<float>(s) / static_cast<float>(pieces);
+        const Vec3 a1 = lerp(p0, p1, t0, t1, t);
+        const Vec3 a2 = lerp(p1, p2, t1, t2, t);
+        const Vec3 a3 = lerp(p2, p3, t2, t3, t);
+        const Vec3 b1 = lerp(a1, a2, t0, t2, t);
+        const Vec3 b2 = lerp(a2, a3, t1, t3, t);
+        mesh_.vertices.push_back(lerp(b1, b2, t1, t2, t));
+    }
+}
+
+// Samples can round onto each other where the ring is very dense.
+void SplineMeshGenerator::DropRepeatedVertices() {
+    auto& v = mesh_.vertices;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (kept == 0 || DistanceSq(v[kept - 1], v[i]) > kSamePointSq)
+            v[kept++] = v[i];
+    }
+    while (kept > 1 && DistanceSq(v[kept - 1], v[0]) <= kSamePointSq)
+        --kept;
+    v.resize(kept);
+}
+
+}  // namespace rr

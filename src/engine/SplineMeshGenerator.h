@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/EarClipper.h"
+#include "platform/ISplineMeshGenerator.h"
+
+namespace rr {
+
+// How finely the curve follows the ring.
+struct SplineMeshSettings {
+    // Curve pieces between two control points where the ring bends; a straight
+    // run is one piece, since the curve is the straight line there.
+    std::int32_t segmentsPerPoint = 4;
+    // 0.5 is the centripetal curve, which neither loops nor cusps between points.
+    float alpha = 0.5f;
+};
+
+// Runs a closed Catmull-Rom curve through the ring and fills it by ear clipping.
+// The mesh's vertices are the curve's outline in ring order, so nothing inside
+// the outline is added. All buffers are reused, so a rebuild allocates nothing
+// once the ring has been as long before.
+class SplineMeshGenerator final : public ISplineMeshGenerator {
+  public:
+    explicit SplineMeshGenerator(SplineMeshSettings settings = {});
+
+    void SetPointsAndRebuild(std::span<const Vec3> points) override;
+    std::span<const Vec3> Points() const override { return points_; }
+    const SurfaceMesh& Mesh() const override { return mesh_; }
+
+    // False when the last outline crossed or touched itself and some triangles
+    // were clipped without being proper ears.
+    bool LastBuildClean() const { return clean_; }
+
+  private:
+    void CollectRing();
+    bool Straight(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) const;
+    void AppendSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3);
+    void DropRepeatedVertices();
+
+    SplineMeshSettings settings_;
+    std::vector<Vec3> points_;
+    std::vector<Vec3> ring_;
+    SurfaceMesh mesh_;
+    EarClipper clipper_;
+    bool clean_ = true;
+};
+
+}  // namespace rr
