@@ -47,10 +47,10 @@ void BM_RebuildComb(benchmark::State& state) {
     rr::SplineMeshGenerator gen;
     for (auto _ : state) {
         gen.SetPointsAndRebuild(ring);
-        benchmark::DoNotOptimize(gen.Mesh().indices.data());
+        benchmark::DoNotOptimize(gen.Mesh()->indices.data());
     }
     state.counters["points"] = static_cast<double>(ring.size());
-    state.counters["vertices"] = static_cast<double>(gen.Mesh().vertices.size());
+    state.counters["vertices"] = static_cast<double>(gen.Mesh()->positions.size());
 }
 BENCHMARK(BM_RebuildComb)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -59,9 +59,9 @@ void BM_RebuildCircle(benchmark::State& state) {
     rr::SplineMeshGenerator gen;
     for (auto _ : state) {
         gen.SetPointsAndRebuild(ring);
-        benchmark::DoNotOptimize(gen.Mesh().indices.data());
+        benchmark::DoNotOptimize(gen.Mesh()->indices.data());
     }
-    state.counters["vertices"] = static_cast<double>(gen.Mesh().vertices.size());
+    state.counters["vertices"] = static_cast<double>(gen.Mesh()->positions.size());
 }
 BENCHMARK(BM_RebuildCircle)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 

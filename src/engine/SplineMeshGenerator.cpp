@@ -26,15 +26,19 @@ bool GoesStraight(const Vec3& a, const Vec3& b, const Vec3& c) {
 
 }  // namespace
 
-SplineMeshGenerator::SplineMeshGenerator(SplineMeshSettings settings) : settings_(settings) {
+SplineMeshGenerator::SplineMeshGenerator(SplineMeshSettings settings)
+    : settings_(settings), mesh_(std::make_shared<MeshData>()) {
     settings_.segmentsPerPoint = std::max<std::int32_t>(1, settings_.segmentsPerPoint);
 }
 
 void SplineMeshGenerator::SetPointsAndRebuild(std::span<const Vec3> points) {
     points_.assign(points.begin(), points.end());
-    mesh_.vertices.clear();
-    mesh_.indices.clear();
-    ++mesh_.revision;
+    MeshData& mesh = *mesh_;
+    mesh.positions.clear();
+    mesh.normals.clear();
+    mesh.colors.clear();
+    mesh.indices.clear();
+    ++revision_;
     clean_ = true;
     CollectRing();
     const std::size_t n = ring_.size();
@@ -44,9 +48,12 @@ void SplineMeshGenerator::SetPointsAndRebuild(std::span<const Vec3> points) {
         AppendSegment(ring_[(i + n - 1) % n], ring_[i], ring_[(i + 1) % n], ring_[(i + 2) % n]);
     }
     DropRepeatedVertices();
-    if (mesh_.vertices.size() < 3)
+    if (mesh.positions.size() < 3) {
+        mesh.positions.clear();
         return;
-    clean_ = clipper_.Triangulate(mesh_.vertices, mesh_.indices);
+    }
+    mesh.normals.assign(mesh.positions.size(), Vec3(0.0f, 1.0f, 0.0f));
+    clean_ = clipper_.Triangulate(mesh.positions, mesh.indices);
 }
 
 // The control points without consecutive repeats, the closing one included.
@@ -70,7 +77,7 @@ bool SplineMeshGenerator::Straight(const Vec3& p0, const Vec3& p1, const Vec3& p
 // pyramid of linear blends over the centripetal knots.
 void SplineMeshGenerator::AppendSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2,
                                         const Vec3& p3) {
-    mesh_.vertices.push_back(p1);
+    mesh_->positions.push_back(p1);
     if (settings_.segmentsPerPoint == 1 || Straight(p0, p1, p2, p3))
         return;
     const float half = settings_.alpha * 0.5f;
@@ -93,13 +100,13 @@ void SplineMeshGenerator::AppendSegment(const Vec3& p0, const Vec3& p1, const Ve
         const Vec3 a3 = lerp(p2, p3, t2, t3, t);
         const Vec3 b1 = lerp(a1, a2, t0, t2, t);
         const Vec3 b2 = lerp(a2, a3, t1, t3, t);
-        mesh_.vertices.push_back(lerp(b1, b2, t1, t2, t));
+        mesh_->positions.push_back(lerp(b1, b2, t1, t2, t));
     }
 }
 
 // Samples can round onto each other where the ring is very dense.
 void SplineMeshGenerator::DropRepeatedVertices() {
-    auto& v = mesh_.vertices;
+    auto& v = mesh_->positions;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (kept == 0 || DistanceSq(v[kept - 1], v[i]) > kSamePointSq)

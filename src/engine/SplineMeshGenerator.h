@@ -19,7 +19,7 @@ struct SplineMeshSettings {
 };
 
 // Runs a closed Catmull-Rom curve through the ring and fills it by ear clipping.
-// The mesh's vertices are the curve's outline in ring order, so nothing inside
+// The mesh's positions are the curve's outline in ring order, so nothing inside
 // the outline is added. All buffers are reused, so a rebuild allocates nothing
 // once the ring has been as long before.
 class SplineMeshGenerator final : public ISplineMeshGenerator {
@@ -28,7 +28,8 @@ class SplineMeshGenerator final : public ISplineMeshGenerator {
 
     void SetPointsAndRebuild(std::span<const Vec3> points) override;
     std::span<const Vec3> Points() const override { return points_; }
-    const SurfaceMesh& Mesh() const override { return mesh_; }
+    const MeshDataPtr& Mesh() const override { return mesh_; }
+    std::uint64_t Revision() const override { return revision_; }
 
     // False when the last outline crossed or touched itself and some triangles
     // were clipped without being proper ears.
@@ -43,7 +44,8 @@ class SplineMeshGenerator final : public ISplineMeshGenerator {
     SplineMeshSettings settings_;
     std::vector<Vec3> points_;
     std::vector<Vec3> ring_;
-    SurfaceMesh mesh_;
+    MeshDataPtr mesh_;
+    std::uint64_t revision_ = 0;
     EarClipper clipper_;
     bool clean_ = true;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
-#include "platform/SurfaceMesh.h"
+#include "platform/MeshData.h"
 #include "platform/Vec.h"
 
 namespace rr {
@@ -18,7 +19,12 @@ class ISplineMeshGenerator {
     virtual void SetPointsAndRebuild(std::span<const Vec3> points) = 0;
     // The control points of the last build.
     virtual std::span<const Vec3> Points() const = 0;
-    virtual const SurfaceMesh& Mesh() const = 0;
+    // The surface: world positions, normals all up, and triangles whose normal
+    // (b - a) x (c - a) points up. It is the same object across rebuilds, so a
+    // MeshHolder can share it and always draw the latest surface.
+    virtual const MeshDataPtr& Mesh() const = 0;
+    // Grows by one on every rebuild, so a renderer knows when to upload the mesh again.
+    virtual std::uint64_t Revision() const = 0;
 };
 
 }  // namespace rr

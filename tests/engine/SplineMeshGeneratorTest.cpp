@@ -79,22 +79,25 @@ std::vector<Vec3> RandomRectilinearRing(Random& random, int cells, int size) {
 }
 
 void ExpectFilledExactly(const SplineMeshGenerator& gen) {
-    const SurfaceMesh& mesh = gen.Mesh();
-    ASSERT_GE(mesh.vertices.size(), 3u);
+    const MeshData& mesh = *gen.Mesh();
+    ASSERT_GE(mesh.positions.size(), 3u);
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     EXPECT_TRUE(gen.LastBuildClean());
+    ASSERT_EQ(mesh.normals.size(), mesh.positions.size());
+    for (const Vec3& n : mesh.normals)
+        ASSERT_EQ(n, Vec3(0.0f, 1.0f, 0.0f));
     double covered = 0.0;
     for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-        const Vec3& a = mesh.vertices.at(mesh.indices[t]);
-        const Vec3& b = mesh.vertices.at(mesh.indices[t + 1]);
-        const Vec3& c = mesh.vertices.at(mesh.indices[t + 2]);
+        const Vec3& a = mesh.positions.at(mesh.indices[t]);
+        const Vec3& b = mesh.positions.at(mesh.indices[t + 1]);
+        const Vec3& c = mesh.positions.at(mesh.indices[t + 2]);
         const Vec3 normal = glm::cross(b - a, c - a);
         ASSERT_GT(normal.y, 0.0f) << "triangle " << t / 3 << " faces down";
         covered += 0.5 * normal.y;
         const Vec3 mid = (a + b + c) / 3.0f;
-        ASSERT_TRUE(InsideRing(mesh.vertices, mid.x, mid.z)) << "triangle " << t / 3;
+        ASSERT_TRUE(InsideRing(mesh.positions, mid.x, mid.z)) << "triangle " << t / 3;
     }
-    EXPECT_NEAR(covered, std::abs(Shoelace(mesh.vertices)), 1e-3);
+    EXPECT_NEAR(covered, std::abs(Shoelace(mesh.positions)), 1e-3);
 }
 
 TEST(SplineMeshGeneratorTest, RandomRectilinearRingsAreCoveredExactlyInEitherWinding) {
@@ -116,7 +119,7 @@ TEST(SplineMeshGeneratorTest, RandomRectilinearRingsAreCoveredExactlyInEitherWin
             gen.SetPointsAndRebuild(ring);
             ExpectFilledExactly(gen);
             // The curve runs through every control point and keeps its height.
-            const auto& out = gen.Mesh().vertices;
+            const auto& out = gen.Mesh()->positions;
             for (const Vec3& p : ring)
                 ASSERT_NE(std::find(out.begin(), out.end(), p), out.end());
             for (const Vec3& v : out)
@@ -134,7 +137,7 @@ TEST(SplineMeshGeneratorTest, CornersAreRoundedAndStraightRunsStayLean) {
     gen.SetPointsAndRebuild(ring);
     ExpectFilledExactly(gen);
     // Only the pieces touching a corner bend: 2 per corner, 3 samples added to each.
-    EXPECT_EQ(gen.Mesh().vertices.size(), ring.size() + 8u * 3u);
+    EXPECT_EQ(gen.Mesh()->positions.size(), ring.size() + 8u * 3u);
 }
 
 TEST(SplineMeshGeneratorTest, BrokenRingsTerminateWithAUsableResult) {
@@ -175,10 +178,10 @@ TEST(SplineMeshGeneratorTest, BrokenRingsTerminateWithAUsableResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gen.SetPointsAndRebuild(c.ring);
-        const SurfaceMesh& mesh = gen.Mesh();
+        const MeshData& mesh = *gen.Mesh();
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         for (std::uint32_t i : mesh.indices)
-            ASSERT_LT(i, mesh.vertices.size());
+            ASSERT_LT(i, mesh.positions.size());
         EXPECT_EQ(!mesh.indices.empty(), c.expectTriangles);
         EXPECT_EQ(gen.Points().size(), c.ring.size());
     }
@@ -190,12 +193,14 @@ TEST(SplineMeshGeneratorTest, WarmedRebuildAllocatesNothing) {
     const std::vector<Vec3> small = RandomRectilinearRing(random, 30, 40);
     SplineMeshGenerator gen;
     gen.SetPointsAndRebuild(big);
-    const std::uint64_t revision = gen.Mesh().revision;
+    const std::uint64_t revision = gen.Revision();
+    const MeshData* drawn = gen.Mesh().get();
     const long before = test::AllocationCount();
     gen.SetPointsAndRebuild(small);
     gen.SetPointsAndRebuild(big);
     EXPECT_EQ(test::AllocationCount(), before);
-    EXPECT_EQ(gen.Mesh().revision, revision + 2);
+    EXPECT_EQ(gen.Revision(), revision + 2);
+    EXPECT_EQ(gen.Mesh().get(), drawn);
 }
 
 }  // namespace
