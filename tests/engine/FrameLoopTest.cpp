@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/AllocationCounter.h"
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "engine/SceneGraph.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace rr {
+namespace {
+
+class FrameLoopTest : public ::testing::Test {
+  protected:
+    UpdateStreams streams;
+    GameClock clock;
+    TweenService tweens;
+    FrameLoop loop{streams, clock, tweens};
+};
+
+TEST_F(FrameLoopTest, RunsOneFrameInTheFixedOrder) {
+    std::vector<std::string> calls;
+    auto record = [&calls](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+    SubscriptionBag bag;
+    bag.Add(loop.OnPointerDown().Subscribe([&](const Vec2&) { calls.push_back("pointer"); }));
+    bag.Add(loop.OnFocusChanged().Subscribe([&](bool) { calls.push_back("focus"); }));
+    bag.Add(streams.Subscribe(UpdateStream::Late, record("late")));
+    bag.Add(streams.Subscribe(UpdateStream::Component, record("component")));
+    bag.Add(streams.Subscribe(UpdateStream::Frame, record("frame")));
+    bag.Add(streams.Subscribe(UpdateStream::FixedStep, record("fixed")));
+    loop.SetPhysicsStep([&](float dt) {
+        EXPECT_EQ(dt, GameClock::kFixedDeltaTime);
+        calls.push_back("physics");
+    });
+    loop.SetRender(record("render"));
+    loop.SetEndOfFrame(record("end"));
+    tweens.FloatFromTo([&](float) { calls.push_back("tween"); }, 0.0f, 1.0f, 1.0f, Ease::Linear);
+    calls.clear();
+
+    loop.PostPointerDown(Vec2(10.0f, 20.0f));
+    loop.PostFocusChanged(false);
+    loop.RunFrame(0.05f);
+
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"pointer", "focus", "fixed", "physics", "fixed", "physics",
+                                        "frame", "component", "tween", "late", "render", "end"}));
+}
+
+TEST_F(FrameLoopTest, FixedStepsAccumulateFrameTimeAndCarryTheRest) {
+    struct Case {
+        float dt;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {1.0f / 60.0f, {0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1}},
+        {0.05f, {2, 3, 2, 3}},
+        {0.01f, {0, 1, 0, 1}},
+        {0.1f, {5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dt);
+        UpdateStreams s;
+        GameClock k;
+        FrameLoop l{s, k, tweens};
+        int fixed = 0;
+        Subscription sub = s.Subscribe(UpdateStream::FixedStep, [&] { ++fixed; });
+        std::vector<int> seen;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            fixed = 0;
+            l.RunFrame(c.dt);
+            EXPECT_EQ(l.FixedStepsLastFrame(), fixed);
+            seen.push_back(fixed);
+        }
+        EXPECT_EQ(seen, c.steps);
+    }
+}
+
+TEST_F(FrameLoopTest, EventsPostedWhileDeliveringWaitForTheNextFrame) {
+    int downs = 0;
+    Subscription sub = loop.OnPointerDown().Subscribe([&](const Vec2& at) {
+        ++downs;
+        EXPECT_EQ(at, Vec2(3.0f, 4.0f));
+        loop.PostPointerDown(at);
+    });
+    loop.PostPointerDown(Vec2(3.0f, 4.0f));
+    loop.RunFrame(0.01f);
+    EXPECT_EQ(downs, 1);
+    loop.RunFrame(0.01f);
+    EXPECT_EQ(downs, 2);
+}
+
+TEST_F(FrameLoopTest, ApplicationHearsTheQueuedLifeCycleEvents) {
+    Application app(loop);
+    std::vector<std::string> calls;
+    SubscriptionBag bag;
+    bag.Add(app.SubscribeFocusChanged(
+        [&](bool hasFocus) { calls.push_back(hasFocus ? "focus" : "blur"); }));
+    bag.Add(app.SubscribePaused(
+        [&](bool pauseStatus) { calls.push_back(pauseStatus ? "pause" : "resume"); }));
+    bag.Add(app.SubscribeQuitting([&] { calls.push_back("quit"); }));
+
+    loop.PostFocusChanged(false);
+    loop.PostPaused(true);
+    EXPECT_TRUE(calls.empty());
+    loop.RunFrame(0.01f);
+    loop.PostPaused(false);
+    loop.PostFocusChanged(true);
+    loop.RunFrame(0.01f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+
+    calls.clear();
+    HeadlessRunner runner(loop);
+    runner.Quit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"quit"}));
+    EXPECT_EQ(clock.FrameCount(), 2);  // quitting ran no further frame
+
+    EXPECT_EQ(app.TargetFrameRate(), Application::kDefaultFrameRate);
+    app.SetTargetFrameRate(30);
+    EXPECT_EQ(app.TargetFrameRate(), 30);
+}
+
+TEST_F(FrameLoopTest, HeadlessRunsFramesOfExactlyOneSixtieth) {
+    int fixed = 0;
+    Subscription sub = streams.Subscribe(UpdateStream::FixedStep, [&] { ++fixed; });
+    HeadlessRunner runner(loop);
+    runner.Run(60);
+    EXPECT_EQ(clock.FrameCount(), 60);
+    EXPECT_EQ(clock.DeltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(clock.Time(), 1.0, 1e-5);
+    EXPECT_EQ(fixed, 50);
+
+    EXPECT_EQ(runner.RunUntil(100, [&] { return clock.FrameCount() == 65; }), 5);
+}
+
+TEST(FrameLoopDesktopTest, LongFramesAreClamped) {
+    EXPECT_EQ(FrameLoop::ClampDesktopFrameTime(0.016f), 0.016f);
+    EXPECT_EQ(FrameLoop::ClampDesktopFrameTime(0.1f), 0.1f);
+    EXPECT_EQ(FrameLoop::ClampDesktopFrameTime(2.5f), 0.1f);
+}
+
+TEST_F(FrameLoopTest, AWarmFrameDoesNotAllocate) {
+    int updates = 0;
+    SubscriptionBag bag;
+    for (UpdateStream s : {UpdateStream::FixedStep, UpdateStream::Frame, UpdateStream::Component,
+                           UpdateStream::Late}) {
+        bag.Add(streams.Subscribe(s, [&] { ++updates; }));
+    }
+    bag.Add(loop.OnPointerDown().Subscribe([&](const Vec2&) { ++updates; }));
+    float value = 0.0f;
+    tweens.FloatFromTo([&](float v) { value = v; }, 0.0f, 1.0f, 10.0f, Ease::OutCirc);
+    loop.PostPointerDown(Vec2(0.0f));
+    loop.RunFrame(1.0f / 60.0f);
+
+    const long before = test::AllocationCount();
+    for (int i = 0; i < 30; ++i) {
+        loop.PostPointerDown(Vec2(1.0f));
+        loop.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(test::AllocationCount(), before);
+    EXPECT_GT(value, 0.0f);
+    EXPECT_GT(updates, 30 * 4);
+}
+
+// A prop destroyed during a frame while its removal tween runs: the graph frees it at the end
+// of the frame, and the tween must not touch it afterwards (the address sanitizer judges).
+TEST_F(FrameLoopTest, NodeDestroyedMidFrameIsFreedWithoutItsTweenTouchingItAgain) {
+    SceneGraph graph;
+    loop.SetEndOfFrame([&] { graph.FreeDestroyed(); });
+    SceneNode* prop = graph.CreateNode("prop");
+    Tween removal = tweens.ScaleTo(*prop, Vec3(0.0f), 1.0f, Ease::InCirc);
+    Subscription destroyer = streams.Subscribe(UpdateStream::Late, [&] {
+        if (clock.FrameCount() == 2)
+            graph.Destroy(prop);
+    });
+    HeadlessRunner(loop).Run(5);
+    EXPECT_FALSE(removal.IsActive());
+    EXPECT_EQ(graph.PendingFreeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rr
