@@ -1,5 +1,7 @@
 #include "field/FieldSaveData.h"
 
+#include "field/StoredTextReading.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -9,31 +11,9 @@ namespace rr {
 
 namespace {
 
-// A record of the field text that is not an object cannot be read member by member.
-void RequireObject(const Json& j, const char* what) {
-    if (!j.is_object())
-        throw std::runtime_error(fmt::format("{} is not an object", what));
-}
-
-// Lists missing from a text stay empty; a null list counts as missing.
-template <typename T>
-void ReadList(const Json& j, const char* name, std::vector<T>& out) {
-    out.clear();
-    const auto it = j.find(name);
-    if (it == j.end() || it->is_null())
-        return;
-    if (!it->is_array())
-        throw std::runtime_error(fmt::format("'{}' is not a list", name));
-    it->get_to(out);
-}
-
-template <typename T>
-T ReadValue(const Json& j, const char* name, T fallback) {
-    const auto it = j.find(name);
-    if (it == j.end())
-        return fallback;
-    return it->template get<T>();
-}
+using stored_text::ReadList;
+using stored_text::ReadValue;
+using stored_text::RequireObject;
 
 // Keeps the first record of every cell: the change operations only ever find the
 // first, so a later one would linger with stale contents.
@@ -152,13 +132,9 @@ void from_json(const Json& j, FieldSaveData& v) {
 FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view source,
                                       std::vector<std::string>* warnings) {
     FieldSaveDataParse result;
-    auto data = std::make_shared<FieldSaveData>();
-    try {
-        Json::parse(text.begin(), text.end()).get_to(*data);
-    } catch (const std::exception& e) {
-        result.error = fmt::format("{}: the field text does not parse: {}", source, e.what());
+    auto data = stored_text::Parse<FieldSaveData>(text, source, "field", result.error);
+    if (!data)
         return result;
-    }
     auto& cells = data->CellsData;
     const auto self = [](Int2 i) { return i; };
     DropDuplicates(cells.fakes, self, source, "fakes", warnings);
