@@ -1,0 +1,67 @@
+#include "rails/BaseRail.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "platform/ITweenService.h"
+#include "platform/Rotation.h"
+#include "platform/SceneNode.h"
+
+namespace rr {
+
+namespace {
+
+// The length of the appear animation in seconds.
+constexpr float kAppearDuration = 0.3f;
+
+// The curve is shared with every tween made from it, so that a tween still running when
+// the piece is gone never reads a freed curve.
+TweenEase EaseOf(const Curve& curve) {
+    auto shared = std::make_shared<const Curve>(curve);
+    return TweenEase([shared](float t) { return shared->Evaluate(t); });
+}
+
+}  // namespace
+
+BaseRail::BaseRail(RailType railType_, SceneNode& node_, SceneNode& spriteContainer_,
+                   SceneNode& wallContainer_, Curve animCurve_, ITweenService& tweens)
+    : railType(railType_),
+      node(&node_),
+      spriteContainer(&spriteContainer_),
+      wallContainer(&wallContainer_),
+      startScale(node_.LocalScale()),
+      animCurve(std::move(animCurve_)),
+      animateSequince(tweens.CreateSequence()),
+      _tweens(tweens),
+      _ease(EaseOf(animCurve)) {}
+
+void BaseRail::SetData(bool inverted, bool animated, Int2 index_) {
+    index = index_;
+    SetIsInverted(inverted);
+    // A piece can come back from its pool while it is still growing in; its old animation
+    // must not keep writing the scale of the piece's new set-up.
+    animateSequince.Kill(false);
+    if (animated) {
+        animateSequince = _tweens.CreateSequence();
+        animateSequince.Append(
+            _tweens.ScaleFromTo(*node, Vec3(0.0f), startScale, kAppearDuration, _ease));
+    } else {
+        node->SetLocalScale(startScale);
+        spriteContainer->SetLocalPosition(Vec3(0.0f));
+        wallContainer->SetLocalScale(Vec3(1.0f));
+    }
+}
+
+void BaseRail::CorrectPosition() {
+    const Vec3 p = node->WorldPosition();
+    node->SetWorldPosition(Vec3(std::floor(p.x), 0.0f, std::floor(p.z)));
+}
+
+void BaseRail::Rotate() {
+    const float heading = Rotation::EulerAngles(node->WorldRotation()).y;
+    lastAngle = static_cast<std::int32_t>(heading) + 90;
+    node->SetWorldRotation(Rotation::Ry(static_cast<float>(lastAngle)));
+}
+
+}  // namespace rr

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Curve.h"
+#include "platform/Int2.h"
+#include "platform/TweenEase.h"
+#include "platform/TweenSequence.h"
+#include "platform/Vec.h"
+#include "rails/IMonoRail.h"
+
+namespace rr {
+
+class ITweenService;
+class SceneNode;
+
+// What a straight and a corner piece share: the piece node with its track picture and its
+// wall, the cell it draws and the appear animation. The nodes belong to the scene graph.
+class BaseRail : public IMonoRail {
+  public:
+    ~BaseRail() override = default;
+    BaseRail(const BaseRail&) = delete;
+    BaseRail& operator=(const BaseRail&) = delete;
+
+    bool IsInverted() const override { return isInverted; }
+    void SetIsInverted(bool inverted) override { isInverted = inverted; }
+    SceneNode* transform() const override { return node; }
+    RailType GetRailType() const override { return railType; }
+    void SetData(bool inverted, bool animated, Int2 index_) override;
+
+    // Authoring aid: snaps the piece to the whole-unit corner below its world position.
+    void CorrectPosition();
+    // Authoring aid: turns the piece a quarter turn further about the vertical axis.
+    void Rotate();
+
+    Int2 Index() const { return index; }
+    SceneNode* spriteContainerNode() const { return spriteContainer; }
+    SceneNode* wallContainerNode() const { return wallContainer; }
+    const Vec3& StartScale() const { return startScale; }
+    std::int32_t LastAngle() const { return lastAngle; }
+
+  protected:
+    // Remembers the node's scale as the one the appear animation grows to.
+    BaseRail(RailType railType_, SceneNode& node_, SceneNode& spriteContainer_,
+             SceneNode& wallContainer_, Curve animCurve_, ITweenService& tweens);
+
+    RailType railType;
+    Int2 index;
+    SceneNode* node;
+    SceneNode* spriteContainer;
+    SceneNode* wallContainer;
+    Vec3 startScale;
+    Curve animCurve;
+    // Holds the running appear animation, so that a new set-up of the piece can stop it.
+    TweenSequence animateSequince;
+    bool isInverted = false;
+    std::int32_t lastAngle = 0;
+
+  private:
+    ITweenService& _tweens;
+    // animCurve as the tween service takes it.
+    TweenEase _ease;
+};
+
+}  // namespace rr

@@ -1,0 +1,46 @@
+#include "rails/BizareRail.h"
+
+#include <utility>
+
+#include "platform/ISceneGraph.h"
+#include "platform/MeshLook.h"
+#include "platform/PictureLook.h"
+
+namespace rr {
+
+BizareRail::BizareRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
+                       SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
+                       ITweenService& tweens)
+    : BaseRail(RailType::Cone, node_, spriteContainer_, wall_, std::move(animCurve_), tweens),
+      wall(&wall_),
+      wallInverted(&wallInverted_),
+      invertedImage(&invertedImage_) {
+    SetIsInverted(false);
+}
+
+std::unique_ptr<BizareRail> BizareRail::Make(ISceneGraph& sceneGraph, ITweenService& tweens,
+                                             const RailPieceTemplate& pieceTemplate,
+                                             SceneNode* parent) {
+    SceneNode* node = sceneGraph.CreateNode("BizareRail", parent);
+    node->SetLocalScale(pieceTemplate.scale);
+    SceneNode* sprites = sceneGraph.CreateNode("spriteContainer", node);
+    sprites->Add<PictureLook>(pieceTemplate.trackPicture);
+    SceneNode* image = sceneGraph.CreateNode("invertedImage", sprites);
+    PictureLook& imageLook = image->Add<PictureLook>(pieceTemplate.invertedPicture);
+    SceneNode* wall = sceneGraph.CreateNode("wall", node);
+    wall->Add<MeshLook>(pieceTemplate.wallMesh);
+    SceneNode* wallInverted = sceneGraph.CreateNode("wallInverted", node);
+    wallInverted->Add<MeshLook>(pieceTemplate.wallInvertedMesh);
+    return std::make_unique<BizareRail>(*node, *sprites, *wall, *wallInverted, imageLook,
+                                        pieceTemplate.animCurve, tweens);
+}
+
+void BizareRail::SetIsInverted(bool inverted) {
+    isInverted = inverted;
+    invertedImage->shown = inverted;
+    wall->SetActive(!inverted);
+    wallInverted->SetActive(inverted);
+    wallContainer = inverted ? wallInverted : wall;
+}
+
+}  // namespace rr

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rr {
+
+// A pool of reusable scene objects: objects come out of it, go back into it, and are never
+// destroyed while the scene lives. T is the handle the pool hands out, usually a pointer.
+template <class T>
+class IPool {
+  public:
+    virtual ~IPool() = default;
+    virtual T GetFromPool() = 0;
+    virtual void AddToPool(T item) = 0;
+    // Takes back every object that is still handed out.
+    virtual void ResetPool() = 0;
+};
+
+}  // namespace rr

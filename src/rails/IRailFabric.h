@@ -1,0 +1,19 @@
+#pragma once
+
+#include "rails/RailType.h"
+
+namespace rr {
+
+class IMonoRail;
+
+// Lends rail pieces by rail type and takes them back.
+class IRailFabric {
+  public:
+    virtual ~IRailFabric() = default;
+    virtual IMonoRail* GetRail(RailType type) = 0;
+    // The piece goes back to the pool of its own type.
+    virtual void RemoveRail(IMonoRail* rail) = 0;
+    virtual void OnReset() = 0;
+};
+
+}  // namespace rr

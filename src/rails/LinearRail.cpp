@@ -1,0 +1,28 @@
+#include "rails/LinearRail.h"
+
+#include <utility>
+
+#include "platform/ISceneGraph.h"
+#include "platform/MeshLook.h"
+#include "platform/PictureLook.h"
+
+namespace rr {
+
+LinearRail::LinearRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wallContainer_,
+                       Curve animCurve_, ITweenService& tweens)
+    : BaseRail(RailType::Straight, node_, spriteContainer_, wallContainer_, std::move(animCurve_),
+               tweens) {}
+
+std::unique_ptr<LinearRail> LinearRail::Make(ISceneGraph& sceneGraph, ITweenService& tweens,
+                                             const RailPieceTemplate& pieceTemplate,
+                                             SceneNode* parent) {
+    SceneNode* node = sceneGraph.CreateNode("LinearRail", parent);
+    node->SetLocalScale(pieceTemplate.scale);
+    SceneNode* sprites = sceneGraph.CreateNode("spriteContainer", node);
+    sprites->Add<PictureLook>(pieceTemplate.trackPicture);
+    SceneNode* walls = sceneGraph.CreateNode("wallContainer", node);
+    walls->Add<MeshLook>(pieceTemplate.wallMesh);
+    return std::make_unique<LinearRail>(*node, *sprites, *walls, pieceTemplate.animCurve, tweens);
+}
+
+}  // namespace rr

@@ -1,0 +1,59 @@
+#include "rails/RailPool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/SceneNode.h"
+
+namespace rr {
+
+RailPool::RailPool(RailPieceMaker pieceTemplate, SceneNode* parent_)
+    : _template(std::move(pieceTemplate)), parent(parent_) {}
+
+void RailPool::Init() {
+    railsInField.clear();
+}
+
+IMonoRail* RailPool::GetFromPool() {
+    if (static_cast<std::int32_t>(pool.size()) < minPoolSize) {
+        Generate();
+    }
+    if (pool.empty()) {
+        return nullptr;
+    }
+    IMonoRail* rail = pool.front();
+    pool.pop_front();
+    railsInField.push_back(rail);
+    return rail;
+}
+
+void RailPool::AddToPool(IMonoRail* rail) {
+    if (rail == nullptr) {
+        return;
+    }
+    pool.push_back(rail);
+    rail->transform()->SetLocalPosition(Vec3(0.0f));
+    auto it = std::find(railsInField.begin(), railsInField.end(), rail);
+    if (it != railsInField.end()) {
+        railsInField.erase(it);
+    }
+}
+
+void RailPool::ResetPool() {
+    while (!railsInField.empty()) {
+        AddToPool(railsInField.back());
+    }
+}
+
+void RailPool::Generate() {
+    for (std::int32_t i = 0; i < generateCount; ++i) {
+        std::unique_ptr<BaseRail> piece = _template(parent);
+        if (!piece) {
+            continue;
+        }
+        pool.push_back(piece.get());
+        _pieces.push_back(std::move(piece));
+    }
+}
+
+}  // namespace rr

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "rails/BaseRail.h"
+#include "rails/IPool.h"
+
+namespace rr {
+
+class SceneNode;
+
+// Makes one new piece from the pool's template as a child of the given node.
+using RailPieceMaker = std::function<std::unique_ptr<BaseRail>(SceneNode* parent)>;
+
+// The pool of one kind of rail piece. It owns every piece it ever made; idle pieces wait in
+// the queue at the origin of the pool's node, and the pool grows whenever it runs short.
+class RailPool final : public IPool<IMonoRail*> {
+  public:
+    RailPool(RailPieceMaker pieceTemplate, SceneNode* parent_);
+    RailPool(const RailPool&) = delete;
+    RailPool& operator=(const RailPool&) = delete;
+
+    void Init();
+    IMonoRail* GetFromPool() override;
+    void AddToPool(IMonoRail* rail) override;
+    void ResetPool() override;
+
+    const std::vector<IMonoRail*>& RailsInField() const { return railsInField; }
+    // Every piece the pool has made, idle or handed out.
+    std::size_t OwnedCount() const { return _pieces.size(); }
+
+    // Idle pieces, the next one to be handed out at the front.
+    std::deque<IMonoRail*> pool;
+    std::int32_t minPoolSize = 1;
+    std::int32_t generateCount = 3;
+    std::int32_t poolSize = 0;
+
+  private:
+    void Generate();
+
+    RailPieceMaker _template;
+    SceneNode* parent;
+    std::vector<IMonoRail*> railsInField;
+    std::vector<std::unique_ptr<BaseRail>> _pieces;
+};
+
+}  // namespace rr
