@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Int2.h"
+#include "platform/Random.h"
+#include "platform/Vec.h"
+#include "rails/IGridObject.h"
+#include "rails/IRailData.h"
+#include "rails/RailType.h"
+#include "rails/TPositionRotation.h"
+
+namespace rr {
+
+// The data of one rail of the loop: its cell, its two neighbours and everything derived from
+// them. A plain data object; the drawn piece lives elsewhere.
+class RailInfo : public IRailData, public IGridObject {
+  public:
+    // A rail placed between two existing rails; its shape is derived at once.
+    RailInfo(Int2 index, Vec3 pose, IRailData* nextRail, IRailData* prevRail, Random& random);
+    // A rail whose links the caller sets before it runs UpdateRailData.
+    RailInfo(Int2 index, Vec3 pose, Random& random);
+    // As above, with a heading given by the level-authoring tools.
+    RailInfo(Int2 index, Vec3 pose, std::int32_t angle, Random& random);
+
+    // Rails are compared by identity, so they are never copied.
+    RailInfo(const RailInfo&) = delete;
+    RailInfo& operator=(const RailInfo&) = delete;
+
+    RailType GetRailType() const override { return railType; }
+    Vec3 position() const override { return _position; }
+    std::int32_t angle() const override { return _angle; }
+    bool IsInverted() const override { return isInverted; }
+    void SetIsInverted(bool inverted) override { isInverted = inverted; }
+    void UpdateRailData() override;
+    IRailData* NextRail() const override { return nextRail; }
+    void SetNextRail(IRailData* rail) override;
+    IRailData* PrevRail() const override { return prevRail; }
+    void SetPrevRail(IRailData* rail) override;
+    Vec3 GetPlayerBorderPoint() const override;
+    const std::vector<Vec3>& GetOutsideDirection() const override { return outsideDirections; }
+    Vec3 GetRandomPropDirection() override;
+    Int2 Index() const override { return index; }
+    void SetIndex(Int2 index_) override { index = index_; }
+    Int2 NextRailIndex() const override { return nextRailIndex; }
+    Int2 PrevRailIndex() const override { return prevRailIndex; }
+    Vec3 CalculatePosition(float t) const override;
+    TPositionRotation CalculatePositionRotation(float t) const override;
+    Vec3 P0() const override { return p0; }
+    void SetP0(Vec3 p) override { p0 = p; }
+    Vec3 P1() const override { return p1; }
+    void SetP1(Vec3 p) override { p1 = p; }
+    Vec3 P2() const override { return p2; }
+    void SetP2(Vec3 p) override { p2 = p; }
+
+    // Fills IsInverted, the outside directions and the prop-direction bounds from the
+    // current shape, heading and previous rail.
+    void CheckInverted();
+    // Places the three curve control points from the current position and heading.
+    void SetupVectorsPoint();
+
+  private:
+    IRailData* nextRail = nullptr;
+    IRailData* prevRail = nullptr;
+    Int2 index;
+    Vec3 p0{0.0f, 0.0f, 0.0f};
+    Vec3 p1{0.0f, 0.0f, 0.0f};
+    Vec3 p2{0.0f, 0.0f, 0.0f};
+    Int2 nextRailIndex;
+    Int2 prevRailIndex;
+
+  public:
+    // The two bounds of the range prop directions are drawn from.
+    Vec3 minOutsideaPropDirection{0.0f, 0.0f, 0.0f};
+    Vec3 maxOutSidePropDirection{0.0f, 0.0f, 0.0f};
+
+  private:
+    Vec3 _position{0.0f, 0.0f, 0.0f};
+    std::int32_t _angle = 0;
+    bool isInverted = false;
+
+  public:
+    // Unit directions away from the territory, refilled in place by CheckInverted.
+    std::vector<Vec3> outsideDirections;
+
+  private:
+    RailType railType = RailType::Straight;
+    Random* random;
+};
+
+}  // namespace rr

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Vec.h"
+
+namespace rr {
+
+// A point on a rail and the heading there, as the train needs it.
+struct TPositionRotation {
+    TPositionRotation() = default;
+    TPositionRotation(Vec3 postition_, Quat rotation_)
+        : postition(postition_), rotation(rotation_) {}
+
+    Vec3 postition{0.0f, 0.0f, 0.0f};
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace rr
