@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/Curve.h"
 #include "platform/Ease.h"
 
 namespace rr {
@@ -18,6 +19,15 @@ class TweenEase {
     // Implicit, so that a standard ease can be passed where a TweenEase is asked for.
     TweenEase(Ease ease) : ease_(ease) {}  // NOLINT(google-explicit-constructor)
     explicit TweenEase(std::function<float(float)> curve) : curve_(std::move(curve)) {}
+    // Implicit, so that a designer curve can be passed as it is; a curve that stands for a
+    // standard ease is evaluated as that ease.
+    TweenEase(const Curve& curve) {  // NOLINT(google-explicit-constructor)
+        if (curve.StandardEase()) {
+            ease_ = *curve.StandardEase();
+        } else {
+            curve_ = [curve](float t) { return curve.Evaluate(t); };
+        }
+    }
 
     float Evaluate(float t) const { return curve_ ? curve_(t) : EvaluateEase(ease_, t); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Curve.h"
 #include "platform/Ease.h"
 #include "platform/TweenEase.h"
 
@@ -39,6 +40,9 @@ TEST(EaseTest, TweenEaseUsesTheCurveWhenGivenAndTheDefaultOtherwise) {
     EXPECT_EQ(TweenEase().Evaluate(0.5f), EvaluateEase(TweenEase::kDefault, 0.5f));
     EXPECT_EQ(TweenEase(Ease::Linear).Evaluate(0.25f), 0.25f);
     EXPECT_EQ(TweenEase([](float t) { return t * 3.0f; }).Evaluate(0.5f), 1.5f);
+    EXPECT_EQ(TweenEase(Curve::FromEase(Ease::OutCirc)).Evaluate(0.5f),
+              EvaluateEase(Ease::OutCirc, 0.5f));
+    EXPECT_FLOAT_EQ(TweenEase(Curve::Linear(0.0f, 0.0f, 1.0f, 2.0f)).Evaluate(0.5f), 1.0f);
 }
 
 }  // namespace
