@@ -12,6 +12,7 @@ class ILog;
 class IMonoRail;
 class IRailFabric;
 class ISaveFieldController;
+class Random;
 
 // The rail registry. It holds every rail of the current level, and keeps the rails of the
 // previous level alive until the next rebuild, since the train, planned rails and walkers
@@ -19,7 +20,7 @@ class ISaveFieldController;
 class RailmanagerN final : public IRailManager {
   public:
     RailmanagerN(IRailFabric& railFabric, IFieldPositionCellHelper& fieldPositionCellHelper,
-                 ISaveFieldController& saveFieldController, ILog& log);
+                 ISaveFieldController& saveFieldController, ILog& log, Random& random);
 
     const RailCollection& railsCollection() const override { return _railsCollection; }
     IRailData* LastAddedRail() const override { return _lastAddedRail; }
@@ -42,6 +43,8 @@ class RailmanagerN final : public IRailManager {
     IFieldPositionCellHelper& _fieldPositionCellHelper;
     ISaveFieldController& _saveFieldController;
     ILog& _log;
+    // Handed to every rail the rebuild makes, for its prop directions.
+    Random& _random;
     RailCollection _railsCollection;
     IRailData* _lastAddedRail = nullptr;
     // The rails of the level before the current one.
