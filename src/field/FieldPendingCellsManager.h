@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "field/GridData.h"
+#include "field/IPendingCellmanager.h"
+#include "platform/Event.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class IFieldModifier;
+class IGridCreator;
+class IRailManager;
+class ISaveFieldController;
+class IUpdateStreams;
+
+// Holds back the capture of a cleared cell while the train is on a rail next to
+// it, because re-routing the loop under the train would tear the rails away.
+// Every fixed step it captures the latest-added cell that has become clear.
+class FieldPendingCellsManager final : public IPendingCellmanager {
+  public:
+    FieldPendingCellsManager(IGridCreator& gridCreator, IFieldModifier& fieldModifier,
+                             ISaveFieldController& saveFieldController, IRailManager& railManager,
+                             IUpdateStreams& updateStreams);
+
+    bool Contains(const GridCell* cell) const override;
+    PredicateEvent<bool(IRailData*)>& CheckPendingControl() override {
+        return _checkPendingControl;
+    }
+    Event<const GridCellPtr&>& OnPendingcellAdded() override { return _onPendingcellAdded; }
+    Event<const GridCellPtr&>& OnPendicCellRemoved() override { return _onPendicCellRemoved; }
+    void AddCell(const GridCellPtr& cell) override;
+    bool IsRefrahePendingCheck() const override { return _isRefrahePendingCheck; }
+    void SetIsRefrahePendingCheck(bool value) override { _isRefrahePendingCheck = value; }
+    const std::vector<GridCellPtr>& PendingCells() const override { return _pendingCells; }
+    void SetPendingCells(std::vector<GridCellPtr> cells) override;
+    void RemoveCell(const GridCellPtr& cell) override;
+    void CheckPendingCells() override;
+
+    // Empties the list without telling anyone, as a new grid makes it meaningless.
+    void Clear();
+    void SetFieldData(const GridData& gridData);
+
+  private:
+    // Whether every rail next to the cell is clear of the train.
+    bool CheckCell(const GridCell& cell) const;
+    // Hands the current grid's cell at the cell's index to the field modifier.
+    void Capture(const GridCell& cell);
+
+    GridData _gridData;
+    IFieldModifier& _fieldModifier;
+    IRailManager& _railManager;
+    std::vector<GridCellPtr> _pendingCells;
+    Event<const GridCellPtr&> _onPendingcellAdded;
+    Event<const GridCellPtr&> _onPendicCellRemoved;
+    PredicateEvent<bool(IRailData*)> _checkPendingControl;
+    SubscriptionBag _disposable;
+    bool _isRefrahePendingCheck = false;
+};
+
+}  // namespace rr
