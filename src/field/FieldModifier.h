@@ -21,6 +21,7 @@ class IFieldDirectionChecker;
 class IFieldPositionCellHelper;
 class IGridCreator;
 class ILog;
+class Random;
 class IRailData;
 class IRailManager;
 
@@ -31,7 +32,7 @@ class FieldModifier final : public IFieldModifier {
     FieldModifier(IGridCreator& gridCreator, IRailManager& railManager,
                   IFieldDirectionChecker& directionChecker, IFieldBorderChecker& borderChecker,
                   IFieldPositionCellHelper& positionCellHelper, IFakeCellStorage& fakeCellStorage,
-                  ICellStateController& cellStateController, ILog& log);
+                  ICellStateController& cellStateController, ILog& log, Random& random);
 
     void AddPlayerCell(GridCell* gridCell) override;
     Event<>& onFieldUpdate() override { return _onFieldUpdate; }
@@ -62,8 +63,6 @@ class FieldModifier final : public IFieldModifier {
     // A planned rail attached to a rail that a re-routing has since cut off the loop
     // forgets it, so that it can be attached to a rail of the loop again.
     void DropStaleNeighbour(FakeRail& frail);
-    // The shared cell of the current grid under a world position, or null.
-    const GridCellPtr* CellUnder(const Vec3& position) const;
 
     IFieldBorderChecker& _borderChecker;
     IFieldPositionCellHelper& _positionCellHelper;
@@ -72,6 +71,8 @@ class FieldModifier final : public IFieldModifier {
     IFakeCellStorage& _fakeCellStorage;
     ICellStateController& _cellStateController;
     ILog& _log;
+    // Handed to the rails the modifier creates.
+    Random& _random;
     GridData _gridData;
     float cellSize = 1.0f;
     bool updateField = false;

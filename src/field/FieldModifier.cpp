@@ -1,0 +1,272 @@
+#include "field/FieldModifier.h"
+
+#include <fmt/format.h>
+
+#include <glm/geometric.hpp>
+#include <memory>
+
+#include "field/DirectionHelper.h"
+#include "field/FakeRail.h"
+#include "field/ICellStateController.h"
+#include "field/IFakeCellStorage.h"
+#include "field/IFieldBorderChecker.h"
+#include "field/IFieldDirectionChecker.h"
+#include "field/IFieldPositionCellHelper.h"
+#include "field/IGridCreator.h"
+#include "platform/ILog.h"
+#include "rails/IRailData.h"
+#include "rails/IRailManager.h"
+#include "rails/RailInfo.h"
+
+namespace rr {
+
+namespace {
+
+// A vector as the platform writes it in log lines.
+std::string VectorText(const Vec3& v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
+
+std::string IndexText(Int2 i) {
+    return fmt::format("({}, {})", i.x, i.y);
+}
+
+}  // namespace
+
+FieldModifier::FieldModifier(IGridCreator& gridCreator, IRailManager& railManager,
+                             IFieldDirectionChecker& directionChecker,
+                             IFieldBorderChecker& borderChecker,
+                             IFieldPositionCellHelper& positionCellHelper,
+                             IFakeCellStorage& fakeCellStorage,
+                             ICellStateController& cellStateController, ILog& log, Random& random)
+    : _borderChecker(borderChecker),
+      _positionCellHelper(positionCellHelper),
+      _railManager(railManager),
+      _directionChecker(directionChecker),
+      _fakeCellStorage(fakeCellStorage),
+      _cellStateController(cellStateController),
+      _log(log),
+      _random(random) {
+    _settleDirs.reserve(4);
+    _cellDirs.reserve(4);
+    _gridSubscription =
+        gridCreator.onGridCreated().Subscribe([this](const GridData& g) { SetFieldData(g); });
+}
+
+void FieldModifier::SetFieldData(const GridData& gridData) {
+    _gridData = gridData;
+    cellSize = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
+}
+
+void FieldModifier::AddPlayerCell(GridCell* gridCell) {
+    if (!gridCell || !_gridData.Contains(gridCell->index))
+        return;
+    // The shared cell of the grid, which the storages hold.
+    const GridCellPtr cell = _gridData.Ptr(gridCell->index);
+    if (cell->GetCellState() != CellState::EnemyBorder)
+        return;
+    _cellStateController.SetState(cell, CellState::Player);
+    CheckCellToRail(cell, false);
+    CheckAddedCells();
+}
+
+bool FieldModifier::CheckCellToRail(const GridCellPtr& cell, bool ignoreFake) {
+    std::int32_t count = 0;
+    _directionChecker.CheckConnectionsDirections(*cell, _cellDirs, count);
+    if (count > 1)
+        return CheckConnectionsRail(cell, count, _cellDirs);
+    if (!ignoreFake)
+        CheckUnconnectionRail(cell, count, _cellDirs);
+    return false;
+}
+
+bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t count,
+                                         const std::vector<Direction>& dirs) {
+    if (count <= 1 || dirs.size() < 2)
+        return false;
+    _cellStateController.SetState(cell, CellState::Rail);
+
+    // An opposite pair of neighbours, if there is one, keeps the new rail straight.
+    Direction c = dirs[0];
+    Direction d = dirs[1];
+    const std::int32_t n = static_cast<std::int32_t>(dirs.size());
+    bool found = false;
+    for (std::int32_t i = 0; i < n && !found; ++i) {
+        for (std::int32_t j = n - 1; j >= 0; --j) {
+            if (j == i)
+                continue;
+            const Int2 si = DirectionHelper::GetDirection(dirs[i]);
+            const Int2 sj = DirectionHelper::GetDirection(dirs[j]);
+            if (si.x * sj.x + si.y * sj.y == -1) {
+                c = dirs[i];
+                d = dirs[j];
+                found = true;
+                break;
+            }
+        }
+    }
+
+    IRailData* from = _railManager.Getrail(cell->index + DirectionHelper::GetDirection(c));
+    IRailData* to = _railManager.Getrail(cell->index + DirectionHelper::GetDirection(d));
+    if (!from || !to)
+        return false;
+
+    const RailDirectionResults way = _directionChecker.CheckRailDirection(from, to);
+    if (!way.Found()) {
+        _log.Error(fmt::format("rail at {} not built: its rails {} and {} are not on one loop",
+                               IndexText(cell->index), IndexText(from->Index()),
+                               IndexText(to->Index())));
+        return false;
+    }
+    IRailData* prev = way.PrevMonoRail;
+    IRailData* next = way.NeExtMonoRail;
+    IRailData* first = prev->NextRail();
+
+    auto rail = std::make_shared<RailInfo>(cell->index, cell->centerPose, next, prev, _random);
+    prev->SetNextRail(rail.get());
+    next->SetPrevRail(rail.get());
+    _railManager.AddRail(rail);
+    _railManager.UpdateRail(prev);
+    _railManager.UpdateRail(next);
+    updateField = true;
+
+    CutOff(first, way.steps);
+    _borderChecker.CheckBorders(*rail);
+    return true;
+}
+
+void FieldModifier::CutOff(IRailData* first, std::int32_t steps) {
+    IRailData* rail = first;
+    // The removed rails keep their old links, so relinking does not disturb this walk.
+    for (std::int32_t k = 0; k < steps && rail; ++k) {
+        IRailData* following = rail->NextRail();
+        const GridCellPtr& cell = _positionCellHelper.GetcellByPose(rail->position());
+        if (cell)
+            _cellStateController.SetState(cell, CellState::Player);
+        _railManager.RemoveRail(rail);
+        rail = following;
+    }
+}
+
+void FieldModifier::CheckUnconnectionRail(const GridCellPtr& cell, std::int32_t /*count*/,
+                                          const std::vector<Direction>& dirs) {
+    FakeRailPtr fake =
+        dirs.empty()
+            ? std::make_shared<FakeRail>(cell->centerPose, cell->index)
+            : std::make_shared<FakeRail>(
+                  _railManager.Getrail(cell->index + DirectionHelper::GetDirection(dirs[0])),
+                  cell->centerPose, cell->index);
+    _fakeCellStorage.AddCell(fake);
+}
+
+void FieldModifier::UpdateConnections(FakeRail& frail, const std::vector<Direction>& dirs) {
+    if (frail.neighbourRail() || dirs.empty())
+        return;
+    frail.SetNeighbourRail(
+        _railManager.Getrail(frail.index + DirectionHelper::GetDirection(dirs[0])));
+}
+
+void FieldModifier::CheckFakeRails() {
+    const std::vector<FakeRailPtr>& fakes = _fakeCellStorage.fakeRails();
+    for (std::size_t i = 0; i < fakes.size(); ++i) {
+        const FakeRailPtr item = fakes[i];
+        if (item->isComplete || !item->neighbourRail())
+            continue;
+        for (std::size_t j = 0; j < fakes.size(); ++j) {
+            if (j == i)
+                continue;
+            const FakeRailPtr other = fakes[j];
+            if (other->isComplete || !other->neighbourRail())
+                continue;
+            if (item->isComplete || !item->neighbourRail())
+                break;
+            if (glm::distance(item->position, other->position) == cellSize)
+                BuildPair(*item, *other);
+        }
+    }
+}
+
+void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
+    IRailData* from = item.neighbourRail();
+    IRailData* to = other.neighbourRail();
+    const RailDirectionResults way = _directionChecker.CheckRailDirection(from, to);
+    if (!way.Found()) {
+        _log.Error(fmt::format(
+            "planned rails at {} and {} not built: their rails {} and {} are not on one loop",
+            IndexText(item.index), IndexText(other.index), IndexText(from->Index()),
+            IndexText(to->Index())));
+        DropStaleNeighbour(item);
+        DropStaleNeighbour(other);
+        return;
+    }
+    item.isComplete = true;
+    other.isComplete = true;
+    IRailData* prev = way.PrevMonoRail;
+    IRailData* next = way.NeExtMonoRail;
+    _log.Info(fmt::format("steps {} prev {}", way.steps, VectorText(prev->position())));
+
+    auto a = std::make_shared<RailInfo>(item.index, item.position, _random);
+    auto b = std::make_shared<RailInfo>(other.index, other.position, _random);
+    // The storages are not told: both cells were territory and stay listed as such.
+    if (GridCell* cell = _gridData.At(item.index))
+        cell->SetCellState(CellState::Rail);
+    if (GridCell* cell = _gridData.At(other.index))
+        cell->SetCellState(CellState::Rail);
+
+    CutOff(prev->NextRail(), way.steps);
+
+    IRailData* q = other.neighbourRail() == next ? b.get() : a.get();
+    IRailData* p = q == b.get() ? a.get() : b.get();
+    q->SetNextRail(next);
+    next->SetPrevRail(q);
+    q->SetPrevRail(p);
+    p->SetNextRail(q);
+    p->SetPrevRail(prev);
+    prev->SetNextRail(p);
+
+    _railManager.AddRail(b);
+    _railManager.AddRail(a);
+    _borderChecker.CheckBorders(*b);
+    _borderChecker.CheckBorders(*a);
+    _railManager.UpdateRail(prev);
+    _railManager.UpdateRail(next);
+    updateField = true;
+}
+
+void FieldModifier::DropStaleNeighbour(FakeRail& frail) {
+    IRailData* rail = frail.neighbourRail();
+    if (!rail)
+        return;
+    const GridCell* cell = _gridData.At(rail->Index());
+    if (!cell || cell->GetCellState() != CellState::Rail)
+        frail.SetNeighbourRail(nullptr);
+}
+
+void FieldModifier::CheckAddedCells() {
+    const std::vector<FakeRailPtr>& fakes = _fakeCellStorage.fakeRails();
+    for (std::size_t i = 0; i < fakes.size(); ++i) {
+        const FakeRailPtr f = fakes[i];
+        if (_fakeCellStorage.CheclFakeComplition(*f) || !_gridData.Contains(f->index))
+            continue;
+        const GridCellPtr cell = _gridData.Ptr(f->index);
+        std::int32_t count = 0;
+        _directionChecker.CheckConnectionsDirections(*cell, _settleDirs, count);
+        UpdateConnections(*f, _settleDirs);
+        CheckFakeRails();
+        if (!f->isComplete && CheckCellToRail(cell, true))
+            f->isComplete = true;
+    }
+    if (!updateField)
+        return;
+    for (std::size_t j = fakes.size(); j-- > 0;) {
+        if (j >= fakes.size())
+            continue;
+        const FakeRailPtr f = fakes[j];
+        if (_fakeCellStorage.CheclFakeComplition(*f))
+            _fakeCellStorage.RemoveCell(f);
+    }
+    updateField = false;
+    _onFieldUpdate.Raise();
+}
+
+}  // namespace rr
