@@ -1,6 +1,37 @@
 #include "rails/RailInfo.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "field/DirectionHelper.h"
+#include "field/Vector4Dir.h"
+#include "platform/Rotation.h"
+
 namespace rr {
+
+namespace {
+
+const Vec3 kForward(0.0f, 0.0f, 1.0f);
+const Vec3 kRight(1.0f, 0.0f, 0.0f);
+const Vec3 kUp(0.0f, 1.0f, 0.0f);
+
+// The tolerance below which the direction to the previous rail counts as the right axis.
+constexpr float kInvertedTolerance = 9.9999994e-11f;
+// Shorter distances to the previous rail give no direction at all.
+constexpr float kMinDirectionLength = 1e-5f;
+// The step in t of the forward difference that gives the heading.
+constexpr float kHeadingStep = 0.01f;
+
+Vec3 Rotate(float deg, const Vec3& v) {
+    return Rotation::Ry(deg) * v;
+}
+
+Vec3 DirectionOrZero(const Vec3& v) {
+    const float length = glm::length(v);
+    return length > kMinDirectionLength ? v / length : Vec3(0.0f);
+}
+
+}  // namespace
 
 RailInfo::RailInfo(Int2 index_, Vec3 pose, IRailData* nextRail_, IRailData* prevRail_,
                    Random& random_)
@@ -18,7 +49,28 @@ RailInfo::RailInfo(Int2 index_, Vec3 pose, std::int32_t angle_, Random& random_)
     _angle = angle_;
 }
 
-void RailInfo::UpdateRailData() {}
+void RailInfo::UpdateRailData() {
+    // Without both neighbours, or with one that is not edge-adjacent, there is no shape to
+    // derive; the rail keeps what it had rather than a half-updated mix.
+    if (!nextRail || !prevRail)
+        return;
+    const Int2 dn = nextRail->Index() - index;
+    const Int2 dp = prevRail->Index() - index;
+    const float dot = static_cast<float>(dn.x) * static_cast<float>(dp.x) +
+                      static_cast<float>(dn.y) * static_cast<float>(dp.y);
+    const RailType type = dot != -1.0f ? RailType::Cone : RailType::Straight;
+    const std::optional<std::int32_t> heading =
+        type == RailType::Straight ? DirectionHelper::GetDirectionLinearAngle(dn)
+                                   : DirectionHelper::GetDirectionConeAngle(Vector4Dir(
+                                         static_cast<float>(dn.x), static_cast<float>(dn.y),
+                                         static_cast<float>(dp.x), static_cast<float>(dp.y)));
+    if (!heading)
+        return;
+    railType = type;
+    _angle = *heading;
+    CheckInverted();
+    SetupVectorsPoint();
+}
 
 void RailInfo::SetNextRail(IRailData* rail) {
     nextRail = rail;
@@ -32,24 +84,72 @@ void RailInfo::SetPrevRail(IRailData* rail) {
         prevRailIndex = rail->Index();
 }
 
+void RailInfo::CheckInverted() {
+    const float a = static_cast<float>(_angle);
+    const Vec3 f = Rotate(a, kForward);
+    const Vec3 r = Rotate(a, kRight);
+    outsideDirections.clear();
+    if (railType == RailType::Straight) {
+        outsideDirections.push_back(-r);
+        minOutsideaPropDirection = outsideDirections[0];
+        maxOutSidePropDirection = outsideDirections[0];
+        isInverted = false;
+        return;
+    }
+    const Vec3 toPrev = prevRail ? DirectionOrZero(prevRail->position() - _position) : Vec3(0.0f);
+    const Vec3 miss = toPrev - r;
+    isInverted = glm::dot(miss, miss) < kInvertedTolerance;
+    if (!isInverted) {
+        outsideDirections.push_back(-r);
+        outsideDirections.push_back(f);
+        outsideDirections.push_back(Rotate(45.0f, -r));
+    } else {
+        outsideDirections.push_back(Rotate(180.0f, -r));
+        outsideDirections.push_back(Rotate(180.0f, f));
+        outsideDirections.push_back(Rotate(225.0f, -r));
+    }
+    minOutsideaPropDirection = outsideDirections[2];
+    maxOutSidePropDirection = outsideDirections[2];
+}
+
+void RailInfo::SetupVectorsPoint() {
+    const float a = static_cast<float>(_angle);
+    p1 = _position;
+    p0 = _position + Rotate(a, Vec3(0.0f, 0.0f, -0.5f));
+    p2 = _position +
+         Rotate(a, railType == RailType::Cone ? Vec3(0.5f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 0.5f));
+}
+
 Vec3 RailInfo::GetPlayerBorderPoint() const {
-    return Vec3(0.0f);
+    // Before the first UpdateRailData the list is empty; there is no side to point to then.
+    const std::size_t slot = railType == RailType::Cone ? 2 : 0;
+    if (slot >= outsideDirections.size())
+        return Vec3(0.0f);
+    return -outsideDirections[slot];
 }
 
 Vec3 RailInfo::GetRandomPropDirection() {
-    return minOutsideaPropDirection;
+    const float x = random->Range(minOutsideaPropDirection.x, maxOutSidePropDirection.x);
+    const float z = random->Range(minOutsideaPropDirection.z, maxOutSidePropDirection.z);
+    return Vec3(x, minOutsideaPropDirection.y, z);
 }
 
-Vec3 RailInfo::CalculatePosition(float) const {
-    return p0;
+Vec3 RailInfo::CalculatePosition(float t) const {
+    if (railType == RailType::Cone) {
+        // Not clamped: the train reads slightly past the ends, where the parabola goes on.
+        if (isInverted)
+            t = 1.0f - t;
+        const float u = 1.0f - t;
+        return u * u * p0 + 2.0f * t * u * p1 + t * t * p2;
+    }
+    t = std::clamp(t, 0.0f, 1.0f);
+    return p0 + (p2 - p0) * t;
 }
 
 TPositionRotation RailInfo::CalculatePositionRotation(float t) const {
-    return TPositionRotation(CalculatePosition(t), Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const Vec3 p = CalculatePosition(t);
+    const Vec3 q = CalculatePosition(t + kHeadingStep);
+    return TPositionRotation(p, Rotation::LookRotation(q - p, kUp));
 }
-
-void RailInfo::CheckInverted() {}
-
-void RailInfo::SetupVectorsPoint() {}
 
 }  // namespace rr

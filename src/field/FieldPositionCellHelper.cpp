@@ -1,0 +1,68 @@
+#include "field/FieldPositionCellHelper.h"
+
+#include "platform/ILog.h"
+
+namespace rr {
+
+namespace {
+
+// Written so that a position that is not a number lands on an edge instead of passing both
+// tests and being truncated to an arbitrary index.
+float ClampIndex(float value, float max) {
+    if (!(value <= max))
+        value = max;
+    if (!(value >= 0.0f))
+        value = 0.0f;
+    return value;
+}
+
+}  // namespace
+
+FieldPositionCellHelper::FieldPositionCellHelper(ILog& log) : _log(log) {}
+
+void FieldPositionCellHelper::SetGridData(const GridData& fieldData) {
+    _gridData = fieldData;
+    if (!fieldData.gridProperties) {
+        GridsizeX = 0;
+        GridsizeY = 0;
+        return;
+    }
+    const FieldProperty& properties = *fieldData.gridProperties;
+    offset = properties.offset;
+    startPose = properties.StartPose;
+    GridsizeX = properties.GridsizeX;
+    GridsizeY = properties.GridsizeY;
+    cellSize = properties.CellSize;
+}
+
+Vec2 FieldPositionCellHelper::PositionToCellIndex(const Vec3& pose) const {
+    // One cell per world unit: the position is deliberately not divided by the cell size.
+    const float ix = pose.x + offset.x + cellSize * 0.5f - startPose.x;
+    const float iy = pose.z + offset.y + cellSize * 0.5f - startPose.y;
+    return Vec2(ClampIndex(ix, static_cast<float>(GridsizeX - 1)),
+                ClampIndex(iy, static_cast<float>(GridsizeY - 1)));
+}
+
+const GridCellPtr& FieldPositionCellHelper::GetcellByPose(const Vec3& pose) const {
+    const Vec2 i = PositionToCellIndex(pose);
+    if (i.x < 0.0f || i.x > static_cast<float>(GridsizeX - 1)) {
+        _log.Info("null x");
+        return _noCell;
+    }
+    if (i.y < 0.0f || i.y > static_cast<float>(GridsizeY - 1)) {
+        _log.Info("null y");
+        return _noCell;
+    }
+    const Int2 index(static_cast<std::int32_t>(i.x), static_cast<std::int32_t>(i.y));
+    // Grid data put together by hand may disagree with its own dimensions.
+    if (!_gridData.Contains(index))
+        return _noCell;
+    return _gridData.Ptr(index);
+}
+
+Vec3 FieldPositionCellHelper::IndexToPosition(Int2 index) const {
+    return Vec3(startPose.x + static_cast<float>(index.x) - offset.x, 0.0f,
+                startPose.y + static_cast<float>(index.y) - offset.y);
+}
+
+}  // namespace rr

@@ -1,0 +1,75 @@
+#include "field/GridCreator.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "field/IFieldPositionCellHelper.h"
+
+namespace rr {
+
+namespace {
+
+// A negative size read from a damaged field text gives an empty array instead of a failed
+// allocation.
+std::size_t ArraySize(std::int32_t n) {
+    return static_cast<std::size_t>(std::max(n, 0));
+}
+
+}  // namespace
+
+GridCreator::GridCreator(IFieldPositionCellHelper& fieldPositionCellHelper) {
+    _onGridCreated.Subscribe([&fieldPositionCellHelper](const GridData& data) {
+        fieldPositionCellHelper.SetGridData(data);
+    });
+}
+
+GridData GridCreator::CreateGrid(const FieldPropertyPtr& fieldProperty) {
+    if (!fieldProperty)
+        return GridData(gridcells, fieldProperty);
+    oldX = GridsizeX;
+    oldY = GridsizeY;
+    GridsizeX = fieldProperty->GridsizeX;
+    GridsizeY = fieldProperty->GridsizeY;
+    startPose = fieldProperty->StartPose;
+    cellSize = fieldProperty->CellSize;
+    offset = fieldProperty->offset;
+    if (gridcells && GridsizeX == oldX && GridsizeY == oldY) {
+        ReuseGrid();
+    } else {
+        BuildNewGrid();
+    }
+    GridData data(gridcells, fieldProperty);
+    _onGridCreated.Raise(data);
+    return data;
+}
+
+void GridCreator::BuildNewGrid() {
+    auto cells = std::make_shared<CellArray>(ArraySize(GridsizeX),
+                                             std::vector<GridCellPtr>(ArraySize(GridsizeY)));
+    const float half = cellSize * 0.5f;
+    // The integer division comes first: an even size puts the anchor half a cell off centre.
+    offset.x = half + cellSize * static_cast<float>((GridsizeX - 1) / 2);
+    offset.y = half + cellSize * static_cast<float>((GridsizeY - 1) / 2);
+    for (std::int32_t x = 0; x < GridsizeX; ++x) {
+        for (std::int32_t y = 0; y < GridsizeY; ++y) {
+            const Vec3 center(startPose.x + cellSize * static_cast<float>(x) - offset.x, 0.0f,
+                              cellSize * static_cast<float>(y) + startPose.y - offset.y);
+            (*cells)[x][y] = std::make_shared<GridCell>(center, half, Int2(x, y));
+        }
+    }
+    gridcells = std::move(cells);
+}
+
+void GridCreator::ReuseGrid() {
+    // A new array, so holders of the previous grid data keep theirs; the cells are the same.
+    auto cells = std::make_shared<CellArray>(*gridcells);
+    for (auto& column : *cells) {
+        for (auto& cell : column) {
+            if (cell)
+                cell->Refresh();
+        }
+    }
+    gridcells = std::move(cells);
+}
+
+}  // namespace rr

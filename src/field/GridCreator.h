@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "field/GridData.h"
+#include "field/IGridCreator.h"
+#include "platform/Event.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+class IFieldPositionCellHelper;
+
+// Builds the cells of each level's grid. A level of the same size as the one before keeps
+// the cell objects, so everything that holds a cell keeps holding the right one.
+class GridCreator : public IGridCreator {
+  public:
+    // The position helper is subscribed first, so it is the first to hear of a new grid.
+    explicit GridCreator(IFieldPositionCellHelper& fieldPositionCellHelper);
+
+    GridData CreateGrid(const FieldPropertyPtr& fieldProperty) override;
+    Event<const GridData&>& onGridCreated() override { return _onGridCreated; }
+
+  private:
+    void BuildNewGrid();
+    void ReuseGrid();
+
+    float cellSize = 1.0f;
+    std::int32_t GridsizeX = 10;
+    std::int32_t GridsizeY = 10;
+    std::shared_ptr<const CellArray> gridcells;
+    Vec2 offset{0.0f, 0.0f};
+    Vec2 startPose{0.0f, 0.0f};
+    Event<const GridData&> _onGridCreated;
+    std::int32_t oldX = 0;
+    std::int32_t oldY = 0;
+};
+
+}  // namespace rr
