@@ -32,8 +32,10 @@ Quat LookRotation(const Vec3& direction, const Vec3& up) {
     if (!(len > 1e-6f)) return Identity();
     const Vec3 d = direction / len;
     Vec3 u = up;
-    // Looking straight along the up axis: pick another up so the basis exists.
+    // Looking straight along the up axis: pick another up so the basis exists. That
+    // one lies along z, so a zero up or one along a z direction needs the world up.
     if (glm::length(glm::cross(u, d)) < 1e-6f) u = Vec3(0, 0, d.y > 0.0f ? -1.0f : 1.0f);
+    if (glm::length(glm::cross(u, d)) < 1e-6f) u = Vec3(0, 1, 0);
     return glm::normalize(glm::quatLookAtLH(d, u));
 }
 
