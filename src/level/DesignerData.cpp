@@ -1,0 +1,203 @@
+#include "level/DesignerData.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+#include "level/LevelAssetValidator.h"
+#include "platform/StrictJsonReader.h"
+
+namespace rr {
+
+namespace {
+
+Color ReadColor(const StrictJsonReader& r, std::string_view member) {
+    StrictJsonReader arr = r.ArrayAt(member);
+    if (arr.Size() != 3 && arr.Size() != 4)
+        r.Fail(member, "expected [r, g, b] or [r, g, b, a] with channels in [0, 1]");
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < arr.Size(); ++i) {
+        c[i] = arr.Element(i).AsFloat();
+        if (c[i] < 0.0f || c[i] > 1.0f)
+            r.Fail(member, "expected colour channels in [0, 1]");
+    }
+    return {c[0], c[1], c[2], c[3]};
+}
+
+ZoneMaterial ReadMaterial(const StrictJsonReader& r, std::string_view member) {
+    StrictJsonReader m = r.Object(member);
+    return {m.String("material"), ReadColor(m, "color")};
+}
+
+std::optional<std::string> Read(const IAssetSource& assets, const std::string& file) {
+    return assets.ReadText(file);
+}
+
+}  // namespace
+
+AssetResult<LevelData> DesignerData::ReadLevel(const std::string& file, const std::string& text) {
+    try {
+        const Json root = StrictJsonReader::Parse(file, text);
+        StrictJsonReader r(file, root);
+        if (!root.is_object())
+            r.Fail("", "expected an object");
+        LevelData level;
+        level.levelId = r.String("levelId");
+        level.saveFieldData = r.String("saveFieldData");
+        level.startborderData = r.String("startborderData");
+        const std::string zone = r.String("LevelZoneType");
+        auto type = LevelZoneFromName(zone);
+        if (!type)
+            r.Fail("LevelZoneType",
+                   "expected \"Grass\", \"Desert\" or \"Violet\", not \"" + zone + "\"");
+        level.LevelZoneType = *type;
+        StrictJsonReader waves = r.ArrayAt("waves");
+        for (std::size_t i = 0; i < waves.Size(); ++i) {
+            StrictJsonReader w = waves.Element(i);
+            level.waves.push_back(WaveData{w.Int("WaveCellOffset"), w.Int("enemiesPerCell")});
+        }
+        StrictJsonReader totals = r.ArrayAt("enemiesPerwaves");
+        for (std::size_t i = 0; i < totals.Size(); ++i)
+            level.enemiesPerwaves.push_back(totals.Element(i).AsInt());
+        auto checked = LevelAssetValidator::Validate(file, level);
+        if (!checked.ok())
+            return checked.error();
+        return level;
+    } catch (const AssetErrorException& e) {
+        return e.error;
+    }
+}
+
+std::string DesignerData::WriteLevel(const LevelData& level) {
+    Json j = Json::object();
+    j["levelId"] = level.levelId;
+    j["saveFieldData"] = level.saveFieldData;
+    j["startborderData"] = level.startborderData;
+    j["LevelZoneType"] = std::string(LevelZoneName(level.LevelZoneType));
+    Json waves = Json::array();
+    for (const auto& w : level.waves)
+        waves.push_back(
+            Json{{"WaveCellOffset", w.WaveCellOffset}, {"enemiesPerCell", w.enemiesPerCell}});
+    j["waves"] = waves;
+    j["enemiesPerwaves"] = level.enemiesPerwaves;
+    return j.dump(2) + "\n";
+}
+
+AssetResult<std::vector<LevelZoneInfo>> DesignerData::ReadZones(const std::string& file,
+                                                                const std::string& text) {
+    try {
+        const Json root = StrictJsonReader::Parse(file, text);
+        StrictJsonReader r(file, root);
+        StrictJsonReader list = r.ArrayAt("zones");
+        std::vector<LevelZoneInfo> zones;
+        std::set<LevelZoneType> seen;
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            StrictJsonReader z = list.Element(i);
+            LevelZoneInfo info;
+            const std::string name = z.String("levelZoneType");
+            auto type = LevelZoneFromName(name);
+            if (!type)
+                z.Fail("levelZoneType",
+                       "expected \"Grass\", \"Desert\" or \"Violet\", not \"" + name + "\"");
+            if (!seen.insert(*type).second)
+                z.Fail("levelZoneType", "expected each zone once; \"" + name + "\" is there twice");
+            info.levelZoneType = *type;
+            info.planeMaterial = ReadMaterial(z, "planeMaterial");
+            info.playerZoneMaterial = ReadMaterial(z, "playerZoneMaterial");
+            StrictJsonReader keys = z.ArrayAt("EnemyWaveGradient");
+            if (keys.Size() == 0)
+                z.Fail("EnemyWaveGradient", "expected at least one colour key");
+            std::vector<Gradient::Key> gradient;
+            for (std::size_t k = 0; k < keys.Size(); ++k) {
+                StrictJsonReader key = keys.Element(k);
+                const float t = key.Float("time");
+                if (t < 0.0f || t > 1.0f)
+                    key.Fail("time", "expected a time in [0, 1]");
+                gradient.push_back(Gradient::Key{ReadColor(key, "color"), t});
+            }
+            info.EnemyWaveGradient = Gradient(std::move(gradient));
+            StrictJsonReader props = z.ArrayAt("fieldProps");
+            for (std::size_t p = 0; p < props.Size(); ++p)
+                info.fieldProps.push_back(props.Element(p).AsString());
+            zones.push_back(std::move(info));
+        }
+        return zones;
+    } catch (const AssetErrorException& e) {
+        return e.error;
+    }
+}
+
+AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
+    DesignerData data;
+    auto missing = [&](const std::string& file) {
+        return AssetError{assets.Describe(file), "", "file missing or unreadable"};
+    };
+
+    const std::string balanceFile = "balance.json";
+    auto balanceText = Read(assets, balanceFile);
+    if (!balanceText)
+        return missing(balanceFile);
+    auto balance = BalanceData::FromJsonText(balanceFile, *balanceText);
+    if (!balance.ok())
+        return balance.error();
+    data.balance = balance.value();
+
+    const std::string zonesFile = "zones.json";
+    auto zonesText = Read(assets, zonesFile);
+    if (!zonesText)
+        return missing(zonesFile);
+    auto zones = ReadZones(zonesFile, *zonesText);
+    if (!zones.ok())
+        return zones.error();
+    data.zones = zones.value();
+
+    const std::string listFile = "levels.json";
+    auto listText = Read(assets, listFile);
+    if (!listText)
+        return missing(listFile);
+    try {
+        const Json root = StrictJsonReader::Parse(listFile, *listText);
+        StrictJsonReader r(listFile, root);
+        StrictJsonReader list = r.ArrayAt("levels");
+        if (list.Size() == 0)
+            r.Fail("levels", "expected at least one level file");
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            const std::string file = list.Element(i).AsString();
+            auto text = Read(assets, file);
+            if (!text)
+                return AssetError{listFile, fmt::format("levels[{}]", i),
+                                  "expected a level file; \"" + file +
+                                      "\" is missing or outside the assets folder"};
+            auto level = ReadLevel(file, *text);
+            if (!level.ok())
+                return level.error();
+            bool zoneKnown = false;
+            for (const auto& z : data.zones)
+                zoneKnown = zoneKnown || z.levelZoneType == level.value().LevelZoneType;
+            if (!zoneKnown)
+                return AssetError{file, "LevelZoneType",
+                                  "expected a zone that zones.json describes; \"" +
+                                      std::string(LevelZoneName(level.value().LevelZoneType)) +
+                                      "\" is not there"};
+            data.levels.push_back(std::move(level.value()));
+            data.levelFiles.push_back(file);
+        }
+    } catch (const AssetErrorException& e) {
+        return e.error;
+    }
+
+    const std::string sceneFile = "scene.json";
+    auto sceneText = Read(assets, sceneFile);
+    if (!sceneText)
+        return missing(sceneFile);
+    try {
+        data.scene = StrictJsonReader::Parse(sceneFile, *sceneText);
+        if (!data.scene.is_object())
+            StrictJsonReader(sceneFile, data.scene).Fail("", "expected an object");
+    } catch (const AssetErrorException& e) {
+        return e.error;
+    }
+    return data;
+}
+
+}  // namespace rr

@@ -1,0 +1,56 @@
+#include "level/LevelManager.h"
+
+namespace rr {
+
+LevelManager::LevelManager(std::vector<LevelData> levels) : levels_(std::move(levels)) {}
+
+void LevelManager::Init(ILevelVisualController& levelVisualController,
+                        ILevelDataSerializer& levelDataSerializer,
+                        IGameDataSaveManager& gameDataSaveManager, IFieldLoader& fieldLoader,
+                        IPropsManager& propsManager, GameFocusController& gameFocusController) {
+    levelVisualController_ = &levelVisualController;
+    levelDataSerializer_ = &levelDataSerializer;
+    gameDataSaveManager_ = &gameDataSaveManager;
+    fieldLoader_ = &fieldLoader;
+    propsManager_ = &propsManager;
+    gameDataSaveManager.onDataLoaded().Subscribe(
+        [this](const GamePlayLoadData& data) { SetCurrentLevel(data.level); });
+    onLevelStartLoad_.Subscribe(
+        [&gameFocusController](bool) { gameFocusController.StartListening(false); });
+    onLevelLoaded_.Subscribe([&gameFocusController] { gameFocusController.StartListening(true); });
+}
+
+void LevelManager::SetCurrentLevel(std::int32_t level) {
+    currentLevel_ = level;
+    const auto count = static_cast<std::int32_t>(levels_.size());
+    if (count == 0) {
+        zoneLevelCount_ = 0;
+    } else if (currentLevel_ <= count - 1 && currentLevel_ >= 0) {
+        zoneLevelCount_ = currentLevel_;
+    } else {
+        // A stored level past the list (or a damaged negative one) wraps round.
+        zoneLevelCount_ = ((currentLevel_ % count) + count) % count;
+    }
+}
+
+void LevelManager::StartLevel(bool newLevel) {
+    onLevelStartLoad_.Raise(newLevel);
+    // The list never changes after construction, so this reference survives a nested start.
+    const LevelData& asset = levels_.at(static_cast<std::size_t>(zoneLevelCount_));
+    if (newLevel)
+        levelDataSerializer_->CreateLevelData(asset);
+    levelDataSerializer_->CreateBorderData(asset);
+    const LevelZoneInfo& zone = levelVisualController_->OnLevelLoad(asset.LevelZoneType);
+    propsManager_->SetPropTemplates(zone.fieldProps);
+    fieldLoader_->LoadField();
+    onFieldLoaded_.Raise(asset, newLevel);
+    onLevelLoaded_.Raise();
+}
+
+void LevelManager::NextLevel() {
+    SetCurrentLevel(currentLevel_ + 1);
+    StartLevel(true);
+    gameDataSaveManager_->UpdateLevelData(zoneLevelCount_);
+}
+
+}  // namespace rr

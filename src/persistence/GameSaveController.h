@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "persistence/IGameDataSaveManager.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/ILog.h"
+
+namespace rr {
+
+// The player's scalar progress in the store: gold under "currency" (a JSON text),
+// and the integers "Wave", "Level" and "Tutor".
+class GameSaveController final : public IGameDataSaveManager {
+  public:
+    static constexpr const char* currencyKey = "currency";
+    static constexpr const char* WaveKey = "Wave";
+    static constexpr const char* LevelKey = "Level";
+    static constexpr const char* TutorKey = "Tutor";
+
+    // With autoSave every update writes its own key at once; the game builds it without.
+    GameSaveController(bool autoSave, IKeyValueStore& store, ILog& log);
+
+    void Save() override;
+    // A "currency" text that does not parse is logged, copied under
+    // "currency.corrupt" and treated as absent.
+    void Load() override;
+    void UpdateWavedata(std::int32_t wave) override;
+    void UpdateLevelData(std::int32_t lvl) override;
+    void UpdateCurrency(CurrencyType type, std::int32_t currency) override;
+    void UpdateCurrency(const CurrencyMap& currency) override;
+    void UpdateTutor(std::int32_t val) override;
+    Event<const GamePlayLoadData&>& onDataLoaded() override { return onDataLoaded_; }
+
+    const CurrencyMap& currencyValues() const { return currencyValues_; }
+    std::int32_t waveValues() const { return waveValues_; }
+    std::int32_t levelValue() const { return levelValue_; }
+    std::int32_t completetutor() const { return completetutor_; }
+
+    static std::string CurrencyToText(const CurrencyMap& map);
+
+  private:
+    std::optional<CurrencyMap> ReadCurrency();
+
+    CurrencyMap currencyValues_;
+    std::int32_t waveValues_ = 0;
+    std::int32_t levelValue_ = 0;
+    std::int32_t completetutor_ = 0;
+    bool autoSave_;
+    IKeyValueStore& store_;
+    ILog& log_;
+    Event<const GamePlayLoadData&> onDataLoaded_;
+};
+
+}  // namespace rr

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/GameFocusController.h"
+#include "field/ISaveFieldController.h"
+#include "persistence/IGameDataSaveManager.h"
+#include "persistence/ISaveController.h"
+#include "persistence/ISaveLoadController.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/ILog.h"
+
+namespace rr {
+
+// Loads every save slot at start-up in a fixed order, decides whether this run is
+// a new game, and writes every slot in a fixed order when the game saves.
+class SaveLoadController final : public ISaveLoadController {
+  public:
+    SaveLoadController(ISaveFieldController& saveFieldController,
+                       IGameDataSaveManager& gameDataSaveManager, ISaveController& trainSlot,
+                       ISaveController& upgradeSlot, ISaveController& enemiesSlot,
+                       GameFocusController& focusController, IKeyValueStore& store, ILog& log);
+
+    bool IsNewGame() const override { return isNewGame_; }
+    void LoadSave() override;
+    // Writes upgrade, enemies, train, progress and field inside one store
+    // transaction: the whole save lands, or the previous one stays as it was.
+    void SaveGame() override;
+    void SaveCurrency(CurrencyType, std::int32_t) override {}
+    void SaveWave(std::int32_t) override {}
+    void SaveLevel(std::int32_t) override {}
+
+  private:
+    ISaveFieldController& saveFieldController_;
+    IGameDataSaveManager& gameDataSaveManager_;
+    ISaveController& trainSlot_;
+    ISaveController& upgradeSlot_;
+    ISaveController& enemiesSlot_;
+    IKeyValueStore& store_;
+    ILog& log_;
+    bool isNewGame_ = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "persistence/ISaveController.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/ILog.h"
+
+namespace rr {
+
+// A store slot holding one JSON text between loads and saves. The three slots of
+// the game differ only in their key and the prefix of their load log line.
+class StringSaveSlot : public ISaveController {
+  public:
+    StringSaveSlot(std::string key, std::string logPrefix, IKeyValueStore& store, ILog& log);
+
+    // Reads the slot's text when its key exists. A text that is not JSON is logged,
+    // copied under "<key>.corrupt" and treated as absent.
+    void Load() override;
+    void UpdateData(const std::string& save) override { text_ = save; }
+    // Writes the current text. With no text, the key is removed instead, so a later
+    // load cannot take an empty value for a record.
+    void Save() override;
+    Event<const std::string&>& onDataLoaded() override { return onDataLoaded_; }
+
+    const std::string saveKey;
+    const std::optional<std::string>& text() const { return text_; }
+
+  private:
+    std::string logPrefix_;
+    IKeyValueStore& store_;
+    ILog& log_;
+    std::optional<std::string> text_;
+    Event<const std::string&> onDataLoaded_;
+};
+
+// The train: its carriages and where its head stands.
+class TrainSaveDataController final : public StringSaveSlot {
+  public:
+    TrainSaveDataController(IKeyValueStore& store, ILog& log)
+        : StringSaveSlot("TrainData", "DATA LOADED TRAIN ", store, log) {}
+};
+
+// The four upgrade levels.
+class UpgradeSaveController final : public StringSaveSlot {
+  public:
+    UpgradeSaveController(IKeyValueStore& store, ILog& log)
+        : StringSaveSlot("UpgradeData", "DATA LOADED Upgrade ", store, log) {}
+};
+
+// The zombies on the field.
+class EnemySaveController final : public StringSaveSlot {
+  public:
+    EnemySaveController(IKeyValueStore& store, ILog& log)
+        : StringSaveSlot("EnemiesData", "DATA LOADED ENEMY ", store, log) {}
+};
+
+}  // namespace rr

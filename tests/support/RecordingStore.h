@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/MemoryKeyValueStore.h"
+
+namespace rr {
+
+// An in-memory store that records the keys written, in order, and can be told to
+// fail the n-th write from now on, as a full disk would.
+class RecordingStore final : public IKeyValueStore {
+  public:
+    bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
+        return inner.GetInt(key, fallback);
+    }
+    void SetInt(std::string_view key, std::int32_t value) override {
+        Record(key);
+        inner.SetInt(key, value);
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return inner.GetString(key, fallback);
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        Record(key);
+        inner.SetString(key, value);
+    }
+    void DeleteKey(std::string_view key) override {
+        Record(key);
+        inner.DeleteKey(key);
+    }
+    bool Transaction(const std::function<void()>& fn) override { return inner.Transaction(fn); }
+    std::vector<std::string> Keys() const override { return inner.Keys(); }
+
+    // 1 fails the next write; 0 never fails.
+    int failAtWrite = 0;
+    std::vector<std::string> written;
+    MemoryKeyValueStore inner;
+
+  private:
+    void Record(std::string_view key) {
+        if (failAtWrite > 0 && --failAtWrite == 0)
+            throw std::runtime_error("disk full");
+        written.emplace_back(key);
+    }
+};
+
+}  // namespace rr
