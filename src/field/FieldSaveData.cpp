@@ -1,6 +1,8 @@
 #include "field/FieldSaveData.h"
 
 #include "field/StoredTextReading.h"
+#include "platform/JsonRules.h"
+#include "platform/StoredJson.h"
 
 #include <fmt/format.h>
 
@@ -11,9 +13,11 @@ namespace rr {
 
 namespace {
 
-using stored_text::ReadList;
-using stored_text::ReadValue;
-using stored_text::RequireObject;
+// The lists of a text, written back into a record's own members.
+template <typename T>
+void ReadListInto(const Json& j, const char* name, std::vector<T>& out) {
+    out = ReadList<T>(j, name);
+}
 
 // Keeps the first record of every cell: the change operations only ever find the
 // first, so a later one would linger with stale contents.
@@ -70,10 +74,9 @@ void to_json(Json& j, const RailSaveData& v) {
 }
 
 void from_json(const Json& j, RailSaveData& v) {
-    RequireObject(j, "a rails record");
-    v.index = ReadValue(j, "index", Int2{});
-    v.NextNeighborIndex = ReadValue(j, "NextNeighborIndex", Int2{});
-    v.PrevNeighborIndex = ReadValue(j, "PrevNeighborIndex", Int2{});
+    v.index = ReadMember(j, "index", Int2{});
+    v.NextNeighborIndex = ReadMember(j, "NextNeighborIndex", Int2{});
+    v.PrevNeighborIndex = ReadMember(j, "PrevNeighborIndex", Int2{});
 }
 
 void to_json(Json& j, const BorderSaveData& v) {
@@ -81,9 +84,8 @@ void to_json(Json& j, const BorderSaveData& v) {
 }
 
 void from_json(const Json& j, BorderSaveData& v) {
-    RequireObject(j, "a bordrs record");
-    v.index = ReadValue(j, "index", Int2{});
-    v.enemyCount = ReadValue<std::int32_t>(j, "enemyCount", 0);
+    v.index = ReadMember(j, "index", Int2{});
+    v.enemyCount = ReadMember<std::int32_t>(j, "enemyCount", 0);
 }
 
 void to_json(Json& j, const CellsData& v) {
@@ -92,11 +94,10 @@ void to_json(Json& j, const CellsData& v) {
 }
 
 void from_json(const Json& j, CellsData& v) {
-    RequireObject(j, "CellsData");
-    ReadList(j, "fakes", v.fakes);
-    ReadList(j, "pendings", v.pendings);
-    ReadList(j, "rails", v.rails);
-    ReadList(j, "bordrs", v.bordrs);
+    ReadListInto(j, "fakes", v.fakes);
+    ReadListInto(j, "pendings", v.pendings);
+    ReadListInto(j, "rails", v.rails);
+    ReadListInto(j, "bordrs", v.bordrs);
 }
 
 void to_json(Json& j, const FieldProperty& v) {
@@ -108,13 +109,12 @@ void to_json(Json& j, const FieldProperty& v) {
 }
 
 void from_json(const Json& j, FieldProperty& v) {
-    RequireObject(j, "fieldProperty");
     const FieldProperty defaults;
-    v.GridsizeX = ReadValue<std::int32_t>(j, "GridsizeX", defaults.GridsizeX);
-    v.GridsizeY = ReadValue<std::int32_t>(j, "GridsizeY", defaults.GridsizeY);
-    v.CellSize = ReadValue<float>(j, "CellSize", defaults.CellSize);
-    v.StartPose = ReadValue<Vec2>(j, "StartPose", defaults.StartPose);
-    v.offset = ReadValue<Vec2>(j, "offset", defaults.offset);
+    v.GridsizeX = ReadMember<std::int32_t>(j, "GridsizeX", defaults.GridsizeX);
+    v.GridsizeY = ReadMember<std::int32_t>(j, "GridsizeY", defaults.GridsizeY);
+    v.CellSize = ReadMember<float>(j, "CellSize", defaults.CellSize);
+    v.StartPose = ReadMember<Vec2>(j, "StartPose", defaults.StartPose);
+    v.offset = ReadMember<Vec2>(j, "offset", defaults.offset);
 }
 
 void to_json(Json& j, const FieldSaveData& v) {
@@ -123,10 +123,22 @@ void to_json(Json& j, const FieldSaveData& v) {
 }
 
 void from_json(const Json& j, FieldSaveData& v) {
-    RequireObject(j, "the field");
     v.fieldProperty =
-        std::make_shared<FieldProperty>(ReadValue(j, "fieldProperty", FieldProperty{}));
-    v.CellsData = ReadValue(j, "CellsData", rr::CellsData{});
+        std::make_shared<FieldProperty>(ReadMember(j, "fieldProperty", FieldProperty{}));
+    v.CellsData = ReadMember(j, "CellsData", rr::CellsData{});
+}
+
+std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
+                              std::vector<std::string>* warnings) {
+    auto& cells = data.CellsData;
+    const auto self = [](Int2 i) { return i; };
+    DropDuplicates(cells.fakes, self, source, "fakes", warnings);
+    DropDuplicates(cells.pendings, self, source, "pendings", warnings);
+    DropDuplicates(
+        cells.rails, [](const RailSaveData& r) { return r.index; }, source, "rails", warnings);
+    DropDuplicates(
+        cells.bordrs, [](const BorderSaveData& b) { return b.index; }, source, "bordrs", warnings);
+    return FindOutsideIndex(data);
 }
 
 FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view source,
@@ -135,16 +147,8 @@ FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view so
     auto data = stored_text::Parse<FieldSaveData>(text, source, "field", result.error);
     if (!data)
         return result;
-    auto& cells = data->CellsData;
-    const auto self = [](Int2 i) { return i; };
-    DropDuplicates(cells.fakes, self, source, "fakes", warnings);
-    DropDuplicates(cells.pendings, self, source, "pendings", warnings);
-    DropDuplicates(
-        cells.rails, [](const RailSaveData& r) { return r.index; }, source, "rails", warnings);
-    DropDuplicates(
-        cells.bordrs, [](const BorderSaveData& b) { return b.index; }, source, "bordrs", warnings);
-    if (auto outside = FindOutsideIndex(*data); !outside.empty()) {
-        result.error = fmt::format("{}: the field text is not a valid field: {}", source, outside);
+    if (auto fault = MendFieldSaveData(*data, source, warnings); !fault.empty()) {
+        result.error = fmt::format("{}: the field text is not a valid field: {}", source, fault);
         return result;
     }
     result.data = std::move(data);
@@ -152,7 +156,7 @@ FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view so
 }
 
 std::string SerializeFieldSaveData(const FieldSaveData& data) {
-    return Json(data).dump();
+    return StoredJson::ToText(Json(data));
 }
 
 }  // namespace rr

@@ -40,6 +40,12 @@ struct FieldSaveDataParse {
 FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view source,
                                       std::vector<std::string>* warnings = nullptr);
 
+// The checks of ParseFieldSaveData on a field already read: drops duplicate
+// records (reported in `warnings`) and returns why the field is unusable, or an
+// empty text when it is fine.
+std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
+                              std::vector<std::string>* warnings);
+
 // The stored text of a field.
 std::string SerializeFieldSaveData(const FieldSaveData& data);
 

@@ -1,10 +1,10 @@
 #include "field/LevelStartData.h"
 
 #include "field/StoredTextReading.h"
+#include "platform/JsonRules.h"
+#include "platform/StoredJson.h"
 
 namespace rr {
-
-using stored_text::ReadList;
 
 void to_json(Json& j, const LevelStartData& v) {
     j = Json{{"StartWavePositions", v.StartWavePositions},
@@ -13,10 +13,9 @@ void to_json(Json& j, const LevelStartData& v) {
 }
 
 void from_json(const Json& j, LevelStartData& v) {
-    stored_text::RequireObject(j, "the start data");
-    ReadList(j, "StartWavePositions", v.StartWavePositions);
-    ReadList(j, "StartIgnoreCells", v.StartIgnoreCells);
-    v.startTraincell = stored_text::ReadValue(j, "startTraincell", Int2{0, 0});
+    v.StartWavePositions = ReadList<Int2>(j, "StartWavePositions");
+    v.StartIgnoreCells = ReadList<Int2>(j, "StartIgnoreCells");
+    v.startTraincell = ReadMember(j, "startTraincell", Int2{0, 0});
 }
 
 LevelStartDataParse ParseLevelStartData(std::string_view text, std::string_view source) {
@@ -29,7 +28,7 @@ LevelStartDataParse ParseLevelStartData(std::string_view text, std::string_view 
 }
 
 std::string SerializeLevelStartData(const LevelStartData& data) {
-    return Json(data).dump();
+    return StoredJson::ToText(Json(data));
 }
 
 }  // namespace rr
