@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RailRig.h"
+#include "field/FieldSaveData.h"
+#include "platform/Rotation.h"
+#include "rails/RailInfo.h"
+#include "rails/RailmanagerN.h"
+
+namespace rr::test {
+namespace {
+
+// Counts what passes through the fabric, in order: 'g' for a piece lent, 'r' for one taken back.
+class SpyFabric final : public IRailFabric {
+  public:
+    explicit SpyFabric(IRailFabric& inner_) : inner(inner_) {}
+    IMonoRail* GetRail(RailType type) override {
+        calls += 'g';
+        return inner.GetRail(type);
+    }
+    void RemoveRail(IMonoRail* rail) override {
+        calls += 'r';
+        inner.RemoveRail(rail);
+    }
+    void OnReset() override { inner.OnReset(); }
+
+    IRailFabric& inner;
+    std::string calls;
+};
+
+// The loop round the single cell (1, 1), travelling (0, 0), (1, 0), (2, 0), (2, 1), ...
+const std::vector<Int2> kRing = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+
+FieldSaveData RingData(std::vector<Int2> offsetRing = kRing) {
+    FieldSaveData data;
+    const std::size_t n = offsetRing.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        data.CellsData.rails.emplace_back(offsetRing[i], offsetRing[(i + 1) % n],
+                                          offsetRing[(i + n - 1) % n]);
+    }
+    return data;
+}
+
+class RailmanagerNTest : public ::testing::Test {
+  protected:
+    RailmanagerNTest() {
+        manager.onRailAdded().Subscribe([this](IRailData* rail) { added.push_back(rail); });
+    }
+
+    IMonoRail* PieceOf(const IRailData* rail) const {
+        auto it = manager.monoRailCollection.find(rail);
+        return it == manager.monoRailCollection.end() ? nullptr : it->second;
+    }
+
+    std::vector<RailPtr> BuildRing() {
+        auto rails = manager.CreateRails(RingData());
+        added.clear();
+        log.Clear();
+        spy.calls.clear();
+        return rails;
+    }
+
+    RailPieceRig rig;
+    SpyFabric spy{rig.fabric};
+    UnitPositionHelper positions;
+    FakeSaveFieldController save;
+    CapturingLog log;
+    Random random{7};
+    RailmanagerN manager{spy, positions, save, log, random};
+    std::vector<IRailData*> added;
+};
+
+TEST_F(RailmanagerNTest, CreateRailsRebuildsTheSavedRingInStoredOrder) {
+    const auto rails = manager.CreateRails(RingData());
+
+    ASSERT_EQ(rails.size(), 8u);
+    int corners = 0;
+    for (std::size_t i = 0; i < rails.size(); ++i) {
+        const IRailData& rail = *rails[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rail.Index(), kRing[i]);
+        EXPECT_EQ(manager.Getrail(kRing[i]), &rail);
+        EXPECT_EQ(rail.NextRail()->PrevRail(), &rail);
+        EXPECT_EQ(rail.NextRail()->Index(), kRing[(i + 1) % 8]);
+        EXPECT_EQ(rail.GetRailType(), i % 2 == 0 ? RailType::Cone : RailType::Straight);
+        corners += rail.GetRailType() == RailType::Cone ? 1 : 0;
+
+        // The piece is of the rail's type, placed and turned as the rail, and shown whole.
+        IMonoRail* piece = PieceOf(&rail);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->GetRailType(), rail.GetRailType());
+        EXPECT_EQ(piece->IsInverted(), rail.IsInverted());
+        EXPECT_EQ(static_cast<BaseRail*>(piece)->Index(), rail.Index());
+        const Vec3 at = piece->transform()->WorldPosition();
+        EXPECT_NEAR(at.x, rail.position().x, 1e-5f);
+        EXPECT_NEAR(at.z, rail.position().z, 1e-5f);
+        const Vec3 forward = piece->transform()->Forward();
+        const Vec3 expected = Rotation::Ry(static_cast<float>(rail.angle())) * Vec3(0, 0, 1);
+        EXPECT_NEAR(forward.x, expected.x, 1e-5f);
+        EXPECT_NEAR(forward.z, expected.z, 1e-5f);
+        EXPECT_EQ(piece->transform()->LocalScale(), static_cast<BaseRail*>(piece)->StartScale());
+    }
+    EXPECT_EQ(corners, 4);
+    EXPECT_EQ(manager.railsCollection().size(), 8u);
+    EXPECT_EQ(manager.monoRailCollection.size(), 8u);
+    EXPECT_EQ(manager.LastAddedRail(), rails.back().get());
+
+    ASSERT_EQ(added.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(added[i], rails[i].get());
+    EXPECT_EQ(log.lines, (std::vector<CapturingLog::Line>{{true, "rails 8"}}));
+    EXPECT_TRUE(save.added.empty());
+
+    // Four straight and four corner requests on empty pools: each pool made 3, then 3 more.
+    EXPECT_EQ(rig.linearRailPool.OwnedCount(), 6u);
+    EXPECT_EQ(rig.linearRailPool.pool.size(), 2u);
+    EXPECT_EQ(rig.AngleRailPool.OwnedCount(), 6u);
+    EXPECT_EQ(rig.AngleRailPool.pool.size(), 2u);
+}
+
+TEST_F(RailmanagerNTest, CreateRailsAgainReturnsTheOldPiecesFirstAndKeepsOldRailsOneLevel) {
+    std::weak_ptr<IRailData> firstLoop = manager.CreateRails(RingData())[3];
+    spy.calls.clear();
+
+    // Taken out of the first loop, so the second rebuild must hand back only seven pieces.
+    manager.RemoveRail(manager.Getrail(kRing[1]));
+    spy.calls.clear();
+    const auto second = manager.CreateRails(RingData());
+    EXPECT_EQ(spy.calls, std::string(7, 'r') + std::string(8, 'g'));
+    EXPECT_EQ(rig.linearRailPool.OwnedCount() + rig.AngleRailPool.OwnedCount(), 12u);
+    EXPECT_EQ(manager.railsCollection().size(), 8u);
+    EXPECT_EQ(manager.Getrail(kRing[3]), second[3].get());
+
+    // The old loop's rails outlive the rebuild that replaces them, not the one after.
+    EXPECT_FALSE(firstLoop.expired());
+    manager.CreateRails(RingData({{5, 5}, {6, 5}, {6, 6}, {5, 6}}));
+    EXPECT_TRUE(firstLoop.expired());
+    EXPECT_EQ(manager.railsCollection().size(), 4u);
+    EXPECT_EQ(manager.Getrail(kRing[3]), nullptr);
+}
+
+TEST_F(RailmanagerNTest, CreateRailsWithAnUnknownNeighbourBuildsNoLoop) {
+    BuildRing();
+    FieldSaveData broken = RingData();
+    broken.CellsData.rails[4].NextNeighborIndex = Int2(9, 9);
+
+    EXPECT_TRUE(manager.CreateRails(broken).empty());
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_TRUE(manager.railsCollection().empty());
+    EXPECT_TRUE(manager.monoRailCollection.empty());
+    EXPECT_EQ(manager.LastAddedRail(), nullptr);
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(spy.calls, std::string(8, 'r'));
+}
+
+TEST_F(RailmanagerNTest, UpdatedRailGetsAFreshPieceAndRecordsItsLinks) {
+    const auto rails = BuildRing();
+    IRailData* straight = rails[1].get();
+    IMonoRail* before = PieceOf(straight);
+
+    manager.UpdateRail(straight);
+    // Two straight pieces were waiting, so the returned one waits behind them.
+    IMonoRail* after = PieceOf(straight);
+    EXPECT_EQ(spy.calls, "rg");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(rig.linearRailPool.pool.back(), before);
+    EXPECT_EQ(before->transform()->LocalPosition(), Vec3(0.0f));
+    EXPECT_EQ(save.added, std::vector<Int2>{kRing[1]});
+    // Even an unchanged rail replays the appear animation.
+    EXPECT_EQ(after->transform()->LocalScale(), Vec3(0.0f));
+    rig.tweens.Update(0.3f);
+    EXPECT_EQ(after->transform()->LocalScale(), Vec3(1.0f));
+
+    // Relinked to a cell beside it, the straight rail becomes a corner with a corner piece.
+    RailInfo outside(Int2(1, -1), Vec3(1.0f, 0.0f, -1.0f), random);
+    straight->SetNextRail(&outside);
+    manager.UpdateRail(straight);
+    EXPECT_EQ(straight->GetRailType(), RailType::Cone);
+    EXPECT_EQ(PieceOf(straight)->GetRailType(), RailType::Cone);
+    EXPECT_EQ(rig.linearRailPool.pool.size(), 3u);
+    EXPECT_TRUE(added.empty());
+}
+
+TEST_F(RailmanagerNTest, AddRailInPlayRegistersDrawsAndRecordsTheRail) {
+    const auto rails = BuildRing();
+    auto rail = std::make_shared<RailInfo>(Int2(1, -1), Vec3(1.0f, 0.0f, -1.0f), random);
+    RailInfo next(Int2(2, -1), Vec3(2.0f, 0.0f, -1.0f), random);
+    rail->SetPrevRail(rails[1].get());
+    rail->SetNextRail(&next);
+
+    manager.AddRail(rail);
+    EXPECT_EQ(manager.Getrail(Int2(1, -1)), rail.get());
+    EXPECT_EQ(manager.LastAddedRail(), rail.get());
+    EXPECT_EQ(rail->GetRailType(), RailType::Cone);
+    ASSERT_NE(PieceOf(rail.get()), nullptr);
+    EXPECT_EQ(PieceOf(rail.get())->transform()->LocalScale(), Vec3(0.0f));
+    EXPECT_EQ(save.added, std::vector<Int2>{Int2(1, -1)});
+    EXPECT_EQ(added, std::vector<IRailData*>{rail.get()});
+}
+
+TEST_F(RailmanagerNTest, AddRailOnAnOccupiedCellIsRefused) {
+    const auto rails = BuildRing();
+    auto intruder = std::make_shared<RailInfo>(kRing[1], Vec3(1.0f, 0.0f, 0.0f), random);
+    intruder->SetPrevRail(rails[0].get());
+    intruder->SetNextRail(rails[2].get());
+
+    manager.AddRail(intruder);
+    // The same rail a second time is refused too.
+    manager.AddRail(rails[2]);
+    EXPECT_EQ(manager.Getrail(kRing[1]), rails[1].get());
+    EXPECT_EQ(manager.LastAddedRail(), rails.back().get());
+    EXPECT_EQ(PieceOf(intruder.get()), nullptr);
+    EXPECT_EQ(manager.monoRailCollection.size(), 8u);
+    EXPECT_EQ(log.ErrorCount(), 2u);
+    EXPECT_TRUE(spy.calls.empty());
+    EXPECT_TRUE(save.added.empty());
+    EXPECT_TRUE(added.empty());
+}
+
+TEST_F(RailmanagerNTest, RemoveRailTakesThePieceAndRecordOnlyOfARailWithAPiece) {
+    const auto rails = BuildRing();
+    RailInfo stranger(Int2(7, 7), Vec3(7.0f, 0.0f, 7.0f), random);
+
+    manager.RemoveRail(&stranger);
+    EXPECT_TRUE(save.removed.empty());
+    EXPECT_TRUE(spy.calls.empty());
+
+    IMonoRail* piece = PieceOf(rails[3].get());
+    manager.RemoveRail(rails[3].get());
+    manager.RemoveRail(rails[3].get());
+    EXPECT_EQ(save.removed, std::vector<Int2>{kRing[3]});
+    EXPECT_EQ(spy.calls, "r");
+    EXPECT_EQ(rig.linearRailPool.pool.back(), piece);
+    EXPECT_EQ(PieceOf(rails[3].get()), nullptr);
+    // The rail keeps its links and its cell entry.
+    EXPECT_EQ(rails[3]->NextRail(), rails[4].get());
+    EXPECT_EQ(manager.Getrail(kRing[3]), rails[3].get());
+
+    // Relinking a rail that has no piece is a caller's mistake and changes nothing.
+    manager.UpdateRail(rails[3].get());
+    EXPECT_EQ(PieceOf(rails[3].get()), nullptr);
+    EXPECT_TRUE(save.added.empty());
+    EXPECT_EQ(log.ErrorCount(), 1u);
+}
+
+}  // namespace
+}  // namespace rr::test
