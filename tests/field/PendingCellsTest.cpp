@@ -10,6 +10,7 @@
 #include "field/FieldTestDoubles.h"
 #include "field/IFieldModifier.h"
 #include "field/ISaveFieldController.h"
+#include "field/MapRailManager.h"
 #include "field/PendingCellsLoader.h"
 #include "platform/IUpdateStreams.h"
 #include "rails/IRailManager.h"
@@ -19,6 +20,7 @@ namespace {
 
 using test::Cell;
 using test::IndexRail;
+using test::MapRailManager;
 
 class OwnGridCreator final : public IGridCreator {
   public:
@@ -84,24 +86,6 @@ class RecordingSave final : public ISaveFieldController {
   private:
     std::vector<std::string>& journal_;
     FieldSaveDataPtr data_;
-};
-
-class MapRailManager final : public IRailManager {
-  public:
-    const RailCollection& railsCollection() const override { return rails; }
-    IRailData* LastAddedRail() const override { return nullptr; }
-    IRailData* Getrail(Int2 index) const override {
-        const auto it = rails.find(index);
-        return it == rails.end() ? nullptr : it->second.get();
-    }
-    void AddRail(RailPtr rail) override { rails[rail->Index()] = std::move(rail); }
-    void UpdateRail(IRailData*) override {}
-    void RemoveRail(IRailData*) override {}
-    std::vector<RailPtr> CreateRails(const FieldSaveData&) override { return {}; }
-    Event<IRailData*>& onRailAdded() override { return added; }
-
-    RailCollection rails;
-    Event<IRailData*> added;
 };
 
 class ManualSteps final : public IUpdateStreams {
