@@ -12,9 +12,11 @@ namespace rr {
 
 namespace {
 
-template <typename List, typename Pred>
-auto FindFirst(List& list, Pred pred) {
-    return std::find_if(list.begin(), list.end(), pred);
+// The first record of the cell: records are looked up by index, never by object.
+template <typename Record>
+auto FindFirst(std::vector<Record>& list, Int2 index) {
+    return std::find_if(list.begin(), list.end(),
+                        [index](const Record& r) { return r.index == index; });
 }
 
 }  // namespace
@@ -109,8 +111,7 @@ void SaveFieldDataController::AddBorder(GridCell* cell) {
         return;
     auto& bordrs = _saveFieldData->CellsData.bordrs;
     const Int2 index = cell->index;
-    if (FindFirst(bordrs, [&](const BorderSaveData& b) { return b.index == index; }) !=
-        bordrs.end())
+    if (FindFirst(bordrs, index) != bordrs.end())
         return;
     bordrs.emplace_back(index, cell->enemyCount);
     Changed();
@@ -121,7 +122,7 @@ void SaveFieldDataController::ChangeBorder(GridCell* cell) {
         return;
     auto& bordrs = _saveFieldData->CellsData.bordrs;
     const Int2 index = cell->index;
-    const auto it = FindFirst(bordrs, [&](const BorderSaveData& b) { return b.index == index; });
+    const auto it = FindFirst(bordrs, index);
     if (it == bordrs.end() || it->enemyCount == cell->enemyCount)
         return;
     it->enemyCount = cell->enemyCount;
@@ -133,7 +134,7 @@ void SaveFieldDataController::RemoveBorder(GridCell* cell) {
         return;
     auto& bordrs = _saveFieldData->CellsData.bordrs;
     const Int2 index = cell->index;
-    const auto it = FindFirst(bordrs, [&](const BorderSaveData& b) { return b.index == index; });
+    const auto it = FindFirst(bordrs, index);
     if (it == bordrs.end())
         return;
     bordrs.erase(it);
@@ -147,7 +148,7 @@ void SaveFieldDataController::AddRail(const IRailData& railData) {
     const Int2 index = railData.Index();
     const Int2 next = railData.NextRailIndex();
     const Int2 prev = railData.PrevRailIndex();
-    const auto it = FindFirst(rails, [&](const RailSaveData& r) { return r.index == index; });
+    const auto it = FindFirst(rails, index);
     if (it == rails.end()) {
         rails.emplace_back(index, next, prev);
     } else if (it->NextNeighborIndex != next || it->PrevNeighborIndex != prev) {
@@ -164,7 +165,7 @@ void SaveFieldDataController::RemoveRail(const IRailData& railData) {
         return;
     auto& rails = _saveFieldData->CellsData.rails;
     const Int2 index = railData.Index();
-    const auto it = FindFirst(rails, [&](const RailSaveData& r) { return r.index == index; });
+    const auto it = FindFirst(rails, index);
     if (it == rails.end())
         return;
     rails.erase(it);
