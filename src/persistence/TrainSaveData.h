@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/Int2.h"
+#include "platform/Json.h"
+
+namespace rr {
+
+// The stored train: the level of every carriage in train order and where the head stands.
+// Members keep this order, which is also the order of the stored JSON object.
+struct TrainSaveData {
+    TrainSaveData() = default;
+    TrainSaveData(std::vector<std::int32_t> carrages_, Int2 trainPose_, float t_)
+        : carrages(std::move(carrages_)), trainPose(trainPose_), t(t_) {}
+
+    std::vector<std::int32_t> carrages;
+    // The cell of the rail under the head.
+    Int2 trainPose{0, 0};
+    // The head's curve parameter on that rail.
+    float t = 0.0f;
+};
+
+void to_json(Json& j, const TrainSaveData& v);
+void from_json(const Json& j, TrainSaveData& v);
+
+}  // namespace rr

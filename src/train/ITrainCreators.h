@@ -1,0 +1,14 @@
+#pragma once
+
+namespace rr {
+
+struct TrainSaveData;
+
+// A part of the train that is rebuilt from the stored train when a level is applied.
+class ITrainCreators {
+  public:
+    virtual ~ITrainCreators() = default;
+    virtual void SetupTrainData(const TrainSaveData& saveData) = 0;
+};
+
+}  // namespace rr

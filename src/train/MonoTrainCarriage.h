@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Curve.h"
+#include "platform/Tween.h"
+
+namespace rr {
+
+class ITweenService;
+class MeshLook;
+class MonoCanon;
+class SceneNode;
+class TextLook;
+
+// The scene object of a carriage: its body and cannon meshes coloured by level, the level
+// label and the scale animations.
+class MonoTrainCarriage {
+  public:
+    MonoTrainCarriage(SceneNode& node, ITweenService& tweens);
+    MonoTrainCarriage(const MonoTrainCarriage&) = delete;
+    MonoTrainCarriage& operator=(const MonoTrainCarriage&) = delete;
+
+    SceneNode* transform() const { return _node; }
+
+    // Grows from nothing to full size.
+    void Appear();
+    // Grows from half size to full size.
+    void PopUp();
+    // Shows the level counted from 1 and colours the body and the cannon for it.
+    void OnLevelChange(std::int32_t lvl);
+    void Init() {}
+
+    // The cannon's scene component; set by whoever builds the cannon's parts.
+    MonoCanon* canon = nullptr;
+    // The cannon's base node, its turning barrel and the point shots leave from.
+    SceneNode* canonNode = nullptr;
+    SceneNode* barrelNode = nullptr;
+    SceneNode* firePointNode = nullptr;
+    MeshLook* coloredMesh = nullptr;
+    MeshLook* CanonMesh = nullptr;
+    std::vector<std::int32_t> coloredMaterials;
+    std::vector<Color> colorsBylevel;
+    TextLook* leveltext = nullptr;
+    Curve AppearCurve;
+    Curve PopUpCurve;
+
+  private:
+    void Animate(float from, const Curve& ease);
+
+    SceneNode* _node;
+    ITweenService& _tweens;
+    Tween _tween;
+};
+
+}  // namespace rr

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "train/ITrainMover.h"
+
+namespace rr {
+
+class ITime;
+
+// A mover that places its node on its rail at its curve parameter.
+class TrainMover : public virtual ITrainMover {
+  public:
+    TrainMover(SceneNode* transform, ITime& time);
+
+    SceneNode* transform() const override { return _transform; }
+    void Move(float speed) override;
+    float current_t() const override { return _current_t; }
+    IRailData* currentRail() const override { return _currentRail; }
+    void SetupPostion(IRailData* rail, float t) override;
+    void SetupPostion(IRailData* rail) override;
+
+  protected:
+    // Moves onto the next rail with the given parameter; the head announces the change.
+    virtual void ToNextRail(float t);
+    void PlaceTrain();
+
+    SceneNode* _transform;
+
+  private:
+    ITime& _time;
+    IRailData* _currentRail = nullptr;
+    float _current_t = 0.0f;
+};
+
+}  // namespace rr
