@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/IFieldPositionCellHelper.h"
+#include "field/IGridCreator.h"
+#include "platform/ISceneGraph.h"
+#include "platform/ITweenService.h"
+#include "platform/Random.h"
+#include "rails/IRailManager.h"
+#include "scenery/IPropsManager.h"
+#include "scenery/PropsSettings.h"
+#include "scenery/WorldMonoProp.h"
+
+namespace rr {
+
+// Scatters the zone's props outside the loop when a field is loaded and clears
+// them from the path of every new rail. Props never stand within two cells of
+// each other.
+class PropsManager final : public IPropsManager {
+  public:
+    PropsManager(PropsSettings settings, SceneNode* parent, ISceneGraph& sceneGraph,
+                 ITweenService& tweens, Random& random);
+
+    void Init(IRailManager& railManager, IFieldPositionCellHelper& positionCellHelper,
+              IGridCreator& gridCreator);
+
+    void CreateField() override;
+    void Clear() override;
+    const std::vector<std::string>& propTemplates() const override { return propTemplates_; }
+    void SetPropTemplates(std::vector<std::string> templates) override {
+        propTemplates_ = std::move(templates);
+    }
+
+    const std::vector<std::unique_ptr<WorldMonoProp>>& inFieldprops() const {
+        return inFieldprops_;
+    }
+    bool CreateProps() const { return createProps_; }
+
+  private:
+    void Createitem(IRailData& rail, bool start);
+    void OnRailAdded(IRailData* rail);
+
+    PropsSettings settings_;
+    SceneNode* parent_;
+    ISceneGraph& sceneGraph_;
+    ITweenService& tweens_;
+    Random& random_;
+    IRailManager* railManager_ = nullptr;
+    IFieldPositionCellHelper* positionCellHelper_ = nullptr;
+    std::vector<std::string> propTemplates_;
+    std::vector<std::unique_ptr<WorldMonoProp>> inFieldprops_;
+    bool createProps_ = false;
+};
+
+}  // namespace rr
