@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "enemies/EnemyInfo.h"
+#include "platform/Json.h"
+
+namespace rr {
+
+// The zombies walking on the field when the game was left, in spawn order.
+struct EnemiesInFieldData {
+    std::vector<EnemyInfo> enemiesInField;
+};
+
+using EnemiesInFieldDataPtr = std::shared_ptr<EnemiesInFieldData>;
+
+void to_json(Json& j, const EnemiesInFieldData& v);
+void from_json(const Json& j, EnemiesInFieldData& v);
+
+}  // namespace rr

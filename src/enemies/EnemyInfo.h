@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Int2.h"
+#include "platform/Json.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+// The saved record of one live zombie. Every zombie owns one and keeps it current,
+// so a snapshot of the field is a list of these.
+struct EnemyInfo {
+    EnemyInfo() = default;
+    EnemyInfo(Int2 index_, Vec3 pose_, Vec3 endPose_, std::int32_t fakeWave_, bool isboss_)
+        : index(index_), pose(pose_), endPose(endPose_), fakeWave(fakeWave_), isboss(isboss_) {}
+
+    bool operator==(const EnemyInfo&) const = default;
+
+    // The cell the zombie's kill is booked on.
+    Int2 index{0, 0};
+    Vec3 pose{0.0f, 0.0f, 0.0f};
+    Vec3 endPose{0.0f, 0.0f, 0.0f};
+    // The wave its stats and look were taken from.
+    std::int32_t fakeWave = 0;
+    bool isboss = false;
+};
+
+void to_json(Json& j, const EnemyInfo& v);
+void from_json(const Json& j, EnemyInfo& v);
+
+}  // namespace rr

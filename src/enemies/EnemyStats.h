@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rr {
+
+// What one zombie is worth and how much it takes to kill it.
+struct EnemyStats {
+    EnemyStats() = default;
+    EnemyStats(float hp_, std::int32_t gold_) : gold(gold_), hp(hp_) {}
+
+    bool operator==(const EnemyStats&) const = default;
+
+    std::int32_t gold = 0;
+    float hp = 0.0f;
+};
+
+}  // namespace rr

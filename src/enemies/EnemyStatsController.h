@@ -1,0 +1,20 @@
+#pragma once
+
+#include "economy/BalanceData.h"
+#include "enemies/IEnemyStatController.h"
+
+namespace rr {
+
+// The balance formulas for zombie stats. The boss factor raises only the per-wave
+// part of the gold; the base gold is paid unmultiplied.
+class EnemyStatsController final : public IEnemyStatController {
+  public:
+    explicit EnemyStatsController(const BalanceData& balanceData);
+
+    EnemyStats GetEnemyStats(std::int32_t wave, bool isBoss) const override;
+
+  private:
+    const BalanceData& _balanceData;
+};
+
+}  // namespace rr

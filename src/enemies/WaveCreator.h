@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "enemies/IWavesCreator.h"
+#include "field/GridData.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class GridCell;
+class IFakeCellStorage;
+class IFieldPositionCellHelper;
+class IGridCreator;
+class ILevelManager;
+class IPendingCellmanager;
+class ISaveFieldController;
+class ISaveStartLevelDataController;
+class IWaveController;
+
+// Grows square rings of cells outwards from the start loop and hands each wave its
+// rings: ring cells still held by the enemy get the wave and its zombies per cell.
+// The saved border counts then replace the computed ones, and the wave controller
+// is set up.
+class WaveCreator final : public IWavesCreator {
+  public:
+    WaveCreator(IGridCreator& gridCreator,
+                ISaveStartLevelDataController& saveStartLevelDataController,
+                ISaveFieldController& saveFieldController,
+                IFieldPositionCellHelper& positionCellHelper, IWaveController& waveController,
+                ILevelManager& levelManager, IPendingCellmanager& pendingCellmanager,
+                IFakeCellStorage& fakeCellStorage);
+
+    void CreateWaves(const LevelData& levelData, bool newLevel) override;
+
+  private:
+    // Grows the ring after lastCircle for wave w, looking back exactly two rings.
+    void GenerateWaveRepeatFromSave(std::int32_t w);
+    // Enemy ground that is neither pending nor a planned rail.
+    bool IsHeldByEnemy(const GridCell& cell) const;
+    void Assign(GridCell& cell, std::int32_t wave);
+
+    std::vector<GridCell*> lastCircle;
+    std::vector<GridCell*> prelastCircle;
+    GridData gridcells;
+    const LevelData* levelData = nullptr;
+    ISaveStartLevelDataController& _saveStartLevelDataController;
+    ISaveFieldController& _saveFieldController;
+    IFieldPositionCellHelper& _positionCellHelper;
+    IWaveController& _waveController;
+    IPendingCellmanager& _pendingCellmanager;
+    IFakeCellStorage& _fakeCellStorage;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

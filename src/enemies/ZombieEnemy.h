@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "enemies/IEnemy.h"
+#include "enemies/MonoZombie.h"
+
+namespace rr {
+
+class IEnemyController;
+class Random;
+
+// The logic of one zombie: walks straight to its end point by its physics body's velocity,
+// attacks once close, takes damage and reports its death to the controller.
+class ZombieEnemy final : public IEnemy {
+  public:
+    ZombieEnemy(std::unique_ptr<MonoZombie> monoZombie, IEnemyController& enemyController,
+                Random& random);
+
+    void SetDamage(float damage) override;
+    bool IsDead() const override { return _isDead; }
+    void Move() override;
+    void Die() override;
+    Int2 Index() const override { return _index; }
+    void SetData(const EnemyData& enemyData) override;
+    SceneNode* transform() const override { return _monoZombie->Node(); }
+    EnemyInfo& GetEnemyInfo() override;
+    std::int32_t Gold() const override { return _gold; }
+
+    MonoZombie& monoZombie() const { return *_monoZombie; }
+
+    float HP = 0.0f;
+    float MaxHP = 0.0f;
+    std::int32_t Wave = 0;
+    float attackDistance = 1.0f;
+    float Speed = 0.0f;
+    float minSpeed = 0.5f;
+    float MaxSpeed = 1.0f;
+
+  private:
+    const Vec3& target() const { return _enemyInfo.endPose; }
+
+    std::unique_ptr<MonoZombie> _monoZombie;
+    IEnemyController& _enemyController;
+    Random& _random;
+    Int2 _index{0, 0};
+    std::int32_t _gold = 0;
+    bool _isDead = false;
+    EnemyInfo _enemyInfo;
+};
+
+}  // namespace rr
