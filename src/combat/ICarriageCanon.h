@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "combat/ICanon.h"
+
+namespace rr {
+
+// The cannon of one carriage; its level is the carriage's.
+class ICarriageCanon : public ICanon {
+  public:
+    virtual std::int32_t Level() const = 0;
+    // Also sets the projectile speed factor for the level.
+    virtual void SetLevel(std::int32_t level) = 0;
+};
+
+}  // namespace rr
