@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/desktop/IWindowEventSink.h"
+#include "platform/Int2.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace rr {
+
+struct WindowSettings {
+    // Portrait, as on a phone.
+    int width = 540;
+    int height = 960;
+    std::string title = "Railring";
+    bool resizable = true;
+    // Frames per second Present keeps to when the driver gives no vsync; 0 runs unpaced.
+    int frameCap = 60;
+};
+
+// An SDL2 window with an OpenGL ES 3.0 context, current on the calling thread from Open on.
+// It turns the mouse, the first finger on a touch screen, focus, minimising, the app going to
+// the background and quitting into the calls of an IWindowEventSink, and paces frames with
+// vsync where the driver gives it, else with a frame cap. It works on a display, under Xvfb
+// and with SDL_VIDEODRIVER=offscreen (Mesa's EGL path).
+class DesktopWindow {
+  public:
+    struct OpenResult {
+        std::unique_ptr<DesktopWindow> window;
+        // Why no window could be opened; empty when window is set.
+        std::string error;
+    };
+
+    static OpenResult Open(const WindowSettings& settings = {});
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Hands every waiting event to sink. Quitting is reported once, however it was asked for.
+    void PollEvents(IWindowEventSink& sink);
+    // Shows the frame drawn since the last call and waits for the next frame's turn.
+    void Present();
+
+    // The size of the framebuffer in pixels, which pointer positions are given in.
+    Int2 DrawableSize() const;
+    // GL_RENDERER of the context, e.g. the software rasteriser's name.
+    const std::string& RendererName() const { return rendererName_; }
+    const std::string& VideoDriver() const { return videoDriver_; }
+    bool HasVsync() const { return vsync_; }
+    bool QuitRequested() const { return quitRequested_; }
+    void SetFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond; }
+
+  private:
+    DesktopWindow() = default;
+    void Handle(const SDL_Event& event, IWindowEventSink& sink);
+    Vec2 WindowToPixels(float x, float y) const;
+    void SetPaused(bool paused, IWindowEventSink& sink);
+    void SetFocused(bool focused, IWindowEventSink& sink);
+    void Quit(IWindowEventSink& sink);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::string rendererName_;
+    std::string videoDriver_;
+    bool vsync_ = false;
+    int frameCap_ = 60;
+    std::chrono::steady_clock::time_point nextFrame_{};
+
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    // The finger that drives the pointer, while one is down; the others are ignored.
+    bool fingerDown_ = false;
+    std::int64_t finger_ = 0;
+};
+
+}  // namespace rr

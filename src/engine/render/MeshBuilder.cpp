@@ -1,0 +1,171 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace rr {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+Vec3 Ring(float angle, float radius, float y) {
+    return {std::sin(angle) * radius, y, std::cos(angle) * radius};
+}
+
+}  // namespace
+
+std::uint32_t MeshBuilder::AddVertex(const glm::mat4& transform, const Vec3& position,
+                                     const Vec3& normal) {
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
+    positions_.push_back(Vec3(transform * glm::vec4(position, 1.0f)));
+    Vec3 n = normalMatrix * normal;
+    const float length = glm::length(n);
+    normals_.push_back(length > 0.0f ? n / length : Vec3(0.0f, 1.0f, 0.0f));
+    return static_cast<std::uint32_t>(positions_.size() - 1);
+}
+
+void MeshBuilder::AddTriangle(std::uint32_t slot, std::uint32_t a, std::uint32_t b,
+                              std::uint32_t c) {
+    triangles_.push_back({slot, a, b, c});
+}
+
+void MeshBuilder::AddFace(std::uint32_t slot, const glm::mat4& transform, const Vec3& p0,
+                          const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+    const Vec3 normal = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+    const std::uint32_t a = AddVertex(transform, p0, normal);
+    const std::uint32_t b = AddVertex(transform, p1, normal);
+    const std::uint32_t c = AddVertex(transform, p2, normal);
+    const std::uint32_t d = AddVertex(transform, p3, normal);
+    AddTriangle(slot, a, b, c);
+    AddTriangle(slot, a, c, d);
+}
+
+void MeshBuilder::AddBox(std::uint32_t slot, const glm::mat4& transform) {
+    const float h = 0.5f;
+    // Each face lists its corners counter-clockwise as seen from outside.
+    AddFace(slot, transform, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +z
+    AddFace(slot, transform, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -z
+    AddFace(slot, transform, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +x
+    AddFace(slot, transform, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -x
+    AddFace(slot, transform, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +y
+    AddFace(slot, transform, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -y
+}
+
+void MeshBuilder::AddCylinder(std::uint32_t slot, std::uint32_t segments,
+                              const glm::mat4& transform) {
+    segments = std::max<std::uint32_t>(segments, 3);
+    const float r = 0.5f;
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vec3 n0 = Ring(a0, 1.0f, 0.0f);
+        const Vec3 n1 = Ring(a1, 1.0f, 0.0f);
+        const std::uint32_t b0 = AddVertex(transform, Ring(a0, r, -0.5f), n0);
+        const std::uint32_t b1 = AddVertex(transform, Ring(a1, r, -0.5f), n1);
+        const std::uint32_t t1 = AddVertex(transform, Ring(a1, r, 0.5f), n1);
+        const std::uint32_t t0 = AddVertex(transform, Ring(a0, r, 0.5f), n0);
+        AddTriangle(slot, b0, b1, t1);
+        AddTriangle(slot, b0, t1, t0);
+    }
+    const std::uint32_t top = AddVertex(transform, {0.0f, 0.5f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    const std::uint32_t bottom = AddVertex(transform, {0.0f, -0.5f, 0.0f}, {0.0f, -1.0f, 0.0f});
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const std::uint32_t t0 = AddVertex(transform, Ring(a0, r, 0.5f), {0.0f, 1.0f, 0.0f});
+        const std::uint32_t t1 = AddVertex(transform, Ring(a1, r, 0.5f), {0.0f, 1.0f, 0.0f});
+        AddTriangle(slot, top, t0, t1);
+        const std::uint32_t d0 = AddVertex(transform, Ring(a0, r, -0.5f), {0.0f, -1.0f, 0.0f});
+        const std::uint32_t d1 = AddVertex(transform, Ring(a1, r, -0.5f), {0.0f, -1.0f, 0.0f});
+        AddTriangle(slot, bottom, d1, d0);
+    }
+}
+
+void MeshBuilder::AddCone(std::uint32_t slot, std::uint32_t segments, const glm::mat4& transform) {
+    segments = std::max<std::uint32_t>(segments, 3);
+    const float r = 0.5f;
+    // The side normal leans up by the cone's slope: rise 1 over run 0.5.
+    const float up = r / std::sqrt(1.0f + r * r);
+    const float out = 1.0f / std::sqrt(1.0f + r * r);
+    const std::uint32_t bottom = AddVertex(transform, {0.0f, -0.5f, 0.0f}, {0.0f, -1.0f, 0.0f});
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const float am = 0.5f * (a0 + a1);
+        const std::uint32_t b0 =
+            AddVertex(transform, Ring(a0, r, -0.5f), Ring(a0, out, 0.0f) + Vec3(0, up, 0));
+        const std::uint32_t b1 =
+            AddVertex(transform, Ring(a1, r, -0.5f), Ring(a1, out, 0.0f) + Vec3(0, up, 0));
+        const std::uint32_t tip =
+            AddVertex(transform, {0.0f, 0.5f, 0.0f}, Ring(am, out, 0.0f) + Vec3(0, up, 0));
+        AddTriangle(slot, b0, b1, tip);
+        const std::uint32_t d0 = AddVertex(transform, Ring(a0, r, -0.5f), {0.0f, -1.0f, 0.0f});
+        const std::uint32_t d1 = AddVertex(transform, Ring(a1, r, -0.5f), {0.0f, -1.0f, 0.0f});
+        AddTriangle(slot, bottom, d1, d0);
+    }
+}
+
+void MeshBuilder::AddSphere(std::uint32_t slot, std::uint32_t rings, std::uint32_t segments,
+                            const glm::mat4& transform) {
+    rings = std::max<std::uint32_t>(rings, 2);
+    segments = std::max<std::uint32_t>(segments, 3);
+    const std::uint32_t first = static_cast<std::uint32_t>(positions_.size());
+    for (std::uint32_t ring = 0; ring <= rings; ++ring) {
+        const float polar = 3.14159265359f * static_cast<float>(ring) / static_cast<float>(rings);
+        for (std::uint32_t i = 0; i <= segments; ++i) {
+            const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+            const Vec3 n = Ring(a, std::sin(polar), std::cos(polar));
+            AddVertex(transform, n * 0.5f, n);
+        }
+    }
+    const std::uint32_t stride = segments + 1;
+    for (std::uint32_t ring = 0; ring < rings; ++ring) {
+        for (std::uint32_t i = 0; i < segments; ++i) {
+            const std::uint32_t p00 = first + ring * stride + i;
+            const std::uint32_t p01 = p00 + 1;
+            const std::uint32_t p10 = p00 + stride;
+            const std::uint32_t p11 = p10 + 1;
+            if (ring != 0)
+                AddTriangle(slot, p00, p11, p01);
+            if (ring != rings - 1)
+                AddTriangle(slot, p00, p10, p11);
+        }
+    }
+}
+
+void MeshBuilder::AddQuad(std::uint32_t slot, const glm::mat4& transform) {
+    const float h = 0.5f;
+    AddFace(slot, transform, {-h, 0.0f, h}, {h, 0.0f, h}, {h, 0.0f, -h}, {-h, 0.0f, -h});
+}
+
+SlottedMesh MeshBuilder::Build() {
+    std::stable_sort(triangles_.begin(), triangles_.end(),
+                     [](const Triangle& l, const Triangle& r) { return l.slot < r.slot; });
+    SlottedMesh result;
+    result.mesh.positions = std::move(positions_);
+    result.mesh.normals = std::move(normals_);
+    const std::uint32_t slotCount = triangles_.empty() ? 0 : triangles_.back().slot + 1;
+    result.slots.resize(slotCount);
+    result.mesh.indices.reserve(triangles_.size() * 3);
+    for (const Triangle& t : triangles_) {
+        SlotRange& range = result.slots[t.slot];
+        if (range.indexCount == 0)
+            range.firstIndex = static_cast<std::uint32_t>(result.mesh.indices.size());
+        range.indexCount += 3;
+        result.mesh.indices.push_back(t.a);
+        result.mesh.indices.push_back(t.b);
+        result.mesh.indices.push_back(t.c);
+    }
+    for (SlotRange& range : result.slots) {
+        if (range.indexCount == 0)
+            range.firstIndex = static_cast<std::uint32_t>(result.mesh.indices.size());
+    }
+    positions_.clear();
+    normals_.clear();
+    triangles_.clear();
+    return result;
+}
+
+}  // namespace rr

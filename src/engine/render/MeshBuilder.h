@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/SlottedMesh.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+// Builds meshes in code from simple solids, each solid's triangles in a chosen material slot.
+// Triangles wind so that (b - a) x (c - a) points out of the solid, like the generated surfaces.
+// Solids are unit sized round the origin and placed by a transform.
+class MeshBuilder {
+  public:
+    // An axis-aligned box from -0.5 to 0.5 on each axis, flat-shaded.
+    void AddBox(std::uint32_t slot, const glm::mat4& transform = glm::mat4(1.0f));
+    // A cylinder of radius 0.5 along y from -0.5 to 0.5, with caps; smooth sides.
+    void AddCylinder(std::uint32_t slot, std::uint32_t segments,
+                     const glm::mat4& transform = glm::mat4(1.0f));
+    // A cone of base radius 0.5 at y = -0.5 with its tip at y = 0.5, with a base cap.
+    void AddCone(std::uint32_t slot, std::uint32_t segments,
+                 const glm::mat4& transform = glm::mat4(1.0f));
+    // A sphere of radius 0.5 made of latitude rings.
+    void AddSphere(std::uint32_t slot, std::uint32_t rings, std::uint32_t segments,
+                   const glm::mat4& transform = glm::mat4(1.0f));
+    // A square from -0.5 to 0.5 in x and z at y = 0, facing up.
+    void AddQuad(std::uint32_t slot, const glm::mat4& transform = glm::mat4(1.0f));
+
+    // The mesh so far with its triangles ordered by slot. The builder can be reused after.
+    SlottedMesh Build();
+
+  private:
+    struct Triangle {
+        std::uint32_t slot;
+        std::uint32_t a, b, c;
+    };
+
+    std::uint32_t AddVertex(const glm::mat4& transform, const Vec3& position, const Vec3& normal);
+    void AddTriangle(std::uint32_t slot, std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // A flat four-sided face in the order given (counter-clockwise seen from outside).
+    void AddFace(std::uint32_t slot, const glm::mat4& transform, const Vec3& p0, const Vec3& p1,
+                 const Vec3& p2, const Vec3& p3);
+
+    std::vector<Vec3> positions_;
+    std::vector<Vec3> normals_;
+    std::vector<Triangle> triangles_;
+};
+
+}  // namespace rr

@@ -1,0 +1,305 @@
+#include "engine/render/MeshPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/ShaderSources.h"
+
+namespace rr {
+namespace {
+
+constexpr std::uint64_t kSeeThroughBit = 1ull << 63;
+// A data mesh not drawn for this many frames gives its GPU buffers back.
+constexpr std::uint64_t kEvictAfterFrames = 120;
+constexpr std::uint64_t kForceUpload = ~0ull;
+constexpr GLuint kInstanceModelLocation = 3;
+constexpr GLuint kInstanceTintLocation = 7;
+
+}  // namespace
+
+MeshPass::~MeshPass() {
+    for (GpuMesh& gpu : meshes_)
+        Release(gpu);
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+std::string MeshPass::Init() {
+    std::string error =
+        shader_.Build("mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment);
+    if (!error.empty())
+        return error;
+    viewProjectionUniform_ = shader_.Uniform("uViewProjection");
+    normalSourceUniform_ = shader_.Uniform("uNormalSource");
+    lightDirectionUniform_ = shader_.Uniform("uLightDirection");
+    lightColorUniform_ = shader_.Uniform("uLightColor");
+    ambientUniform_ = shader_.Uniform("uAmbient");
+    glGenBuffers(1, &instanceBuffer_);
+    items_.reserve(1024);
+    instances_.reserve(1024);
+    return {};
+}
+
+void MeshPass::Release(GpuMesh& gpu) {
+    if (!gpu.live)
+        return;
+    glDeleteBuffers(1, &gpu.vertexBuffer);
+    glDeleteBuffers(1, &gpu.indexBuffer);
+    glDeleteVertexArrays(1, &gpu.vao);
+    gpu = GpuMesh{};
+}
+
+std::int32_t MeshPass::NewMesh() {
+    std::int32_t id;
+    if (!freeMeshes_.empty()) {
+        id = freeMeshes_.back();
+        freeMeshes_.pop_back();
+    } else {
+        id = static_cast<std::int32_t>(meshes_.size());
+        meshes_.emplace_back();
+    }
+    GpuMesh& gpu = meshes_[static_cast<std::size_t>(id)];
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    gpu.live = true;
+
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    const GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(kInstanceModelLocation + i);
+        glVertexAttribDivisor(kInstanceModelLocation + i, 1);
+    }
+    glBindVertexArray(0);
+    return id;
+}
+
+void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
+    const std::size_t count = data.positions.size();
+    staging_.resize(count * 10);
+    for (std::size_t i = 0; i < count; ++i) {
+        float* v = &staging_[i * 10];
+        const Vec3& p = data.positions[i];
+        const Vec3 n = i < data.normals.size() ? data.normals[i] : Vec3(0.0f, 1.0f, 0.0f);
+        const Color c = i < data.colors.size() ? data.colors[i] : Color{};
+        v[0] = p.x;
+        v[1] = p.y;
+        v[2] = p.z;
+        v[3] = n.x;
+        v[4] = n.y;
+        v[5] = n.z;
+        v[6] = c.r;
+        v[7] = c.g;
+        v[8] = c.b;
+        v[9] = c.a;
+    }
+    // An index past the vertices would read outside the buffer; such a mesh draws nothing.
+    const bool indicesValid = std::all_of(data.indices.begin(), data.indices.end(),
+                                          [count](std::uint32_t index) { return index < count; });
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)),
+                 staging_.data(), GL_STATIC_DRAW);
+    const std::size_t indexCount = indicesValid ? data.indices.size() : 0;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    gpu.vertexCount = count;
+    gpu.indexCount = data.indices.size();
+    gpu.positionStorage = data.positions.data();
+    gpu.indexStorage = data.indices.data();
+    if (!indicesValid)
+        gpu.slots.clear();
+}
+
+std::int32_t MeshPass::Register(const std::string& name, const SlottedMesh& mesh,
+                                NormalSource normals) {
+    std::int32_t id = Find(name);
+    if (id < 0) {
+        id = NewMesh();
+        byName_[name] = id;
+    }
+    GpuMesh& gpu = meshes_[static_cast<std::size_t>(id)];
+    gpu.slots = mesh.slots;
+    gpu.normals = normals;
+    gpu.cull = true;
+    Upload(gpu, mesh.mesh);
+    return id;
+}
+
+std::int32_t MeshPass::Find(const std::string& name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? -1 : found->second;
+}
+
+std::int32_t MeshPass::ForData(const MeshData& data, std::uint64_t revision) {
+    std::int32_t id;
+    const auto found = byData_.find(&data);
+    if (found != byData_.end()) {
+        id = found->second;
+    } else {
+        id = NewMesh();
+        byData_.emplace(&data, id);
+        meshes_[static_cast<std::size_t>(id)].revision = kForceUpload;
+    }
+    GpuMesh& gpu = meshes_[static_cast<std::size_t>(id)];
+    gpu.lastUsedFrame = frame_;
+    const bool changed =
+        gpu.source != &data || gpu.revision != revision ||
+        gpu.vertexCount != data.positions.size() || gpu.indexCount != data.indices.size() ||
+        gpu.positionStorage != data.positions.data() || gpu.indexStorage != data.indices.data();
+    if (changed) {
+        gpu.source = &data;
+        gpu.revision = revision;
+        gpu.cull = false;
+        gpu.slots.assign(1, SlotRange{0, static_cast<std::uint32_t>(data.indices.size())});
+        const auto normals = dataNormals_.find(&data);
+        gpu.normals = normals == dataNormals_.end() ? NormalSource::Mesh : normals->second;
+        Upload(gpu, data);
+    }
+    return id;
+}
+
+void MeshPass::SetNormalSource(const MeshData* data, NormalSource normals) {
+    dataNormals_[data] = normals;
+    const auto found = byData_.find(data);
+    if (found != byData_.end())
+        meshes_[static_cast<std::size_t>(found->second)].normals = normals;
+}
+
+void MeshPass::MarkChanged(const MeshData* data) {
+    const auto found = byData_.find(data);
+    if (found != byData_.end())
+        meshes_[static_cast<std::size_t>(found->second)].revision = kForceUpload;
+}
+
+std::size_t MeshPass::SlotCount(std::int32_t mesh) const {
+    if (mesh < 0 || static_cast<std::size_t>(mesh) >= meshes_.size())
+        return 0;
+    return meshes_[static_cast<std::size_t>(mesh)].slots.size();
+}
+
+void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* look,
+                   const Color& fallback) {
+    const std::size_t slots = SlotCount(mesh);
+    const std::size_t lookSlots = look != nullptr ? look->SlotCount() : 0;
+    for (std::size_t s = 0; s < slots; ++s) {
+        const Color tint = s < lookSlots ? look->slots[s].color : fallback;
+        if (tint.a <= 0.0f)
+            continue;
+        const std::uint64_t key = (tint.a < 1.0f ? kSeeThroughBit : 0) |
+                                  (static_cast<std::uint64_t>(mesh) << 20) |
+                                  static_cast<std::uint64_t>(s);
+        items_.push_back({key, model, tint});
+    }
+}
+
+void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {
+    drawCalls_ = 0;
+    instanceCount_ = static_cast<std::uint32_t>(items_.size());
+    if (items_.empty())
+        return;
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& l, const Item& r) { return l.key < r.key; });
+    instances_.clear();
+    for (const Item& item : items_)
+        instances_.push_back({item.model, item.tint});
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_)
+        instanceCapacity_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+
+    shader_.Use();
+    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const Vec3 towards = glm::length(light.towardsLight) > 0.0f ? glm::normalize(light.towardsLight)
+                                                                : Vec3(0.0f, 1.0f, 0.0f);
+    glUniform3f(lightDirectionUniform_, towards.x, towards.y, towards.z);
+    glUniform3f(lightColorUniform_, light.color.r, light.color.g, light.color.b);
+    glUniform3f(ambientUniform_, light.ambient.r, light.ambient.g, light.ambient.b);
+
+    bool seeThrough = false;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= items_.size(); ++i) {
+        if (i < items_.size() && items_[i].key == items_[first].key)
+            continue;
+        const std::uint64_t key = items_[first].key;
+        if ((key & kSeeThroughBit) != 0 && !seeThrough) {
+            seeThrough = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        DrawRange(first, i - first, key);
+        first = i;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key) {
+    const std::size_t mesh = static_cast<std::size_t>((key & ~kSeeThroughBit) >> 20);
+    const std::size_t slot = static_cast<std::size_t>(key & 0xFFFFF);
+    const GpuMesh& gpu = meshes_[mesh];
+    if (slot >= gpu.slots.size() || gpu.slots[slot].indexCount == 0)
+        return;
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const GLsizei stride = sizeof(Instance);
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kInstanceModelLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(kInstanceTintLocation, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
+    glUniform1i(normalSourceUniform_, static_cast<int>(gpu.normals));
+    if (gpu.cull)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    const SlotRange& range = gpu.slots[slot];
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) *
+                                      sizeof(std::uint32_t)),
+        static_cast<GLsizei>(count));
+    ++drawCalls_;
+}
+
+void MeshPass::EndFrame() {
+    items_.clear();
+    ++frame_;
+    for (auto it = byData_.begin(); it != byData_.end();) {
+        GpuMesh& gpu = meshes_[static_cast<std::size_t>(it->second)];
+        if (frame_ - gpu.lastUsedFrame > kEvictAfterFrames) {
+            dataNormals_.erase(it->first);
+            Release(gpu);
+            freeMeshes_.push_back(it->second);
+            it = byData_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace rr

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/GlShader.h"
+#include "engine/render/SlottedMesh.h"
+#include "platform/Color.h"
+#include "platform/MeshData.h"
+#include "platform/MeshLook.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+// Where the lighting takes a mesh's normals from. Meshes whose normals were smoothed into
+// their vertex colours keep them either as they are or mapped from [-1, 1] to [0, 1]; such a
+// mesh's colours are not drawn as colours.
+enum class NormalSource : std::uint8_t { Mesh = 0, ColorsSigned = 1, ColorsMapped = 2 };
+
+// The light of the scene: one directional light and an ambient term.
+struct SceneLight {
+    // Points from the scene towards the light.
+    Vec3 towardsLight{0.35f, 0.85f, -0.4f};
+    Color color{0.75f, 0.75f, 0.72f};
+    Color ambient{0.38f, 0.4f, 0.45f};
+};
+
+// Lit meshes in GPU buffers, drawn instanced: every object queued in a frame becomes one
+// instance per material slot, and all instances of one mesh's slot are one draw call.
+// Meshes come either registered by name or straight from a MeshData (a mesh holder's mesh,
+// a generated surface), which is uploaded on first use and again when it changed. Needs a
+// current GL context.
+class MeshPass {
+  public:
+    MeshPass() = default;
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    std::string Init();
+
+    // Registering a name again replaces the mesh under the same id.
+    std::int32_t Register(const std::string& name, const SlottedMesh& mesh,
+                          NormalSource normals = NormalSource::Mesh);
+    // -1 for an unknown name.
+    std::int32_t Find(const std::string& name) const;
+    // The mesh for data, uploaded again when its revision, size or storage changed since the
+    // last call. Such meshes are drawn as one slot and without back-face culling, as their
+    // winding is not known.
+    std::int32_t ForData(const MeshData& data, std::uint64_t revision = 0);
+    // Says how a data mesh's normals are stored; remembered until the mesh is evicted.
+    void SetNormalSource(const MeshData* data, NormalSource normals);
+    // The next ForData of data uploads it again, for edits that kept its size.
+    void MarkChanged(const MeshData* data);
+    std::size_t SlotCount(std::int32_t mesh) const;
+
+    // Queues one object. Slot s is drawn in the look's colour of slot s; slots the look lacks,
+    // or all slots without a look, in fallback.
+    void Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* look,
+             const Color& fallback = Color{});
+    // Draws the queued objects, opaque first, then the see-through ones without depth writes.
+    void Draw(const glm::mat4& viewProjection, const SceneLight& light);
+    // Forgets the queue and frees data meshes not drawn for a while.
+    void EndFrame();
+
+    std::uint32_t DrawCallsLastFrame() const { return drawCalls_; }
+    std::uint32_t InstancesLastFrame() const { return instanceCount_; }
+
+  private:
+    struct GpuMesh {
+        unsigned vao = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+        std::vector<SlotRange> slots;
+        NormalSource normals = NormalSource::Mesh;
+        bool cull = true;
+        bool live = false;
+        // What a data mesh looked like when uploaded, to see that it changed.
+        const MeshData* source = nullptr;
+        std::size_t vertexCount = 0;
+        std::size_t indexCount = 0;
+        const void* positionStorage = nullptr;
+        const void* indexStorage = nullptr;
+        std::uint64_t revision = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    struct Item {
+        // See-through flag, mesh and slot, so that sorting groups the draw calls.
+        std::uint64_t key;
+        glm::mat4 model;
+        Color tint;
+    };
+    struct Instance {
+        glm::mat4 model;
+        Color tint;
+    };
+
+    std::int32_t NewMesh();
+    void Upload(GpuMesh& gpu, const MeshData& data);
+    void DrawRange(std::size_t first, std::size_t count, std::uint64_t key);
+    void Release(GpuMesh& gpu);
+
+    GlShader shader_;
+    int viewProjectionUniform_ = -1;
+    int normalSourceUniform_ = -1;
+    int lightDirectionUniform_ = -1;
+    int lightColorUniform_ = -1;
+    int ambientUniform_ = -1;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+
+    std::vector<GpuMesh> meshes_;
+    std::vector<std::int32_t> freeMeshes_;
+    std::unordered_map<std::string, std::int32_t> byName_;
+    std::unordered_map<const MeshData*, std::int32_t> byData_;
+    std::unordered_map<const MeshData*, NormalSource> dataNormals_;
+
+    std::vector<Item> items_;
+    std::vector<Instance> instances_;
+    std::vector<float> staging_;
+    std::uint64_t frame_ = 0;
+    std::uint32_t drawCalls_ = 0;
+    std::uint32_t instanceCount_ = 0;
+};
+
+}  // namespace rr

@@ -1,0 +1,103 @@
+#include "engine/render/QuadPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/ShaderSources.h"
+
+namespace rr {
+
+QuadPass::~QuadPass() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+std::string QuadPass::Init() {
+    std::string error =
+        shader_.Build("quad", ShaderSources::kQuadVertex, ShaderSources::kQuadFragment);
+    if (!error.empty())
+        return error;
+    matrixUniform_ = shader_.Uniform("uMatrix");
+    shader_.Use();
+    glUniform1i(shader_.Uniform("uTexture"), 0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, params)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindVertexArray(0);
+    EnsureIndices(1024);
+    return {};
+}
+
+void QuadPass::EnsureIndices(std::uint32_t quadCount) {
+    if (quadCount <= indexQuads_)
+        return;
+    std::uint32_t quads = indexQuads_ == 0 ? 1024 : indexQuads_;
+    while (quads < quadCount)
+        quads *= 2;
+    indexScratch_.resize(static_cast<std::size_t>(quads) * 6);
+    for (std::uint32_t q = 0; q < quads; ++q) {
+        const std::uint32_t v = q * 4;
+        std::uint32_t* out = &indexScratch_[static_cast<std::size_t>(q) * 6];
+        out[0] = v;
+        out[1] = v + 1;
+        out[2] = v + 2;
+        out[3] = v;
+        out[4] = v + 2;
+        out[5] = v + 3;
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
+                 indexScratch_.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    indexQuads_ = quads;
+}
+
+void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture) {
+    if (quads.vertices.empty())
+        return;
+    EnsureIndices(quads.QuadCount());
+    shader_.Use();
+    glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const std::size_t bytes = quads.vertices.size() * sizeof(QuadVertex);
+    // Orphaning the old storage lets the driver keep drawing from it while we refill.
+    if (bytes > vertexCapacity_)
+        vertexCapacity_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.vertices.data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const QuadRun& run : quads.runs) {
+        glBindTexture(GL_TEXTURE_2D, run.texture != 0 ? run.texture : defaultTexture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) *
+                                                     6 * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace rr

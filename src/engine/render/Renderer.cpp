@@ -1,0 +1,240 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/ParticleBillboards.h"
+#include "engine/render/ProceduralMeshes.h"
+#include "platform/MeshHolder.h"
+#include "platform/MeshLook.h"
+#include "platform/ParticleLook.h"
+#include "platform/PictureLook.h"
+#include "platform/SkinnedMeshHolder.h"
+#include "platform/TextLook.h"
+
+namespace rr {
+
+Renderer::Renderer() : overlay_(fonts_) {}
+
+Renderer::~Renderer() {
+    glDeleteTextures(1, &atlasTexture_);
+    for (const auto& [name, texture] : textures_)
+        glDeleteTextures(1, &texture);
+}
+
+std::string Renderer::Init() {
+    std::string error = meshes_.Init();
+    if (error.empty())
+        error = quads_.Init();
+    if (!error.empty())
+        return error;
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pictures_.vertices.reserve(4 * 256);
+    particles_.vertices.reserve(4 * 1024);
+    texts_.vertices.reserve(4 * 1024);
+    return {};
+}
+
+std::int32_t Renderer::RegisterMesh(const std::string& name, const SlottedMesh& mesh,
+                                    NormalSource normals) {
+    return meshes_.Register(name, mesh, normals);
+}
+
+void Renderer::RegisterProceduralMeshes() {
+    RegisterMesh(kBox, ProceduralMeshes::Box());
+    RegisterMesh(kCylinder, ProceduralMeshes::Cylinder());
+    RegisterMesh(kCone, ProceduralMeshes::Cone());
+    RegisterMesh(kSphere, ProceduralMeshes::Sphere());
+    RegisterMesh(kQuad, ProceduralMeshes::Quad());
+    RegisterMesh(kRailSleeper, ProceduralMeshes::RailSleeper());
+}
+
+void Renderer::SetNormalSource(const MeshData* mesh, NormalSource normals) {
+    meshes_.SetNormalSource(mesh, normals);
+}
+
+void Renderer::MarkMeshChanged(const MeshData* mesh) {
+    meshes_.MarkChanged(mesh);
+}
+
+bool Renderer::RegisterTexture(const std::string& name, int width, int height,
+                               const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || rgba == nullptr)
+        return false;
+    unsigned& texture = textures_[name];
+    if (texture == 0)
+        glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+void Renderer::RegisterParticleStyle(const std::string& effect, const ParticleStyle& style) {
+    particleStyles_[effect] = style;
+}
+
+void Renderer::SetSurface(const MeshData* mesh, std::uint64_t revision, const Color& color) {
+    surface_ = mesh;
+    surfaceRevision_ = revision;
+    surfaceColor_ = color;
+}
+
+void Renderer::SetCamera(const SceneNode* camera, const CameraLens& lens) {
+    camera_ = camera;
+    lens_ = lens;
+}
+
+void Renderer::UploadAtlas() {
+    if (atlasRevision_ == fonts_.Revision())
+        return;
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, fonts_.Pixels().data());
+    atlasRevision_ = fonts_.Revision();
+}
+
+void Renderer::CollectMesh(SceneNode& node) {
+    MeshLook* look = node.Get<MeshLook>();
+    if (look != nullptr && !look->shown)
+        return;
+    const MeshData* data = nullptr;
+    if (const MeshHolder* holder = node.Get<MeshHolder>())
+        data = holder->DrawnMesh();
+    if (data == nullptr) {
+        if (const SkinnedMeshHolder* skinned = node.Get<SkinnedMeshHolder>())
+            data = skinned->sharedMesh.get();
+    }
+    std::int32_t mesh = -1;
+    if (data != nullptr) {
+        mesh = meshes_.ForData(*data);
+    } else if (look != nullptr) {
+        // A name not registered yet is looked up again next frame; the lookup allocates nothing.
+        mesh = look->meshId >= 0 ? look->meshId : meshes_.Find(look->mesh);
+        if (mesh >= 0)
+            look->meshId = mesh;
+    }
+    if (mesh >= 0)
+        meshes_.Add(mesh, node.LocalToWorld(), look);
+}
+
+void Renderer::CollectPicture(SceneNode& node) {
+    const PictureLook* picture = node.Get<PictureLook>();
+    if (picture == nullptr || !picture->shown)
+        return;
+    unsigned texture = 0;
+    if (!picture->picture.empty()) {
+        const auto found = textures_.find(picture->picture);
+        if (found != textures_.end())
+            texture = found->second;
+    }
+    const QuadFill fill = texture != 0 ? QuadFill::Texture : QuadFill::Flat;
+    pictures_.Add(node.TransformPoint({-0.5f, 0.5f, 0.0f}), node.TransformPoint({0.5f, 0.5f, 0.0f}),
+                  node.TransformPoint({0.5f, -0.5f, 0.0f}),
+                  node.TransformPoint({-0.5f, -0.5f, 0.0f}), {0.0f, 0.0f}, {1.0f, 1.0f},
+                  picture->color, {0.0f, 0.0f, 0.0f, static_cast<float>(fill)}, texture);
+}
+
+void Renderer::CollectText(SceneNode& node, const RenderCamera& camera) {
+    const TextLook* text = node.Get<TextLook>();
+    if (text == nullptr || !text->shown || text->text.empty())
+        return;
+    const Vec3 origin = node.WorldPosition();
+    const Vec3 right = camera.right;
+    const Vec3 down = -camera.up;
+    const glm::vec4 params{0.0f, 0.0f, 0.0f, static_cast<float>(QuadFill::Text)};
+    fonts_.Layout(worldTextFont_, text->text, text->size, HAlign::Center, VAlign::Middle,
+                  [&](const GlyphQuad& g) {
+                      texts_.Add(origin + right * g.p0.x + down * g.p0.y,
+                                 origin + right * g.p1.x + down * g.p0.y,
+                                 origin + right * g.p1.x + down * g.p1.y,
+                                 origin + right * g.p0.x + down * g.p1.y, g.uv0, g.uv1, text->color,
+                                 params);
+                  });
+}
+
+void Renderer::CollectParticles(SceneNode& node, const RenderCamera& camera) {
+    const ParticleLook* look = node.Get<ParticleLook>();
+    if (look == nullptr)
+        return;
+    const auto found = particleStyles_.find(look->effect);
+    const ParticleStyle& style = found != particleStyles_.end() ? found->second : defaultParticles_;
+    const auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&node) >> 4);
+    ParticleBillboards::Append(*look, style, node.WorldPosition(), node.Forward(), camera.right,
+                               camera.up, seed, particles_);
+}
+
+void Renderer::Collect(SceneNode& node, const RenderCamera& camera) {
+    CollectMesh(node);
+    CollectPicture(node);
+    CollectText(node, camera);
+    CollectParticles(node, camera);
+}
+
+void Renderer::Render(SceneGraph& graph, int width, int height) {
+    UploadAtlas();
+    glViewport(0, 0, width, height);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats_ = RenderStats{};
+
+    if (camera_ != nullptr && width > 0 && height > 0) {
+        const RenderCamera camera = RenderCamera::FromNode(
+            *camera_, lens_, static_cast<float>(width) / static_cast<float>(height));
+        pictures_.Clear();
+        particles_.Clear();
+        texts_.Clear();
+        graph.ForEachActive([&](SceneNode& node) { Collect(node, camera); });
+        if (surface_ != nullptr) {
+            const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
+            meshes_.Add(surface, glm::mat4(1.0f), nullptr, surfaceColor_);
+        }
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        // The view mirrors x so that a node's right shows on the right; outward faces that
+        // wind counter-clockwise in the world therefore reach the screen clockwise.
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        meshes_.Draw(camera.viewProjection, light_);
+        stats_.meshDrawCalls = meshes_.DrawCallsLastFrame();
+        stats_.meshInstances = meshes_.InstancesLastFrame();
+
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        quads_.Draw(pictures_, camera.viewProjection, atlasTexture_);
+        quads_.Draw(particles_, camera.viewProjection, atlasTexture_);
+        quads_.Draw(texts_, camera.viewProjection, atlasTexture_);
+        glDepthMask(GL_TRUE);
+        stats_.worldQuads = pictures_.QuadCount() + particles_.QuadCount() + texts_.QuadCount();
+    }
+    meshes_.EndFrame();
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::mat4 screen =
+        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+    quads_.Draw(overlay_.Quads(), screen, atlasTexture_);
+    stats_.overlayQuads = overlay_.Quads().QuadCount();
+    overlay_.Clear();
+    glDisable(GL_BLEND);
+}
+
+}  // namespace rr

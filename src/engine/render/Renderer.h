@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/SceneGraph.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/Overlay2D.h"
+#include "engine/render/ParticleStyle.h"
+#include "engine/render/QuadPass.h"
+#include "engine/render/QuadVertex.h"
+#include "engine/render/RenderCamera.h"
+#include "engine/render/SlottedMesh.h"
+#include "platform/Color.h"
+#include "platform/MeshData.h"
+
+namespace rr {
+
+// What the last frame drew.
+struct RenderStats {
+    std::uint32_t meshDrawCalls = 0;
+    std::uint32_t meshInstances = 0;
+    std::uint32_t worldQuads = 0;
+    std::uint32_t overlayQuads = 0;
+};
+
+// Draws a frame: the looks of the scene graph's shown nodes seen from the camera node, the
+// territory surface, then the head-up display overlay on top. Meshes (MeshLook by name, or a
+// MeshHolder's or SkinnedMeshHolder's mesh) are lit by one directional light plus ambient and
+// coloured per material slot; pictures are quads in their node's x-y plane; texts and
+// particles face the camera. All buffers are kept between frames, so a frame like the last
+// one allocates nothing. Needs a current GL ES 3.0 context for its whole life.
+class Renderer {
+  public:
+    // The names RegisterProceduralMeshes gives the meshes of ProceduralMeshes.
+    static constexpr const char* kBox = "box";
+    static constexpr const char* kCylinder = "cylinder";
+    static constexpr const char* kCone = "cone";
+    static constexpr const char* kSphere = "sphere";
+    static constexpr const char* kQuad = "quad";
+    static constexpr const char* kRailSleeper = "rail_sleeper";
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the shaders and buffers; empty on success, else what failed.
+    std::string Init();
+
+    std::int32_t RegisterMesh(const std::string& name, const SlottedMesh& mesh,
+                              NormalSource normals = NormalSource::Mesh);
+    void RegisterProceduralMeshes();
+    // For a mesh holder's mesh whose vertex colours carry smoothed normals.
+    void SetNormalSource(const MeshData* mesh, NormalSource normals);
+    // A mesh holder's mesh was edited in place; it is uploaded again before it is drawn next.
+    void MarkMeshChanged(const MeshData* mesh);
+
+    // A picture for PictureLook by name: rgba is width x height x 4 bytes, top row first.
+    // Pictures with an unknown name are drawn flat in their colour.
+    bool RegisterTexture(const std::string& name, int width, int height, const std::uint8_t* rgba);
+    // Effects with no style of their own use the default style.
+    void RegisterParticleStyle(const std::string& effect, const ParticleStyle& style);
+    ParticleStyle& DefaultParticleStyle() { return defaultParticles_; }
+
+    FontAtlas& Fonts() { return fonts_; }
+    Overlay2D& Overlay() { return overlay_; }
+    // The atlas font used for TextLook; 0 by default.
+    void SetWorldTextFont(int font) { worldTextFont_ = font; }
+
+    // The territory surface, drawn every frame in color until replaced; nullptr removes it.
+    // The mesh is uploaded again whenever revision changes.
+    void SetSurface(const MeshData* mesh, std::uint64_t revision, const Color& color);
+
+    // Without a camera node only the overlay is drawn. The node must outlive its use.
+    void SetCamera(const SceneNode* camera, const CameraLens& lens = {});
+    void SetLight(const SceneLight& light) { light_ = light; }
+    void SetClearColor(const Color& color) { clearColor_ = color; }
+
+    // Draws into the current framebuffer of width x height pixels and clears the overlay.
+    void Render(SceneGraph& graph, int width, int height);
+    const RenderStats& LastStats() const { return stats_; }
+
+  private:
+    void Collect(SceneNode& node, const RenderCamera& camera);
+    void CollectMesh(SceneNode& node);
+    void CollectPicture(SceneNode& node);
+    void CollectText(SceneNode& node, const RenderCamera& camera);
+    void CollectParticles(SceneNode& node, const RenderCamera& camera);
+    void UploadAtlas();
+
+    MeshPass meshes_;
+    QuadPass quads_;
+    FontAtlas fonts_;
+    Overlay2D overlay_;
+    unsigned atlasTexture_ = 0;
+    std::uint64_t atlasRevision_ = 0;
+    std::unordered_map<std::string, unsigned> textures_;
+    std::unordered_map<std::string, ParticleStyle> particleStyles_;
+    ParticleStyle defaultParticles_;
+    int worldTextFont_ = 0;
+
+    const MeshData* surface_ = nullptr;
+    std::uint64_t surfaceRevision_ = 0;
+    Color surfaceColor_;
+
+    const SceneNode* camera_ = nullptr;
+    CameraLens lens_;
+    SceneLight light_;
+    Color clearColor_{0.45f, 0.62f, 0.78f, 1.0f};
+
+    QuadList pictures_;
+    QuadList particles_;
+    QuadList texts_;
+    RenderStats stats_;
+};
+
+}  // namespace rr
