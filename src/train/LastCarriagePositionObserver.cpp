@@ -1,0 +1,49 @@
+#include "train/LastCarriagePositionObserver.h"
+
+#include <cstdint>
+
+#include "field/IPendingCellmanager.h"
+#include "rails/IRailData.h"
+#include "train/ITrainHeadMover.h"
+#include "train/ITrainMovementController.h"
+
+namespace rr {
+
+namespace {
+
+// How many rails ahead of the head still count as under the train.
+constexpr std::int32_t kRailsAhead = 3;
+
+}  // namespace
+
+LastCarriagePositionObserver::LastCarriagePositionObserver(
+    IPendingCellmanager& pendingCellmanager, ITrainMovementController& moveController_)
+    : moveController(moveController_) {
+    _subscriptions.Add(pendingCellmanager.CheckPendingControl().Subscribe(
+        [this](IRailData* rail) { return CompareNeerestRail(rail); }));
+}
+
+bool LastCarriagePositionObserver::CompareNeerestRail(IRailData* railData) const {
+    const ITrainMover* last = moveController.LastMover();
+    IRailData* r = moveController.HeadMover().currentRail();
+    if (last == nullptr || r == nullptr || last->currentRail() == nullptr) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < kRailsAhead; ++i) {
+        r = r->NextRail();
+        // A broken link leaves the train's stretch unknown, so nothing counts as clear.
+        if (r == nullptr) {
+            return false;
+        }
+    }
+    const std::int32_t count = moveController.moversCount() + kRailsAhead;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (r == nullptr || r == railData) {
+            return false;
+        }
+        r = r->PrevRail();
+    }
+    return true;
+}
+
+}  // namespace rr

@@ -1,0 +1,155 @@
+#include "train/TrainMovementController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/IInputController.h"
+#include "field/ISaveStartLevelDataController.h"
+#include "persistence/TrainSaveData.h"
+#include "platform/ILog.h"
+#include "platform/SceneNode.h"
+#include "rails/IRailData.h"
+#include "rails/IRailManager.h"
+#include "train/ITrainCarriageController.h"
+#include "train/ITrainHeadMover.h"
+
+namespace rr {
+
+namespace {
+
+// The rail `steps` rails behind `rail`; nullptr when a link is missing on the way.
+IRailData* StepBack(IRailData* rail, std::size_t steps) {
+    for (std::size_t i = 0; i < steps && rail != nullptr; ++i) {
+        rail = rail->PrevRail();
+    }
+    return rail;
+}
+
+}  // namespace
+
+TrainMovementController::TrainMovementController(
+    ITrainCarriageController& carriageController, ITrainHeadMover& headMover,
+    IInputController& inputController, IRailManager& railManager, SceneNode* camPose_,
+    const ISaveStartLevelDataController& startDataController, ILog& log)
+    : _headMover(headMover),
+      _railManager(railManager),
+      camPose(camPose_),
+      _startDataController(startDataController),
+      _log(log) {
+    _subscriptions.Add(carriageController.onCarriageAdded().Subscribe(
+        [this](const TranCarriagePtr& carriage) { AddTrainMover(carriage.get()); }));
+    _subscriptions.Add(carriageController.onCarriageRemoved().Subscribe(
+        [this](const TranCarriagePtr& carriage) { RemoveMover(carriage.get()); }));
+    _subscriptions.Add(carriageController.onSorted().Subscribe(
+        [this](const std::vector<TranCarriagePtr>& carriages) { OnSortedMovers(carriages); }));
+    trainMovers.push_back(&_headMover);
+    _subscriptions.Add(inputController.onInputHold().Subscribe([this] { Move(); }));
+}
+
+void TrainMovementController::SetupTrainData(const TrainSaveData& saveData) {
+    _log.Info(fmt::format("SAVE DATA  ({}, {})", saveData.trainPose.x, saveData.trainPose.y));
+    IRailData* rail = _railManager.Getrail(saveData.trainPose);
+    float t = saveData.t;
+    if (rail == nullptr) {
+        // A damaged or foreign save names a cell off the loop; the train still has to stand
+        // on a rail, so it restarts where a new level would put it.
+        rail = FallbackHeadRail();
+        t = 0.5f;
+        if (rail == nullptr) {
+            _log.Error(
+                fmt::format("train: the saved head cell ({}, {}) holds no rail and the "
+                            "loop has none; the train is not placed",
+                            saveData.trainPose.x, saveData.trainPose.y));
+            return;
+        }
+        _log.Error(fmt::format(
+            "train: the saved head cell ({}, {}) holds no rail; the head "
+            "starts on ({}, {})",
+            saveData.trainPose.x, saveData.trainPose.y, rail->Index().x, rail->Index().y));
+    }
+    _headMover.SetupPostion(rail, t);
+}
+
+IRailData* TrainMovementController::FallbackHeadRail() const {
+    if (const LevelStartDataPtr& start = _startDataController.GetLevelStartData()) {
+        if (IRailData* rail = _railManager.Getrail(start->startTraincell)) {
+            return rail;
+        }
+    }
+    const RailCollection& rails = _railManager.railsCollection();
+    return rails.empty() ? nullptr : rails.begin()->second.get();
+}
+
+void TrainMovementController::Move() {
+    if (_ignoreMove) {
+        return;
+    }
+    // Before the train data placed the head there is no loop to move along.
+    if (_headMover.currentRail() == nullptr) {
+        return;
+    }
+    _headMover.Move(_speed);
+    if (trainMovers.size() < 2) {
+        return;
+    }
+    IRailData* rail = _headMover.currentRail();
+    const float t = _headMover.current_t();
+    for (std::size_t i = 1; i < trainMovers.size() && rail != nullptr; ++i) {
+        rail = rail->PrevRail();
+        trainMovers[i]->SetupPostion(rail, t);
+    }
+}
+
+void TrainMovementController::AddTrainMover(ITrainMover* mover) {
+    if (std::find(trainMovers.begin(), trainMovers.end(), mover) != trainMovers.end()) {
+        return;
+    }
+    IRailData* rail = StepBack(_headMover.currentRail(), trainMovers.size());
+    mover->SetupPostion(rail, _headMover.current_t());
+    trainMovers.push_back(mover);
+    CalculateCamPose();
+}
+
+void TrainMovementController::RemoveMover(ITrainMover* mover) {
+    const auto it = std::find(trainMovers.begin(), trainMovers.end(), mover);
+    if (it == trainMovers.end() || it == trainMovers.begin()) {
+        return;
+    }
+    const bool wasLast = mover == trainMovers.back();
+    trainMovers.erase(it);
+    if (!wasLast) {
+        RefreshPositions();
+    }
+    CalculateCamPose();
+}
+
+void TrainMovementController::RefreshPositions() {
+    IRailData* rail = trainMovers.front()->currentRail();
+    for (std::size_t i = 1; i < trainMovers.size(); ++i) {
+        rail = StepBack(rail, 1);
+        trainMovers[i]->SetupPostion(rail);
+    }
+}
+
+void TrainMovementController::OnSortedMovers(const std::vector<TranCarriagePtr>& carriages) {
+    IRailData* rail = trainMovers.front()->currentRail();
+    trainMovers.resize(carriages.size() + 1);
+    for (std::size_t i = 0; i < carriages.size(); ++i) {
+        rail = StepBack(rail, 1);
+        trainMovers[i + 1] = carriages[i].get();
+        trainMovers[i + 1]->SetupPostion(rail);
+    }
+}
+
+void TrainMovementController::CalculateCamPose() {
+    if (camPose == nullptr) {
+        return;
+    }
+    const std::size_t k = trainMovers.size() / 5;
+    SceneNode* anchor = trainMovers[k]->transform();
+    camPose->SetParent(anchor, true);
+    camPose->SetLocalPosition(Vec3(0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace rr
