@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "field/GridCell.h"
+
+namespace rr {
+
+// A border cell paired with the zombies it has still to release.
+struct EnemyBorder {
+    EnemyBorder(GridCellPtr gridCell, std::int32_t count)
+        : _gridCell(std::move(gridCell)), enemyCount(count) {}
+
+    GridCellPtr _gridCell;
+    std::int32_t enemyCount;
+};
+
+}  // namespace rr

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "enemies/IEnemyController.h"
+
+namespace rr {
+
+// An enemy controller that spawns, moves and reports nothing, for builds and tests that
+// need the game without zombies.
+class NullEnemyController final : public IEnemyController {
+  public:
+    void Update() override {}
+    const std::vector<IEnemy*>& enemies() const override { return _enemies; }
+    void KillEnemy(IEnemy*) override {}
+    void DamageEnemy(IEnemy*, std::int32_t) override {}
+    void KillAllEnemies() override {}
+    void ForceKill(Int2) override {}
+    void SetLoadFieldData(EnemiesInFieldDataPtr) override {}
+    void StartWave(std::int32_t, const WaveInfo&) override {}
+    Event<IEnemy*>& OnEnemyKill() override { return _onEnemyKill; }
+    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return _onEnemyDamage; }
+
+  private:
+    std::vector<IEnemy*> _enemies;
+    Event<IEnemy*> _onEnemyKill;
+    Event<IEnemy*, std::int32_t> _onEnemyDamage;
+};
+
+}  // namespace rr

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ILog.h"
+#include "platform/ISocialSdk.h"
+
+namespace rr {
+
+// A social SDK that is not connected to any network: it only notes its set-up in the log.
+class LogSocialSdk final : public ISocialSdk {
+  public:
+    explicit LogSocialSdk(ILog& log) : _log(log) {}
+
+    bool IsInitialized() const override { return _initialized; }
+    void Init() override;
+    void ActivateApp() override;
+
+  private:
+    ILog& _log;
+    bool _initialized = false;
+};
+
+}  // namespace rr
