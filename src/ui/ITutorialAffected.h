@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/IButton.h"
+
+namespace rr {
+
+// A control the tutorial can single out (its pointer shown) or block.
+class ITutorialAffected : public IButton {
+  public:
+    virtual void ActivateTutorial(bool val) = 0;
+    virtual bool IgnoreClick() const = 0;
+    virtual void SetIgnoreClick(bool ignoreClick) = 0;
+};
+
+}  // namespace rr
