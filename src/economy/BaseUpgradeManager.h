@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/BalanceData.h"
+#include "economy/ICarriageUpgradeManager.h"
+#include "economy/ICurrencyManager.h"
+#include "persistence/ITrainDataManager.h"
+
+namespace rr {
+
+// The skeleton the four upgrades share: a level bought in the current level of the
+// game, the price that follows from it, the two button flags and the purchase order.
+class BaseUpgradeManager : public ICarriageUpgradeManager {
+  public:
+    BaseUpgradeManager(ICurrencyManager& currencyManager, ITrainDataManager& trainDataManager,
+                       const BalanceData& balanceData, StatType statType);
+    BaseUpgradeManager(const BaseUpgradeManager&) = delete;
+    BaseUpgradeManager& operator=(const BaseUpgradeManager&) = delete;
+
+    Observable<bool>& NotMax() override { return NotMax_; }
+    std::int32_t UpgradePrice() const override { return upgradePrice; }
+    Event<StatType, std::int32_t>& OnStatUpdate() override { return OnStatUpdate_; }
+    Event<std::int32_t>& onUpgradePriceChanged() override { return onUpgradePriceChanged_; }
+    Observable<bool>& canPurchase() override { return canPurchase_; }
+    // Applies the upgrade, charges the price of the level before the purchase, then
+    // raises the level.
+    void Upgrade() override;
+
+    virtual std::int32_t Level() const { return level; }
+    // Stores the level, recomputes the price and announces the level, which saves it.
+    virtual void SetLevel(std::int32_t value);
+    virtual void CalculateLevelPrice(std::int32_t lvl);
+    virtual void LoadStats(StatType type, std::int32_t lvl);
+    virtual bool CheckCanUpgrade();
+    virtual void UpgradeParametr() = 0;
+
+    StatType statType() const { return statType_; }
+    void SetUpgradePrice(std::int32_t value);
+
+    // The price start + start * multiply * n, worked in float and truncated. A price
+    // past the int32 range is held at its bound, so a high level can never wrap to a
+    // negative price.
+    static std::int32_t PriceAtLevel(float startPrice, float multiplyPerLevel, std::int32_t n);
+
+  protected:
+    // Re-evaluates the purchase and tells the buttons even when nothing changed.
+    void SetCanPurchase();
+
+    ICurrencyManager& currencyManager;
+    ITrainDataManager& _trainDataManager;
+    const BalanceData& _balanceData;
+
+  private:
+    void OncurrencyChange(CurrencyType type, std::int32_t val);
+
+    std::int32_t level = 0;
+    StatType statType_;
+    std::int32_t upgradePrice = 0;
+    Event<StatType, std::int32_t> OnStatUpdate_;
+    Event<std::int32_t> onUpgradePriceChanged_;
+    Observable<bool> canPurchase_{true};
+    Observable<bool> NotMax_{false};
+};
+
+}  // namespace rr

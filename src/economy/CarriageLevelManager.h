@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/ICarriageLevelManager.h"
+#include "level/ILevelManager.h"
+#include "train/ITrainCarriageController.h"
+
+namespace rr {
+
+// The highest carriage level is not stored: a new level resets it, a resumed level
+// rebuilds it from the carriages as they are added back.
+class CarriageLevelManager final : public ICarriageLevelManager {
+  public:
+    static constexpr std::int32_t MAX_CarriageCount = 12;
+
+    CarriageLevelManager(ITrainCarriageController& carriageController, ILevelManager& levelManager);
+    CarriageLevelManager(const CarriageLevelManager&) = delete;
+    CarriageLevelManager& operator=(const CarriageLevelManager&) = delete;
+
+    std::int32_t SpawnCarriageLevel() const override { return _SpawnCarriageLevel; }
+    void SetSpawnCarriageLevel(std::int32_t value);
+    void CheckMaxLevel(const ITranCarriage& carriage) override;
+    Event<std::int32_t>& onMaxSpawnCountChange() override { return onMaxSpawnCountChange_; }
+    Event<std::int32_t>& onChangeSpawnCarriageLevel() override {
+        return onChangeSpawnCarriageLevel_;
+    }
+
+    std::int32_t MaxCreatedLevel() const { return maxCreatedLevel; }
+    // Announces the spawn level, then the limit, both even when unchanged.
+    void SetMaxCreatedLevel(std::int32_t value);
+    std::int32_t MaxSpawnCreateCount() const { return _maxSpawnCreateCount; }
+
+  private:
+    std::int32_t maxCreatedLevel = 0;
+    std::int32_t _SpawnCarriageLevel = 0;
+    std::int32_t startCount = 6;
+    std::int32_t _maxSpawnCreateCount = 0;
+    Event<std::int32_t> onMaxSpawnCountChange_;
+    Event<std::int32_t> onChangeSpawnCarriageLevel_;
+};
+
+}  // namespace rr

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/StatType.h"
+#include "persistence/TrainSaveData.h"
+#include "persistence/Traindata.h"
+#include "persistence/UpgradeSaveData.h"
+#include "platform/Event.h"
+
+namespace rr {
+
+// Owns the stored train and upgrade records and decides when a level gets fresh start data.
+class ITrainDatacontroller {
+  public:
+    virtual ~ITrainDatacontroller() = default;
+    // Raised at every field load with the train to build.
+    virtual Event<const TrainSaveData&>& CreateTrain() = 0;
+    // Raised at every field load, before CreateTrain, with the upgrade levels to restore.
+    virtual Event<const UpgradeSaveData&>& CreateStats() = 0;
+    virtual void UpdateData(const Traindata& traindata) = 0;
+    virtual void UpdateUpgradeData(StatType type, std::int32_t value) = 0;
+};
+
+}  // namespace rr

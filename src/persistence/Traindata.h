@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "platform/Int2.h"
+#include "train/ITranCarriage.h"
+
+namespace rr {
+
+// A snapshot of the running train handed from the train data manager to its controller.
+// The carriages are a view of the live list, read during the call only.
+struct Traindata {
+    Traindata(Int2 trainPose_, float currentT, std::span<const TranCarriagePtr> carriages_)
+        : trainPose(trainPose_), current_t(currentT), carriages(carriages_) {}
+
+    Int2 trainPose{0, 0};
+    float current_t = 0.0f;
+    std::span<const TranCarriagePtr> carriages;
+};
+
+}  // namespace rr

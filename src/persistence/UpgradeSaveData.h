@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "economy/StatType.h"
+#include "platform/Json.h"
+
+namespace rr {
+
+// The stored level of each of the four upgrades, 0 for one never bought.
+struct UpgradeSaveData {
+    // Holds Add, Merge, Speed and Damage at 0, so a text lacking one keeps it at 0.
+    UpgradeSaveData() { SetStartsStats(); }
+
+    void SetStartsStats() {
+        stats[StatType::Add] = 0;
+        stats[StatType::Merge] = 0;
+        stats[StatType::Speed] = 0;
+        stats[StatType::Damage] = 0;
+    }
+
+    std::map<StatType, std::int32_t> stats;
+};
+
+void to_json(Json& j, const UpgradeSaveData& v);
+// Entries of the text overwrite the constructor's; unknown names are ignored.
+void from_json(const Json& j, UpgradeSaveData& v);
+
+}  // namespace rr
