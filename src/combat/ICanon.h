@@ -4,10 +4,10 @@
 
 namespace rr {
 
-// A cannon that picks its own target, turns to it and fires, once per frame.
+// A cannon that chooses, turns towards and fires at its own targets once per frame.
 class ICanon : public IObserver {
   public:
-    // Shoots at the current target once the reload time has passed.
+    // Fires at the current target when the reload time has passed; otherwise does nothing.
     virtual void Fire() = 0;
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "combat/ICarriageCanon.h"
+
+namespace rr {
+
+class IEnemy;
+class IEnemyController;
+class IProjectilePoolManager;
+class ITime;
+class ITrainDamageManager;
+class MonoCanon;
+
+// A carriage's cannon. Every frame it keeps or chooses a zombie in range on its base node's left
+// side, turns its barrel towards it about the vertical axis and fires when its reload time has
+// passed. The zombie list's order decides the choice, not the distance.
+class Canon final : public ICarriageCanon {
+  public:
+    Canon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
+          MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time);
+    Canon(const Canon&) = delete;
+    Canon& operator=(const Canon&) = delete;
+
+    void Update() override;
+    void Fire() override;
+    std::int32_t Level() const override { return level; }
+    void SetLevel(std::int32_t level_) override;
+
+    bool IsValidTarget(const IEnemy* target) const;
+    IEnemy* Target() const { return _target; }
+    float CurFireDelay() const { return curFireDelay; }
+    float PrjectilyMultiplySpeed() const { return prjectilyMultiplySpeed; }
+    MonoCanon& GetMonoCanon() const { return _monoCanon; }
+
+    // Range in world units; a target exactly this far is in range.
+    float maxDistance = 8.0f;
+    // The least value of the side test: the horizontal product of the unit direction to the
+    // target with the base node's left axis.
+    float angleLimiter = 0.4f;
+    // The barrel's turning factor per second.
+    float rotateSpeed = 10.0f;
+
+  private:
+    void SelectTarget();
+    void TurnBarrel();
+
+    IEnemy* _target = nullptr;
+    MonoCanon& _monoCanon;
+    float curFireDelay = 0.0f;
+    ITrainDamageManager& _damageManager;
+    IEnemyController& _enemyController;
+    IProjectilePoolManager& _poolManager;
+    ITime& _time;
+    std::int32_t level = 0;
+    float prjectilyMultiplySpeed = 0.0f;
+};
+
+}  // namespace rr

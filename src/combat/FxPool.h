@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "combat/MonoPool.h"
+#include "combat/ParticleType.h"
+#include "combat/PoolParticle.h"
+
+namespace rr {
+
+// The pool of one kind of hit effect. It makes poolSize effects at Init and hands them out
+// already playing; effects stay under the pool's node all their life.
+class FxPool final : public MonoPool<PoolParticle> {
+  public:
+    FxPool(Maker templateObject, SceneNode* parent_, ParticleType type, std::int32_t poolSize_);
+
+    // The base Init, then CreatePool.
+    void Init() override;
+    // Replaces the queue with poolSize new effects.
+    void CreatePool() override;
+    PoolParticle* GetFromPool() override;
+    void GenerateExtraItems() override;
+    // Ends every playing effect before taking it back.
+    void ResetPool() override;
+
+    ParticleType particleType;
+
+  private:
+    void MakeEffects(std::int32_t count);
+};
+
+}  // namespace rr

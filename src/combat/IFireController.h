@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/IObserver.h"
+
+namespace rr {
+
+class ICanon;
+
+// Holds every cannon of the train and updates them once per frame, in the order they were added.
+class IFireController : public IObserver {
+  public:
+    // A cannon already held is not added again.
+    virtual void AddCanon(ICanon* canon) = 0;
+    // Ignored for a cannon that is not held.
+    virtual void RemoveCanon(ICanon* canon) = 0;
+};
+
+}  // namespace rr

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/SceneNode.h"
+#include "rails/IPool.h"
+
+namespace rr {
+
+// The generic pool of scene objects of one kind, T being a scene component with
+// `SceneNode* transform() const`. It owns every object it makes or is given and never destroys
+// one while it lives. Idle objects wait in the queue; a request that finds fewer than
+// minPoolSize of them first makes generateCount more from the template.
+//
+// A return of an object that is not handed out (already queued, or never from this pool) is
+// ignored, so that a late return after a reset cannot put one object into the queue twice and
+// have it handed out twice at once.
+template <class T>
+class MonoPool : public IPool<T*> {
+  public:
+    // Makes one new object as a child of the given node.
+    using Maker = std::function<std::unique_ptr<T>(SceneNode* parent)>;
+
+    ~MonoPool() override = default;
+    MonoPool(const MonoPool&) = delete;
+    MonoPool& operator=(const MonoPool&) = delete;
+
+    // Starts with nothing handed out; the queue is left as it is.
+    virtual void Init() { objectsInField.clear(); }
+    virtual void CreatePool() {}
+
+    T* GetFromPool() override {
+        if (static_cast<std::int32_t>(pool.size()) < minPoolSize) {
+            GenerateExtraItems();
+        }
+        if (pool.empty()) {
+            return nullptr;
+        }
+        T* item = pool.front();
+        pool.pop_front();
+        objectsInField.push_back(item);
+        return item;
+    }
+
+    void AddToPool(T* item) override {
+        if (ReturnToQueue(item) && item->transform() != nullptr) {
+            item->transform()->SetLocalPosition(Vec3(0.0f));
+        }
+    }
+
+    virtual void GenerateExtraItems() {
+        for (std::int32_t i = 0; i < generateCount; ++i) {
+            if (T* item = MakeItem()) {
+                pool.push_back(item);
+            }
+        }
+    }
+
+    // Returns every handed-out object through the derived pool's AddToPool, the last handed
+    // out first.
+    void ResetPool() override {
+        while (!objectsInField.empty()) {
+            T* item = objectsInField.back();
+            const std::size_t before = objectsInField.size();
+            this->AddToPool(item);
+            if (objectsInField.size() == before) {
+                objectsInField.pop_back();
+            }
+        }
+    }
+
+    // An object the designer put into the pool in the scene: the pool takes it over and queues it.
+    void AddSceneObject(std::unique_ptr<T> item) {
+        if (!item) {
+            return;
+        }
+        pool.push_back(item.get());
+        _owned.push_back(std::move(item));
+    }
+
+    const std::vector<T*>& ObjectsInField() const { return objectsInField; }
+    bool IsHandedOut(const T* item) const {
+        return std::find(objectsInField.begin(), objectsInField.end(), item) !=
+               objectsInField.end();
+    }
+    // Every object the pool owns, idle or handed out.
+    std::size_t OwnedCount() const { return _owned.size(); }
+    SceneNode* Parent() const { return parent; }
+
+    // Idle objects, the next one to be handed out at the front.
+    std::deque<T*> pool;
+    std::int32_t minPoolSize = 1;
+    std::int32_t generateCount = 3;
+    std::int32_t poolSize = 0;
+
+  protected:
+    MonoPool(Maker templateObject, SceneNode* parent_)
+        : _template(std::move(templateObject)), parent(parent_) {}
+
+    // Makes and owns a new object from the template under parent, without queueing it.
+    T* MakeItem() {
+        if (!_template) {
+            return nullptr;
+        }
+        std::unique_ptr<T> made = _template(parent);
+        if (!made) {
+            return nullptr;
+        }
+        T* item = made.get();
+        _owned.push_back(std::move(made));
+        return item;
+    }
+
+    // Puts a handed-out object at the back of the queue and forgets it as handed out. False,
+    // with nothing changed, for an object that is not handed out.
+    bool ReturnToQueue(T* item) {
+        auto it = std::find(objectsInField.begin(), objectsInField.end(), item);
+        if (item == nullptr || it == objectsInField.end()) {
+            return false;
+        }
+        objectsInField.erase(it);
+        pool.push_back(item);
+        return true;
+    }
+
+    Maker _template;
+    SceneNode* parent;
+    std::vector<T*> objectsInField;
+
+  private:
+    std::vector<std::unique_ptr<T>> _owned;
+};
+
+}  // namespace rr

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "combat/ParticleType.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class FxPool;
+class ITime;
+class IUpdateStreams;
+class ParticleLook;
+class SceneNode;
+
+// A pooled hit effect: it plays for lifeTime seconds after it is activated and then returns
+// itself to its pool. It counts its time on the scene-component stream.
+class PoolParticle {
+  public:
+    PoolParticle(SceneNode& node, ParticleLook* particleSystem, ParticleType type, float lifeTime_,
+                 IUpdateStreams& streams, ITime& time);
+    PoolParticle(const PoolParticle&) = delete;
+    PoolParticle& operator=(const PoolParticle&) = delete;
+
+    void Init(FxPool* pool_);
+    void Activate();
+    // Stops counting and returns to the pool.
+    void Disactivate();
+    // Stops counting and stops the effect without returning to the pool; the pool's reset uses
+    // it before it takes the effect back, so no later return can follow.
+    void EndEffect();
+
+    SceneNode* transform() const { return _node; }
+    bool IsActive() const { return isActive; }
+    float CurLifeTime() const { return curLifeTime; }
+    FxPool* Pool() const { return pool; }
+
+    ParticleLook* ParticleSystem;
+    ParticleType particleType;
+    float lifeTime;
+
+  private:
+    void Update();
+
+    SceneNode* _node;
+    ITime& _time;
+    float curLifeTime = 0.0f;
+    bool isActive = false;
+    FxPool* pool = nullptr;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

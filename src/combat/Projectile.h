@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "combat/IProjectile.h"
+#include "combat/ParticleType.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class IFxPoolManager;
+class ITime;
+class IUpdateStreams;
+class PoolParticle;
+
+// A shot that flies straight to where its target stood when it was fired, then shows a hit
+// effect at the target and deals its damage. It moves itself on the scene-component stream.
+class Projectile final : public IProjectile {
+  public:
+    // speed_ is the base speed in units per second, before a cannon's factor.
+    Projectile(SceneNode& node, float speed_, ParticleType hitFxType, IUpdateStreams& streams,
+               ITime& time);
+    Projectile(const Projectile&) = delete;
+    Projectile& operator=(const Projectile&) = delete;
+
+    // Remembers the base speed and binds the hit effects; the fabric calls it once.
+    void Init(IFxPoolManager& fxPoolManager);
+
+    Event<IProjectile*>& onCompleteFire() override { return _onCompleteFire; }
+    SceneNode* transform() const override { return _node; }
+    void Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultyply) override;
+    void EndFlight() override;
+
+    bool IsActive() const { return isActive; }
+    const Vec3& EndPose() const { return endPose; }
+    float GetDamage() const { return damage; }
+    IEnemy* Target() const { return target; }
+    float DefaultSpeed() const { return defaultSpeed; }
+
+    // The arrival radius around the end point.
+    float hitDistance = 0.65f;
+    // The base speed until Init, then the speed of the current flight.
+    float Speed;
+    ParticleType HitFxType;
+
+  private:
+    void Update();
+    void Complete();
+
+    SceneNode* _node;
+    ITime& _time;
+    float defaultSpeed = 0.0f;
+    Vec3 endPose{0.0f};
+    float damage = 0.0f;
+    IEnemy* target = nullptr;
+    bool isActive = false;
+    std::function<PoolParticle*(ParticleType)> getParticle;
+    Event<IProjectile*> _onCompleteFire;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "combat/IProjectilePool.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class IProjectileFabric;
+class SceneNode;
+
+// The pool of one kind of projectile. It owns every projectile it makes; idle ones wait under
+// the pool's node, handed-out ones fly at the scene root and return themselves when their flight
+// ends. A return of a projectile that is not handed out is ignored.
+class ProjectilePool final : public IProjectilePool {
+  public:
+    // Makes poolSize projectiles at once. The fabric must outlive the pool.
+    ProjectilePool(IProjectileFabric& projectileFabric, SceneNode* parent_, ProjectileType type);
+    ProjectilePool(const ProjectilePool&) = delete;
+    ProjectilePool& operator=(const ProjectilePool&) = delete;
+
+    IProjectile* GetFromPool() override;
+    void AddToPool(IProjectile* item) override;
+    // Ends every flight and takes the projectiles back, the last handed out first.
+    void ResetPool() override;
+    ProjectileType GetProjectileType() const override { return _projectileType; }
+
+    const std::vector<IProjectile*>& ObjectsInField() const { return objectsInField; }
+    // Every projectile the pool has made, idle or flying.
+    std::size_t OwnedCount() const { return _owned.size(); }
+
+    // Idle projectiles, the next one to be handed out at the front.
+    std::deque<IProjectile*> pool;
+    std::int32_t minPoolSize = 1;
+    std::int32_t generateCount = 3;
+    std::int32_t poolSize = 10;
+
+  private:
+    void CreatePool();
+    void CreateItem();
+
+    ProjectileType _projectileType;
+    std::vector<IProjectile*> objectsInField;
+    SceneNode* parent;
+    IProjectileFabric& _projectileFabric;
+    std::vector<std::unique_ptr<IProjectile>> _owned;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

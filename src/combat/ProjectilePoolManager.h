@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "combat/IProjectilePoolManager.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class ILevelManager;
+class IProjectilePool;
+
+// The projectile pools by kind. Every level start takes all projectiles back.
+class ProjectilePoolManager final : public IProjectilePoolManager {
+  public:
+    // The pools stay owned by the caller and must outlive the manager.
+    ProjectilePoolManager(ILevelManager& levelManager, const std::vector<IProjectilePool*>& pools);
+    ProjectilePoolManager(const ProjectilePoolManager&) = delete;
+    ProjectilePoolManager& operator=(const ProjectilePoolManager&) = delete;
+
+    IProjectile* GetProjectile(ProjectileType type) override;
+
+  private:
+    void ResetPools();
+
+    std::map<ProjectileType, IProjectilePool*> _Pools;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr
