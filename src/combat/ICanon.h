@@ -4,10 +4,10 @@
 
 namespace rr {
 
-// A cannon that chooses, turns towards and fires at its own targets once per frame.
+// A cannon that picks its own target, turns to it and fires, once per frame.
 class ICanon : public IObserver {
   public:
-    // Fires at the current target when the reload time has passed; otherwise does nothing.
+    // Shoots at the current target once the reload time has passed.
     virtual void Fire() = 0;
 };
 

@@ -6,11 +6,11 @@
 
 namespace rr {
 
-// The cannon a carriage carries; its level follows the carriage's.
+// The cannon of one carriage; its level is the carriage's.
 class ICarriageCanon : public ICanon {
   public:
     virtual std::int32_t Level() const = 0;
-    // Also sets the projectile speed factor of the level.
+    // Also sets the projectile speed factor for the level.
     virtual void SetLevel(std::int32_t level) = 0;
 };
 
