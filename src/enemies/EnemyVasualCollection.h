@@ -32,7 +32,7 @@ class EnemyVasualCollection {
 
   private:
     Gradient colorGradient;
-    Subscription _fieldLoaded;
+    SubscriptionBag _subscriptions;
 };
 
 }  // namespace rr

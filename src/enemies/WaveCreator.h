@@ -40,10 +40,15 @@ class WaveCreator final : public IWavesCreator {
     // Enemy ground that is neither pending nor a planned rail.
     bool IsHeldByEnemy(const GridCell& cell) const;
     void Assign(GridCell& cell, std::int32_t wave);
+    std::int32_t& RingOf(const GridCell& cell);
 
     std::vector<GridCell*> lastCircle;
     std::vector<GridCell*> prelastCircle;
     GridData gridcells;
+    // The newest ring each cell joined, by cell, so that the look-back needs no search:
+    // the ignore cells are ring 0, the first ring 1, and so on.
+    std::vector<std::int32_t> _ringOf;
+    std::int32_t _lastRing = 0;
     const LevelData* levelData = nullptr;
     ISaveStartLevelDataController& _saveStartLevelDataController;
     ISaveFieldController& _saveFieldController;

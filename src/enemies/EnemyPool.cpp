@@ -1,0 +1,61 @@
+#include "enemies/EnemyPool.h"
+
+#include <algorithm>
+
+#include "enemies/IEnemy.h"
+#include "enemies/IEnemyFabric.h"
+#include "platform/SceneNode.h"
+
+namespace rr {
+
+EnemyPool::EnemyPool(IEnemyFabric& enemyFabric, SceneNode* poolTransform)
+    : parent(poolTransform), _enemyFabric(enemyFabric) {}
+
+void EnemyPool::MakeOne() {
+    _made.push_back(_enemyFabric.CreateEnemy(*enemyController));
+    IEnemy* enemy = _made.back().get();
+    if (SceneNode* node = enemy->transform())
+        node->SetParent(parent, true);
+    pool.push_back(enemy);
+}
+
+void EnemyPool::CreatePool(IEnemyController& controller) {
+    enemyController = &controller;
+    pool.clear();
+    for (std::int32_t i = 0; i < poolSize; ++i)
+        MakeOne();
+}
+
+IEnemy* EnemyPool::GetFromPool() {
+    if (static_cast<std::int32_t>(pool.size()) < minPoolSize && generateCount > 0 &&
+        enemyController) {
+        for (std::int32_t i = 0; i < generateCount; ++i)
+            MakeOne();
+    }
+    if (pool.empty())
+        return nullptr;
+    IEnemy* enemy = pool.front();
+    pool.pop_front();
+    objectsInField.push_back(enemy);
+    if (SceneNode* node = enemy->transform())
+        node->SetParent(nullptr, true);
+    return enemy;
+}
+
+void EnemyPool::AddToPool(IEnemy* item) {
+    if (!item)
+        return;
+    pool.push_back(item);
+    if (SceneNode* node = item->transform())
+        node->SetParent(parent, true);
+    auto it = std::find(objectsInField.begin(), objectsInField.end(), item);
+    if (it != objectsInField.end())
+        objectsInField.erase(it);
+}
+
+void EnemyPool::ResetPool() {
+    while (!objectsInField.empty())
+        AddToPool(objectsInField.back());
+}
+
+}  // namespace rr

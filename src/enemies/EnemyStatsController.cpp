@@ -1,0 +1,18 @@
+#include "enemies/EnemyStatsController.h"
+
+namespace rr {
+
+EnemyStatsController::EnemyStatsController(const BalanceData& balanceData)
+    : _balanceData(balanceData) {}
+
+EnemyStats EnemyStatsController::GetEnemyStats(std::int32_t wave, bool isBoss) const {
+    const BalanceData& b = _balanceData;
+    const float w = static_cast<float>(wave);
+    const float goldFactor = isBoss ? b.bossMultiplyCoins : 1.0f;
+    const float hpFactor = isBoss ? b.bossMultiplyHp : 1.0f;
+    const float gold = b.multiplyCoinPerWave * w * goldFactor + static_cast<float>(b.coinsPerUnit);
+    const float hp = (b.EnemyHp + b.multiplyEnemyHpPerWave * w) * hpFactor;
+    return EnemyStats(hp, static_cast<std::int32_t>(gold));
+}
+
+}  // namespace rr

@@ -1,0 +1,44 @@
+#include "enemies/MonoZombie.h"
+
+#include "platform/AnimatorParams.h"
+#include "platform/MeshLook.h"
+#include "platform/PhysicsBody.h"
+#include "platform/Random.h"
+#include "platform/SceneNode.h"
+
+namespace rr {
+
+MonoZombie::MonoZombie(SceneNode* node, AnimatorParams* animator_, PhysicsBody* rb_, MeshLook* mr_,
+                       MonoZombieSettings settings, Random& random)
+    : animator(animator_),
+      rb(rb_),
+      mr(mr_),
+      DeadMaterial(std::move(settings.DeadMaterial)),
+      minBossScale(settings.minBossScale),
+      maxBossScale(settings.maxBossScale),
+      _node(node),
+      _random(random) {}
+
+void MonoZombie::SetData(const EnemyVisualData& visualData, float walkAnim, bool isBoss) {
+    // The draws happen whether or not a look is missing, so a run repeats with any template.
+    const float attack = static_cast<float>(_random.Range(0, 3)) * 0.5f;
+    if (animator) {
+        animator->SetFloat("WalkId", walkAnim);
+        animator->SetFloat("DieId", walkAnim);
+        animator->SetFloat("AttackId", attack);
+    }
+    if (mr)
+        mr->SetColor(0, visualData.color);
+    if (rb)
+        rb->isKinematic = false;
+    const float s = isBoss ? _random.Range(minBossScale, maxBossScale) : visualData.scale;
+    if (_node)
+        _node->SetLocalScale(Vec3(s, s, s));
+}
+
+void MonoZombie::OnDie() {
+    if (mr)
+        mr->SetAllMaterials(DeadMaterial);
+}
+
+}  // namespace rr

@@ -1,0 +1,153 @@
+#include "enemies/WaveCreator.h"
+
+#include <algorithm>
+
+#include "enemies/IWaveController.h"
+#include "field/DirectionHelper.h"
+#include "field/IFakeCellStorage.h"
+#include "field/IFieldPositionCellHelper.h"
+#include "field/IGridCreator.h"
+#include "field/IPendingCellmanager.h"
+#include "field/ISaveFieldController.h"
+#include "field/ISaveStartLevelDataController.h"
+#include "level/ILevelManager.h"
+
+namespace rr {
+
+namespace {
+
+constexpr Direction kRingDirections[8] = {Direction::Up,    Direction::Dowm, Direction::Left,
+                                          Direction::Right, Direction::UR,   Direction::DR,
+                                          Direction::UL,    Direction::DL};
+
+bool Listed(const std::vector<Int2>& list, Int2 index) {
+    return std::find(list.begin(), list.end(), index) != list.end();
+}
+
+}  // namespace
+
+WaveCreator::WaveCreator(IGridCreator& gridCreator,
+                         ISaveStartLevelDataController& saveStartLevelDataController,
+                         ISaveFieldController& saveFieldController,
+                         IFieldPositionCellHelper& positionCellHelper,
+                         IWaveController& waveController, ILevelManager& levelManager,
+                         IPendingCellmanager& pendingCellmanager, IFakeCellStorage& fakeCellStorage)
+    : _saveStartLevelDataController(saveStartLevelDataController),
+      _saveFieldController(saveFieldController),
+      _positionCellHelper(positionCellHelper),
+      _waveController(waveController),
+      _pendingCellmanager(pendingCellmanager),
+      _fakeCellStorage(fakeCellStorage) {
+    _subscriptions.Add(
+        gridCreator.onGridCreated().Subscribe([this](const GridData& grid) { gridcells = grid; }));
+    _subscriptions.Add(levelManager.OnFieldLoaded().Subscribe(
+        [this](const LevelData& level, bool newLevel) { CreateWaves(level, newLevel); }));
+}
+
+bool WaveCreator::IsHeldByEnemy(const GridCell& cell) const {
+    const CellState state = cell.GetCellState();
+    if (state != CellState::Enemy && state != CellState::EnemyBorder)
+        return false;
+    return !_pendingCellmanager.Contains(&cell) && !_fakeCellStorage.Contains(&cell);
+}
+
+void WaveCreator::Assign(GridCell& cell, std::int32_t wave) {
+    if (IsHeldByEnemy(cell)) {
+        cell.WaveCount = wave;
+        cell.enemyCount = levelData->waves[static_cast<std::size_t>(wave)].enemiesPerCell;
+    } else {
+        cell.enemyCount = 0;
+        cell.WaveCount = -1;
+    }
+}
+
+std::int32_t& WaveCreator::RingOf(const GridCell& cell) {
+    return _ringOf[static_cast<std::size_t>(cell.index.x) *
+                       static_cast<std::size_t>(gridcells.SizeY()) +
+                   static_cast<std::size_t>(cell.index.y)];
+}
+
+void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
+    const std::int32_t sizeX = gridcells.SizeX();
+    const std::int32_t sizeY = gridcells.SizeY();
+    for (std::int32_t x = 0; x < sizeX; ++x) {
+        for (std::int32_t y = 0; y < sizeY; ++y) {
+            GridCell* cell = gridcells.At({x, y});
+            cell->enemyCount = 0;
+            cell->WaveCount = -1;
+        }
+    }
+    levelData = &level;
+    prelastCircle.clear();
+    lastCircle.clear();
+    _ringOf.assign(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY), -1);
+    _lastRing = 1;
+
+    // A level without waves has nothing to grow: the first ring would read the first wave.
+    const LevelStartDataPtr& start = _saveStartLevelDataController.GetLevelStartData();
+    if (start && !level.waves.empty()) {
+        for (Int2 i : start->StartIgnoreCells) {
+            if (GridCell* cell = gridcells.At(i)) {
+                prelastCircle.push_back(cell);
+                RingOf(*cell) = 0;
+            }
+        }
+        for (Int2 a : start->StartWavePositions) {
+            for (Direction k : kRingDirections) {
+                const Int2 n = a + DirectionHelper::GetDirection(k);
+                if (Listed(start->StartIgnoreCells, n) || Listed(start->StartWavePositions, n))
+                    continue;
+                // A start position on the grid's edge would look past it; those neighbours
+                // do not exist.
+                GridCell* cell = gridcells.At(n);
+                if (!cell || RingOf(*cell) == 1)
+                    continue;
+                lastCircle.push_back(cell);
+                RingOf(*cell) = 1;
+                Assign(*cell, 0);
+            }
+        }
+        for (std::size_t w = 0; w < level.waves.size(); ++w) {
+            for (std::int32_t i = 0; i < level.waves[w].WaveCellOffset; ++i) {
+                if (w == 0 && i == 0)
+                    continue;
+                GenerateWaveRepeatFromSave(static_cast<std::int32_t>(w));
+            }
+        }
+    }
+
+    if (const FieldSaveDataPtr& field = _saveFieldController.SaveFieldData()) {
+        for (const BorderSaveData& border : field->CellsData.bordrs) {
+            if (GridCell* cell = gridcells.At(border.index))
+                cell->enemyCount = border.enemyCount;
+        }
+    }
+    _waveController.SetupWaves(newLevel, level);
+    levelData = nullptr;
+}
+
+void WaveCreator::GenerateWaveRepeatFromSave(std::int32_t w) {
+    const std::int32_t ringId = _lastRing + 1;
+    std::vector<GridCell*> ring;
+    for (GridCell* c : lastCircle) {
+        for (Direction k : kRingDirections) {
+            const Int2 step = DirectionHelper::GetDirection(k);
+            const Vec3 at =
+                c->centerPose + Vec3(static_cast<float>(step.x), 0.0f, static_cast<float>(step.y));
+            GridCell* n = _positionCellHelper.GetcellByPose(at).get();
+            if (!n || !gridcells.At(n->index))
+                continue;
+            std::int32_t& ringOf = RingOf(*n);
+            if (ringOf == _lastRing || ringOf == _lastRing - 1 || ringOf == ringId)
+                continue;
+            Assign(*n, w);
+            ringOf = ringId;
+            ring.push_back(n);
+        }
+    }
+    prelastCircle.assign(lastCircle.begin(), lastCircle.end());
+    lastCircle = std::move(ring);
+    _lastRing = ringId;
+}
+
+}  // namespace rr

@@ -1,0 +1,26 @@
+#include "enemies/ZombieTemplate.h"
+
+#include "platform/AnimatorParams.h"
+#include "platform/ISceneGraph.h"
+#include "platform/MeshLook.h"
+#include "platform/PhysicsBody.h"
+
+namespace rr {
+
+ZombieTemplate::ZombieTemplate(ISceneGraph& sceneGraph, ZombieTemplateSettings settings,
+                               Random& random)
+    : _sceneGraph(sceneGraph), _settings(std::move(settings)), _random(random) {}
+
+std::unique_ptr<MonoZombie> ZombieTemplate::Instantiate() {
+    SceneNode* root = _sceneGraph.CreateNode("Zombie");
+    root->SetLocalPosition(_settings.position);
+    auto& animator = root->Add<AnimatorParams>();
+    // Kinematic until it is spawned, so a waiting zombie never drifts.
+    auto& body = root->Add<PhysicsBody>(true);
+    SceneNode* bodyNode = _sceneGraph.CreateNode("Body", root);
+    auto& look = bodyNode->Add<MeshLook>(_settings.bodyMesh, 1);
+    look.SetMaterial(0, _settings.bodyMaterial);
+    return std::make_unique<MonoZombie>(root, &animator, &body, &look, _settings.zombie, _random);
+}
+
+}  // namespace rr
