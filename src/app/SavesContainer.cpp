@@ -1,0 +1,27 @@
+#include "app/SavesContainer.h"
+
+namespace rr {
+
+SavesContainer::SavesContainer(GameFocusController& gameFocusController,
+                               const PlatformServices& platform) {
+    saveFieldController =
+        std::make_unique<SaveFieldDataController>(true, true, platform.store, platform.log);
+    saveStartLevelDataController = std::make_unique<SaveStartlevelDataController>();
+    trainSaveDataController =
+        std::make_unique<TrainSaveDataController>(platform.store, platform.log);
+    UpgradeSaveTrainController =
+        std::make_unique<UpgradeSaveController>(platform.store, platform.log);
+    enemySaveController = std::make_unique<EnemySaveController>(platform.store, platform.log);
+    _gameDataSaveManager =
+        std::make_unique<GameSaveController>(false, platform.store, platform.log);
+    saveLoadController = std::make_unique<SaveLoadController>(
+        *saveFieldController, *_gameDataSaveManager, *trainSaveDataController,
+        *UpgradeSaveTrainController, *enemySaveController, gameFocusController, platform.store,
+        platform.log);
+}
+
+void SavesContainer::Execute() {
+    saveLoadController->LoadSave();
+}
+
+}  // namespace rr

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "app/GameFocusController.h"
+#include "app/PlatformServices.h"
+#include "field/SaveFieldDataController.h"
+#include "field/SaveStartlevelDataController.h"
+#include "persistence/GameSaveController.h"
+#include "persistence/SaveLoadController.h"
+#include "persistence/StringSaveSlot.h"
+
+namespace rr {
+
+// Every save controller of the game, built first so that the full save is the
+// first to hear of a focus loss.
+class SavesContainer {
+  public:
+    SavesContainer(GameFocusController& gameFocusController, const PlatformServices& platform);
+
+    // Reads every save slot.
+    void Execute();
+
+    std::unique_ptr<SaveFieldDataController> saveFieldController;
+    std::unique_ptr<SaveStartlevelDataController> saveStartLevelDataController;
+    std::unique_ptr<TrainSaveDataController> trainSaveDataController;
+    std::unique_ptr<UpgradeSaveController> UpgradeSaveTrainController;
+    std::unique_ptr<EnemySaveController> enemySaveController;
+    std::unique_ptr<GameSaveController> _gameDataSaveManager;
+    std::unique_ptr<SaveLoadController> saveLoadController;
+};
+
+}  // namespace rr

@@ -1,0 +1,16 @@
+#include "engine/EngineCore.h"
+
+namespace rr {
+
+EngineCore::EngineCore(IKeyValueStore& store_, ILog& log_, std::uint32_t seed)
+    : store(store_),
+      log(log_),
+      random(seed),
+      loop(streams, clock, tweens),
+      application(loop),
+      physics(scene) {
+    loop.SetPhysicsStep([this](float dt) { physics.Step(dt); });
+    loop.SetEndOfFrame([this] { scene.FreeDestroyed(); });
+}
+
+}  // namespace rr

@@ -1,0 +1,37 @@
+#include "support/LevelRig.h"
+
+namespace rr {
+
+namespace {
+std::vector<LevelZoneInfo> TestZones() {
+    std::vector<LevelZoneInfo> zones(3);
+    zones[0].levelZoneType = LevelZoneType::Grass;
+    zones[1].levelZoneType = LevelZoneType::Desert;
+    zones[2].levelZoneType = LevelZoneType::Violet;
+    return zones;
+}
+}  // namespace
+
+LevelRig::LevelRig(IKeyValueStore& store, std::vector<LevelData> levelAssets)
+    : engine(store, log, 7),
+      platform{log,          engine.random, engine.streams, engine.clock,      engine.tweens,
+               engine.scene, store,         engine.spline,  engine.application},
+      focus(engine.application, log),
+      saves(focus, platform),
+      field(FieldSettings{}, platform),
+      visuals(TestZones(), nullptr, field.zonePlaneNode),
+      serializer(*saves.saveFieldController, *saves.saveStartLevelDataController, log),
+      levels(std::move(levelAssets)) {
+    field.Init(saves);
+    visuals.Init();
+    levels.Init(visuals, serializer, *saves._gameDataSaveManager, *field.fieldLoader,
+                *field.propsManager, focus);
+    gold = std::make_unique<CurrencyManager>(*saves._gameDataSaveManager, levels);
+}
+
+void LevelRig::Start() {
+    saves.Execute();
+    levels.StartLevel(saves.saveLoadController->IsNewGame());
+}
+
+}  // namespace rr

@@ -1,0 +1,36 @@
+#include "support/TestLevels.h"
+
+#include "field/FieldSaveData.h"
+#include "field/LevelStartData.h"
+#include "level/RectangleLoop.h"
+
+namespace rr {
+
+LevelData MakeRectLevel(const std::string& id, int sizeX, int sizeY, Int2 min, Int2 max,
+                        LevelZoneType zone, int waves, int enemiesPerCell) {
+    const float cellSize = 1.0f;
+    const Vec2 offset(0.5f * cellSize + cellSize * static_cast<float>((sizeX - 1) / 2),
+                      0.5f * cellSize + cellSize * static_cast<float>((sizeY - 1) / 2));
+    auto prop = std::make_shared<FieldProperty>(sizeX, sizeY, cellSize, Vec2(0.0f, 0.0f), offset);
+    auto rails = RectangleLoop(min, max);
+    FieldSaveData field(prop, CellsData({}, {}, rails, {}));
+    LevelStartData start;
+    start.startTraincell = rails.front().index;
+    for (const auto& r : rails)
+        start.StartWavePositions.push_back(r.index);
+    for (int x = min.x; x <= max.x; ++x)
+        for (int y = min.y; y <= max.y; ++y)
+            start.StartIgnoreCells.push_back({x, y});
+    LevelData level;
+    level.levelId = id;
+    level.saveFieldData = SerializeFieldSaveData(field);
+    level.startborderData = SerializeLevelStartData(start);
+    level.LevelZoneType = zone;
+    for (int w = 0; w < waves; ++w) {
+        level.waves.push_back(WaveData{1, enemiesPerCell});
+        level.enemiesPerwaves.push_back(enemiesPerCell * 8 * (w + 1));
+    }
+    return level;
+}
+
+}  // namespace rr
