@@ -1,8 +1,8 @@
 #pragma once
 
-namespace rr {
+#include "persistence/TrainSaveData.h"
 
-struct TrainSaveData;
+namespace rr {
 
 // A part of the train that is rebuilt from the stored train when a level is applied.
 class ITrainCreators {
