@@ -1,0 +1,156 @@
+#include "engine/ui/UiCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiFadeGroup.h"
+#include "engine/ui/UiPointerTrigger.h"
+#include "engine/ui/UiText.h"
+
+namespace rr {
+
+UiCanvas::UiCanvas(const Vec2& screenSize) {
+    root_ = Add(std::make_unique<UiObject>("Canvas", nullptr, UiRect{}));
+    SetScreenSize(screenSize);
+}
+
+void UiCanvas::SetScreenSize(const Vec2& screenSize) {
+    screenSize_ = Vec2(std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f));
+    scale_ = std::min(screenSize_.x / kReferenceWidth, screenSize_.y / kReferenceHeight);
+}
+
+template <typename T>
+T* UiCanvas::Add(std::unique_ptr<T> element) {
+    T* raw = element.get();
+    elements_.push_back(std::move(element));
+    return raw;
+}
+
+UiElement* UiCanvas::ElementOf(const IUiObject* element) const {
+    return const_cast<UiElement*>(dynamic_cast<const UiElement*>(element));
+}
+
+UiElement* UiCanvas::ParentFor(IUiObject* parent) const {
+    UiElement* e = parent ? ElementOf(parent) : nullptr;
+    return e ? e : root_;
+}
+
+IUiObject* UiCanvas::CreateObject(const std::string& name, IUiObject* parent, const UiRect& rect) {
+    return Add(std::make_unique<UiObject>(name, ParentFor(parent), rect));
+}
+
+IUiText* UiCanvas::CreateText(const std::string& name, IUiObject* parent, const UiRect& rect) {
+    return Add(std::make_unique<UiText>(name, ParentFor(parent), rect));
+}
+
+IUiButton* UiCanvas::CreateButton(const std::string& name, IUiObject* parent, const UiRect& rect) {
+    return Add(std::make_unique<UiButton>(name, ParentFor(parent), rect));
+}
+
+IUiFadeGroup* UiCanvas::CreateFadeGroup(const std::string& name, IUiObject* parent,
+                                        const UiRect& rect) {
+    return Add(std::make_unique<UiFadeGroup>(name, ParentFor(parent), rect));
+}
+
+IUiPointerTrigger* UiCanvas::CreatePointerTrigger(const std::string& name, IUiObject* parent,
+                                                  const UiRect& rect) {
+    return Add(std::make_unique<UiPointerTrigger>(name, ParentFor(parent), rect));
+}
+
+UiScreenRect UiCanvas::Placed::Screen() const {
+    const Vec2 a = transform.Apply(min);
+    const Vec2 b = transform.Apply(max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+UiCanvas::Placed UiCanvas::RootPlaced() const {
+    return {Vec2(0.0f), screenSize_, Transform{}};
+}
+
+UiCanvas::Placed UiCanvas::Place(const UiElement& element, const Placed& parent) const {
+    const UiRect& r = element.Rect();
+    const Vec2 size = parent.max - parent.min;
+    Placed p;
+    p.min = parent.min + r.anchorMin * size + r.offsetMin * scale_;
+    p.max = parent.min + r.anchorMax * size + r.offsetMax * scale_;
+    // The element's scale about its pivot applies to its whole subtree.
+    const Vec2 pivot = p.min + r.pivot * (p.max - p.min);
+    const Vec2 s = element.Scale();
+    p.transform.scale = parent.transform.scale * s;
+    p.transform.offset = parent.transform.scale * (pivot - s * pivot) + parent.transform.offset;
+    return p;
+}
+
+UiCanvas::Placed UiCanvas::PlaceFromRoot(const UiElement& element) const {
+    const UiElement* parent = element.ParentElement();
+    if (!parent)
+        return RootPlaced();
+    return Place(element, PlaceFromRoot(*parent));
+}
+
+UiScreenRect UiCanvas::ScreenRect(const IUiObject& element) const {
+    const UiElement* e = ElementOf(&element);
+    if (!e)
+        return {};
+    return PlaceFromRoot(*e).Screen();
+}
+
+void UiCanvas::VisitDrawItems(DrawFn draw, void* context) const {
+    VisitDraw(*root_, RootPlaced(), 1.0f, draw, context);
+}
+
+void UiCanvas::VisitDraw(const UiElement& element, const Placed& placed, float opacity, DrawFn draw,
+                         void* context) const {
+    if (!element.ActiveSelf())
+        return;
+    if (element.Kind() == UiElementKind::FadeGroup)
+        opacity *= static_cast<const UiFadeGroup&>(element).Alpha();
+
+    UiDrawItem item;
+    item.element = &element;
+    item.rect = placed.Screen();
+    item.opacity = opacity;
+    if (element.FillColor().a > 0.0f) {
+        item.kind = UiDrawItem::Kind::Fill;
+        item.color = element.FillColor();
+        draw(context, item);
+    }
+    if (element.Kind() == UiElementKind::Text) {
+        const auto& text = static_cast<const UiText&>(element);
+        if (!text.Text().empty()) {
+            item.kind = UiDrawItem::Kind::Text;
+            item.color = text.TextColor();
+            item.text = text.Text();
+            item.fontSize = text.FontSize() * scale_ * std::abs(placed.transform.scale.y);
+            item.align = text.Align();
+            draw(context, item);
+        }
+    }
+    for (const UiElement* child : element.Children())
+        VisitDraw(*child, Place(*child, placed), opacity, draw, context);
+}
+
+UiElement* UiCanvas::HitTest(const Vec2& screenPosition) const {
+    return Hit(*root_, RootPlaced(), screenPosition);
+}
+
+UiElement* UiCanvas::Hit(UiElement& element, const Placed& placed, const Vec2& p) const {
+    if (!element.ActiveSelf())
+        return nullptr;
+    if (element.Kind() == UiElementKind::FadeGroup &&
+        !static_cast<const UiFadeGroup&>(element).BlocksInput())
+        return nullptr;
+    // Later children are drawn over earlier ones, and children over their parent.
+    const auto& children = element.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (UiElement* hit = Hit(**it, Place(**it, placed), p))
+            return hit;
+    }
+    if (element.CatchesPointer() && placed.Screen().Contains(p))
+        return &element;
+    return nullptr;
+}
+
+}  // namespace rr
