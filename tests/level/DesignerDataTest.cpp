@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/FileAssetSource.h"
+#include "level/DesignerData.h"
+#include "support/TestLevels.h"
+
+namespace rr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadRepoAsset(const std::string& name) {
+    std::ifstream in(fs::path(RAILRING_SOURCE_DIR) / "assets" / name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// An assets folder made of the repository's balance, zones and scene and one test level.
+class DesignerDataTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("railring-assets-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "levels");
+        Write("balance.json", ReadRepoAsset("balance.json"));
+        Write("zones.json", ReadRepoAsset("zones.json"));
+        Write("scene.json", ReadRepoAsset("scene.json"));
+        Write("levels.json", R"({"levels": ["levels/a.json"]})");
+        Write("levels/a.json",
+              DesignerData::WriteLevel(MakeRectLevel("a", 12, 12, {4, 4}, {7, 7})));
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root / name) << text;
+    }
+
+    AssetResult<DesignerData> Load() { return DesignerData::Load(FileAssetSource(root)); }
+
+    fs::path root;
+};
+
+TEST_F(DesignerDataTest, TheRepositoryAssetsAndATestLevelLoad) {
+    auto data = Load();
+    ASSERT_TRUE(data.ok()) << data.error().Message();
+    EXPECT_EQ(data.value().levels.size(), 1u);
+    EXPECT_EQ(data.value().zones.size(), 3u);
+    EXPECT_EQ(data.value().balance.coinsPerUnit, 5);
+}
+
+TEST_F(DesignerDataTest, ABadFileStopsTheLoadNamingFileAndMember) {
+    struct Case {
+        const char* name;
+        std::function<void(DesignerDataTest&)> breakIt;
+        const char* file;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"balance missing a member",
+         [](DesignerDataTest& t) {
+             std::string b = ReadRepoAsset("balance.json");
+             b.replace(b.find("\"EnemyHp\": 20.0,"), std::string("\"EnemyHp\": 20.0,").size(), "");
+             t.Write("balance.json", b);
+         },
+         "balance.json", "EnemyHp"},
+        {"balance of the wrong kind",
+         [](DesignerDataTest& t) {
+             std::string b = ReadRepoAsset("balance.json");
+             b.replace(b.find("\"coinsPerUnit\": 5"), std::string("\"coinsPerUnit\": 5").size(),
+                       "\"coinsPerUnit\": \"five\"");
+             t.Write("balance.json", b);
+         },
+         "balance.json", "coinsPerUnit"},
+        {"level file missing",
+         [](DesignerDataTest& t) { t.Write("levels.json", R"({"levels": ["levels/b.json"]})"); },
+         "levels.json", "levels[0]"},
+        {"level path leaving the folder",
+         [](DesignerDataTest& t) { t.Write("levels.json", R"({"levels": ["../balance.json"]})"); },
+         "levels.json", "levels[0]"},
+        {"no levels", [](DesignerDataTest& t) { t.Write("levels.json", R"({"levels": []})"); },
+         "levels.json", "levels"},
+        {"zone without a look",
+         [](DesignerDataTest& t) { t.Write("zones.json", R"({"zones": []})"); }, "levels/a.json",
+         "LevelZoneType"},
+        {"level without waves",
+         [](DesignerDataTest& t) {
+             LevelData l = MakeRectLevel("a", 12, 12, {4, 4}, {7, 7});
+             l.waves.clear();
+             t.Write("levels/a.json", DesignerData::WriteLevel(l));
+         },
+         "levels/a.json", "waves"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.breakIt(*this);
+        auto data = Load();
+        ASSERT_FALSE(data.ok());
+        EXPECT_EQ(data.error().file, c.file);
+        EXPECT_EQ(data.error().member, c.member);
+        EXPECT_EQ(data.error().Message().find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace rr
