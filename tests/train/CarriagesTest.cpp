@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TrainRig.h"
+#include "platform/MeshLook.h"
+#include "platform/TextLook.h"
+
+namespace rr::test {
+namespace {
+
+// Every carriage event as one letter and a level: + added, - removed, u updated, s sorted.
+struct EventLog {
+    explicit EventLog(ITrainCarriageController& c) {
+        c.onCarriageAdded().Subscribe([this](const TranCarriagePtr& x) { Note("+", x); });
+        c.onCarriageRemoved().Subscribe([this](const TranCarriagePtr& x) { Note("-", x); });
+        c.onCarriageUpdated().Subscribe([this](const TranCarriagePtr& x) { Note("u", x); });
+        c.onSorted().Subscribe([this](const std::vector<TranCarriagePtr>&) { text += "s "; });
+    }
+    void Note(const char* what, const TranCarriagePtr& c) {
+        text += what + std::to_string(c->Level()) + " ";
+    }
+    std::string text;
+};
+
+using Levels = std::vector<std::int32_t>;
+
+class CarriagesTest : public ::testing::Test {
+  protected:
+    TrainRig rig;
+};
+
+TEST_F(CarriagesTest, SetupTrainDataWithNoLevelsGivesOneLevelZeroCarriageBehindTheHead) {
+    rig.Place({}, kRing[2], 0.5f);
+    EXPECT_EQ(rig.Levels(), Levels{0});
+    EXPECT_EQ(rig.carriages.Carriages()[0]->currentRail(), rig.Rail(1));
+    EXPECT_FLOAT_EQ(rig.carriages.Carriages()[0]->current_t(), 0.5f);
+}
+
+TEST_F(CarriagesTest, SetupTrainDataRemovesFromTheTailThenAddsInStoredOrderWithoutSorting) {
+    rig.Place({5, 6}, kRing[0], 0.5f);
+    EventLog events(rig.carriages);
+    rig.Place({2, 0, 1}, kRing[0], 0.5f);
+
+    EXPECT_EQ(rig.Levels(), (Levels{2, 0, 1}));
+    EXPECT_EQ(events.text, "-6 -5 +2 +0 +1 ");
+    EXPECT_EQ(rig.movement.moversCount(), 4);
+    EXPECT_EQ(rig.carriagePool.objectsInField().size(), 3u);
+}
+
+TEST_F(CarriagesTest, MergeOfTwoLevelOneCarriagesKeepsTheFirstAndSortsOnce) {
+    rig.Place({1, 0, 1}, kRing[4], 0.5f);
+    const auto list = rig.carriages.Carriages();
+    EventLog events(rig.carriages);
+
+    rig.carriages.Setlevel(list[0], 2);
+    // The pop-up starts from half size at once.
+    EXPECT_EQ(list[0]->transform()->LocalScale(), Vec3(0.5f));
+    rig.carriages.RemoveCarriage(list[2]);
+
+    EXPECT_EQ(rig.Levels(), (Levels{2, 0}));
+    EXPECT_EQ(events.text, "u2 -1 s ");
+    EXPECT_EQ(rig.movement.trainMovers,
+              (std::vector<ITrainMover*>{&rig.head, list[0].get(), list[1].get()}));
+    // The removed carriage's object waits in the pool, under its node.
+    EXPECT_EQ(rig.carriagePool.pool.back(), &list[2]->GetMonoTrainCarriage());
+    EXPECT_EQ(list[2]->transform()->Parent(), rig.poolNode);
+
+    rig.pieces.tweens.Update(0.31f);
+    EXPECT_EQ(list[0]->transform()->LocalScale(), Vec3(1.0f));
+}
+
+TEST_F(CarriagesTest, ANewCarriageJoinsASortedTrainAtTheTailWithTheAppearAnimation) {
+    rig.Place({3, 1}, kRing[0], 0.5f);
+    EventLog events(rig.carriages);
+    rig.carriages.AddCarriage(0, true);
+
+    EXPECT_EQ(rig.Levels(), (Levels{3, 1, 0}));
+    EXPECT_EQ(events.text, "+0 ");
+    const TranCarriagePtr& added = rig.carriages.Carriages()[2];
+    EXPECT_EQ(added->transform()->LocalScale(), Vec3(0.0f));
+    EXPECT_EQ(added->currentRail(), TrainRig::Back(rig.head.currentRail(), 3));
+    EXPECT_EQ(added->transform()->Parent(), rig.graph.Root());
+}
+
+TEST_F(CarriagesTest, LevelIsShownFromOneAndColoursTheBodyAndTheCannon) {
+    rig.Place({0}, kRing[0], 0.5f);
+    const TranCarriagePtr carriage = rig.carriages.Carriages()[0];
+    const MonoTrainCarriage& mono = carriage->GetMonoTrainCarriage();
+    const CarriageSettings& settings = rig.carriageTemplate.Settings();
+
+    for (const std::int32_t level : {0, 4, 14}) {
+        SCOPED_TRACE(level);
+        rig.carriages.Setlevel(carriage, level);
+        EXPECT_EQ(mono.leveltext->text, std::to_string(level + 1));
+        const Color& expected = settings.colorsBylevel[static_cast<std::size_t>(level)];
+        for (const std::int32_t slot : settings.coloredMaterials)
+            EXPECT_EQ(mono.coloredMesh->GetColor(static_cast<std::size_t>(slot)), expected);
+        EXPECT_EQ(mono.CanonMesh->GetColor(2), expected);
+        EXPECT_EQ(carriage->GetCanon()->Level(), level);
+    }
+    // A level beyond the designer's colours keeps the last colour and still shows its number.
+    rig.carriages.Setlevel(carriage, 15);
+    EXPECT_EQ(mono.leveltext->text, "16");
+    EXPECT_EQ(mono.CanonMesh->GetColor(2), settings.colorsBylevel[14]);
+}
+
+TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
+    rig.Place({0}, kRing[0], 0.5f);
+    const MonoTrainCarriage& mono = rig.carriages.Carriages()[0]->GetMonoTrainCarriage();
+    SceneNode* node = mono.transform();
+    EXPECT_EQ(node->Get<MeshLook>(), mono.coloredMesh);
+    EXPECT_EQ(mono.leveltext->text, "1");
+    ASSERT_NE(mono.canonNode, nullptr);
+    EXPECT_EQ(mono.canonNode->Parent(), node);
+    EXPECT_EQ(mono.barrelNode->Parent(), mono.canonNode);
+    EXPECT_EQ(mono.barrelNode->Get<MeshLook>(), mono.CanonMesh);
+    EXPECT_GE(mono.CanonMesh->SlotCount(), 3u);
+    EXPECT_EQ(mono.firePointNode->Parent(), mono.barrelNode);
+}
+
+TEST_F(CarriagesTest, ARemovedCarriagesObjectIsReusedWithANewCannonAndUnknownRemovalsAreIgnored) {
+    rig.Place({0, 0}, kRing[0], 0.5f);
+    const TranCarriagePtr gone = rig.carriages.Carriages()[1];
+    ICarriageCanon* oldCanon = gone->GetCanon();
+    rig.carriages.RemoveCarriage(gone);
+
+    EventLog events(rig.carriages);
+    rig.carriages.RemoveCarriage(gone);
+    EXPECT_EQ(events.text, "");
+
+    const std::size_t owned = rig.carriagePool.OwnedCount();
+    // Two objects wait in the pool now; the one at the front is handed out first.
+    MonoTrainCarriage* next = rig.carriagePool.pool.front();
+    rig.carriages.AddCarriage(3, false);
+    const TranCarriagePtr& added = rig.carriages.Carriages().back();
+    EXPECT_EQ(&added->GetMonoTrainCarriage(), next);
+    EXPECT_NE(added->GetCanon(), oldCanon);
+    EXPECT_EQ(rig.carriagePool.OwnedCount(), owned);
+}
+
+TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {
+    TrainRig rig;
+    MonoTrainCarriage* a = rig.carriagePool.GetFromPool();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(rig.carriagePool.OwnedCount(), 3u);
+    a->transform()->SetWorldPosition(Vec3(2.0f, 0.0f, 3.0f));
+
+    rig.carriagePool.AddToPool(a);
+    rig.carriagePool.AddToPool(a);
+    EXPECT_EQ(rig.carriagePool.pool.size(), 3u);
+    EXPECT_EQ(a->transform()->Parent(), rig.poolNode);
+    EXPECT_EQ(a->transform()->WorldPosition(), Vec3(2.0f, 0.0f, 3.0f));
+
+    std::vector<MonoTrainCarriage*> out;
+    for (int i = 0; i < 4; ++i)
+        out.push_back(rig.carriagePool.GetFromPool());
+    EXPECT_EQ(rig.carriagePool.OwnedCount(), 6u);
+    rig.carriagePool.ResetPool();
+    EXPECT_TRUE(rig.carriagePool.objectsInField().empty());
+    EXPECT_EQ(rig.carriagePool.pool.size(), 6u);
+}
+
+}  // namespace
+}  // namespace rr::test
