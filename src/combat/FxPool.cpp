@@ -1,0 +1,50 @@
+#include "combat/FxPool.h"
+
+#include <utility>
+
+namespace rr {
+
+FxPool::FxPool(Maker templateObject, SceneNode* parent_, ParticleType type, std::int32_t poolSize_)
+    : MonoPool<PoolParticle>(std::move(templateObject), parent_), particleType(type) {
+    poolSize = poolSize_;
+}
+
+void FxPool::Init() {
+    MonoPool<PoolParticle>::Init();
+    CreatePool();
+}
+
+void FxPool::CreatePool() {
+    pool.clear();
+    MakeEffects(poolSize);
+}
+
+PoolParticle* FxPool::GetFromPool() {
+    PoolParticle* effect = MonoPool<PoolParticle>::GetFromPool();
+    if (effect != nullptr) {
+        effect->Activate();
+    }
+    return effect;
+}
+
+void FxPool::GenerateExtraItems() {
+    MakeEffects(generateCount);
+}
+
+void FxPool::ResetPool() {
+    for (PoolParticle* effect : objectsInField) {
+        effect->EndEffect();
+    }
+    MonoPool<PoolParticle>::ResetPool();
+}
+
+void FxPool::MakeEffects(std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (PoolParticle* effect = MakeItem()) {
+            effect->Init(this);
+            pool.push_back(effect);
+        }
+    }
+}
+
+}  // namespace rr

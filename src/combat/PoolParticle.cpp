@@ -1,0 +1,56 @@
+#include "combat/PoolParticle.h"
+
+#include "combat/FxPool.h"
+#include "platform/ITime.h"
+#include "platform/IUpdateStreams.h"
+#include "platform/ParticleLook.h"
+
+namespace rr {
+
+PoolParticle::PoolParticle(SceneNode& node, ParticleLook* particleSystem, ParticleType type,
+                           float lifeTime_, IUpdateStreams& streams, ITime& time)
+    : ParticleSystem(particleSystem),
+      particleType(type),
+      lifeTime(lifeTime_),
+      _node(&node),
+      _time(time) {
+    _subscriptions.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
+}
+
+void PoolParticle::Init(FxPool* pool_) {
+    pool = pool_;
+}
+
+void PoolParticle::Activate() {
+    curLifeTime = 0.0f;
+    isActive = true;
+    if (ParticleSystem != nullptr) {
+        ParticleSystem->Play();
+    }
+}
+
+void PoolParticle::Disactivate() {
+    isActive = false;
+    if (pool != nullptr) {
+        pool->AddToPool(this);
+    }
+}
+
+void PoolParticle::EndEffect() {
+    isActive = false;
+    if (ParticleSystem != nullptr) {
+        ParticleSystem->Stop();
+    }
+}
+
+void PoolParticle::Update() {
+    if (!isActive) {
+        return;
+    }
+    curLifeTime += _time.DeltaTime();
+    if (curLifeTime > lifeTime) {
+        Disactivate();
+    }
+}
+
+}  // namespace rr

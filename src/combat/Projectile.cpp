@@ -1,0 +1,93 @@
+#include "combat/Projectile.h"
+
+#include <glm/geometric.hpp>
+
+#include "combat/IFxPoolManager.h"
+#include "combat/PoolParticle.h"
+#include "enemies/IEnemy.h"
+#include "platform/ITime.h"
+#include "platform/IUpdateStreams.h"
+#include "platform/Rotation.h"
+#include "platform/SceneNode.h"
+
+namespace rr {
+
+namespace {
+
+// Below this distance the direction to the end point counts as none.
+constexpr float kNoDirection = 1e-5f;
+
+}  // namespace
+
+Projectile::Projectile(SceneNode& node, float speed_, ParticleType hitFxType,
+                       IUpdateStreams& streams, ITime& time)
+    : Speed(speed_), HitFxType(hitFxType), _node(&node), _time(time) {
+    _subscriptions.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
+}
+
+void Projectile::Init(IFxPoolManager& fxPoolManager) {
+    defaultSpeed = Speed;
+    getParticle = [&fxPoolManager](ParticleType type) { return fxPoolManager.GetFromPool(type); };
+}
+
+void Projectile::Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultyply) {
+    _node->SetWorldPosition(startPose);
+    // A shot at nothing has nowhere to fly: it ends at once, so that its pool takes it back.
+    if (target_ == nullptr || target_->transform() == nullptr) {
+        isActive = false;
+        target = nullptr;
+        _onCompleteFire.Raise(this);
+        return;
+    }
+    endPose = target_->transform()->WorldPosition();
+    target = target_;
+    damage = Damage;
+    isActive = true;
+    Speed = defaultSpeed * speedMultyply;
+}
+
+void Projectile::EndFlight() {
+    isActive = false;
+    target = nullptr;
+}
+
+void Projectile::Update() {
+    if (!isActive) {
+        return;
+    }
+    const Vec3 position = _node->WorldPosition();
+    const Vec3 toEnd = endPose - position;
+    const float distance = glm::length(toEnd);
+    const Vec3 direction = distance > kNoDirection ? toEnd / distance : Vec3(0.0f);
+    // A step is never longer than the way left: a fast shot that stepped over the arrival
+    // radius would otherwise swing back and forth across the end point for ever.
+    float step = _time.DeltaTime() * Speed;
+    if (step > distance) {
+        step = distance;
+    }
+    const Vec3 next = position + direction * step;
+    _node->SetWorldPosition(next);
+    _node->SetWorldRotation(Rotation::LookRotation(direction));
+    if (glm::length(endPose - next) <= hitDistance || target->IsDead()) {
+        Complete();
+    }
+}
+
+void Projectile::Complete() {
+    // The flight is over before anyone hears of it, so a handler that fires this projectile
+    // again, or a reset inside the damage, is not undone afterwards.
+    isActive = false;
+    IEnemy* hit = target;
+    target = nullptr;
+    SceneNode* hitNode = hit->transform();
+    if (getParticle) {
+        PoolParticle* effect = getParticle(HitFxType);
+        if (effect != nullptr && effect->transform() != nullptr && hitNode != nullptr) {
+            effect->transform()->SetWorldPosition(hitNode->WorldPosition());
+        }
+    }
+    hit->SetDamage(damage);
+    _onCompleteFire.Raise(this);
+}
+
+}  // namespace rr

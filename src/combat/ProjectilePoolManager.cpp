@@ -1,0 +1,29 @@
+#include "combat/ProjectilePoolManager.h"
+
+#include "combat/IProjectilePool.h"
+#include "level/ILevelManager.h"
+
+namespace rr {
+
+ProjectilePoolManager::ProjectilePoolManager(ILevelManager& levelManager,
+                                             const std::vector<IProjectilePool*>& pools) {
+    _subscriptions.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { ResetPools(); }));
+    for (IProjectilePool* pool : pools) {
+        if (pool != nullptr) {
+            _Pools[pool->GetProjectileType()] = pool;
+        }
+    }
+}
+
+IProjectile* ProjectilePoolManager::GetProjectile(ProjectileType type) {
+    auto it = _Pools.find(type);
+    return it == _Pools.end() ? nullptr : it->second->GetFromPool();
+}
+
+void ProjectilePoolManager::ResetPools() {
+    for (auto& [type, pool] : _Pools) {
+        pool->ResetPool();
+    }
+}
+
+}  // namespace rr
