@@ -1,0 +1,140 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWindow.h"
+#include "engine/FrameLoop.h"
+#include "engine/desktop/FrameLoopEventSink.h"
+
+namespace rr {
+namespace {
+
+class RecordingSink final : public IWindowEventSink {
+  public:
+    void PointerDown(const Vec2& p) override { Add("down", p); }
+    void PointerUp(const Vec2& p) override { Add("up", p); }
+    void PointerMove(const Vec2& p) override { Add("move", p); }
+    void FocusChanged(bool hasFocus) override { calls.push_back(hasFocus ? "focus" : "blur"); }
+    void Paused(bool pauseStatus) override { calls.push_back(pauseStatus ? "pause" : "resume"); }
+    void Quitting() override { calls.push_back("quit"); }
+
+    std::vector<std::string> calls;
+
+  private:
+    void Add(const char* what, const Vec2& p) {
+        calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                        std::to_string(static_cast<int>(p.y)));
+    }
+};
+
+class DesktopWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window = test::OpenTestWindow(why);
+        if (!window)
+            GTEST_SKIP() << "no GL ES 3.0 window: " << why;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+    void Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Push(e);
+    }
+    void Window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        Push(e);
+    }
+    std::vector<std::string> Poll() {
+        RecordingSink sink;
+        window->PollEvents(sink);
+        return sink.calls;
+    }
+
+    std::string why;
+    std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(DesktopWindowTest, OpensPortraitWithARenderer) {
+    EXPECT_EQ(window->DrawableSize(), Int2(540, 960));
+    EXPECT_FALSE(window->RendererName().empty());
+}
+
+TEST_F(DesktopWindowTest, TheMouseAndTheFirstFingerDriveThePointer) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Mouse(SDL_MOUSEBUTTONUP, 11, 21);
+    // A right click and the mouse events a touch screen makes up are not the pointer.
+    Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID);
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);
+    Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    Finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERUP, 7, 1.0f, 0.5f);
+    // Once the first finger is up, the next finger down drives.
+    Finger(SDL_FINGERDOWN, 8, 0.0f, 1.0f);
+    const std::vector<std::string> expected = {"down 10,20",   "up 11,21",   "down 270,240",
+                                               "move 270,480", "up 540,480", "down 0,960"};
+    EXPECT_EQ(Poll(), expected);
+}
+
+TEST_F(DesktopWindowTest, FocusMinimisingAndQuittingReachTheCallbacksOnce) {
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    Push(SDL_Event{SDL_APP_DIDENTERBACKGROUND});
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Push(SDL_Event{SDL_APP_WILLENTERBACKGROUND});
+    Push(SDL_Event{SDL_APP_DIDENTERFOREGROUND});
+    Window(SDL_WINDOWEVENT_CLOSE);
+    Push(SDL_Event{SDL_QUIT});
+    const std::vector<std::string> expected = {"blur",  "pause",  "resume", "focus",
+                                               "pause", "resume", "quit"};
+    EXPECT_EQ(Poll(), expected);
+    EXPECT_TRUE(window->QuitRequested());
+}
+
+TEST_F(DesktopWindowTest, EventsReachTheFrameLoopAtTheNextFrame) {
+    UpdateStreams streams;
+    GameClock clock;
+    TweenService tweens;
+    FrameLoop loop(streams, clock, tweens);
+    FrameLoopEventSink sink(loop);
+    std::vector<std::string> seen;
+    SubscriptionBag bag;
+    bag.Add(loop.OnPointerDown().Subscribe(
+        [&](const Vec2& p) { seen.push_back("down " + std::to_string(static_cast<int>(p.x))); }));
+    bag.Add(loop.OnQuitting().Subscribe([&] { seen.push_back("quit"); }));
+    bag.Add(sink.OnPointerMove().Subscribe([&](const Vec2&) { seen.push_back("move"); }));
+    Mouse(SDL_MOUSEBUTTONDOWN, 42, 1);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    Push(motion);
+    Push(SDL_Event{SDL_QUIT});
+    window->PollEvents(sink);
+    EXPECT_EQ(seen, std::vector<std::string>{"move"});
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"move", "down 42", "quit"}));
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,233 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TestWindow.h"
+#include "engine/AllocationCounter.h"
+#include "engine/SceneGraph.h"
+#include "engine/SplineMeshGenerator.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "platform/MeshLook.h"
+#include "platform/ParticleLook.h"
+#include "platform/PictureLook.h"
+#include "platform/Rotation.h"
+#include "platform/TextLook.h"
+
+namespace rr {
+namespace {
+
+const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const Color kSky{0.45f, 0.62f, 0.78f, 1.0f};
+const Color kPanel{0.1f, 0.1f, 0.15f, 1.0f};
+const Color kHero{0.9f, 0.1f, 0.1f, 1.0f};
+
+// A field-like scene: a ground plane, a territory surface, a red box in the middle of the
+// view, rows of mixed props with two-slot sleepers, a world text and a hit burst; over it a
+// head-up panel with text.
+class RenderSmokeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window = test::OpenTestWindow(why);
+        if (!window)
+            GTEST_SKIP() << "no GL ES 3.0 window: " << why;
+        if (!std::filesystem::exists(kFont))
+            GTEST_SKIP() << kFont << " is not installed";
+        const std::string error = renderer.Init();
+        ASSERT_EQ(error, "");
+        renderer.RegisterProceduralMeshes();
+        regular = renderer.Fonts().AddFont(kFont).font;
+        bold = renderer.Fonts().AddFont(kBoldFont).font;
+        ASSERT_GE(regular, 0);
+        renderer.SetClearColor(kSky);
+        BuildScene();
+    }
+
+    void BuildScene() {
+        camera = graph.CreateNode("camera");
+        const Vec3 eye(0.0f, 14.0f, -12.0f);
+        camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f) - eye));
+        renderer.SetCamera(camera, CameraLens{50.0f, 0.3f, 200.0f});
+
+        SceneNode* ground = graph.CreateNode("ground");
+        ground->SetLocalScale(Vec3(40.0f, 1.0f, 40.0f));
+        ground->Add<MeshLook>(Renderer::kQuad).SetColor(0, Color(0.3f, 0.55f, 0.25f));
+
+        const Vec3 ring[] = {{-6, 0.02f, -6}, {6, 0.02f, -6}, {6, 0.02f, 6}, {-6, 0.02f, 6}};
+        surface.SetPointsAndRebuild(ring);
+        renderer.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+
+        hero = graph.CreateNode("hero");
+        hero->SetLocalPosition(Vec3(0.0f, 0.75f, 0.0f));
+        hero->SetLocalScale(Vec3(1.5f));
+        hero->Add<MeshLook>(Renderer::kBox).SetColor(0, kHero);
+
+        const char* kinds[] = {Renderer::kBox, Renderer::kCylinder, Renderer::kCone,
+                               Renderer::kSphere, Renderer::kRailSleeper};
+        int made = 0;
+        for (int z = 0; z < 15; ++z) {
+            for (int x = 0; x < 10; ++x, ++made) {
+                SceneNode* prop = graph.CreateNode("prop");
+                prop->SetLocalPose(Vec3(-9.0f + 2.0f * x, 0.5f, -12.0f + 2.0f * z),
+                                   Rotation::Ry(17.0f * static_cast<float>(made)));
+                if (x >= 4 && x <= 5 && z >= 5 && z <= 6)
+                    prop->SetActive(false);
+                MeshLook& look = prop->Add<MeshLook>(kinds[made % 5], 2);
+                look.SetColor(0, Color(0.2f + 0.06f * x, 0.3f, 0.2f + 0.05f * z));
+                look.SetColor(1, Color(0.7f, 0.7f, 0.75f));
+            }
+        }
+        SceneNode* label = graph.CreateNode("label");
+        label->SetLocalPosition(Vec3(0.0f, 3.0f, 0.0f));
+        TextLook& text = label->Add<TextLook>("+25");
+        text.color = Color(1.0f, 0.9f, 0.2f);
+        text.size = 1.2f;
+
+        SceneNode* hit = graph.CreateNode("hit");
+        hit->SetLocalPosition(Vec3(2.0f, 1.0f, 0.0f));
+        burst = &hit->Add<ParticleLook>("hit", 0.3f);
+        burst->Play();
+        burst->Advance(0.1f);
+
+        SceneNode* flag = graph.CreateNode("flag");
+        flag->SetLocalPose(Vec3(-3.0f, 1.5f, 0.0f), Rotation::Ry(180.0f));
+        flag->Add<PictureLook>("").color = Color(0.2f, 0.4f, 1.0f);
+    }
+
+    void DrawOverlay() {
+        Overlay2D& overlay = renderer.Overlay();
+        overlay.FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
+        overlay.Text({40, 65}, "Gold 120",
+                     {bold, 40.0f, Color(1, 0.85f, 0.2f), HAlign::Left, VAlign::Middle});
+        overlay.Text({500, 65}, "1/5", {regular, 32.0f, Color(), HAlign::Right, VAlign::Middle});
+        overlay.FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
+        overlay.Text({270, 875}, "DRIVE", {bold, 44.0f, Color(), HAlign::Center, VAlign::Middle});
+    }
+
+    void Frame() {
+        DrawOverlay();
+        const Int2 size = window->DrawableSize();
+        renderer.Render(graph, size.x, size.y);
+    }
+
+    static const std::uint8_t* At(const ScreenPixels& p, int x, int y) {
+        return &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    }
+    static bool Near(const std::uint8_t* px, const Color& c, int tolerance) {
+        return std::abs(px[0] - static_cast<int>(c.r * 255.0f + 0.5f)) <= tolerance &&
+               std::abs(px[1] - static_cast<int>(c.g * 255.0f + 0.5f)) <= tolerance &&
+               std::abs(px[2] - static_cast<int>(c.b * 255.0f + 0.5f)) <= tolerance;
+    }
+
+    std::string why;
+    std::unique_ptr<DesktopWindow> window;
+    Renderer renderer;
+    SceneGraph graph;
+    SplineMeshGenerator surface;
+    SceneNode* camera = nullptr;
+    SceneNode* hero = nullptr;
+    ParticleLook* burst = nullptr;
+    int regular = -1;
+    int bold = -1;
+};
+
+TEST_F(RenderSmokeTest, DrawsTheSceneAndTheOverlayIntoAScreenshot) {
+    Frame();
+    const ScreenPixels pixels = Screenshot::Read(540, 960);
+    window->Present();
+    ASSERT_EQ(pixels.rgba.size(), 540u * 960u * 4u);
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("railring_render_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string png = (dir / "smoke.png").string();
+    ASSERT_EQ(Screenshot::WritePng(png, pixels), "");
+    std::ifstream in(png, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(png), 10000u);
+    std::printf("screenshot: %s (GL_RENDERER %s)\n", png.c_str(), window->RendererName().c_str());
+
+    // Not blank: many colours, and the sky only at the top of the view.
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4 * 7) {
+        colours.insert(pixels.rgba[i] | pixels.rgba[i + 1] << 8 | pixels.rgba[i + 2] << 16);
+    }
+    EXPECT_GT(colours.size(), 200u);
+    // The rounded panel: its colour inside, the sky beyond its rounded corner.
+    EXPECT_TRUE(Near(At(pixels, 270, 28), kPanel, 2));
+    EXPECT_FALSE(Near(At(pixels, 21, 21), kPanel, 10));
+    // Text inside the panel: light glyph pixels among panel pixels.
+    int light = 0;
+    for (int y = 40; y < 90; ++y)
+        for (int x = 40; x < 250; ++x)
+            light += At(pixels, x, y)[0] > 200 ? 1 : 0;
+    EXPECT_GT(light, 300);
+    // The hero box fills the middle of the view in its red, lit.
+    const std::uint8_t* middle = At(pixels, 270, 480);
+    EXPECT_GT(middle[0], 120);
+    EXPECT_LT(middle[1], 60);
+    // The flipped rows put the sky at the top and the ground at the bottom.
+    EXPECT_FALSE(Near(At(pixels, 270, 700), kSky, 10));
+}
+
+TEST_F(RenderSmokeTest, WarmFramesAllocateNothingAndFrameTimesAreReported) {
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        window->Present();
+    }
+    // Only the renderer's own work is counted: the driver may compile shader variants in
+    // C++ when it sees new state, which is none of the render path's doing.
+    long allocations = 0;
+    std::vector<double> times;
+    times.reserve(200);
+    for (int i = 0; i < 120; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        burst->Advance(1.0f / 600.0f);
+        const long before = test::AllocationCount();
+        Frame();
+        allocations += test::AllocationCount() - before;
+        // Wait for the software rasteriser, so that the time includes the pixels.
+        glFinish();
+        window->Present();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    EXPECT_EQ(allocations, 0);
+    std::sort(times.begin(), times.end());
+    const RenderStats& stats = renderer.LastStats();
+    std::printf(
+        "frame time over %zu frames at 540x960, %u mesh instances in %u draw calls, "
+        "%u world quads, %u overlay quads: median %.2f ms, p99 %.2f ms (%s)\n",
+        times.size(), stats.meshInstances, stats.meshDrawCalls, stats.worldQuads,
+        stats.overlayQuads, times[times.size() / 2],
+        times[static_cast<std::size_t>(times.size() * 0.99)], window->RendererName().c_str());
+    EXPECT_GT(stats.meshInstances, 150u);
+    // Instancing: a handful of draw calls, not one per object.
+    EXPECT_LT(stats.meshDrawCalls, 20u);
+}
+
+TEST_F(RenderSmokeTest, AnEditedSurfaceIsUploadedAgain) {
+    Frame();
+    const ScreenPixels first = Screenshot::Read(540, 960);
+    const Vec3 bigger[] = {{-9, 0.02f, -9}, {9, 0.02f, -9}, {9, 0.02f, 9}, {-9, 0.02f, 9}};
+    surface.SetPointsAndRebuild(bigger);
+    renderer.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+    Frame();
+    const ScreenPixels second = Screenshot::Read(540, 960);
+    EXPECT_NE(first.rgba, second.rgba);
+}
+
+}  // namespace
+}  // namespace rr
