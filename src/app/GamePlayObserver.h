@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "app/IGameObserver.h"
+#include "app/IObserver.h"
+#include "enemies/IEnemyController.h"
+#include "enemies/IWaveController.h"
+#include "level/ILevelManager.h"
+#include "platform/IUpdateStreams.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+// Drives the game's per-frame work while a level is being played: the input and
+// the cannons every frame, the zombies after all frame updates. It starts the
+// current wave when a level has loaded and stops during every level build.
+class GamePlayObserver final : public IGameObserver {
+  public:
+    GamePlayObserver(ILevelManager& levelManager, IWaveController& waveController,
+                     IEnemyController& enemyController, std::vector<IObserver*> observers,
+                     IUpdateStreams& updateStreams);
+
+    void ObserveUpdate();
+    void ObservelateUpdate();
+
+    bool IsObserve = false;
+
+  private:
+    void OnlevelLoaded();
+
+    SubscriptionBag _disposable;
+    IWaveController& _waveController;
+    IEnemyController& enemyController;
+    std::vector<IObserver*> observers;
+};
+
+}  // namespace rr
