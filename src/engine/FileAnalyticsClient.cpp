@@ -1,0 +1,71 @@
+#include "engine/FileAnalyticsClient.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace rr {
+
+namespace {
+
+// Writes all of text, resuming after short writes and interruptions.
+bool WriteAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileAnalyticsClient::FileAnalyticsClient(std::filesystem::path path, ILog& log)
+    : _path(std::move(path)), _log(log) {}
+
+std::filesystem::path FileAnalyticsClient::PathBeside(const std::filesystem::path& savePath) {
+    return savePath.parent_path() / "analytics.jsonl";
+}
+
+void FileAnalyticsClient::ReportEvent(std::string_view name, const Json& params) {
+    Json event = Json::object();
+    event["event"] = std::string(name);
+    event["params"] = params.is_object() ? params : Json::object();
+    _buffer.push_back(std::move(event));
+}
+
+void FileAnalyticsClient::SendBuffer() {
+    if (_buffer.empty())
+        return;
+    std::string lines;
+    for (const Json& event : _buffer) {
+        lines += event.dump(-1, ' ', false, Json::error_handler_t::replace);
+        lines += '\n';
+    }
+    // The mode is given to open itself, so the file never exists with wider permissions.
+    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        _log.Error("analytics file " + _path.string() + ": cannot open: " + std::strerror(errno));
+        return;
+    }
+    const bool ok = WriteAll(fd, lines);
+    const int error = errno;
+    ::close(fd);
+    if (!ok) {
+        _log.Error("analytics file " + _path.string() + ": cannot write: " + std::strerror(error));
+        return;
+    }
+    _buffer.clear();
+}
+
+}  // namespace rr
