@@ -2,11 +2,27 @@
 
 #include <utility>
 
-#include "combat/ICarriageCanon.h"
+#include "combat/Canon.h"
 #include "train/MonoTrainCarriage.h"
 #include "train/TrainCarriage.h"
 
 namespace rr {
+
+CarriageFabric::CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool,
+                               ITrainDamageManager& damageManager,
+                               IProjectilePoolManager& projectilePool,
+                               IEnemyController& enemyController, ITime& time)
+    : CarriageFabric(
+          carriagePool,
+          [&damageManager, &projectilePool, &enemyController,
+           &time](MonoTrainCarriage& mono) -> std::shared_ptr<ICarriageCanon> {
+              if (!mono.canon) {
+                  return nullptr;
+              }
+              return std::make_shared<Canon>(enemyController, damageManager, *mono.canon,
+                                             projectilePool, time);
+          },
+          time) {}
 
 CarriageFabric::CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CanonMaker makeCanon,
                                ITime& time)

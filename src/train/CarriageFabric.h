@@ -9,17 +9,24 @@
 namespace rr {
 
 class ICarriageCanon;
+class IEnemyController;
+class IProjectilePoolManager;
 class ITime;
+class ITrainDamageManager;
 
-// Makes a new cannon for a carriage scene object. The composition root builds it over the
-// train's damage manager, the projectile pools and the enemy controller, which the cannon
-// needs and the fabric only passes on.
+// Makes a new cannon for a carriage scene object.
 using CanonMaker = std::function<std::shared_ptr<ICarriageCanon>(MonoTrainCarriage&)>;
 
 // Makes carriages from pooled scene objects, each with a cannon of its own, and returns
 // their scene objects to the pool.
 class CarriageFabric final : public ICarriageFabric {
   public:
+    // Every carriage gets a cannon over the train's damage manager, the projectile pools and
+    // the enemy controller, which the fabric only passes on.
+    CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, ITrainDamageManager& damageManager,
+                   IProjectilePoolManager& projectilePool, IEnemyController& enemyController,
+                   ITime& time);
+    // Cannons come from makeCanon instead, as in tests that need no combat.
     CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CanonMaker makeCanon, ITime& time);
 
     TranCarriagePtr CreateCarriage(std::int32_t lvl, bool animated) override;

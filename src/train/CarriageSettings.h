@@ -31,6 +31,7 @@ struct CarriageSettings {
     // The cannon's base node faces the way the carriage runs, so its left is the loop's outside.
     Vec3 canonOffset{0.0f, 0.5f, 0.0f};
     Vec3 firePointOffset{0.0f, 0.0f, 0.45f};
+    std::string muzzleEffect = "muzzleFlash";
     Curve AppearCurve = Curve::FromEase(Ease::OutCirc);
     Curve PopUpCurve = Curve::FromEase(Ease::OutQuad);
 };

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "combat/MonoCanon.h"
+#include "platform/AnimatorParams.h"
 #include "platform/ISceneGraph.h"
 #include "platform/MeshLook.h"
+#include "platform/ParticleLook.h"
 #include "platform/TextLook.h"
 #include "train/MonoTrainCarriage.h"
 
@@ -30,9 +33,11 @@ std::unique_ptr<MonoTrainCarriage> CarriageTemplate::Make(SceneNode* parent) con
     carriage->CanonMesh = &barrel->Add<MeshLook>(_settings.canonMesh, _settings.canonSlotCount);
     SceneNode* firePoint = _sceneGraph.CreateNode("FirePoint", barrel);
     firePoint->SetLocalPosition(_settings.firePointOffset);
-    carriage->canonNode = canon;
-    carriage->barrelNode = barrel;
-    carriage->firePointNode = firePoint;
+    carriage->canon = std::make_unique<MonoCanon>(*canon);
+    carriage->canon->Canon = barrel;
+    carriage->canon->firePoint = firePoint;
+    carriage->canon->firePs = &firePoint->Add<ParticleLook>(_settings.muzzleEffect);
+    carriage->canon->anim = &canon->Add<AnimatorParams>();
 
     carriage->coloredMaterials = _settings.coloredMaterials;
     carriage->colorsBylevel = _settings.colorsBylevel;

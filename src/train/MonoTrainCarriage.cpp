@@ -21,6 +21,8 @@ constexpr std::size_t kCanonColorSlot = 2;
 MonoTrainCarriage::MonoTrainCarriage(SceneNode& node, ITweenService& tweens)
     : _node(&node), _tweens(tweens) {}
 
+MonoTrainCarriage::~MonoTrainCarriage() = default;
+
 void MonoTrainCarriage::Appear() {
     Animate(0.0f, AppearCurve);
 }

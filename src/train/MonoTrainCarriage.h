@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "combat/MonoCanon.h"
 #include "platform/Color.h"
 #include "platform/Curve.h"
 #include "platform/Tween.h"
@@ -11,7 +13,6 @@ namespace rr {
 
 class ITweenService;
 class MeshLook;
-class MonoCanon;
 class SceneNode;
 class TextLook;
 
@@ -20,6 +21,7 @@ class TextLook;
 class MonoTrainCarriage {
   public:
     MonoTrainCarriage(SceneNode& node, ITweenService& tweens);
+    ~MonoTrainCarriage();
     MonoTrainCarriage(const MonoTrainCarriage&) = delete;
     MonoTrainCarriage& operator=(const MonoTrainCarriage&) = delete;
 
@@ -33,12 +35,8 @@ class MonoTrainCarriage {
     void OnLevelChange(std::int32_t lvl);
     void Init() {}
 
-    // The cannon's scene component; set by whoever builds the cannon's parts.
-    MonoCanon* canon = nullptr;
-    // The cannon's base node, its turning barrel and the point shots leave from.
-    SceneNode* canonNode = nullptr;
-    SceneNode* barrelNode = nullptr;
-    SceneNode* firePointNode = nullptr;
+    // The cannon's scene parts: its base node, turning barrel, fire point, effect, animator.
+    std::unique_ptr<MonoCanon> canon;
     MeshLook* coloredMesh = nullptr;
     MeshLook* CanonMesh = nullptr;
     std::vector<std::int32_t> coloredMaterials;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "TrainRig.h"
+#include "platform/AnimatorParams.h"
 #include "platform/MeshLook.h"
+#include "platform/ParticleLook.h"
 #include "platform/TextLook.h"
 
 namespace rr::test {
@@ -46,7 +48,7 @@ TEST_F(CarriagesTest, SetupTrainDataRemovesFromTheTailThenAddsInStoredOrderWitho
     EXPECT_EQ(rig.Levels(), (Levels{2, 0, 1}));
     EXPECT_EQ(events.text, "-6 -5 +2 +0 +1 ");
     EXPECT_EQ(rig.movement.moversCount(), 4);
-    EXPECT_EQ(rig.carriagePool.objectsInField().size(), 3u);
+    EXPECT_EQ(rig.carriagePool.ObjectsInField().size(), 3u);
 }
 
 TEST_F(CarriagesTest, MergeOfTwoLevelOneCarriagesKeepsTheFirstAndSortsOnce) {
@@ -112,12 +114,15 @@ TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
     SceneNode* node = mono.transform();
     EXPECT_EQ(node->Get<MeshLook>(), mono.coloredMesh);
     EXPECT_EQ(mono.leveltext->text, "1");
-    ASSERT_NE(mono.canonNode, nullptr);
-    EXPECT_EQ(mono.canonNode->Parent(), node);
-    EXPECT_EQ(mono.barrelNode->Parent(), mono.canonNode);
-    EXPECT_EQ(mono.barrelNode->Get<MeshLook>(), mono.CanonMesh);
+    ASSERT_NE(mono.canon, nullptr);
+    SceneNode* base = mono.canon->transform();
+    EXPECT_EQ(base->Parent(), node);
+    EXPECT_EQ(mono.canon->Canon->Parent(), base);
+    EXPECT_EQ(mono.canon->Canon->Get<MeshLook>(), mono.CanonMesh);
     EXPECT_GE(mono.CanonMesh->SlotCount(), 3u);
-    EXPECT_EQ(mono.firePointNode->Parent(), mono.barrelNode);
+    EXPECT_EQ(mono.canon->firePoint->Parent(), mono.canon->Canon);
+    EXPECT_EQ(mono.canon->firePoint->Get<ParticleLook>(), mono.canon->firePs);
+    EXPECT_EQ(base->Get<AnimatorParams>(), mono.canon->anim);
 }
 
 TEST_F(CarriagesTest, ARemovedCarriagesObjectIsReusedWithANewCannonAndUnknownRemovalsAreIgnored) {
@@ -158,7 +163,7 @@ TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {
         out.push_back(rig.carriagePool.GetFromPool());
     EXPECT_EQ(rig.carriagePool.OwnedCount(), 6u);
     rig.carriagePool.ResetPool();
-    EXPECT_TRUE(rig.carriagePool.objectsInField().empty());
+    EXPECT_TRUE(rig.carriagePool.ObjectsInField().empty());
     EXPECT_EQ(rig.carriagePool.pool.size(), 6u);
 }
 
