@@ -1,0 +1,78 @@
+#include "economy/BaseUpgradeManager.h"
+
+#include <limits>
+
+namespace rr {
+
+BaseUpgradeManager::BaseUpgradeManager(ICurrencyManager& currencyManager_,
+                                       ITrainDataManager& trainDataManager,
+                                       const BalanceData& balanceData, StatType statType)
+    : currencyManager(currencyManager_),
+      _trainDataManager(trainDataManager),
+      _balanceData(balanceData),
+      statType_(statType) {
+    currencyManager.onCurrencyChange().Subscribe(
+        [this](CurrencyType type, std::int32_t val) { OncurrencyChange(type, val); });
+    _trainDataManager.onStatLoaded().Subscribe(
+        [this](StatType type, std::int32_t lvl) { LoadStats(type, lvl); });
+    OnStatUpdate_.Subscribe([this](StatType type, std::int32_t lvl) {
+        _trainDataManager.UpdateUpgradeData(type, lvl);
+    });
+}
+
+void BaseUpgradeManager::Upgrade() {
+    if (!canPurchase_.Value())
+        return;
+    UpgradeParametr();
+    currencyManager.AddCurrency(CurrencyType::Gold, -UpgradePrice());
+    SetLevel(Level() + 1);
+    SetCanPurchase();
+}
+
+void BaseUpgradeManager::SetLevel(std::int32_t value) {
+    level = value;
+    CalculateLevelPrice(value);
+    OnStatUpdate_.Raise(statType_, level);
+}
+
+void BaseUpgradeManager::CalculateLevelPrice(std::int32_t) {}
+
+void BaseUpgradeManager::LoadStats(StatType type, std::int32_t lvl) {
+    if (type != statType_)
+        return;
+    SetLevel(lvl);
+    SetCanPurchase();
+}
+
+bool BaseUpgradeManager::CheckCanUpgrade() {
+    return currencyManager.IsEnough(CurrencyType::Gold, UpgradePrice());
+}
+
+void BaseUpgradeManager::SetUpgradePrice(std::int32_t value) {
+    upgradePrice = value;
+    onUpgradePriceChanged_.Raise(value);
+}
+
+std::int32_t BaseUpgradeManager::PriceAtLevel(float startPrice, float multiplyPerLevel,
+                                              std::int32_t n) {
+    const float grown = startPrice * multiplyPerLevel * static_cast<float>(n);
+    const float price = grown + startPrice;
+    // 2^31 is the first float past the int32 range; a cast from there on is undefined.
+    constexpr float kLimit = 2147483648.0f;
+    if (!(price < kLimit))
+        return std::numeric_limits<std::int32_t>::max();
+    if (price <= -kLimit)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(price);
+}
+
+void BaseUpgradeManager::SetCanPurchase() {
+    canPurchase_.ForceSet(CheckCanUpgrade());
+}
+
+void BaseUpgradeManager::OncurrencyChange(CurrencyType type, std::int32_t) {
+    if (type == CurrencyType::Gold)
+        SetCanPurchase();
+}
+
+}  // namespace rr

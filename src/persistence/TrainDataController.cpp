@@ -1,0 +1,96 @@
+#include "persistence/TrainDataController.h"
+
+#include <exception>
+
+#include "platform/StoredJson.h"
+
+namespace rr {
+
+namespace {
+
+// The record a slot's text holds. The slot has already checked that the text parses;
+// a text of another shape is kept aside under "<key>.corrupt" and counts as absent.
+template <typename T>
+std::optional<T> ReadSlotRecord(const std::string& text, const StringSaveSlot& slot,
+                                IKeyValueStore& store, ILog& log) {
+    try {
+        T record{};
+        Json::parse(text).get_to(record);
+        return record;
+    } catch (const std::exception& e) {
+        StoredJson::KeepCorrupt(store, slot.saveKey, log, e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TrainDataController::TrainDataController(ILevelManager& levelManager,
+                                         ISaveStartLevelDataController& startDataController,
+                                         StringSaveSlot& trainSlot, StringSaveSlot& upgradeSlot,
+                                         GameFocusController&, IKeyValueStore& store, ILog& log)
+    : _trainSlot(trainSlot),
+      _upgradeSlot(upgradeSlot),
+      _startDataController(startDataController),
+      _store(store),
+      _log(log) {
+    _trainSlot.onDataLoaded().Subscribe([this](const std::string& save) { OnDataLoaded(save); });
+    _upgradeSlot.onDataLoaded().Subscribe(
+        [this](const std::string& save) { OnUpdadeDataLoaded(save); });
+    levelManager.OnFieldLoaded().Subscribe(
+        [this](const LevelData&, bool newLevel) { OnFieldLoaded(newLevel); });
+}
+
+void TrainDataController::OnDataLoaded(const std::string& save) {
+    _log.Info("ON DATA LOADED TRAIN 2 " + save);
+    if (save.empty())
+        return;
+    if (auto record = ReadSlotRecord<TrainSaveData>(save, _trainSlot, _store, _log))
+        TrainData_ = std::move(*record);
+}
+
+void TrainDataController::OnUpdadeDataLoaded(const std::string& save) {
+    if (save.empty())
+        return;
+    if (auto record = ReadSlotRecord<UpgradeSaveData>(save, _upgradeSlot, _store, _log))
+        upgradeData_ = std::move(*record);
+}
+
+void TrainDataController::OnFieldLoaded(bool newLevel) {
+    if (newLevel)
+        CreateStartData(_startDataController.GetLevelStartData().get());
+    CreateStats_.Raise(upgradeData_);
+    CreateTrain_.Raise(TrainData_);
+}
+
+void TrainDataController::CreateStartData(const LevelStartData* startData) {
+    TrainData_.carrages.clear();
+    if (startData != nullptr) {
+        TrainData_.trainPose = startData->startTraincell;
+    } else {
+        _log.Error("NEW LEVEL WITHOUT START DATA: the train starts at cell (0, 0)");
+        TrainData_.trainPose = Int2{0, 0};
+    }
+    TrainData_.t = 0.5f;
+    upgradeData_.SetStartsStats();
+    _trainSlot.UpdateData(StoredJson::ToText(Json(TrainData_)));
+    _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
+}
+
+void TrainDataController::UpdateUpgradeData(StatType type, std::int32_t value) {
+    upgradeData_.stats[type] = value;
+    _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
+}
+
+void TrainDataController::UpdateData(const Traindata& traindata) {
+    std::vector<std::int32_t> levels;
+    levels.reserve(traindata.carriages.size());
+    for (const TranCarriagePtr& carriage : traindata.carriages)
+        levels.push_back(carriage->Level());
+    TrainData_.carrages = std::move(levels);
+    TrainData_.trainPose = traindata.trainPose;
+    TrainData_.t = traindata.current_t;
+    _trainSlot.UpdateData(StoredJson::ToText(Json(TrainData_)));
+}
+
+}  // namespace rr
