@@ -35,6 +35,12 @@ class DesktopWindowTest : public ::testing::Test {
         window = test::OpenTestWindow(why);
         if (!window)
             GTEST_SKIP() << "no GL ES 3.0 window: " << why;
+        // Under a real X server the window's mapping sends focus and pointer events of its
+        // own; let them arrive and drop them, so that the tests see only what they push.
+        for (int i = 0; i < 10; ++i) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+        }
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 

@@ -14,6 +14,7 @@
 #include "engine/AllocationCounter.h"
 #include "engine/SceneGraph.h"
 #include "engine/SplineMeshGenerator.h"
+#include "engine/render/ProceduralMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "platform/MeshLook.h"
@@ -227,6 +228,40 @@ TEST_F(RenderSmokeTest, AnEditedSurfaceIsUploadedAgain) {
     Frame();
     const ScreenPixels second = Screenshot::Read(540, 960);
     EXPECT_NE(first.rgba, second.rgba);
+}
+
+// A smoothed normal carried in the vertex colours, as is or mapped to [0, 1], lights a mesh
+// as its own normals would, and the colours are not drawn as colours.
+TEST_F(RenderSmokeTest, NormalsReadFromVertexColoursLightLikeTheMeshNormals) {
+    SlottedMesh plain = ProceduralMeshes::Sphere();
+    SlottedMesh signedColours = plain;
+    SlottedMesh mappedColours = plain;
+    for (const Vec3& n : plain.mesh.normals) {
+        signedColours.mesh.colors.push_back(Color(n.x, n.y, n.z, 1.0f));
+        mappedColours.mesh.colors.push_back(
+            Color(n.x * 0.5f + 0.5f, n.y * 0.5f + 0.5f, n.z * 0.5f + 0.5f, 1.0f));
+    }
+    renderer.RegisterMesh("plain", plain);
+    renderer.RegisterMesh("signed", signedColours, NormalSource::ColorsSigned);
+    renderer.RegisterMesh("mapped", mappedColours, NormalSource::ColorsMapped);
+    for (SceneNode* child : graph.Root()->Children())
+        child->SetActive(child == camera || child == hero);
+    std::vector<std::uint8_t> shots[3];
+    const char* meshes[] = {"plain", "signed", "mapped"};
+    for (int i = 0; i < 3; ++i) {
+        MeshLook* look = hero->Get<MeshLook>();
+        look->mesh = meshes[i];
+        look->meshId = -1;
+        renderer.Render(graph, 540, 960);
+        shots[i] = Screenshot::Read(540, 960).rgba;
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < shots[0].size(); ++i) {
+        differing += std::abs(shots[0][i] - shots[1][i]) > 2 ? 1 : 0;
+        differing += std::abs(shots[0][i] - shots[2][i]) > 2 ? 1 : 0;
+    }
+    EXPECT_LT(differing, 50);
+    EXPECT_NE(shots[0], std::vector<std::uint8_t>(shots[0].size(), shots[0][0]));
 }
 
 }  // namespace
