@@ -1,0 +1,78 @@
+#include "ui/UiBaseUpgradeButton.h"
+
+namespace rr {
+
+UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager_,
+                                         ICarriageUpgradeManager& trainUpgradeManager_,
+                                         UiMonoUpgradeButton& upgradeButton,
+                                         const NumberFormater& numberFormater_)
+    : currencyManager(currencyManager_),
+      trainUpgradeManager(trainUpgradeManager_),
+      upgradeButtonMono(upgradeButton),
+      numberFormater(numberFormater_) {
+    // The upgrade is the first handler of every press; the tutorial listens after it.
+    subscriptions.Add(onClick_.Subscribe([this] { trainUpgradeManager.Upgrade(); }));
+    if (upgradeButtonMono.Button)
+        subscriptions.Add(upgradeButtonMono.Button->OnPress().Subscribe([this] { Click(); }));
+    subscriptions.Add(currencyManager.onCurrencyChange().Subscribe(
+        [this](CurrencyType type, std::int32_t amount) { OnCurrencyChange(type, amount); }));
+    subscriptions.Add(trainUpgradeManager.onUpgradePriceChanged().Subscribe(
+        [this](std::int32_t price) { OnChangePrice(price); }));
+    upgradeButtonMono._disposable.Add(
+        trainUpgradeManager.canPurchase().Subscribe([this](bool val) { OnCanPurchase(val); }));
+    upgradeButtonMono._disposable.Add(
+        trainUpgradeManager.NotMax().Subscribe([this](bool val) { OnNotMax(val); }));
+    // The starting look, whatever the properties hold; the price stays as designed until the
+    // first price event.
+    OnCanPurchase(true);
+    ActivateTutorial(false);
+    OnNotMax(true);
+}
+
+void UiBaseUpgradeButton::Click() {
+    onClick_.Raise();
+}
+
+void UiBaseUpgradeButton::OnCanPurchase(bool val) {
+    if (upgradeButtonMono.UnActiveLabel)
+        upgradeButtonMono.UnActiveLabel->SetAlpha(val ? 0.0f : 1.0f);
+}
+
+void UiBaseUpgradeButton::OnNotMax(bool val) {
+    if (upgradeButtonMono.goldLabel)
+        upgradeButtonMono.goldLabel->SetAlpha(val ? 1.0f : 0.0f);
+    if (upgradeButtonMono.MaxLabel)
+        upgradeButtonMono.MaxLabel->SetAlpha(val ? 0.0f : 1.0f);
+}
+
+void UiBaseUpgradeButton::OnChangePrice(std::int32_t price) {
+    if (upgradeButtonMono.priceText)
+        upgradeButtonMono.priceText->SetText(numberFormater.FormatNumber(price));
+    CheckEnoughColor(price);
+}
+
+void UiBaseUpgradeButton::CheckEnoughColor(std::int32_t price) {
+    if (!upgradeButtonMono.priceText)
+        return;
+    upgradeButtonMono.priceText->SetTextColor(currencyManager.IsEnough(CurrencyType::Gold, price)
+                                                  ? upgradeButtonMono.EnoughColor
+                                                  : upgradeButtonMono.NotEnoughColor);
+}
+
+void UiBaseUpgradeButton::OnCurrencyChange(CurrencyType type, std::int32_t /*amount*/) {
+    if (type == CurrencyType::Gold)
+        CheckEnoughColor(trainUpgradeManager.UpgradePrice());
+}
+
+void UiBaseUpgradeButton::ActivateTutorial(bool val) {
+    if (upgradeButtonMono.tutorailVisual)
+        upgradeButtonMono.tutorailVisual->SetActive(val);
+}
+
+void UiBaseUpgradeButton::SetIgnoreClick(bool ignoreClick) {
+    _ignoreClick = ignoreClick;
+    if (upgradeButtonMono.Button)
+        upgradeButtonMono.Button->SetInteractable(!ignoreClick);
+}
+
+}  // namespace rr

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/CurrencyType.h"
+#include "economy/ICarriageUpgradeManager.h"
+#include "economy/ICurrencyManager.h"
+#include "platform/Subscription.h"
+#include "ui/ITutorialAffected.h"
+#include "ui/NumberFormater.h"
+#include "ui/UiMonoUpgradeButton.h"
+
+namespace rr {
+
+// The logic of an upgrade button: shows the upgrade's price coloured by the gold held, whether
+// it can be bought and whether it is at its maximum, and asks the upgrade manager to upgrade
+// on every press. The merge button is one of these as it is.
+class UiBaseUpgradeButton : public ITutorialAffected {
+  public:
+    UiBaseUpgradeButton(ICurrencyManager& currencyManager,
+                        ICarriageUpgradeManager& trainUpgradeManager,
+                        UiMonoUpgradeButton& upgradeButton, const NumberFormater& numberFormater);
+    ~UiBaseUpgradeButton() override = default;
+    UiBaseUpgradeButton(const UiBaseUpgradeButton&) = delete;
+    UiBaseUpgradeButton& operator=(const UiBaseUpgradeButton&) = delete;
+
+    Event<>& OnClick() override { return onClick_; }
+    void ActivateTutorial(bool val) override;
+    bool IgnoreClick() const override { return _ignoreClick; }
+    void SetIgnoreClick(bool ignoreClick) override;
+
+    void Click();
+
+  protected:
+    void OnCanPurchase(bool val);
+    void OnNotMax(bool val);
+    void OnChangePrice(std::int32_t price);
+    void CheckEnoughColor(std::int32_t price);
+    void OnCurrencyChange(CurrencyType type, std::int32_t amount);
+
+    ICurrencyManager& currencyManager;
+    ICarriageUpgradeManager& trainUpgradeManager;
+    UiMonoUpgradeButton& upgradeButtonMono;
+    const NumberFormater& numberFormater;
+    // The subscriptions to the services' events, ended with the button.
+    SubscriptionBag subscriptions;
+
+  private:
+    Event<> onClick_;
+    bool _ignoreClick = false;
+};
+
+}  // namespace rr

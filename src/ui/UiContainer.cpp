@@ -1,0 +1,42 @@
+#include "ui/UiContainer.h"
+
+namespace rr {
+
+void UiContainer::Init(const UiServices& services) {
+    if (trainControlPanel)
+        trainControlPanel->Init(services.inputController);
+    if (FinishLevelPanel)
+        FinishLevelPanel->Init(services.levelManager);
+    if (LoadingScreen)
+        LoadingScreen->Init(services.levelManager);
+    if (goldText)
+        goldPanel_ = std::make_unique<GoldCurrencyPanel>(services.currencyManager, *goldText,
+                                                         numberFormater_);
+    if (WaveCountText && enemyleftText)
+        wavePanel_ = std::make_unique<UiWaveProgressionPanel>(services.waveController,
+                                                              *WaveCountText, *enemyleftText);
+    if (speedButton) {
+        speedButton_ = std::make_unique<UiUpgradeLevelButton>(
+            StatType::Speed, services.currencyManager, services.speedUpgrade, *speedButton,
+            numberFormater_);
+        upgradeSpeedbuttonTutor = speedButton_.get();
+    }
+    if (DamageButton) {
+        damageButton_ = std::make_unique<UiUpgradeLevelButton>(
+            StatType::Damage, services.currencyManager, services.damageUpgrade, *DamageButton,
+            numberFormater_);
+        upgradeDamagebuttonTutor = damageButton_.get();
+    }
+    if (AddButton) {
+        addButton_ = std::make_unique<UiUpgradeAddTrainButton>(
+            services.currencyManager, services.addUpgrade, *AddButton, numberFormater_);
+        upgradeAddbuttonTutor = addButton_.get();
+    }
+    if (MergeButtom) {
+        mergeButton_ = std::make_unique<UiBaseUpgradeButton>(
+            services.currencyManager, services.mergeUpgrade, *MergeButtom, numberFormater_);
+        mergeButtonTutor = mergeButton_.get();
+    }
+}
+
+}  // namespace rr

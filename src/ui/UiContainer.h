@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+
+#include "app/IInputController.h"
+#include "economy/ICarriageUpgradeManager.h"
+#include "economy/ICurrencyManager.h"
+#include "enemies/IWaveController.h"
+#include "level/ILevelManager.h"
+#include "platform/IUiText.h"
+#include "ui/FinishLevelPanel.h"
+#include "ui/GoldCurrencyPanel.h"
+#include "ui/ITutorialAffected.h"
+#include "ui/LoadingScreen.h"
+#include "ui/NumberFormater.h"
+#include "ui/UiBaseUpgradeButton.h"
+#include "ui/UiMonoUpgradeButton.h"
+#include "ui/UiTrainControlPanel.h"
+#include "ui/UiUpgradeAddTrainButton.h"
+#include "ui/UiUpgradeLevelButton.h"
+#include "ui/UiWaveProgressionPanel.h"
+
+namespace rr {
+
+// The game services the head-up display is bound to.
+struct UiServices {
+    IInputController& inputController;
+    ILevelManager& levelManager;
+    ICurrencyManager& currencyManager;
+    IWaveController& waveController;
+    ICarriageUpgradeManager& speedUpgrade;
+    ICarriageUpgradeManager& damageUpgrade;
+    ICarriageUpgradeManager& addUpgrade;
+    ICarriageUpgradeManager& mergeUpgrade;
+};
+
+// Holds the designer-placed elements of the head-up display and, once at start-up, binds them
+// to the game services. The upgrade buttons are built here before the tutorial, so the upgrade
+// is always the first handler of a press.
+class UiContainer {
+  public:
+    explicit UiContainer(NumberFormater numberFormater = NumberFormater())
+        : numberFormater_(std::move(numberFormater)) {}
+    UiContainer(const UiContainer&) = delete;
+    UiContainer& operator=(const UiContainer&) = delete;
+
+    UiMonoUpgradeButton* AddButton = nullptr;
+    UiMonoUpgradeButton* MergeButtom = nullptr;
+    UiMonoUpgradeButton* speedButton = nullptr;
+    UiMonoUpgradeButton* DamageButton = nullptr;
+    UiTrainControlPanel* trainControlPanel = nullptr;
+    IUiText* goldText = nullptr;
+    IUiText* WaveCountText = nullptr;
+    IUiText* enemyleftText = nullptr;
+    rr::FinishLevelPanel* FinishLevelPanel = nullptr;
+    rr::LoadingScreen* LoadingScreen = nullptr;
+
+    // The four buttons as the tutorial sees them; set by Init.
+    ITutorialAffected* upgradeSpeedbuttonTutor = nullptr;
+    ITutorialAffected* upgradeDamagebuttonTutor = nullptr;
+    ITutorialAffected* upgradeAddbuttonTutor = nullptr;
+    ITutorialAffected* mergeButtonTutor = nullptr;
+
+    // Called once, after the game services are built and before the tutorial.
+    void Init(const UiServices& services);
+
+    const NumberFormater& Formater() const { return numberFormater_; }
+
+  private:
+    NumberFormater numberFormater_;
+    std::unique_ptr<GoldCurrencyPanel> goldPanel_;
+    std::unique_ptr<UiWaveProgressionPanel> wavePanel_;
+    std::unique_ptr<UiUpgradeLevelButton> speedButton_;
+    std::unique_ptr<UiUpgradeLevelButton> damageButton_;
+    std::unique_ptr<UiUpgradeAddTrainButton> addButton_;
+    std::unique_ptr<UiBaseUpgradeButton> mergeButton_;
+};
+
+}  // namespace rr

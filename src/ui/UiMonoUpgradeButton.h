@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/IUiButton.h"
+#include "platform/IUiFadeGroup.h"
+#include "platform/IUiObject.h"
+#include "platform/IUiText.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+// The designer-placed elements of one upgrade button. The button logic that drives them is
+// UiBaseUpgradeButton; the subscriptions it makes to observable properties live here and end
+// with the component.
+class UiMonoUpgradeButton {
+  public:
+    // The button's own element, the root of the others.
+    IUiObject* node = nullptr;
+    // Shown when the upgrade cannot be bought.
+    IUiFadeGroup* UnActiveLabel = nullptr;
+    // The price area, shown while the upgrade is not at its maximum.
+    IUiFadeGroup* goldLabel = nullptr;
+    // Shown when the upgrade is at its maximum.
+    IUiFadeGroup* MaxLabel = nullptr;
+    Color EnoughColor{1.0f, 1.0f, 1.0f};
+    Color NotEnoughColor{1.0f, 0.3f, 0.3f};
+    IUiText* priceText = nullptr;
+    IUiButton* Button = nullptr;
+    // The upgrade level of the speed and damage buttons.
+    IUiText* levelText = nullptr;
+    SubscriptionBag _disposable;
+    // The tutorial pointer, shown only while the tutorial singles the button out; optional.
+    IUiObject* tutorailVisual = nullptr;
+};
+
+}  // namespace rr

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/IInputController.h"
+#include "platform/IUiObject.h"
+#include "platform/IUiPointerTrigger.h"
+#include "platform/Subscription.h"
+#include "ui/ITutorialAffected.h"
+
+namespace rr {
+
+// The drive control: the train runs while the player holds it and stops when it is let go.
+// Its press is also what the tutorial's last step waits for.
+class UiTrainControlPanel final : public ITutorialAffected {
+  public:
+    // The pointer area of the control.
+    IUiPointerTrigger* trigger = nullptr;
+    // The tutorial pointer; optional.
+    IUiObject* tutorialLabe = nullptr;
+
+    void Init(IInputController& inputController);
+
+    Event<>& OnClick() override { return onClick_; }
+    void ActivateTutorial(bool val) override;
+    bool IgnoreClick() const override { return ignoreClick_; }
+    void SetIgnoreClick(bool ignoreClick) override { ignoreClick_ = ignoreClick; }
+
+  private:
+    Event<> onClick_;
+    bool ignoreClick_ = false;
+    SubscriptionBag subscriptions_;
+};
+
+}  // namespace rr

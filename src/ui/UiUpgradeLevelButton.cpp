@@ -1,0 +1,25 @@
+#include "ui/UiUpgradeLevelButton.h"
+
+#include <string>
+
+namespace rr {
+
+UiUpgradeLevelButton::UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager_,
+                                           ICarriageUpgradeManager& trainUpgradeManager_,
+                                           UiMonoUpgradeButton& upgradeButton,
+                                           const NumberFormater& numberFormater_)
+    : UiBaseUpgradeButton(currencyManager_, trainUpgradeManager_, upgradeButton, numberFormater_),
+      _statType(statType) {
+    subscriptions.Add(trainUpgradeManager.OnStatUpdate().Subscribe(
+        [this](StatType type, std::int32_t level) { OnStatUpdate(type, level); }));
+}
+
+void UiUpgradeLevelButton::OnStatUpdate(StatType type, std::int32_t level) {
+    if (type != _statType || !upgradeButtonMono.levelText)
+        return;
+    // In 64 bits, so that the largest level still shows one more.
+    upgradeButtonMono.levelText->SetText("lvl" +
+                                         std::to_string(static_cast<std::int64_t>(level) + 1));
+}
+
+}  // namespace rr

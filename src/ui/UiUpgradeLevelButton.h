@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/StatType.h"
+#include "ui/UiBaseUpgradeButton.h"
+
+namespace rr {
+
+// A speed or damage button: the base button that also shows its stat's level as "lvl N",
+// counting from 1.
+class UiUpgradeLevelButton final : public UiBaseUpgradeButton {
+  public:
+    UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager,
+                         ICarriageUpgradeManager& trainUpgradeManager,
+                         UiMonoUpgradeButton& upgradeButton, const NumberFormater& numberFormater);
+
+  private:
+    void OnStatUpdate(StatType type, std::int32_t level);
+
+    StatType _statType;
+};
+
+}  // namespace rr
