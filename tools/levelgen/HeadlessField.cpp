@@ -1,0 +1,62 @@
+#include "HeadlessField.h"
+
+#include "level/ILevelManager.h"
+#include "rails/IRailFabric.h"
+
+namespace rr {
+
+namespace {
+
+// The tool draws nothing, so no rail ever gets a piece.
+class NoRailPieces final : public IRailFabric {
+  public:
+    IMonoRail* GetRail(RailType) override { return nullptr; }
+    void RemoveRail(IMonoRail*) override {}
+    void OnReset() override {}
+};
+
+// The wave creator listens to a level manager; the tool calls it directly instead.
+class NoLevels final : public ILevelManager {
+  public:
+    void StartLevel(bool) override {}
+    void CompleteLevel() override {}
+    void NextLevel() override {}
+    std::int32_t currentLevel() const override { return 0; }
+    Event<bool>& OnLevelStartLoad() override { return startLoad; }
+    Event<const LevelData&, bool>& OnFieldLoaded() override { return fieldLoaded; }
+    Event<>& OnLevelLoaded() override { return loaded; }
+    Event<>& OnLevelComplete() override { return complete; }
+
+  private:
+    Event<bool> startLoad;
+    Event<const LevelData&, bool> fieldLoaded;
+    Event<> loaded;
+    Event<> complete;
+};
+
+}  // namespace
+
+HeadlessField::HeadlessField()
+    : pieces(std::make_unique<NoRailPieces>()),
+      railManager(*pieces, positions, saveField, log, random),
+      levels(std::make_unique<NoLevels>()),
+      creator(gridCreator, startData, saveField, positions, waves, *levels, pending, planned) {}
+
+HeadlessField::~HeadlessField() = default;
+
+void HeadlessField::Load(const FieldSaveDataPtr& field, const LevelStartDataPtr& start) {
+    saveField.SetSaveFieldData(field);
+    startData.SetLevelStartData(start);
+    pending.indexes =
+        std::set<Int2>(field->CellsData.pendings.begin(), field->CellsData.pendings.end());
+    planned.indexes = std::set<Int2>(field->CellsData.fakes.begin(), field->CellsData.fakes.end());
+    _grid = gridCreator.CreateGrid(field->fieldProperty);
+    const std::vector<RailPtr> rails = railManager.CreateRails(*field);
+    playField.CreateField(rails, _grid);
+}
+
+void HeadlessField::CreateWaves(const LevelData& level) {
+    creator.CreateWaves(level, true);
+}
+
+}  // namespace rr

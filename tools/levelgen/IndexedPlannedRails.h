@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "field/IFakeCellStorage.h"
+
+namespace rr {
+
+// The planned rails a level text lists, known by index only.
+class IndexedPlannedRails final : public IFakeCellStorage {
+  public:
+    bool Contains(const GridCell* cell) const override {
+        return cell && indexes.count(cell->index) > 0;
+    }
+    const std::vector<FakeRailPtr>& fakeRails() const override { return _none; }
+    Event<const FakeRailPtr&>& onFakeRailAdded() override { return _added; }
+    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return _removed; }
+    void AddCell(const FakeRailPtr&) override {}
+    void RemoveCell(const FakeRailPtr&) override {}
+    bool CheclFakeComplition(const FakeRail&) const override { return false; }
+
+    std::set<Int2> indexes;
+
+  private:
+    std::vector<FakeRailPtr> _none;
+    Event<const FakeRailPtr&> _added;
+    Event<const FakeRailPtr&> _removed;
+};
+
+}  // namespace rr

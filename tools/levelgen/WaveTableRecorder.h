@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "enemies/IWaveController.h"
+#include "enemies/WaveInfo.h"
+#include "field/GridData.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+class IGridCreator;
+
+// Stands in for the wave controller at the end of the wave creation: builds the wave
+// table from the marked cells the way the controller does, and keeps it for the tool.
+class WaveTableRecorder final : public IWaveController {
+  public:
+    explicit WaveTableRecorder(IGridCreator& gridCreator);
+
+    void StartWave() override {}
+    void SetupWaves(bool newLevel, const LevelData& levelData) override;
+    void HitCell(GridCell*) override {}
+    Event<>& OnAllWavesComplete() override { return _allComplete; }
+    Event<std::int32_t, std::int32_t>& OnWaveStart() override { return _waveStart; }
+    Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return _enemyChange; }
+
+    // Wave number to its cells and zombies; waves whose rings hold no enemy cell are absent.
+    std::map<std::int32_t, WaveInfo> table;
+
+  private:
+    GridData _grid;
+    SubscriptionBag _subscriptions;
+    Event<> _allComplete;
+    Event<std::int32_t, std::int32_t> _waveStart;
+    Event<std::int32_t, std::int32_t> _enemyChange;
+};
+
+}  // namespace rr

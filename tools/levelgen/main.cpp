@@ -1,0 +1,201 @@
+// The level tool: makes level assets from a few numbers and checks existing ones, always
+// with the game's own field and wave code.
+//
+//   levelgen make --id ID --grid X,Y --start-min X,Y --start-max X,Y --zone ZONE
+//                 --wave RINGS:ZOMBIES [--wave ...] [--out FILE]
+//   levelgen check FILE [FILE ...]
+//   levelgen ship LIST ASSETS_DIR
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "LevelChecker.h"
+#include "LevelGenerator.h"
+#include "LevelRecipe.h"
+#include "level/DesignerData.h"
+
+namespace {
+
+using namespace rr;
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+bool ParsePair(const std::string& text, Int2& out) {
+    char comma = 0;
+    std::istringstream in(text);
+    return (in >> out.x >> comma >> out.y) && comma == ',' && in.peek() == EOF;
+}
+
+bool ParseWave(const std::string& text, WaveData& out) {
+    char colon = 0;
+    std::istringstream in(text);
+    return (in >> out.WaveCellOffset >> colon >> out.enemiesPerCell) && colon == ':' &&
+           in.peek() == EOF;
+}
+
+// A level file named by the list must stay inside the assets folder.
+bool InsideFolder(const std::string& file) {
+    const std::filesystem::path p(file);
+    if (p.empty() || p.is_absolute())
+        return false;
+    for (const auto& part : p) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
+int Make(const std::string& id, const std::string& grid, const std::string& startMin,
+         const std::string& startMax, const std::string& zone,
+         const std::vector<std::string>& waves, const std::string& out) {
+    LevelRecipe recipe;
+    recipe.levelId = id;
+    if (!ParsePair(grid, recipe.gridSize) || !ParsePair(startMin, recipe.startMin) ||
+        !ParsePair(startMax, recipe.startMax)) {
+        std::cerr << "levelgen: --grid, --start-min and --start-max take X,Y\n";
+        return 2;
+    }
+    auto type = LevelZoneFromName(zone);
+    if (!type) {
+        std::cerr << "levelgen: --zone takes Grass, Desert or Violet\n";
+        return 2;
+    }
+    recipe.zone = *type;
+    for (const std::string& w : waves) {
+        WaveData wave;
+        if (!ParseWave(w, wave)) {
+            std::cerr << "levelgen: --wave takes RINGS:ZOMBIES_PER_CELL, not " << w << "\n";
+            return 2;
+        }
+        recipe.waves.push_back(wave);
+    }
+    auto level = LevelGenerator::Generate(recipe);
+    if (!level.ok()) {
+        std::cerr << level.error().Message() << "\n";
+        return 1;
+    }
+    const std::string text = DesignerData::WriteLevel(level.value());
+    if (out.empty()) {
+        std::cout << text;
+        return 0;
+    }
+    if (!WriteText(out, text)) {
+        std::cerr << "levelgen: cannot write " << out << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Check(const std::vector<std::string>& files) {
+    int failed = 0;
+    for (const std::string& file : files) {
+        auto text = ReadText(file);
+        if (!text) {
+            std::cout << file << ": cannot be read\n";
+            ++failed;
+            continue;
+        }
+        auto result = LevelChecker::Check(file, *text);
+        if (!result.ok()) {
+            std::cout << result.error().Message() << "\n";
+            ++failed;
+            continue;
+        }
+        std::cout << file << ": ok, " << result.value().size() << " waves holding "
+                  << fmt::format("{}", fmt::join(result.value(), ", ")) << " zombies\n";
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+int Ship(const std::string& list, const std::string& assets) {
+    auto text = ReadText(list);
+    if (!text) {
+        std::cerr << "levelgen: cannot read " << list << "\n";
+        return 1;
+    }
+    auto levels = ReadShippedLevels(list, *text);
+    if (!levels.ok()) {
+        std::cerr << levels.error().Message() << "\n";
+        return 1;
+    }
+    for (const ShippedLevel& l : levels.value()) {
+        if (!InsideFolder(l.file)) {
+            std::cerr << list << ": level file \"" << l.file
+                      << "\" must be a relative path inside the assets folder\n";
+            return 1;
+        }
+        auto level = LevelGenerator::Generate(l.recipe);
+        if (!level.ok()) {
+            std::cerr << level.error().Message() << "\n";
+            return 1;
+        }
+        const std::filesystem::path path = std::filesystem::path(assets) / l.file;
+        if (!WriteText(path, DesignerData::WriteLevel(level.value()))) {
+            std::cerr << "levelgen: cannot write " << path.string() << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << path.string() << "\n";
+    }
+    const std::filesystem::path listPath = std::filesystem::path(assets) / "levels.json";
+    if (!WriteText(listPath, WriteLevelList(levels.value()))) {
+        std::cerr << "levelgen: cannot write " << listPath.string() << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << listPath.string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Makes and checks Railring level assets."};
+    app.require_subcommand(1);
+
+    std::string id, grid, startMin, startMax, zone, out;
+    std::vector<std::string> waves;
+    CLI::App* make = app.add_subcommand("make", "write a level asset from a few numbers");
+    make->add_option("--id", id, "the level's levelId")->required();
+    make->add_option("--grid", grid, "grid size X,Y")->required();
+    make->add_option("--start-min", startMin, "lower-left cell of the start loop X,Y")->required();
+    make->add_option("--start-max", startMax, "upper-right cell of the start loop X,Y")->required();
+    make->add_option("--zone", zone, "Grass, Desert or Violet")->required();
+    make->add_option("--wave", waves, "one wave as RINGS:ZOMBIES_PER_CELL, in order")->required();
+    make->add_option("--out", out, "the file to write; standard output without it");
+
+    std::vector<std::string> files;
+    CLI::App* check = app.add_subcommand("check", "check level assets");
+    check->add_option("files", files, "level asset files")->required();
+
+    std::string list, assets;
+    CLI::App* ship = app.add_subcommand("ship", "write every shipped level and the level list");
+    ship->add_option("list", list, "the shipped-level list")->required();
+    ship->add_option("assets", assets, "the assets folder")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    if (*make)
+        return Make(id, grid, startMin, startMax, zone, waves, out);
+    if (*check)
+        return Check(files);
+    return Ship(list, assets);
+}
