@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "TrainRig.h"
+#include "combat/Canon.h"
+#include "combat/IProjectilePoolManager.h"
+#include "combat/TrainFireManager.h"
+#include "economy/BalanceData.h"
+#include "enemies/NullEnemyController.h"
 #include "platform/AnimatorParams.h"
 #include "platform/MeshLook.h"
 #include "platform/ParticleLook.h"
@@ -165,6 +170,35 @@ TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {
     rig.carriagePool.ResetPool();
     EXPECT_TRUE(rig.carriagePool.ObjectsInField().empty());
     EXPECT_EQ(rig.carriagePool.pool.size(), 6u);
+}
+
+}  // namespace
+}  // namespace rr::test
+
+namespace rr::test {
+namespace {
+
+class NoProjectiles final : public IProjectilePoolManager {
+  public:
+    IProjectile* GetProjectile(ProjectileType) override { return nullptr; }
+};
+
+TEST(CarriageFabricTest, EveryCarriageGetsItsOwnCannonAtItsLevel) {
+    TrainRig rig;
+    BalanceData balance;
+    TrainFireManager damage(balance);
+    NoProjectiles projectiles;
+    NullEnemyController enemies;
+    CarriageFabric fabric(rig.carriagePool, damage, projectiles, enemies, rig.time);
+
+    const TranCarriagePtr first = fabric.CreateCarriage(4, false);
+    const TranCarriagePtr second = fabric.CreateCarriage(4, false);
+    auto* canon = dynamic_cast<Canon*>(first->GetCanon());
+    ASSERT_NE(canon, nullptr);
+    EXPECT_NE(second->GetCanon(), first->GetCanon());
+    EXPECT_EQ(canon->Level(), 4);
+    EXPECT_EQ(canon->PrjectilyMultiplySpeed(), 3.0f);
+    EXPECT_EQ(&canon->GetMonoCanon(), first->GetMonoTrainCarriage().canon.get());
 }
 
 }  // namespace
