@@ -55,6 +55,7 @@ FieldModifier::FieldModifier(IGridCreator& gridCreator, IRailManager& railManage
 
 void FieldModifier::SetFieldData(const GridData& gridData) {
     _gridData = gridData;
+    _pairsDirty = true;
     cellSize = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
 }
 
@@ -129,6 +130,7 @@ bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t c
     _railManager.UpdateRail(prev);
     _railManager.UpdateRail(next);
     updateField = true;
+    _pairsDirty = true;
 
     CutOff(first, way.steps);
     _borderChecker.CheckBorders(*rail);
@@ -157,6 +159,7 @@ void FieldModifier::CheckUnconnectionRail(const GridCellPtr& cell, std::int32_t 
                   _railManager.Getrail(cell->index + DirectionHelper::GetDirection(dirs[0])),
                   cell->centerPose, cell->index);
     _fakeCellStorage.AddCell(fake);
+    _pairsDirty = true;
 }
 
 void FieldModifier::UpdateConnections(FakeRail& frail, const std::vector<Direction>& dirs) {
@@ -164,10 +167,15 @@ void FieldModifier::UpdateConnections(FakeRail& frail, const std::vector<Directi
         return;
     frail.SetNeighbourRail(
         _railManager.Getrail(frail.index + DirectionHelper::GetDirection(dirs[0])));
+    _pairsDirty = _pairsDirty || frail.neighbourRail() != nullptr;
 }
 
 void FieldModifier::CheckFakeRails() {
     const std::vector<FakeRailPtr>& fakes = _fakeCellStorage.fakeRails();
+    if (!_pairsDirty && fakes.size() == _scannedFakes)
+        return;
+    _pairsDirty = false;
+    _scannedFakes = fakes.size();
     for (std::size_t i = 0; i < fakes.size(); ++i) {
         const FakeRailPtr item = fakes[i];
         if (item->isComplete || !item->neighbourRail())
@@ -231,6 +239,7 @@ void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
     _railManager.UpdateRail(prev);
     _railManager.UpdateRail(next);
     updateField = true;
+    _pairsDirty = true;
 }
 
 void FieldModifier::DropStaleNeighbour(FakeRail& frail) {

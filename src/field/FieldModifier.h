@@ -50,7 +50,10 @@ class FieldModifier final : public IFieldModifier {
                                const std::vector<Direction>& dirs);
     // Gives a planned rail without a neighbour the first rail among dirs.
     void UpdateConnections(FakeRail& frail, const std::vector<Direction>& dirs);
-    // Builds every pair of side-by-side planned rails that are both attached.
+    // Builds every pair of side-by-side planned rails that are both attached. A scan after
+    // which nothing has changed that could make a pair would build nothing, so it is
+    // skipped: settling runs on every fixed step and each scan costs the square of the
+    // number of planned rails.
     void CheckFakeRails();
 
     void SetFieldData(const GridData& gridData);
@@ -76,6 +79,10 @@ class FieldModifier final : public IFieldModifier {
     GridData _gridData;
     float cellSize = 1.0f;
     bool updateField = false;
+    // Set by every change that can make a new pair: a new grid, a new planned rail, a
+    // planned rail given a neighbour, a loop change.
+    bool _pairsDirty = true;
+    std::size_t _scannedFakes = 0;
     Event<> _onFieldUpdate;
     Subscription _gridSubscription;
     // Reused direction lists, so that settling the planned rails every fixed step
