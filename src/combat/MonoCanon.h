@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "combat/CombatSettings.h"
+
 namespace rr {
 
 class AnimatorParams;
@@ -13,6 +17,12 @@ class MonoCanon {
     explicit MonoCanon(SceneNode& node) : _node(&node) {}
     MonoCanon(const MonoCanon&) = delete;
     MonoCanon& operator=(const MonoCanon&) = delete;
+
+    // The cannon on parts the carriage art already holds: the animator goes on the base node
+    // and the muzzle effect on the fire point (on the base node when there is none).
+    static std::unique_ptr<MonoCanon> Build(SceneNode& base, SceneNode* barrel,
+                                            SceneNode* firePoint,
+                                            const CanonLookSettings& settings = {});
 
     SceneNode* transform() const { return _node; }
 
