@@ -31,10 +31,6 @@ struct CanonRig {
         barrel.SetParent(&base);
         firePoint.SetParent(&barrel);
         firePoint.SetLocalPosition(Vec3(0.0f, 0.5f, 1.0f));
-        mono.Canon = &barrel;
-        mono.firePoint = &firePoint;
-        mono.firePs = &firePoint.Add<ParticleLook>("muzzle");
-        mono.anim = &base.Add<AnimatorParams>();
         time.deltaTime = 1.0f / 16.0f;
     }
 
@@ -48,14 +44,14 @@ struct CanonRig {
     SceneNode base{"Canon"};
     SceneNode barrel{"Barrel"};
     SceneNode firePoint{"FirePoint"};
-    MonoCanon mono{base};
+    std::unique_ptr<MonoCanon> mono = MonoCanon::Build(base, &barrel, &firePoint);
     // The damage manager copies the start damage when it is made.
     BalanceData balance = Balance();
     TrainFireManager damage{balance};
     ListEnemyController enemies;
     RecordingProjectiles projectiles;
     StepTime time;
-    Canon canon{enemies, damage, mono, projectiles, time};
+    Canon canon{enemies, damage, *mono, projectiles, time};
 };
 
 TEST(TrainFireManager, DamageReloadAndSpeedByLevel) {
@@ -184,7 +180,7 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
         }
         EXPECT_TRUE(rig.projectiles.shots.empty());
         EXPECT_EQ(rig.barrel.WorldRotation(), barrelBefore);
-        EXPECT_EQ(rig.mono.anim->CurrentState(), "");
+        EXPECT_EQ(rig.mono->anim->CurrentState(), "");
 
         TestEnemy enemy(Vec3(-5.0f, 0.0f, 0.0f));
         rig.enemies.list = {&enemy};
@@ -195,8 +191,9 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
         EXPECT_NEAR(shot.damage, c.damage, kEps);
         EXPECT_EQ(shot.speedMultyply, c.speedFactor);
         EXPECT_LT(glm::length(shot.startPose - rig.firePoint.WorldPosition()), kEps);
-        EXPECT_EQ(rig.mono.anim->CurrentState(), "Fire");
-        EXPECT_EQ(rig.mono.firePs->PlayCount(), 1);
+        EXPECT_EQ(rig.mono->anim->CurrentState(), "Fire");
+        EXPECT_EQ(rig.mono->firePs, rig.firePoint.Get<ParticleLook>());
+        EXPECT_EQ(rig.mono->firePs->PlayCount(), 1);
 
         int frames = 0;
         while (rig.projectiles.shots.size() == 1u && frames < 100) {
@@ -204,7 +201,7 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
             ++frames;
         }
         EXPECT_EQ(frames, c.framesBetweenShots);
-        EXPECT_EQ(rig.mono.firePs->PlayCount(), 2);
+        EXPECT_EQ(rig.mono->firePs->PlayCount(), 2);
     }
 }
 
