@@ -19,7 +19,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan test test-plain test-asan play bench format clean
+.PHONY: deps build build-asan test test-plain test-asan play bench format clean levels
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -53,6 +53,12 @@ play: build
 
 bench: build
 	for b in build/$(PRESET)/bench/bench_*; do $$b; done
+
+# The shipped level assets and assets/levels.json, made anew from tools/levelgen/shipped_levels.json.
+levels: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target levelgen -j $(JOBS)
+	./build/$(PRESET)/levelgen ship tools/levelgen/shipped_levels.json assets
 
 format:
 	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
