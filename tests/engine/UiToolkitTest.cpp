@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ TEST(UiLayout, OffsetsScaleWithTheCanvasAndAnchorsFollowTheScreen) {
 
 TEST(UiLayout, ScaleShrinksTheSubtreeAboutThePivot) {
     UiCanvas canvas;
-    auto* panel = canvas.CreateObject("panel", nullptr, Box(100.0f, 100.0f, Vec2(200.0f, 200.0f)));
+    auto* panel = canvas.CreateObject(
+        "panel", nullptr, UiRect::At(Vec2(0.0f), Vec2(200.0f, 200.0f), Vec2(200.0f, 200.0f)));
     auto* child = canvas.CreateObject("child", panel, Box(0.0f, 0.0f));
     panel->SetScale(Vec2(0.5f));
     ExpectRect(canvas.ScreenRect(*panel), {150.0f, 150.0f}, {250.0f, 250.0f});
@@ -60,7 +62,7 @@ TEST(UiLayout, ScaleShrinksTheSubtreeAboutThePivot) {
 
 // Two overlapping buttons at (0..100) and (50..150) across, both 100 tall; the second lies on
 // top. A fade group wraps the second.
-struct DispatchFixture : ::testing::Test {
+struct DispatchRig {
     UiCanvas canvas;
     UiEventSystem events{canvas};
     IUiButton* below = canvas.CreateButton("below", nullptr, Box(0.0f, 0.0f));
@@ -68,7 +70,7 @@ struct DispatchFixture : ::testing::Test {
     IUiButton* above = canvas.CreateButton("above", group, Box(50.0f, 0.0f));
     std::vector<std::string> presses;
 
-    void SetUp() override {
+    DispatchRig() {
         below->OnPress().Subscribe([this] { presses.push_back("below"); });
         above->OnPress().Subscribe([this] { presses.push_back("above"); });
     }
@@ -81,10 +83,10 @@ struct DispatchFixture : ::testing::Test {
     }
 };
 
-TEST_F(DispatchFixture, ATapReachesTheElementAPlayerWouldTouch) {
+TEST(UiDispatch, ATapReachesTheElementAPlayerWouldTouch) {
     struct Case {
         const char* what;
-        std::function<void(DispatchFixture&)> arrange;
+        std::function<void(DispatchRig&)> arrange;
         Vec2 at;
         const char* pressed;
     };
@@ -136,14 +138,15 @@ TEST_F(DispatchFixture, ATapReachesTheElementAPlayerWouldTouch) {
          "above"},
     };
     for (const Case& c : cases) {
-        DispatchFixture f;
-        f.SetUp();
+        DispatchRig f;
         c.arrange(f);
         EXPECT_EQ(f.Tap(c.at), c.pressed) << c.what;
     }
 }
 
-TEST_F(DispatchFixture, APressNeedsDownAndUpOnTheSameButton) {
+TEST(UiDispatch, APressNeedsDownAndUpOnTheSameButton) {
+    DispatchRig rig;
+    auto& [canvas, events, below, group, above, presses] = rig;
     events.PointerDown(Vec2(25.0f, 50.0f));
     EXPECT_TRUE(events.IsPressing());
     events.PointerUp(Vec2(125.0f, 50.0f));

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "ui/NumberFormater.h"
+
+namespace rr {
+namespace {
+
+TEST(NumberFormater, ShortFormatKeepsThreeSignificantDigitsTruncated) {
+    struct Case {
+        std::int64_t num;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {100, "100"},
+        {999, "999"},
+        {1000, "1K"},
+        {1005, "1K"},
+        {1234, "1.23K"},
+        {1999, "1.99K"},
+        {12345, "12.3K"},
+        {123456, "123K"},
+        {999999, "999K"},
+        {1000000, "1M"},
+        {1234567, "1.23M"},
+        {999999999, "999M"},
+        {std::numeric_limits<std::int32_t>::max(), "2.14B"},
+        {1234567890123, "1230B"},
+        {std::numeric_limits<std::int64_t>::max(), "9220000000B"},
+        // Negatives keep every digit and show their groups.
+        {-5, "-5"},
+        {-5000, "-5,000"},
+        {-1234567, "-1,234,567"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    const NumberFormater formater;
+    for (const Case& c : cases)
+        EXPECT_EQ(formater.FormatNumber(c.num), c.shown) << c.num;
+}
+
+TEST(NumberFormater, UsesTheLocaleSeparators) {
+    const NumberFormater formater(NumberSeparators{",", "."});
+    EXPECT_EQ(formater.FormatNumber(1234), "1,23K");
+    EXPECT_EQ(formater.FormatNumber(2000), "2K");
+    EXPECT_EQ(formater.FormatNumber(-5000), "-5.000");
+}
+
+}  // namespace
+}  // namespace rr
