@@ -1,0 +1,115 @@
+#include "engine/FileAnalyticsClient.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/CapturingLog.h"
+#include "engine/LogSocialSdk.h"
+
+namespace rr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class FileAnalyticsClientTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("rr_analytics_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    CapturingLog log;
+};
+
+TEST_F(FileAnalyticsClientTest, EachSendAppendsTheBufferedEventsAsJsonLines) {
+    const fs::path file = dir / "analytics.jsonl";
+    FileAnalyticsClient client(file, log);
+    client.ReportEvent("level_start", Json{{"level_number", 0}, {"result", "win"}});
+    EXPECT_FALSE(fs::exists(file));
+    client.ReportEvent("level_finish", Json{{"level_number", 0}, {"result", "win"}});
+    client.SendBuffer();
+    client.SendBuffer();
+    client.ReportEvent("level_start", Json{{"level_number", 1}, {"result", "win"}});
+    client.SendBuffer();
+
+    EXPECT_EQ(ReadLines(file),
+              (std::vector<std::string>{
+                  R"({"event":"level_start","params":{"level_number":0,"result":"win"}})",
+                  R"({"event":"level_finish","params":{"level_number":0,"result":"win"}})",
+                  R"({"event":"level_start","params":{"level_number":1,"result":"win"}})"}));
+    EXPECT_EQ(client.Buffered(), 0u);
+    EXPECT_TRUE(log.lines.empty());
+
+    // A second run appends to what the first one wrote.
+    FileAnalyticsClient again(file, log);
+    again.ReportEvent("level_finish", Json::object());
+    again.SendBuffer();
+    EXPECT_EQ(ReadLines(file).size(), 4u);
+    EXPECT_EQ(ReadLines(file).back(), R"({"event":"level_finish","params":{}})");
+}
+
+TEST_F(FileAnalyticsClientTest, FileIsCreatedForItsOwnerOnly) {
+    // With no umask at all, only the mode given at creation limits the file.
+    const mode_t previous = ::umask(0);
+    const fs::path file = dir / "analytics.jsonl";
+    FileAnalyticsClient client(file, log);
+    client.ReportEvent("level_start", Json::object());
+    client.SendBuffer();
+    ::umask(previous);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileAnalyticsClientTest, UnwritableFileKeepsTheEventsForTheNextSend) {
+    const fs::path file = dir / "missing" / "analytics.jsonl";
+    FileAnalyticsClient client(file, log);
+    client.ReportEvent("level_start", Json::object());
+    client.SendBuffer();
+    EXPECT_EQ(client.Buffered(), 1u);
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    EXPECT_NE(log.lines[0].text.find(file.string()), std::string::npos);
+
+    fs::create_directories(file.parent_path());
+    client.SendBuffer();
+    EXPECT_EQ(ReadLines(file).size(), 1u);
+    EXPECT_EQ(client.Buffered(), 0u);
+}
+
+TEST(FileAnalyticsClient, LivesBesideTheSave) {
+    EXPECT_EQ(FileAnalyticsClient::PathBeside("/home/p/.local/share/railring/save.db"),
+              fs::path("/home/p/.local/share/railring/analytics.jsonl"));
+}
+
+TEST(LogSocialSdk, LogsItsSetUpAtInformationLevel) {
+    CapturingLog log;
+    LogSocialSdk sdk(log);
+    EXPECT_FALSE(sdk.IsInitialized());
+    sdk.Init();
+    EXPECT_TRUE(sdk.IsInitialized());
+    sdk.ActivateApp();
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rr
