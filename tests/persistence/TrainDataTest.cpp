@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameFocusController.h"
+#include "economy/CurrencyManager.h"
+#include "economy/SpeedUpgradeManager.h"
+#include "engine/CapturingLog.h"
+#include "engine/MemoryKeyValueStore.h"
+#include "field/SaveStartlevelDataController.h"
+#include "persistence/GameSaveController.h"
+#include "persistence/StringSaveSlot.h"
+#include "persistence/TrainDataController.h"
+#include "persistence/TrainDataManager.h"
+#include "rails/RailInfo.h"
+#include "support/FakeLevelManager.h"
+#include "support/UpgradeFakes.h"
+#include "train/TrainCarriageController.h"
+
+namespace rr {
+namespace {
+
+using test::LevelCarriageFabric;
+using test::Levels;
+using Lv = std::vector<std::int32_t>;
+
+constexpr const char* kNewTrainText =
+    R"({"carrages":[],"trainPose":{"x":3,"y":4,"magnitude":5.0},"t":0.5})";
+constexpr const char* kNewUpgradeText = R"({"stats":{"Add":0,"Merge":0,"Speed":0,"Damage":0}})";
+
+// The train container's save side: both slots, the controller, the manager and a speed
+// upgrade, in the composition order, over the real carriage list.
+class TrainDataTest : public ::testing::Test {
+  protected:
+    TrainDataTest() {
+        auto startData = std::make_shared<LevelStartData>();
+        startData->startTraincell = Int2{3, 4};
+        start.SetLevelStartData(startData);
+        balance.startPriceSpeed = 10.0f;
+        balance.StartSpeed = 1.0f;
+        balance.MultiplySpeedPerUpgrade = 0.5f;
+    }
+
+    void Load() {
+        trainSlot.Load();
+        upgradeSlot.Load();
+    }
+    void FieldLoaded(bool newLevel) { levels.fieldLoaded.Raise(level, newLevel); }
+
+    MemoryKeyValueStore store;
+    CapturingLog log;
+    test::ManualApplication app;
+    GameFocusController focus{app, log};
+    GameSaveController progress{false, store, log};
+    FakeLevelManager levels;
+    LevelData level;
+    CurrencyManager gold{progress, levels};
+    SaveStartlevelDataController start;
+    TrainSaveDataController trainSlot{store, log};
+    UpgradeSaveController upgradeSlot{store, log};
+    BalanceData balance;
+    TrainDataController controller{levels, start, trainSlot, upgradeSlot, focus, store, log};
+    test::RecordingMovement movement;
+    LevelCarriageFabric fabric;
+    TrainCarriageController carriages{fabric};
+    TrainDataManager manager{controller, movement, carriages};
+    SpeedUpgradeManager speed{movement, gold, manager, balance, log};
+};
+
+TEST_F(TrainDataTest, NewLevelWritesStartTextsBeforeTheTrainAndUpgradesAreBuilt) {
+    store.SetString("TrainData", R"({"carrages":[5,4],"trainPose":{"x":1,"y":1},"t":0.9})");
+    store.SetString("UpgradeData", R"({"stats":{"Add":2,"Merge":1,"Speed":7,"Damage":3}})");
+    Load();
+    std::vector<std::string> seen;
+    controller.CreateStats().Subscribe([&](const UpgradeSaveData&) {
+        seen.push_back(*trainSlot.text());
+        seen.push_back(*upgradeSlot.text());
+    });
+
+    FieldLoaded(true);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{kNewTrainText, kNewUpgradeText}));
+    EXPECT_EQ(*trainSlot.text(), kNewTrainText);
+    EXPECT_EQ(*upgradeSlot.text(), kNewUpgradeText);
+    ASSERT_EQ(movement.setups.size(), 1u);
+    EXPECT_EQ(movement.setups[0].trainPose, (Int2{3, 4}));
+    EXPECT_EQ(movement.setups[0].t, 0.5f);
+    EXPECT_EQ(Levels(carriages.Carriages()), Lv{0});
+    EXPECT_EQ(speed.Level(), 0);
+    EXPECT_EQ(movement.speed, 1.0f);
+    EXPECT_EQ(store.GetString("TrainData", ""),
+              R"({"carrages":[5,4],"trainPose":{"x":1,"y":1},"t":0.9})");
+}
+
+TEST_F(TrainDataTest, ResumedLevelRestoresWithoutWritingTheStatsBack) {
+    // Spaced and partial, so any rewrite of the text would show.
+    const std::string upgradeText = R"({ "stats": { "Speed": 3 } })";
+    const std::string trainText = R"({"carrages":[2,1],"trainPose":{"x":1,"y":0},"t":0.25})";
+    store.SetString("TrainData", trainText);
+    store.SetString("UpgradeData", upgradeText);
+    Load();
+    std::vector<std::pair<StatType, std::int32_t>> loaded;
+    manager.onStatLoaded().Subscribe(
+        [&](StatType type, std::int32_t lvl) { loaded.emplace_back(type, lvl); });
+
+    FieldLoaded(false);
+
+    EXPECT_EQ(loaded, (std::vector<std::pair<StatType, std::int32_t>>{{StatType::Add, 0},
+                                                                      {StatType::Merge, 0},
+                                                                      {StatType::Speed, 3},
+                                                                      {StatType::Damage, 0}}));
+    EXPECT_EQ(speed.Level(), 3);
+    EXPECT_EQ(movement.speed, 2.5f);
+    EXPECT_EQ(*upgradeSlot.text(), upgradeText);
+    EXPECT_EQ(*trainSlot.text(), trainText);
+    ASSERT_EQ(movement.setups.size(), 1u);
+    EXPECT_EQ(movement.setups[0].trainPose, (Int2{1, 0}));
+    EXPECT_EQ(movement.setups[0].t, 0.25f);
+    EXPECT_EQ(Levels(carriages.Carriages()), (Lv{2, 1}));
+
+    // After the restore every change is handed to the slot.
+    gold.SetCurrency(CurrencyType::Gold, 100);
+    speed.Upgrade();
+    EXPECT_EQ(*upgradeSlot.text(), R"({"stats":{"Add":0,"Merge":0,"Speed":4,"Damage":0}})");
+}
+
+TEST_F(TrainDataTest, RailChangesSnapshotOnlyAfterTheTrainIsBuilt) {
+    Random random;
+    RailInfo rail(Int2{6, 2}, Vec3(6.0f, 0.0f, 2.0f), random);
+    movement.head.SetupPostion(&rail, 0.75f);
+
+    movement.head.railChange.Raise(&rail);
+    EXPECT_FALSE(trainSlot.text().has_value());
+
+    store.SetString("TrainData", R"({"carrages":[3,1,1],"trainPose":{"x":6,"y":2},"t":0.1})");
+    Load();
+    FieldLoaded(false);
+    movement.head.railChange.Raise(&rail);
+
+    EXPECT_EQ(
+        *trainSlot.text(),
+        R"({"carrages":[3,1,1],"trainPose":{"x":6,"y":2,"magnitude":6.324555397033691},"t":0.75})");
+    EXPECT_EQ(controller.TrainData().carrages, (Lv{3, 1, 1}));
+}
+
+TEST_F(TrainDataTest, RecordsOfAnotherShapeAreKeptAsideAndCountAsAbsent) {
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"TrainData", R"({"carrages":"none"})"},
+        {"TrainData", R"({"carrages":[1],"trainPose":[1,2]})"},
+        {"UpgradeData", R"({"stats":[1,2]})"},
+        {"UpgradeData", R"({"stats":{"Speed":"fast"}})"},
+    };
+    for (const Case& c : cases) {
+        MemoryKeyValueStore freshStore;
+        CapturingLog freshLog;
+        FakeLevelManager freshLevels;
+        TrainSaveDataController train{freshStore, freshLog};
+        UpgradeSaveController upgrade{freshStore, freshLog};
+        TrainDataController records{freshLevels, start,      train,   upgrade,
+                                    focus,       freshStore, freshLog};
+        freshStore.SetString(c.key, c.text);
+
+        train.Load();
+        upgrade.Load();
+
+        EXPECT_EQ(freshLog.ErrorCount(), 1u) << c.text;
+        EXPECT_NE(freshLog.lines.back().text.find(c.key), std::string::npos) << c.text;
+        EXPECT_EQ(freshStore.GetString(std::string(c.key) + ".corrupt", ""), c.text);
+        EXPECT_TRUE(records.TrainData().carrages.empty());
+        EXPECT_EQ(records.TrainData().trainPose, (Int2{0, 0}));
+        EXPECT_EQ(records.upgradeData().stats.at(StatType::Speed), 0);
+    }
+}
+
+}  // namespace
+}  // namespace rr
