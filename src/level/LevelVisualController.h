@@ -17,6 +17,8 @@ class LevelVisualController final : public ILevelVisualController {
                           SceneNode* splineField);
 
     void Init();
+    // The territory surface's node, when it is made after this controller.
+    void SetSplineField(SceneNode* splineField) { splineField_ = splineField; }
     const LevelZoneInfo& OnLevelLoad(LevelZoneType type) override;
     // Asset loading guarantees every zone a level names has a look; a missing one
     // falls back to the first look rather than failing.

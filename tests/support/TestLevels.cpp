@@ -13,7 +13,12 @@ LevelData MakeRectLevel(const std::string& id, int sizeX, int sizeY, Int2 min, I
                       0.5f * cellSize + cellSize * static_cast<float>((sizeY - 1) / 2));
     auto prop = std::make_shared<FieldProperty>(sizeX, sizeY, cellSize, Vec2(0.0f, 0.0f), offset);
     auto rails = RectangleLoop(min, max);
-    FieldSaveData field(prop, CellsData({}, {}, rails, {}));
+    // The cells round the loop are the first wave's border; their records carry the
+    // wave's count, which the wave creation takes over the computed one.
+    std::vector<BorderSaveData> borders;
+    for (const auto& r : RectangleLoop({min.x - 1, min.y - 1}, {max.x + 1, max.y + 1}))
+        borders.emplace_back(r.index, enemiesPerCell);
+    FieldSaveData field(prop, CellsData({}, {}, rails, borders));
     LevelStartData start;
     start.startTraincell = rails.front().index;
     for (const auto& r : rails)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "app/FieldContainer.h"
+#include "app/GameFocusController.h"
+#include "app/PlatformServices.h"
+#include "app/SceneSettings.h"
+#include "economy/BalanceData.h"
+#include "economy/ICurrencyManager.h"
+#include "enemies/IEnemy.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyFabric.h"
+#include "enemies/EnemyPool.h"
+#include "enemies/EnemyStatsController.h"
+#include "enemies/EnemyVasualCollection.h"
+#include "enemies/ZombieTemplate.h"
+#include "level/ILevelManager.h"
+#include "level/ILevelVisualController.h"
+#include "persistence/EnemyDataController.h"
+#include "persistence/StringSaveSlot.h"
+
+namespace rr {
+
+// The zombies: their looks, stats, template and pool, the enemy controller and
+// the record of the zombies on the field.
+class EnemyContainer {
+  public:
+    EnemyContainer(const SceneSettings& settings, const PlatformServices& platform);
+    EnemyContainer(const EnemyContainer&) = delete;
+    EnemyContainer& operator=(const EnemyContainer&) = delete;
+
+    void Init(FieldContainer& fieldContainer, ICurrencyManager& currencyManager,
+              StringSaveSlot& enemySaveController, ILevelManager& levelManager,
+              ILevelVisualController& levelVisualController, GameFocusController& focusController,
+              const BalanceData& balanceData);
+    // Fills the zombie pool.
+    void Execute();
+
+    SceneNode* centerPoint = nullptr;
+    SceneNode* enemypoolTransform = nullptr;
+    std::unique_ptr<ZombieTemplate> zombieTemplate;
+    std::unique_ptr<EnemyVasualCollection> enemyVisualCollection;
+    std::unique_ptr<EnemyStatsController> statsController;
+    std::unique_ptr<EnemyFabric> enemyFabric;
+    std::unique_ptr<EnemyPool> enemyPool;
+    std::unique_ptr<rr::EnemyController> EnemyController;
+    std::unique_ptr<EnemyDataController> enemyDataController;
+
+  private:
+    const PlatformServices& platform_;
+};
+
+}  // namespace rr

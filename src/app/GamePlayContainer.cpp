@@ -1,0 +1,66 @@
+#include "app/GamePlayContainer.h"
+
+#include "platform/MeshLook.h"
+
+namespace rr {
+
+GamePlayContainer::GamePlayContainer(const SceneSettings& settings, const BalanceData& balance,
+                                     std::vector<LevelData> levels,
+                                     std::vector<LevelZoneInfo> zones,
+                                     const PlatformServices& platform, IFollowCamera& followCamera)
+    : balanceData(balance), platform_(platform) {
+    groundPlane = platform.scene.CreateNode("GroundPlane");
+    groundPlane->Add<MeshLook>("ground", 1);
+    levelManager = std::make_unique<LevelManager>(std::move(levels));
+    // The territory surface's node belongs to the field; the visual controller is
+    // given it when the field container is known, in Init.
+    levelVisualController =
+        std::make_unique<LevelVisualController>(std::move(zones), groundPlane, nullptr);
+    WaveController = std::make_unique<rr::WaveController>(platform.log);
+    EnemyContainer = std::make_unique<rr::EnemyContainer>(settings, platform);
+    PoolContainer = std::make_unique<rr::PoolContainer>(settings, platform);
+    TrainContainer = std::make_unique<rr::TrainContainer>(settings, platform, followCamera);
+}
+
+void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& savesContainer,
+                             GameFocusController& gameFocusController, SDKContainer& sdkContainer) {
+    SaveLoadController = savesContainer.saveLoadController.get();
+    levelVisualController->SetSplineField(fieldContainer.zonePlaneNode);
+    levelVisualController->Init();
+    levelDataSerializer = std::make_unique<LevelDataSerializer>(
+        *savesContainer.saveFieldController, *savesContainer.saveStartLevelDataController,
+        platform_.log);
+    levelManager->Init(*levelVisualController, *levelDataSerializer,
+                       *savesContainer._gameDataSaveManager, *fieldContainer.fieldLoader,
+                       *fieldContainer.propsManager, gameFocusController);
+    currencyManager =
+        std::make_unique<CurrencyManager>(*savesContainer._gameDataSaveManager, *levelManager);
+    EnemyContainer->Init(fieldContainer, *currencyManager, *savesContainer.enemySaveController,
+                         *levelManager, *levelVisualController, gameFocusController, balanceData);
+    WaveController->Init(*fieldContainer.gridCreator, *fieldContainer.pendingCellmanager,
+                         *savesContainer._gameDataSaveManager, *savesContainer.saveFieldController,
+                         *fieldContainer.borderCellStorage, *EnemyContainer->EnemyController,
+                         *levelManager, *fieldContainer.playerCellsStorage,
+                         *sdkContainer.AnalyticManager, *SaveLoadController);
+    InputController = std::make_unique<InputManager>();
+    waveCreator = std::make_unique<WaveCreator>(
+        *fieldContainer.gridCreator, *savesContainer.saveStartLevelDataController,
+        *savesContainer.saveFieldController, *fieldContainer.positionCellHelper, *WaveController,
+        *levelManager, *fieldContainer.pendingCellmanager, *fieldContainer.fakeCellStorage);
+    PoolContainer->Init(*levelManager);
+    TrainContainer->Init(*currencyManager, *this, savesContainer, fieldContainer,
+                         gameFocusController, *EnemyContainer->EnemyController,
+                         *PoolContainer->ProjectilePoolManager, balanceData);
+    gamePlayObserver = std::make_unique<GamePlayObserver>(
+        *levelManager, *WaveController, *EnemyContainer->EnemyController,
+        std::vector<IObserver*>{InputController.get(), TrainContainer->FireController.get()},
+        platform_.streams);
+}
+
+void GamePlayContainer::Execute() {
+    EnemyContainer->Execute();
+    levelManager->StartLevel(SaveLoadController->IsNewGame());
+    TrainContainer->CameraController->ResetTarget();
+}
+
+}  // namespace rr

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "analytics/SDKContainer.h"
+#include "app/EnemyContainer.h"
+#include "app/FieldContainer.h"
+#include "app/GameFocusController.h"
+#include "app/GamePlayObserver.h"
+#include "app/InputManager.h"
+#include "app/PlatformServices.h"
+#include "app/PoolContainer.h"
+#include "app/SavesContainer.h"
+#include "app/SceneSettings.h"
+#include "app/TrainContainer.h"
+#include "economy/BalanceData.h"
+#include "economy/CurrencyManager.h"
+#include "enemies/WaveController.h"
+#include "enemies/WaveCreator.h"
+#include "level/LevelDataSerializer.h"
+#include "level/LevelManager.h"
+#include "level/LevelVisualController.h"
+#include "platform/IFollowCamera.h"
+
+namespace rr {
+
+// The game's play: levels, gold, zombies and waves, input, pools and the train,
+// built in the order that fixes who hears the level events first.
+class GamePlayContainer {
+  public:
+    GamePlayContainer(const SceneSettings& settings, const BalanceData& balanceData,
+                      std::vector<LevelData> levels, std::vector<LevelZoneInfo> zones,
+                      const PlatformServices& platform, IFollowCamera& followCamera);
+    GamePlayContainer(const GamePlayContainer&) = delete;
+    GamePlayContainer& operator=(const GamePlayContainer&) = delete;
+
+    void Init(FieldContainer& fieldContainer, SavesContainer& savesContainer,
+              GameFocusController& gameFocusController, SDKContainer& sdkContainer);
+    // Fills the zombie pool, starts the current level and points the camera at the train.
+    void Execute();
+
+    const BalanceData& balanceData;
+    SceneNode* groundPlane = nullptr;
+    std::unique_ptr<LevelVisualController> levelVisualController;
+    std::unique_ptr<LevelManager> levelManager;
+    std::unique_ptr<rr::WaveController> WaveController;
+    std::unique_ptr<rr::TrainContainer> TrainContainer;
+    std::unique_ptr<rr::EnemyContainer> EnemyContainer;
+    std::unique_ptr<rr::PoolContainer> PoolContainer;
+
+    ISaveLoadController* SaveLoadController = nullptr;
+    std::unique_ptr<InputManager> InputController;
+    std::unique_ptr<CurrencyManager> currencyManager;
+
+    std::unique_ptr<LevelDataSerializer> levelDataSerializer;
+    std::unique_ptr<WaveCreator> waveCreator;
+    std::unique_ptr<GamePlayObserver> gamePlayObserver;
+
+  private:
+    const PlatformServices& platform_;
+};
+
+}  // namespace rr

@@ -1,0 +1,31 @@
+#include "app/GameRoot.h"
+
+namespace rr {
+
+GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootServices services)
+    : designerData_(std::move(designerData)), settings_(std::move(settings)), services_(services) {
+    const PlatformServices& platform = services_.platform;
+    gameFocusController = std::make_unique<GameFocusController>(platform.application, platform.log);
+    FieldContainer = std::make_unique<rr::FieldContainer>(settings_.field, platform);
+    GamePlayContainer = std::make_unique<rr::GamePlayContainer>(
+        settings_, designerData_.balance, designerData_.levels, designerData_.zones, platform,
+        services_.followCamera);
+}
+
+void GameRoot::Start() {
+    const PlatformServices& platform = services_.platform;
+    platform.application.SetTargetFrameRate(60);
+    sdkContainer = std::make_unique<SDKContainer>(services_.analyticsClient, services_.socialSdk,
+                                                  platform.log);
+    _saveContainer = std::make_unique<SavesContainer>(*gameFocusController, platform);
+    FieldContainer->Init(*_saveContainer);
+    GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
+    Execute();
+}
+
+void GameRoot::Execute() {
+    _saveContainer->Execute();
+    GamePlayContainer->Execute();
+}
+
+}  // namespace rr

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "analytics/SDKContainer.h"
+#include "app/FieldContainer.h"
+#include "app/GameFocusController.h"
+#include "app/GamePlayContainer.h"
+#include "app/PlatformServices.h"
+#include "app/SavesContainer.h"
+#include "app/SceneSettings.h"
+#include "level/DesignerData.h"
+#include "platform/IAnalyticsClient.h"
+#include "platform/IFollowCamera.h"
+#include "platform/ISocialSdk.h"
+
+namespace rr {
+
+// Everything the game is built from that lies outside it.
+struct GameRootServices {
+    PlatformServices platform;
+    IFollowCamera& followCamera;
+    IAnalyticsClient& analyticsClient;
+    ISocialSdk& socialSdk;
+};
+
+// The composition root: builds every container and service once, in the fixed
+// order that fixes the order of every event's subscribers, then loads the save
+// and starts the current level.
+class GameRoot {
+  public:
+    GameRoot(DesignerData designerData, SceneSettings settings, GameRootServices services);
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // The whole start-up; ends by starting the current level.
+    void Start();
+
+    const DesignerData& designerData() const { return designerData_; }
+
+    std::unique_ptr<GameFocusController> gameFocusController;
+    std::unique_ptr<SDKContainer> sdkContainer;
+    std::unique_ptr<SavesContainer> _saveContainer;
+    std::unique_ptr<rr::FieldContainer> FieldContainer;
+    std::unique_ptr<rr::GamePlayContainer> GamePlayContainer;
+
+  private:
+    void Execute();
+
+    DesignerData designerData_;
+    SceneSettings settings_;
+    GameRootServices services_;
+};
+
+}  // namespace rr

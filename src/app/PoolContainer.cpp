@@ -1,0 +1,29 @@
+#include "app/PoolContainer.h"
+
+namespace rr {
+
+PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServices& platform) {
+    Projectile0parent = platform.scene.CreateNode("Projectiles");
+    fxParent = platform.scene.CreateNode("HitEffects");
+    projectileTemplate = std::make_unique<ProjectileTemplate>(
+        settings.projectile, settings.hitFx, platform.scene, platform.streams, platform.time);
+    ProjectileTemplate* templ = projectileTemplate.get();
+    fxPoolProj0 =
+        std::make_unique<FxPool>([templ](SceneNode* parent) { return templ->MakeHitFx(parent); },
+                                 fxParent, ParticleType::Proj0, settings.hitFxPoolSize);
+}
+
+void PoolContainer::Init(ILevelManager& levelManager) {
+    fxPoolProj0->Init();
+    FxPoolManager =
+        std::make_unique<rr::FxPoolManager>(levelManager, std::vector<FxPool*>{fxPoolProj0.get()});
+    ProjectileTemplate* templ = projectileTemplate.get();
+    projectileFabric = std::make_unique<ProjectileFabric>(
+        [templ] { return templ->MakeProjectile(); }, *FxPoolManager);
+    projectilePool = std::make_unique<ProjectilePool>(*projectileFabric, Projectile0parent,
+                                                      ProjectileType::Proj0);
+    ProjectilePoolManager = std::make_unique<rr::ProjectilePoolManager>(
+        levelManager, std::vector<IProjectilePool*>{projectilePool.get()});
+}
+
+}  // namespace rr

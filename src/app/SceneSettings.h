@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/FieldSettings.h"
+#include "combat/CombatSettings.h"
+#include "enemies/EnemyVasualCollection.h"
+#include "enemies/ZombieTemplate.h"
+#include "train/CarriageSettings.h"
+
+namespace rr {
+
+// Every designer-set member of the scene's components and templates, with the
+// defaults the game ships; scene.json may override them.
+struct SceneSettings {
+    FieldSettings field;
+    ZombieTemplateSettings zombie;
+    EnemyVasualCollectionSettings enemyLooks;
+    ProjectileSettings projectile;
+    HitFxSettings hitFx;
+    CarriageSettings carriage;
+    // Hit effects made up front.
+    std::int32_t hitFxPoolSize = 20;
+    // Where the camera hangs above and behind the train, and how fast it follows.
+    Vec3 cameraOffset{0.0f, 11.0f, -7.5f};
+    float cameraDamping = 0.25f;
+};
+
+}  // namespace rr

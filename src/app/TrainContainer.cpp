@@ -1,0 +1,65 @@
+#include "app/TrainContainer.h"
+
+#include "app/GamePlayContainer.h"
+#include "platform/MeshLook.h"
+
+namespace rr {
+
+TrainContainer::TrainContainer(const SceneSettings& settings, const PlatformServices& platform,
+                               IFollowCamera& followCamera)
+    : platform_(platform) {
+    trainHeadNode = platform.scene.CreateNode("TrainHead");
+    trainHeadNode->Add<MeshLook>("train_head", 2);
+    camTransform = platform.scene.CreateNode("CameraAnchor");
+    carriagePoolNode = platform.scene.CreateNode("CarriagePool");
+    // Idle carriages wait at the pool's origin, out of sight below the ground.
+    carriagePoolNode->SetWorldPosition(Vec3(0.0f, -100.0f, 0.0f));
+    carriageTemplate =
+        std::make_unique<CarriageTemplate>(platform.scene, platform.tweens, settings.carriage);
+    CarriageTemplate* templ = carriageTemplate.get();
+    CarriagePool = std::make_unique<MonoCarriagePool>(
+        [templ](SceneNode* parent) { return templ->Make(parent); }, carriagePoolNode);
+    CameraController = std::make_unique<rr::CameraController>(followCamera);
+}
+
+void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& gamePlayContainer,
+                          SavesContainer& savesContainer, FieldContainer& fieldContainer,
+                          GameFocusController& gameFocusController,
+                          IEnemyController& enemyController,
+                          IProjectilePoolManager& projectilePoolManager,
+                          const BalanceData& balanceData) {
+    CarriagePool->Init();
+    fireManager = std::make_unique<TrainFireManager>(balanceData);
+    carriageFabric = std::make_unique<CarriageFabric>(
+        *CarriagePool, *fireManager, projectilePoolManager, enemyController, platform_.time);
+    TrainHeadMover = std::make_unique<rr::TrainHeadMover>(trainHeadNode, platform_.time);
+    carriageController = std::make_unique<TrainCarriageController>(*carriageFabric);
+    FireController = std::make_unique<rr::FireController>(*carriageController);
+    movementController = std::make_unique<TrainMovementController>(
+        *carriageController, *TrainHeadMover, *gamePlayContainer.InputController,
+        *fieldContainer.railManager, camTransform, *savesContainer.saveStartLevelDataController,
+        platform_.log);
+    trainDataController = std::make_unique<TrainDataController>(
+        *gamePlayContainer.levelManager, *savesContainer.saveStartLevelDataController,
+        *savesContainer.trainSaveDataController, *savesContainer.UpgradeSaveTrainController,
+        gameFocusController, platform_.store, platform_.log);
+    carriageLevelManager = std::make_unique<CarriageLevelManager>(*carriageController,
+                                                                  *gamePlayContainer.levelManager);
+    trainDataManager = std::make_unique<TrainDataManager>(*trainDataController, *movementController,
+                                                          *carriageController);
+    AddUpgradeManager = std::make_unique<TrainCariageUpgradeManager>(
+        *carriageController, currencyManager, *trainDataManager, balanceData, *carriageLevelManager,
+        platform_.log);
+    MergeUpgradeManager = std::make_unique<MergeUpgradeController>(
+        *carriageController, currencyManager, *trainDataManager, balanceData,
+        *carriageLevelManager);
+    SpeedUpgradeController = std::make_unique<SpeedUpgradeManager>(
+        *movementController, currencyManager, *trainDataManager, balanceData, platform_.log);
+    DamageUpgradeController = std::make_unique<rr::DamageUpgradeController>(
+        *fireManager, currencyManager, *trainDataManager, balanceData);
+    lastCarriagePositionObserver = std::make_unique<LastCarriagePositionObserver>(
+        *fieldContainer.pendingCellmanager, *movementController);
+    CameraController->Init(camTransform);
+}
+
+}  // namespace rr

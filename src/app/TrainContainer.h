@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CameraController.h"
+#include "app/FieldContainer.h"
+#include "app/GameFocusController.h"
+#include "app/PlatformServices.h"
+#include "app/SavesContainer.h"
+#include "app/SceneSettings.h"
+#include "combat/FireController.h"
+#include "combat/IProjectilePoolManager.h"
+#include "combat/TrainFireManager.h"
+#include "economy/BalanceData.h"
+#include "economy/CarriageLevelManager.h"
+#include "economy/DamageUpgradeController.h"
+#include "economy/ICurrencyManager.h"
+#include "economy/MergeUpgradeController.h"
+#include "economy/SpeedUpgradeManager.h"
+#include "economy/TrainCariageUpgradeManager.h"
+#include "enemies/IEnemyController.h"
+#include "persistence/TrainDataController.h"
+#include "persistence/TrainDataManager.h"
+#include "platform/IFollowCamera.h"
+#include "train/CarriageFabric.h"
+#include "train/CarriageTemplate.h"
+#include "train/LastCarriagePositionObserver.h"
+#include "train/MonoCarriagePool.h"
+#include "train/TrainCarriageController.h"
+#include "train/TrainHeadMover.h"
+#include "train/TrainMovementController.h"
+
+namespace rr {
+
+class GamePlayContainer;
+
+// The train: its carriages and cannons, its movement, its saved data and the
+// four upgrades gold buys.
+class TrainContainer {
+  public:
+    TrainContainer(const SceneSettings& settings, const PlatformServices& platform,
+                   IFollowCamera& followCamera);
+    TrainContainer(const TrainContainer&) = delete;
+    TrainContainer& operator=(const TrainContainer&) = delete;
+
+    void Init(ICurrencyManager& currencyManager, GamePlayContainer& gamePlayContainer,
+              SavesContainer& savesContainer, FieldContainer& fieldContainer,
+              GameFocusController& gameFocusController, IEnemyController& enemyController,
+              IProjectilePoolManager& projectilePoolManager, const BalanceData& balanceData);
+
+    SceneNode* trainHeadNode = nullptr;
+    SceneNode* camTransform = nullptr;
+    SceneNode* carriagePoolNode = nullptr;
+    std::unique_ptr<CarriageTemplate> carriageTemplate;
+    std::unique_ptr<MonoCarriagePool> CarriagePool;
+    std::unique_ptr<rr::CameraController> CameraController;
+
+    std::unique_ptr<TrainFireManager> fireManager;
+    std::unique_ptr<CarriageFabric> carriageFabric;
+    std::unique_ptr<rr::TrainHeadMover> TrainHeadMover;
+    std::unique_ptr<TrainCarriageController> carriageController;
+    std::unique_ptr<rr::FireController> FireController;
+    std::unique_ptr<TrainMovementController> movementController;
+    std::unique_ptr<TrainDataController> trainDataController;
+    std::unique_ptr<CarriageLevelManager> carriageLevelManager;
+    std::unique_ptr<TrainDataManager> trainDataManager;
+    std::unique_ptr<TrainCariageUpgradeManager> AddUpgradeManager;
+    std::unique_ptr<MergeUpgradeController> MergeUpgradeManager;
+    std::unique_ptr<SpeedUpgradeManager> SpeedUpgradeController;
+    std::unique_ptr<rr::DamageUpgradeController> DamageUpgradeController;
+    std::unique_ptr<LastCarriagePositionObserver> lastCarriagePositionObserver;
+
+  private:
+    const PlatformServices& platform_;
+};
+
+}  // namespace rr
