@@ -1,15 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
 #include "enemies/IWaveController.h"
-#include "field/IFakeCellStorage.h"
-#include "field/IPendingCellmanager.h"
 
 namespace rr::test {
 
@@ -50,43 +47,6 @@ class RecordingWaveController final : public IWaveController {
     Event<> allComplete;
     Event<std::int32_t, std::int32_t> waveStart;
     Event<std::int32_t, std::int32_t> enemyChange;
-};
-
-// Pending cells as a set of indexes; nothing is ever captured.
-class IndexPendingCells final : public IPendingCellmanager {
-  public:
-    bool Contains(const GridCell* cell) const override { return indexes.count(cell->index) > 0; }
-    PredicateEvent<bool(IRailData*)>& CheckPendingControl() override { return check; }
-    Event<const GridCellPtr&>& OnPendingcellAdded() override { return added; }
-    Event<const GridCellPtr&>& OnPendicCellRemoved() override { return removed; }
-    void AddCell(const GridCellPtr& cell) override { indexes.insert(cell->index); }
-    bool IsRefrahePendingCheck() const override { return false; }
-    void SetIsRefrahePendingCheck(bool) override {}
-    const std::vector<GridCellPtr>& PendingCells() const override { return none; }
-    void SetPendingCells(std::vector<GridCellPtr>) override {}
-    void RemoveCell(const GridCellPtr& cell) override { indexes.erase(cell->index); }
-    void CheckPendingCells() override {}
-
-    std::set<Int2> indexes;
-    PredicateEvent<bool(IRailData*)> check;
-    Event<const GridCellPtr&> added, removed;
-    std::vector<GridCellPtr> none;
-};
-
-// Planned rails as a set of indexes.
-class IndexPlannedRails final : public IFakeCellStorage {
-  public:
-    bool Contains(const GridCell* cell) const override { return indexes.count(cell->index) > 0; }
-    const std::vector<FakeRailPtr>& fakeRails() const override { return none; }
-    Event<const FakeRailPtr&>& onFakeRailAdded() override { return added; }
-    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return removed; }
-    void AddCell(const FakeRailPtr&) override {}
-    void RemoveCell(const FakeRailPtr&) override {}
-    bool CheclFakeComplition(const FakeRail&) const override { return false; }
-
-    std::set<Int2> indexes;
-    std::vector<FakeRailPtr> none;
-    Event<const FakeRailPtr&> added, removed;
 };
 
 }  // namespace rr::test

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "EnemyTestDoubles.h"
+#include "IndexedPendingCells.h"
+#include "IndexedPlannedRails.h"
 #include "enemies/WaveCreator.h"
 #include "enemies/WaveInfo.h"
 #include "engine/CapturingLog.h"
@@ -26,8 +28,8 @@ struct WaveRig : testing::Test {
     SaveFieldDataController fieldData{false, false, store, log};
     test::RecordingWaveController waves;
     FakeLevelManager levels;
-    test::IndexPendingCells pending;
-    test::IndexPlannedRails planned;
+    IndexedPendingCells pending;
+    IndexedPlannedRails planned;
     WaveCreator creator{gridCreator, startData, fieldData, positions,
                         waves,       levels,    pending,   planned};
     GridData grid;
