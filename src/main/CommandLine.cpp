@@ -1,0 +1,77 @@
+#include "main/CommandLine.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+namespace rr {
+
+ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& defaultAssets,
+                               const std::string& defaultSave) {
+    Options o;
+    o.assets = defaultAssets;
+    o.save = defaultSave;
+    CLI::App app{"Railring: a train on a loop of rails, its cannons, and waves of zombies."};
+    app.add_option("--assets", o.assets, "folder of the designer data")->capture_default_str();
+    app.add_option("--save", o.save, "the save file")->capture_default_str();
+    app.add_option("--analytics", o.analytics,
+                   "where analytics events are appended (default: beside the save)");
+    app.add_flag("--new-game", o.newGame, "start a new game; the old save is kept aside");
+    std::uint32_t seed = 0;
+    auto* seedOpt =
+        app.add_option("--seed", seed, "seed of the random generator, for repeatable runs");
+    app.add_flag("--headless", o.headless, "run without a window, every frame 1/60 s");
+    long long frames = 0;
+    auto* framesOpt = app.add_option("--frames", frames, "stop after this many frames")
+                          ->check(CLI::PositiveNumber);
+    int untilLevel = 0;
+    auto* untilOpt =
+        app.add_option("--until-level", untilLevel, "stop once this level number has started")
+            ->check(CLI::NonNegativeNumber);
+    const std::map<std::string, AutoplayMode> modes{
+        {"none", AutoplayMode::None}, {"drive", AutoplayMode::Drive}, {"full", AutoplayMode::Full}};
+    app.add_option("--autoplay", o.autoplay,
+                   "play by itself through the controls: none, drive or full")
+        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
+    app.add_option("--screenshot", o.screenshot, "write the last frame to this PNG");
+    std::string window;
+    auto* windowOpt = app.add_option("--window", window, "window size WxH (default 540x960)");
+    app.add_flag("--stats", o.stats, "print the median and 99th percentile frame time at exit");
+    app.add_flag("--dump-save", o.dumpSave, "print the save as one JSON object and exit");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::fputs(app.help().c_str(), stdout);
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "railring: %s (see --help)\n", e.what());
+        return {std::nullopt, 2};
+    }
+    if (*seedOpt)
+        o.seed = seed;
+    if (*framesOpt)
+        o.frames = frames;
+    if (*untilOpt)
+        o.untilLevel = untilLevel;
+    if (*windowOpt) {
+        int w = 0, h = 0;
+        char rest = 0;
+        if (std::sscanf(window.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 64 || h < 64 ||
+            w > 8192 || h > 8192) {
+            std::fprintf(stderr, "railring: --window expects WxH such as 540x960, not \"%s\"\n",
+                         window.c_str());
+            return {std::nullopt, 2};
+        }
+        o.windowWidth = w;
+        o.windowHeight = h;
+    }
+    if (o.analytics.empty()) {
+        o.analytics = (std::filesystem::path(o.save).parent_path() / "analytics.jsonl").string();
+    }
+    return {o, 0};
+}
+
+}  // namespace rr

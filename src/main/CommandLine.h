@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rr {
+
+enum class AutoplayMode { None, Drive, Full };
+
+// What the command line asked for.
+struct Options {
+    std::string assets;
+    std::string save;
+    std::string analytics;
+    bool newGame = false;
+    std::optional<std::uint32_t> seed;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<int> untilLevel;
+    AutoplayMode autoplay = AutoplayMode::None;
+    std::string screenshot;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool stats = false;
+    bool dumpSave = false;
+};
+
+// The parsed options, or the exit code to leave with (0 after --help, 2 for bad
+// options, with the one line already printed).
+struct ParsedOptions {
+    std::optional<Options> options;
+    int exitCode = 0;
+};
+
+ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& defaultAssets,
+                               const std::string& defaultSave);
+
+}  // namespace rr
