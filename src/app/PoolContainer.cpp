@@ -4,6 +4,8 @@ namespace rr {
 
 PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServices& platform) {
     Projectile0parent = platform.scene.CreateNode("Projectiles");
+    // Idle projectiles wait under this node; flying ones leave it, so it stays hidden.
+    Projectile0parent->SetActive(false);
     fxParent = platform.scene.CreateNode("HitEffects");
     projectileTemplate = std::make_unique<ProjectileTemplate>(
         settings.projectile, settings.hitFx, platform.scene, platform.streams, platform.time);
