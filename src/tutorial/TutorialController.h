@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Subscription.h"
+#include "tutorial/ITutorialStep.h"
+
+namespace rr {
+
+class ICurrencyManager;
+class IGameDataSaveManager;
+
+// Runs the tutorial steps one after the other, granting the gold each step needs, unless the
+// progress store says the tutorial has already been started once.
+class TutorialController {
+  public:
+    static constexpr std::int32_t kStepGold = 200;
+
+    TutorialController(IGameDataSaveManager& saveDatacontroller, ICurrencyManager& currencyManager,
+                       std::vector<std::unique_ptr<ITutorialStep>> steps);
+    TutorialController(const TutorialController&) = delete;
+    TutorialController& operator=(const TutorialController&) = delete;
+
+    // Starts the current step.
+    void Acticate();
+
+    std::int32_t Step() const { return step; }
+    bool Completed() const { return completed; }
+    const std::vector<std::unique_ptr<ITutorialStep>>& Steps() const { return tutorialSteps; }
+
+  private:
+    void Next();
+
+    std::int32_t step = 0;
+    std::vector<std::unique_ptr<ITutorialStep>> tutorialSteps;
+    IGameDataSaveManager& _saveDatacontroller;
+    ICurrencyManager& _currencyManager;
+    bool completed = false;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Subscription.h"
+#include "tutorial/ITutorialStep.h"
+#include "ui/ITutorialAffected.h"
+
+namespace rr {
+
+// A step that shows the pointer of one control, blocks the others while it is active and
+// completes on the next press of its control. The control's own press handler was subscribed
+// first, so the press takes effect before the step completes.
+class TutorialStepBase : public ITutorialStep {
+  public:
+    TutorialStepBase(ITutorialAffected& listiner, std::vector<ITutorialAffected*> ignorebutton);
+    TutorialStepBase(const TutorialStepBase&) = delete;
+    TutorialStepBase& operator=(const TutorialStepBase&) = delete;
+
+    void Activate() override;
+    // Ignored unless the step is active.
+    void Complete() override;
+    Event<>& OnComplete() override { return onComplete; }
+
+    bool IsActive() const { return isActive; }
+
+  private:
+    ITutorialAffected& _listiner;
+    std::vector<ITutorialAffected*> _ignore;
+    bool isActive = false;
+    Event<> onComplete;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

@@ -1,0 +1,88 @@
+#include "ui/CaptureFlagVisualController.h"
+
+#include "field/IFakeCellStorage.h"
+#include "field/IPendingCellmanager.h"
+#include "level/ILevelManager.h"
+
+namespace rr {
+
+void CaptureFlagVisualController::Init(ILevelManager& levelManager,
+                                       IPendingCellmanager& pendingCellmanager,
+                                       IFakeCellStorage& fakeCellStorage,
+                                       IPool<CaptureFlagMono*>& flagPool_) {
+    flagPool = &flagPool_;
+    _subscriptions.Add(levelManager.OnLevelStartLoad().Subscribe(
+        [this](bool /*newLevel*/) { OnLevelStartLoading(); }));
+    _subscriptions.Add(levelManager.OnLevelLoaded().Subscribe([this] { isAnimated = true; }));
+    _subscriptions.Add(
+        pendingCellmanager.OnPendingcellAdded().Subscribe([this](const GridCellPtr& cell) {
+            if (cell) {
+                CreateFlag(cell->centerPose, cell->index, true);
+            }
+        }));
+    _subscriptions.Add(fakeCellStorage.onFakeRailAdded().Subscribe([this](const FakeRailPtr& rail) {
+        if (rail) {
+            CreateFlag(rail->position, rail->index, false);
+        }
+    }));
+    _subscriptions.Add(
+        pendingCellmanager.OnPendicCellRemoved().Subscribe([this](const GridCellPtr& cell) {
+            if (cell) {
+                RemoveFlag(cell->index);
+            }
+        }));
+    _subscriptions.Add(
+        fakeCellStorage.onFakeRailRemoved().Subscribe([this](const FakeRailPtr& rail) {
+            if (rail) {
+                RemoveFlag(rail->index);
+            }
+        }));
+}
+
+CaptureFlagMono* CaptureFlagVisualController::FlagAt(Int2 index) const {
+    auto it = pendingFlags.find(index);
+    return it == pendingFlags.end() ? nullptr : it->second;
+}
+
+void CaptureFlagVisualController::CreateFlag(const Vec3& pose, Int2 index, bool pending) {
+    if (flagPool == nullptr || pendingFlags.count(index) != 0) {
+        return;
+    }
+    CaptureFlagMono* flag = flagPool->GetFromPool();
+    if (flag == nullptr) {
+        return;
+    }
+    bool animated = isAnimated;
+    if (!pending && isAnimated) {
+        animated = !(index == lastAddedpending);
+    }
+    flag->Place(pose, animated);
+    pendingFlags.emplace(index, flag);
+    if (pending) {
+        lastAddedpending = index;
+    }
+}
+
+void CaptureFlagVisualController::RemoveFlag(Int2 index) {
+    auto it = pendingFlags.find(index);
+    if (it == pendingFlags.end()) {
+        return;
+    }
+    CaptureFlagMono* flag = it->second;
+    pendingFlags.erase(it);
+    flag->OnRemove();
+    flagPool->AddToPool(flag);
+}
+
+void CaptureFlagVisualController::OnLevelStartLoading() {
+    lastAddedpending = Int2(0, 0);
+    isAnimated = false;
+    if (flagPool != nullptr) {
+        for (const auto& entry : pendingFlags) {
+            flagPool->AddToPool(entry.second);
+        }
+    }
+    pendingFlags.clear();
+}
+
+}  // namespace rr

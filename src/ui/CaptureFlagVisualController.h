@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "field/FakeRail.h"
+#include "field/GridCell.h"
+#include "platform/Int2.h"
+#include "platform/Subscription.h"
+#include "platform/Vec.h"
+#include "rails/IPool.h"
+#include "ui/CaptureFlagMono.h"
+
+namespace rr {
+
+class IFakeCellStorage;
+class ILevelManager;
+class IPendingCellmanager;
+
+// Keeps one flag on every pending cell and every planned rail. Flags restored while a level is
+// loading appear at once; from the end of the load on, new flags pop up, except the planned
+// rail that takes over the flag of the pending cell just captured on the same cell.
+class CaptureFlagVisualController {
+  public:
+    CaptureFlagVisualController() = default;
+    CaptureFlagVisualController(const CaptureFlagVisualController&) = delete;
+    CaptureFlagVisualController& operator=(const CaptureFlagVisualController&) = delete;
+
+    // Called once, after the flag pool's Init.
+    void Init(ILevelManager& levelManager, IPendingCellmanager& pendingCellmanager,
+              IFakeCellStorage& fakeCellStorage, IPool<CaptureFlagMono*>& flagPool_);
+
+    // The flag standing at index, or nullptr.
+    CaptureFlagMono* FlagAt(Int2 index) const;
+    std::size_t FlagCount() const { return pendingFlags.size(); }
+    bool IsAnimated() const { return isAnimated; }
+
+  private:
+    void CreateFlag(const Vec3& pose, Int2 index, bool pending);
+    void RemoveFlag(Int2 index);
+    void OnLevelStartLoading();
+
+    std::map<Int2, CaptureFlagMono*> pendingFlags;
+    bool isAnimated = false;
+    Int2 lastAddedpending{0, 0};
+    IPool<CaptureFlagMono*>* flagPool = nullptr;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+#include "combat/MonoPool.h"
+#include "ui/CaptureFlagMono.h"
+
+namespace rr {
+
+// The capture flags, made from the flag template as they are needed.
+class FlagPool final : public MonoPool<CaptureFlagMono> {
+  public:
+    FlagPool(Maker templateObject, SceneNode* parent_)
+        : MonoPool<CaptureFlagMono>(std::move(templateObject), parent_) {}
+};
+
+}  // namespace rr

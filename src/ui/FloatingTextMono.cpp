@@ -1,0 +1,65 @@
+#include "ui/FloatingTextMono.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ITime.h"
+#include "platform/IUpdateStreams.h"
+#include "platform/SceneNode.h"
+#include "platform/TextLook.h"
+
+namespace rr {
+
+FloatingTextMono::FloatingTextMono(SceneNode& rt_, TextLook& damageText_, float floatingSpeed_,
+                                   IUpdateStreams& streams, ITime& time)
+    : floatingSpeed(floatingSpeed_), rt(&rt_), damageText(&damageText_), _time(time) {
+    _subscriptions.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
+}
+
+void FloatingTextMono::Init(SetToPool setToPool_) {
+    setToPool = std::move(setToPool_);
+}
+
+void FloatingTextMono::Activate(const std::string& val, const Vec3& startPose) {
+    damageText->text = val;
+    rt->SetWorldPosition(startPose);
+    SetOpacity(1.0f);
+    startY = rt->LocalPosition().y;
+    endY = startY + 1.0f;
+    halfPose = (endY - startY) * 0.5f;
+    isActive = true;
+}
+
+void FloatingTextMono::Disactivate() {
+    isActive = false;
+    SetOpacity(0.0f);
+}
+
+float FloatingTextMono::Opacity() const {
+    return damageText->color.a;
+}
+
+void FloatingTextMono::SetOpacity(float opacity) {
+    damageText->color.a = opacity;
+}
+
+void FloatingTextMono::Update() {
+    if (!isActive) {
+        return;
+    }
+    Vec3 position = rt->LocalPosition();
+    position.y += floatingSpeed * _time.DeltaTime();
+    rt->SetLocalPosition(position);
+
+    const float t = (position.y - startY - halfPose) / (endY - startY);
+    SetOpacity(t < 0.0f ? 1.0f : 1.0f - std::min(t, 1.0f));
+
+    if (position.y >= endY) {
+        Disactivate();
+        if (setToPool) {
+            setToPool(this);
+        }
+    }
+}
+
+}  // namespace rr

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Subscription.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+class ITime;
+class IUpdateStreams;
+class SceneNode;
+class TextLook;
+
+// A number that rises from a zombie when it is hit or dies, fades over the second half of its
+// rise and hands itself back to its pool at the top. It moves itself on the scene-component
+// stream. Its opacity is the alpha of its world text.
+class FloatingTextMono {
+  public:
+    using SetToPool = std::function<void(FloatingTextMono*)>;
+
+    // rt is the text's own node; its local y under the pool's node is the height it rises in.
+    FloatingTextMono(SceneNode& rt, TextLook& damageText, float floatingSpeed_,
+                     IUpdateStreams& streams, ITime& time);
+    FloatingTextMono(const FloatingTextMono&) = delete;
+    FloatingTextMono& operator=(const FloatingTextMono&) = delete;
+
+    void Init(SetToPool setToPool_);
+    void Activate(const std::string& val, const Vec3& startPose);
+    void Disactivate();
+
+    SceneNode* transform() const { return rt; }
+    TextLook* DamageText() const { return damageText; }
+    bool IsActive() const { return isActive; }
+    float Opacity() const;
+
+    // Rise speed in units of the pool node's space per second.
+    float floatingSpeed;
+
+  private:
+    void Update();
+    void SetOpacity(float opacity);
+
+    SceneNode* rt;
+    TextLook* damageText;
+    ITime& _time;
+    bool isActive = false;
+    SetToPool setToPool;
+    float startY = 0.0f;
+    float endY = 0.0f;
+    float halfPose = 0.0f;
+    SubscriptionBag _subscriptions;
+};
+
+}  // namespace rr

@@ -1,0 +1,48 @@
+#include "ui/UiWorldHitIndicatorpanel.h"
+
+#include <string>
+
+#include "enemies/IEnemy.h"
+#include "enemies/IEnemyController.h"
+#include "platform/SceneNode.h"
+
+namespace rr {
+namespace {
+
+// Shows text on a text from the pool at the zombie's position raised by lift.
+void ShowOver(IPool<FloatingTextMono*>& pool, const IEnemy* enemy, const std::string& text,
+              float lift) {
+    if (enemy == nullptr || enemy->transform() == nullptr) {
+        return;
+    }
+    FloatingTextMono* floating = pool.GetFromPool();
+    if (floating == nullptr) {
+        return;
+    }
+    floating->Activate(text, enemy->transform()->WorldPosition() + Vec3(0.0f, lift, 0.0f));
+}
+
+}  // namespace
+
+UiWorldHitIndicatorpanel::UiWorldHitIndicatorpanel(IEnemyController& enemyController,
+                                                   IPool<FloatingTextMono*>& damagePool,
+                                                   IPool<FloatingTextMono*>& goldPool)
+    : _damagePool(damagePool), _goldPool(goldPool) {
+    _subscriptions.Add(
+        enemyController.OnEnemyKill().Subscribe([this](IEnemy* enemy) { OnEnemyDie(enemy); }));
+    _subscriptions.Add(enemyController.OnEnemyDamage().Subscribe(
+        [this](IEnemy* enemy, std::int32_t damage) { OnEnemyHit(enemy, damage); }));
+}
+
+void UiWorldHitIndicatorpanel::OnEnemyHit(IEnemy* enemy, std::int32_t damage) {
+    ShowOver(_damagePool, enemy, "-" + std::to_string(damage), 0.5f);
+}
+
+void UiWorldHitIndicatorpanel::OnEnemyDie(IEnemy* enemy) {
+    if (enemy == nullptr) {
+        return;
+    }
+    ShowOver(_goldPool, enemy, "+" + std::to_string(enemy->Gold()), 1.0f);
+}
+
+}  // namespace rr
