@@ -10,6 +10,9 @@ GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootSe
     GamePlayContainer = std::make_unique<rr::GamePlayContainer>(
         settings_, designerData_.balance, designerData_.levels, designerData_.zones, platform,
         services_.followCamera);
+    hud = std::make_unique<HudTemplate>(services_.canvas, settings_.hud,
+                                        NumberFormater(services_.separators), platform.tweens);
+    UiContainer = &hud->Container();
 }
 
 void GameRoot::Start() {
@@ -20,12 +23,21 @@ void GameRoot::Start() {
     _saveContainer = std::make_unique<SavesContainer>(*gameFocusController, platform);
     FieldContainer->Init(*_saveContainer);
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
+    rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
+    UiContainer->Init(
+        UiServices{*GamePlayContainer->InputController, *GamePlayContainer->levelManager,
+                   *GamePlayContainer->currencyManager, *GamePlayContainer->WaveController,
+                   *train.SpeedUpgradeController, *train.DamageUpgradeController,
+                   *train.AddUpgradeManager, *train.MergeUpgradeManager});
+    tutorialContainer = std::make_unique<rr::TutorialContainer>(
+        *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
     Execute();
 }
 
 void GameRoot::Execute() {
     _saveContainer->Execute();
     GamePlayContainer->Execute();
+    tutorialContainer->Execute();
 }
 
 }  // namespace rr

@@ -13,6 +13,10 @@
 #include "platform/IAnalyticsClient.h"
 #include "platform/IFollowCamera.h"
 #include "platform/ISocialSdk.h"
+#include "platform/IUiCanvas.h"
+#include "platform/NumberSeparators.h"
+#include "tutorial/TutorialContainer.h"
+#include "ui/HudTemplate.h"
 
 namespace rr {
 
@@ -22,6 +26,9 @@ struct GameRootServices {
     IFollowCamera& followCamera;
     IAnalyticsClient& analyticsClient;
     ISocialSdk& socialSdk;
+    // The head-up display's canvas and the separators of the player's locale.
+    IUiCanvas& canvas;
+    NumberSeparators separators;
 };
 
 // The composition root: builds every container and service once, in the fixed
@@ -43,6 +50,10 @@ class GameRoot {
     std::unique_ptr<SavesContainer> _saveContainer;
     std::unique_ptr<rr::FieldContainer> FieldContainer;
     std::unique_ptr<rr::GamePlayContainer> GamePlayContainer;
+    // The head-up display's elements; its container is the UiContainer.
+    std::unique_ptr<HudTemplate> hud;
+    rr::UiContainer* UiContainer = nullptr;
+    std::unique_ptr<rr::TutorialContainer> tutorialContainer;
 
   private:
     void Execute();

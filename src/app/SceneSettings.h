@@ -5,6 +5,7 @@
 #include "enemies/EnemyVasualCollection.h"
 #include "enemies/ZombieTemplate.h"
 #include "train/CarriageSettings.h"
+#include "ui/HudSettings.h"
 
 namespace rr {
 
@@ -17,6 +18,7 @@ struct SceneSettings {
     ProjectileSettings projectile;
     HitFxSettings hitFx;
     CarriageSettings carriage;
+    HudSettings hud;
     // Hit effects made up front.
     std::int32_t hitFxPoolSize = 20;
     // Where the camera hangs above and behind the train, and how fast it follows.

@@ -6,9 +6,12 @@
 #include "engine/EngineCore.h"
 #include "engine/FileAnalyticsClient.h"
 #include "engine/FollowCamera.h"
+#include "engine/LocaleNumberSeparators.h"
 #include "engine/LogSocialSdk.h"
 #include "engine/StderrLog.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "main/ProgressReporter.h"
 
 namespace rr {
@@ -24,14 +27,21 @@ int RunHeadlessGame(const Options& options, DesignerData data, IKeyValueStore& s
     PlatformServices platform{log,          engine.random, engine.streams,
                               engine.clock, engine.tweens, engine.scene,
                               store,        engine.spline, engine.application};
-    GameRoot root(std::move(data), settings, GameRootServices{platform, camera, analytics, social});
+    UiCanvas canvas;
+    UiEventSystem uiEvents(canvas);
+    uiEvents.Listen(engine.loop);
+    GameRoot root(std::move(data), settings,
+                  GameRootServices{platform, camera, analytics, social, canvas,
+                                   ReadLocaleNumberSeparators()});
     engine.streams.Subscribe(UpdateStream::Late, [&] { camera.Update(engine.clock.DeltaTime()); });
 
     GamePlayContainer& play = *root.GamePlayContainer;
     // Built before the start so that the first wave's start is reported too.
     ProgressReporter progress(
         *play.levelManager, *play.WaveController,
-        [&play] { return play.currencyManager ? play.currencyManager->GetCurrency(CurrencyType::Gold) : 0; },
+        [&play] {
+            return play.currencyManager ? play.currencyManager->GetCurrency(CurrencyType::Gold) : 0;
+        },
         stdout);
     root.Start();
     if (options.autoplay != AutoplayMode::None)

@@ -40,11 +40,13 @@ GameRig::GameRig(IKeyValueStore& store, DesignerData data, std::uint32_t seed,
       analytics(analyticsPath, log),
       social(log),
       runner(engine.loop) {
+    uiEvents.Listen(engine.loop);
     PlatformServices platform{log,          engine.random, engine.streams,
                               engine.clock, engine.tweens, engine.scene,
                               store,        engine.spline, engine.application};
-    root = std::make_unique<GameRoot>(std::move(data), SceneSettings{},
-                                      GameRootServices{platform, camera, analytics, social});
+    root = std::make_unique<GameRoot>(
+        std::move(data), SceneSettings{},
+        GameRootServices{platform, camera, analytics, social, canvas, NumberSeparators{}});
 }
 
 void GameRig::Start() {

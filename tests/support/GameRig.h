@@ -11,6 +11,8 @@
 #include "engine/FollowCamera.h"
 #include "engine/LogSocialSdk.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace rr {
 
@@ -36,6 +38,8 @@ class GameRig {
     std::filesystem::path analyticsPath;
     FileAnalyticsClient analytics;
     LogSocialSdk social;
+    UiCanvas canvas;
+    UiEventSystem uiEvents{canvas};
     HeadlessRunner runner;
     std::unique_ptr<GameRoot> root;
 };
