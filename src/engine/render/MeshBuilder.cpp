@@ -141,26 +141,26 @@ void MeshBuilder::AddQuad(std::uint32_t slot, const glm::mat4& transform) {
 }
 
 SlottedMesh MeshBuilder::Build() {
-    std::stable_sort(triangles_.begin(), triangles_.end(),
-                     [](const Triangle& l, const Triangle& r) { return l.slot < r.slot; });
     SlottedMesh result;
     result.mesh.positions = std::move(positions_);
     result.mesh.normals = std::move(normals_);
-    const std::uint32_t slotCount = triangles_.empty() ? 0 : triangles_.back().slot + 1;
+    std::uint32_t slotCount = 0;
+    for (const Triangle& t : triangles_)
+        slotCount = std::max(slotCount, t.slot + 1);
     result.slots.resize(slotCount);
     result.mesh.indices.reserve(triangles_.size() * 3);
-    for (const Triangle& t : triangles_) {
-        SlotRange& range = result.slots[t.slot];
-        if (range.indexCount == 0)
-            range.firstIndex = static_cast<std::uint32_t>(result.mesh.indices.size());
-        range.indexCount += 3;
-        result.mesh.indices.push_back(t.a);
-        result.mesh.indices.push_back(t.b);
-        result.mesh.indices.push_back(t.c);
-    }
-    for (SlotRange& range : result.slots) {
-        if (range.indexCount == 0)
-            range.firstIndex = static_cast<std::uint32_t>(result.mesh.indices.size());
+    // Slot by slot, each slot's triangles in the order they were added.
+    for (std::uint32_t slot = 0; slot < slotCount; ++slot) {
+        SlotRange& range = result.slots[slot];
+        range.firstIndex = static_cast<std::uint32_t>(result.mesh.indices.size());
+        for (const Triangle& t : triangles_) {
+            if (t.slot != slot)
+                continue;
+            result.mesh.indices.push_back(t.a);
+            result.mesh.indices.push_back(t.b);
+            result.mesh.indices.push_back(t.c);
+            range.indexCount += 3;
+        }
     }
     positions_.clear();
     normals_.clear();
