@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InputManager.h"
+#include "engine/TweenService.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
+#include "support/FakeLevelManager.h"
+#include "support/UiFakes.h"
+#include "support/WorldIndicatorFakes.h"
+#include "tutorial/TutorialContainer.h"
+#include "ui/HudTemplate.h"
+
+namespace rr {
+namespace {
+
+using test::TutorProgress;
+using test::UiFakeCurrency;
+using test::UiFakeUpgrade;
+using test::UiFakeWaveController;
+
+enum class Control { Add, Merge, Drive, Damage, Speed };
+const Control kAll[] = {Control::Add, Control::Merge, Control::Drive, Control::Damage,
+                        Control::Speed};
+
+// The real head-up display over fake upgrades, pressed through the pointer dispatcher as a
+// finger would; the tutorial is built after the display, as at start-up.
+struct TutorialFixture : ::testing::Test {
+    UiCanvas canvas{Vec2(1080.0f, 1920.0f)};
+    UiEventSystem events{canvas};
+    TweenService tweens;
+    HudTemplate hud{canvas, HudSettings{}, NumberFormater{}, tweens};
+    UiContainer& ui = hud.Container();
+
+    std::vector<std::string> log;
+    InputManager input;
+    FakeLevelManager levels;
+    UiFakeCurrency currency;
+    UiFakeWaveController waves;
+    UiFakeUpgrade speed{&log, "speed"};
+    UiFakeUpgrade damage{&log, "damage"};
+    UiFakeUpgrade add{&log, "add"};
+    UiFakeUpgrade merge{&log, "merge"};
+    TutorProgress progress;
+    std::unique_ptr<TutorialContainer> tutorial;
+
+    void SetUp() override {
+        ui.Init({input, levels, currency, waves, speed, damage, add, merge});
+        tutorial = std::make_unique<TutorialContainer>(ui, progress, currency);
+        levels.loaded.Raise();
+    }
+
+    // The load of the stored "Tutor" value, then the tutorial's start.
+    void Start(std::int32_t storedTutor) {
+        progress.LoadTutor(storedTutor);
+        tutorial->Execute();
+    }
+
+    ITutorialAffected& Of(Control c) {
+        switch (c) {
+            case Control::Add:
+                return *ui.upgradeAddbuttonTutor;
+            case Control::Merge:
+                return *ui.mergeButtonTutor;
+            case Control::Drive:
+                return *ui.trainControlPanel;
+            case Control::Damage:
+                return *ui.upgradeDamagebuttonTutor;
+            case Control::Speed:
+                return *ui.upgradeSpeedbuttonTutor;
+        }
+        return *ui.trainControlPanel;
+    }
+    bool PointerShown(Control c) {
+        switch (c) {
+            case Control::Add:
+                return ui.AddButton->tutorailVisual->ActiveSelf();
+            case Control::Merge:
+                return ui.MergeButtom->tutorailVisual->ActiveSelf();
+            case Control::Drive:
+                return ui.trainControlPanel->tutorialLabe->ActiveSelf();
+            case Control::Damage:
+                return ui.DamageButton->tutorailVisual->ActiveSelf();
+            case Control::Speed:
+                return ui.speedButton->tutorailVisual->ActiveSelf();
+        }
+        return false;
+    }
+    const IUiObject& Target(Control c) {
+        switch (c) {
+            case Control::Add:
+                return *ui.AddButton->Button;
+            case Control::Merge:
+                return *ui.MergeButtom->Button;
+            case Control::Drive:
+                return *ui.trainControlPanel->trigger;
+            case Control::Damage:
+                return *ui.DamageButton->Button;
+            case Control::Speed:
+                return *ui.speedButton->Button;
+        }
+        return *ui.trainControlPanel->trigger;
+    }
+    // A tap; for the drive control, what the tap did while the finger was down.
+    std::string Tap(Control c) {
+        const Vec2 at = canvas.ScreenRect(Target(c)).Center();
+        log.clear();
+        events.PointerDown(at);
+        const bool drove = input.IsPressed();
+        events.PointerUp(at);
+        if (c == Control::Drive) {
+            return drove ? "drive" : "";
+        }
+        return log.empty() ? "" : log.back();
+    }
+};
+
+TEST_F(TutorialFixture, EachStepSinglesOutOneControlAndBlocksTheOthers) {
+    struct StepCase {
+        Control listened;
+        std::vector<Control> blocked;
+        const char* pressed;
+    };
+    const StepCase steps[] = {
+        {Control::Add, {Control::Merge, Control::Drive, Control::Damage, Control::Speed}, "add"},
+        {Control::Merge, {Control::Add, Control::Drive, Control::Damage, Control::Speed}, "merge"},
+        {Control::Drive, {}, "drive"},
+    };
+    // The first purchase fails: the step completes on the press all the same.
+    add.purchase.Set(false);
+    Start(0);
+
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const StepCase& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i));
+        EXPECT_EQ(tutorial->Controller().Step(), static_cast<std::int32_t>(i));
+        EXPECT_EQ(currency.gold, 200 * static_cast<std::int32_t>(i + 1));
+        for (Control c : kAll) {
+            const bool blocked =
+                std::find(s.blocked.begin(), s.blocked.end(), c) != s.blocked.end();
+            EXPECT_EQ(Of(c).IgnoreClick(), blocked) << static_cast<int>(c);
+            EXPECT_EQ(PointerShown(c), c == s.listened) << static_cast<int>(c);
+        }
+        for (Control c : s.blocked) {
+            EXPECT_EQ(Tap(c), "") << "blocked control " << static_cast<int>(c);
+        }
+        EXPECT_EQ(tutorial->Controller().Step(), static_cast<std::int32_t>(i))
+            << "no blocked press moves the tutorial on";
+        EXPECT_EQ(Tap(s.listened), s.pressed);
+    }
+
+    EXPECT_TRUE(tutorial->Controller().Completed());
+    EXPECT_EQ(currency.gold, 600);
+    EXPECT_EQ(progress.tutor, (std::vector<std::int32_t>{1, 1, 1}));
+    for (Control c : kAll) {
+        EXPECT_FALSE(Of(c).IgnoreClick());
+        EXPECT_FALSE(PointerShown(c));
+    }
+    EXPECT_EQ(Tap(Control::Add), "add");
+    EXPECT_EQ(currency.gold, 600) << "a press after the end grants nothing";
+}
+
+TEST_F(TutorialFixture, AStoredTutorValueSuppressesTheTutorial) {
+    for (std::int32_t stored : {1, 2}) {
+        SCOPED_TRACE(stored);
+        Start(stored);
+        EXPECT_EQ(currency.gold, 0);
+        EXPECT_TRUE(progress.tutor.empty());
+        for (Control c : kAll) {
+            EXPECT_FALSE(Of(c).IgnoreClick());
+            EXPECT_FALSE(PointerShown(c));
+        }
+        EXPECT_EQ(Tap(Control::Add), "add");
+        EXPECT_EQ(tutorial->Controller().Step(), 0);
+    }
+}
+
+TEST_F(TutorialFixture, PressesBeforeItsStepCountForNothing) {
+    EXPECT_EQ(Tap(Control::Add), "add");
+    EXPECT_EQ(Tap(Control::Drive), "drive");
+    Start(0);
+    EXPECT_EQ(tutorial->Controller().Step(), 0);
+    EXPECT_EQ(currency.gold, 200);
+    EXPECT_TRUE(PointerShown(Control::Add));
+}
+
+TEST(TutorialController, WithoutStepsNothingStarts) {
+    TutorProgress progress;
+    UiFakeCurrency currency;
+    TutorialController controller(progress, currency, {});
+    progress.LoadTutor(0);
+    controller.Acticate();
+    EXPECT_EQ(currency.gold, 0);
+    EXPECT_TRUE(progress.tutor.empty());
+    EXPECT_FALSE(controller.Completed());
+}
+
+}  // namespace
+}  // namespace rr
