@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "app/GameRoot.h"
 #include "engine/EngineCore.h"
 #include "engine/FileAnalyticsClient.h"
@@ -12,6 +14,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiEventSystem.h"
+#include "main/Autoplayer.h"
 #include "main/ProgressReporter.h"
 
 namespace rr {
@@ -44,8 +47,7 @@ int RunHeadlessGame(const Options& options, DesignerData data, IKeyValueStore& s
         },
         stdout);
     root.Start();
-    if (options.autoplay != AutoplayMode::None)
-        play.InputController->SetIsPressed(true);
+    Autoplayer autoplayer(options.autoplay, *root.UiContainer, canvas, engine.loop);
 
     HeadlessRunner runner(engine.loop);
     const long long maxFrames =
@@ -54,12 +56,15 @@ int RunHeadlessGame(const Options& options, DesignerData data, IKeyValueStore& s
     while (ran < maxFrames) {
         const int chunk = static_cast<int>(std::min<long long>(maxFrames - ran, 600));
         ran += runner.RunUntil(chunk, [&] {
+            autoplayer.AfterFrame();
             return options.untilLevel && play.levelManager->currentLevel() >= *options.untilLevel;
         });
         if (options.untilLevel && play.levelManager->currentLevel() >= *options.untilLevel)
             break;
     }
     progress.Finish();
+    log.Info(
+        fmt::format("ran {} frames, {:.1f} s of game time", ran, static_cast<double>(ran) / 60.0));
     runner.Quit();
     return 0;
 }

@@ -15,8 +15,8 @@ namespace rr {
 class ProgressReporter {
   public:
     // gold is asked when a line is printed; the reporter may be built before the gold exists.
-    ProgressReporter(ILevelManager& levels, IWaveController& waves, std::function<std::int32_t()> gold,
-                     std::FILE* out);
+    ProgressReporter(ILevelManager& levels, IWaveController& waves,
+                     std::function<std::int32_t()> gold, std::FILE* out);
 
     // Closes the wave in progress, if any, as the run ends.
     void Finish();

@@ -1,0 +1,94 @@
+#include "main/Autoplayer.h"
+
+#include "platform/IUiFadeGroup.h"
+#include "ui/FinishLevelPanel.h"
+#include "ui/UiTrainControlPanel.h"
+
+namespace rr {
+
+namespace {
+// Frames between two presses of the upgrade buttons, about a fifth of a second.
+constexpr std::int32_t kPressInterval = 12;
+}  // namespace
+
+Autoplayer::Autoplayer(AutoplayMode mode, UiContainer& ui, IUiCanvas& canvas, FrameLoop& loop)
+    : mode_(mode), ui_(ui), canvas_(canvas), loop_(loop) {}
+
+bool Autoplayer::Shown(const IUiObject* element) const {
+    if (!element || !element->ActiveInHierarchy())
+        return false;
+    for (const IUiObject* e = element; e; e = e->Parent()) {
+        if (const auto* group = dynamic_cast<const IUiFadeGroup*>(e);
+            group && group->Alpha() < 0.5f)
+            return false;
+    }
+    return true;
+}
+
+bool Autoplayer::CanBuy(const UiMonoUpgradeButton* button) const {
+    return button && button->Button && Shown(button->Button) && !Shown(button->UnActiveLabel) &&
+           !Shown(button->MaxLabel);
+}
+
+IUiObject* Autoplayer::NextPress() const {
+    if (ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton))
+        return ui_.FinishLevelPanel->NextButton;
+    if (mode_ != AutoplayMode::Full)
+        return nullptr;
+    UiMonoUpgradeButton* buttons[] = {ui_.AddButton, ui_.MergeButtom, ui_.DamageButton,
+                                      ui_.speedButton};
+    // What the tutorial points at comes first; while it points at something, nothing else counts.
+    for (UiMonoUpgradeButton* b : buttons) {
+        if (b && Shown(b->tutorailVisual))
+            return b->Button;
+    }
+    if (ui_.trainControlPanel && Shown(ui_.trainControlPanel->tutorialLabe))
+        return nullptr;
+    for (UiMonoUpgradeButton* b : buttons) {
+        if (CanBuy(b))
+            return b->Button;
+    }
+    return nullptr;
+}
+
+void Autoplayer::Down(const IUiObject& element) {
+    loop_.PostPointerDown(canvas_.ScreenRect(element).Center());
+}
+void Autoplayer::Up(const IUiObject& element) {
+    loop_.PostPointerUp(canvas_.ScreenRect(element).Center());
+}
+
+void Autoplayer::AfterFrame() {
+    if (mode_ == AutoplayMode::None)
+        return;
+    IUiObject* drive = ui_.trainControlPanel ? ui_.trainControlPanel->trigger : nullptr;
+    switch (finger_) {
+        case Finger::PressingButton:
+            Up(*pressed_);
+            finger_ = Finger::ReleasedButton;
+            return;
+        case Finger::ReleasedButton:
+        case Finger::Up:
+        case Finger::OnDrive:
+            break;
+    }
+    if (cooldown_ > 0)
+        --cooldown_;
+    if (cooldown_ == 0) {
+        if (IUiObject* target = NextPress()) {
+            if (finger_ == Finger::OnDrive && drive)
+                Up(*drive);
+            Down(*target);
+            pressed_ = target;
+            finger_ = Finger::PressingButton;
+            cooldown_ = kPressInterval;
+            return;
+        }
+    }
+    if (finger_ != Finger::OnDrive && drive && Shown(drive)) {
+        Down(*drive);
+        finger_ = Finger::OnDrive;
+    }
+}
+
+}  // namespace rr
