@@ -26,5 +26,12 @@ function(railring_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE RAILRING_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "RAILRING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(_env "RAILRING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The software GL driver compiles shaders into code whose allocations the leak
+  # checker cannot trace to their owner and reports as leaks; programs that open a
+  # GL context keep the address checks but not the leak check.
+  if(name MATCHES "^test_(desktop|window)$")
+    list(APPEND _env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${_env}")
 endfunction()
