@@ -1,0 +1,386 @@
+// What the headless game costs: one frame of busy play on the largest shipped level, a save
+// of that level over the real save file, and a resume of it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameRoot.h"
+#include "engine/EngineCore.h"
+#include "engine/FileAnalyticsClient.h"
+#include "engine/FileAssetSource.h"
+#include "engine/FollowCamera.h"
+#include "engine/LogSocialSdk.h"
+#include "engine/SqliteKeyValueStore.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/ui/UiCanvas.h"
+#include "persistence/GameSaveController.h"
+#include "platform/Json.h"
+
+// The benchmark program's own global allocator: every form of new counts, so a frame can
+// show how often it reaches the heap. Every form takes its memory from malloc, so any delete
+// may free what any new gave.
+namespace {
+std::atomic<long> gAllocations{0};
+
+void* CountedAlloc(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t alignment = std::max(static_cast<std::size_t>(align), sizeof(void*));
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
+}
+
+// Kept out of line so the compiler never pairs an inlined delete's free with the new that
+// made the block, which it would take for a mismatch.
+[[gnu::noinline]] void CountedFree(void* p) noexcept {
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = CountedAlloc(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAlloc(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    if (void* p = CountedAlignedAlloc(size, align))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return CountedAlignedAlloc(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return CountedAlignedAlloc(size, align);
+}
+void operator delete(void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    CountedFree(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long Allocations() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
+
+// The game logs a line for many purchases and kills; the benchmark keeps none.
+class QuietLog final : public rr::ILog {
+  public:
+    void Info(std::string_view) override {}
+    void Error(std::string_view) override {}
+};
+
+constexpr std::int32_t kZombies = 100;
+constexpr std::int32_t kCarriages = 12;
+constexpr int kMeasuredFrames = 600;
+
+std::filesystem::path TempPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("railring-bench-" + std::to_string(::getpid()) + "-" + name);
+}
+
+void RemoveStoreFiles(const std::filesystem::path& path) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(path.string() + suffix, ignored);
+}
+
+// The shipped designer data, loaded once.
+const rr::DesignerData& ShippedData() {
+    static const rr::DesignerData data =
+        rr::DesignerData::Load(
+            rr::FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"))
+            .value();
+    return data;
+}
+
+// The index of the shipped level with the most cells.
+std::int32_t LargestLevel(const rr::DesignerData& data) {
+    std::int32_t best = 0;
+    long bestCells = -1;
+    for (std::size_t i = 0; i < data.levels.size(); ++i) {
+        const rr::Json field = rr::Json::parse(data.levels[i].saveFieldData);
+        const long cells = field["fieldProperty"]["GridsizeX"].get<long>() *
+                           field["fieldProperty"]["GridsizeY"].get<long>();
+        if (cells > bestCells) {
+            bestCells = cells;
+            best = static_cast<std::int32_t>(i);
+        }
+    }
+    return best;
+}
+
+// The save file of one benchmark, removed with its journal files when done.
+class TempStore {
+  public:
+    explicit TempStore(const std::string& name) : path_(TempPath(name)) {
+        RemoveStoreFiles(path_);
+        Open();
+    }
+    ~TempStore() {
+        store_.reset();
+        RemoveStoreFiles(path_);
+    }
+
+    rr::SqliteKeyValueStore& store() { return *store_; }
+
+  private:
+    void Open() {
+        auto opened = rr::SqliteKeyValueStore::Open(path_, log_);
+        if (!opened)
+            std::abort();
+        store_ = std::move(opened.store);
+    }
+
+    QuietLog log_;
+    std::filesystem::path path_;
+    std::unique_ptr<rr::SqliteKeyValueStore> store_;
+};
+
+// The whole game over the headless backend, as the command line builds it.
+class Game {
+  public:
+    explicit Game(rr::IKeyValueStore& store, const std::string& name)
+        : engine_(store, log_, 7),
+          cameraNode_(engine_.scene.CreateNode("Camera")),
+          camera_(*cameraNode_, settings_.cameraOffset, settings_.cameraDamping),
+          analytics_(TempPath(name + ".jsonl"), log_),
+          social_(log_),
+          runner_(engine_.loop) {
+        rr::PlatformServices platform{log_,          engine_.random, engine_.streams,
+                                      engine_.clock, engine_.tweens, engine_.scene,
+                                      store,         engine_.spline, engine_.application};
+        root_ = std::make_unique<rr::GameRoot>(
+            ShippedData(), settings_,
+            rr::GameRootServices{platform, camera_, analytics_, social_, canvas_,
+                                 rr::NumberSeparators{}});
+        cameraUpdate_ = engine_.streams.Subscribe(
+            rr::UpdateStream::Late, [this] { camera_.Update(engine_.clock.DeltaTime()); });
+    }
+
+    void Start() { root_->Start(); }
+    void RunFrames(int frames) { runner_.Run(frames); }
+
+    rr::GamePlayContainer& play() { return *root_->GamePlayContainer; }
+    rr::FieldContainer& field() { return *root_->FieldContainer; }
+
+    std::size_t Zombies() { return play().EnemyContainer->EnemyController->enemies().size(); }
+    std::int32_t Carriages() { return play().TrainContainer->carriageController->CarriagesCount(); }
+    std::size_t ShotsInFlight() {
+        return play().PoolContainer->projectilePool->ObjectsInField().size();
+    }
+
+  private:
+    QuietLog log_;
+    rr::SceneSettings settings_;
+    rr::EngineCore engine_;
+    rr::SceneNode* cameraNode_;
+    rr::FollowCamera camera_;
+    rr::FileAnalyticsClient analytics_;
+    rr::LogSocialSdk social_;
+    rr::HeadlessRunner runner_;
+    rr::UiCanvas canvas_;
+    std::unique_ptr<rr::GameRoot> root_;
+    rr::Subscription cameraUpdate_;
+};
+
+// Buys one carriage through the upgrades, as a player would: another one where the train may
+// grow, else a merge of two of a level, which raises the carriage limit. Gold is granted.
+void BuyCarriage(Game& game) {
+    rr::GamePlayContainer& play = game.play();
+    if (play.currencyManager->GetCurrency(rr::CurrencyType::Gold) < 1'000'000'000)
+        play.currencyManager->AddCurrency(rr::CurrencyType::Gold, 1'000'000'000);
+    const std::int32_t before = game.Carriages();
+    play.TrainContainer->AddUpgradeManager->Upgrade();
+    if (game.Carriages() == before)
+        play.TrainContainer->MergeUpgradeManager->Upgrade();
+}
+
+// Points the store at the largest level, starts the game there and holds the drive control.
+// Cells are captured only where the train is not, so the train grows with the loop: a
+// carriage is bought whenever the loop has room for it, until twelve ride and a wave has a
+// hundred zombies walking with shots in flight.
+std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& name) {
+    store.SetInt(rr::GameSaveController::LevelKey, LargestLevel(ShippedData()));
+    store.SetInt(rr::GameSaveController::TutorKey, 1);
+    auto game = std::make_unique<Game>(store, name);
+    game->Start();
+    rr::GamePlayContainer& play = game->play();
+    const rr::RailmanagerN& rails = *game->field().railManager;
+    play.InputController->SetIsPressed(true);
+    for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
+        if (game->Carriages() >= kCarriages && game->Zombies() >= kZombies &&
+            game->ShotsInFlight() > 0)
+            break;
+        const auto room = static_cast<std::int32_t>(rails.railsCollection().size()) - 8;
+        for (int guard = 0; guard < 64 && game->Carriages() < std::min(kCarriages, room); ++guard)
+            BuyCarriage(*game);
+        game->RunFrames(1);
+    }
+    return game;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[at];
+}
+
+// One frame of busy play. Frames in which the loop's rails changed are counted apart: a rail
+// change may build rails and their meshes; every other frame should not touch the heap.
+void BM_Frame(benchmark::State& state) {
+    TempStore store("frame.db");
+    std::unique_ptr<Game> game = BusyGame(store.store(), "frame");
+    rr::RailmanagerN& rails = *game->field().railManager;
+    int railsAdded = 0;
+    rr::Subscription railWatch =
+        rails.onRailAdded().Subscribe([&](rr::IRailData*) { ++railsAdded; });
+
+    std::vector<double> micros;
+    micros.reserve(kMeasuredFrames);
+    long plainAllocations = 0, changeAllocations = 0, plainFrames = 0, changeFrames = 0;
+    long worstPlainAllocations = 0;
+    std::size_t zombiesMin = game->Zombies(), zombiesSum = 0, shotsSum = 0;
+    for (auto _ : state) {
+        railsAdded = 0;
+        const std::size_t railCount = rails.railsCollection().size();
+        const long allocationsBefore = Allocations();
+        const Clock::time_point start = Clock::now();
+        game->RunFrames(1);
+        const Clock::time_point end = Clock::now();
+        const long allocations = Allocations() - allocationsBefore;
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (railsAdded > 0 || rails.railsCollection().size() != railCount) {
+            ++changeFrames;
+            changeAllocations += allocations;
+        } else {
+            ++plainFrames;
+            plainAllocations += allocations;
+            worstPlainAllocations = std::max(worstPlainAllocations, allocations);
+        }
+        zombiesMin = std::min(zombiesMin, game->Zombies());
+        zombiesSum += game->Zombies();
+        shotsSum += game->ShotsInFlight();
+    }
+    const double frames = static_cast<double>(micros.size());
+    state.counters["median_us"] = Percentile(micros, 0.5);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["allocs_per_frame"] =
+        plainFrames ? static_cast<double>(plainAllocations) / static_cast<double>(plainFrames)
+                    : 0.0;
+    state.counters["allocs_worst_frame"] = static_cast<double>(worstPlainAllocations);
+    state.counters["rail_change_frames"] = static_cast<double>(changeFrames);
+    state.counters["allocs_per_rail_change_frame"] =
+        changeFrames ? static_cast<double>(changeAllocations) / static_cast<double>(changeFrames)
+                     : 0.0;
+    state.counters["zombies_min"] = static_cast<double>(zombiesMin);
+    state.counters["zombies_avg"] = static_cast<double>(zombiesSum) / frames;
+    state.counters["shots_avg"] = static_cast<double>(shotsSum) / frames;
+    state.counters["carriages"] = static_cast<double>(game->Carriages());
+}
+BENCHMARK(BM_Frame)->Iterations(kMeasuredFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+// A save of the busy level: every slot written inside one transaction of the save file.
+void BM_SaveGame(benchmark::State& state) {
+    TempStore store("save.db");
+    std::unique_ptr<Game> game = BusyGame(store.store(), "save");
+    rr::ISaveLoadController& saves = *game->play().SaveLoadController;
+    for (auto _ : state)
+        saves.SaveGame();
+    state.counters["zombies"] = static_cast<double>(game->Zombies());
+    state.counters["carriages"] = static_cast<double>(game->Carriages());
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+// A resume of the saved busy level: a new game over the same save file, built and started,
+// which loads every slot and builds the level with its train and zombies.
+void BM_Resume(benchmark::State& state) {
+    TempStore store("resume.db");
+    {
+        std::unique_ptr<Game> game = BusyGame(store.store(), "resume");
+        game->play().SaveLoadController->SaveGame();
+    }
+    std::size_t zombies = 0;
+    std::int32_t carriages = 0;
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(store.store(), "resume");
+        game->Start();
+        state.PauseTiming();
+        zombies = game->Zombies();
+        carriages = game->Carriages();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["zombies"] = static_cast<double>(zombies);
+    state.counters["carriages"] = static_cast<double>(carriages);
+}
+BENCHMARK(BM_Resume)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
