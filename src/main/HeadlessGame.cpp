@@ -19,11 +19,11 @@
 
 namespace rr {
 
-int RunHeadlessGame(const Options& options, DesignerData data, IKeyValueStore& store) {
+int RunHeadlessGame(const Options& options, DesignerData data, SceneSettings settings,
+                    IKeyValueStore& store) {
     StderrLog log;
     EngineCore engine(store, log, *options.seed);
     SceneNode* cameraNode = engine.scene.CreateNode("Camera");
-    SceneSettings settings;
     FollowCamera camera(*cameraNode, settings.cameraOffset, settings.cameraDamping);
     FileAnalyticsClient analytics(options.analytics, log);
     LogSocialSdk social(log);

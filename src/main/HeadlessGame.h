@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SceneSettings.h"
 #include "level/DesignerData.h"
 #include "main/CommandLine.h"
 #include "platform/IKeyValueStore.h"
@@ -9,6 +10,7 @@ namespace rr {
 // Builds the game over the engine's headless backend and runs it until its
 // frame or level limit, then closes it as a phone app is closed (it saves).
 // Returns the process exit code.
-int RunHeadlessGame(const Options& options, DesignerData data, IKeyValueStore& store);
+int RunHeadlessGame(const Options& options, DesignerData data, SceneSettings settings,
+                    IKeyValueStore& store);
 
 }  // namespace rr

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "engine/StderrLog.h"
@@ -54,6 +55,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    auto settings = ReadSceneSettings("scene.json", data.value().scene);
+    if (!settings.ok()) {
+        std::fprintf(stderr, "railring: %s\n", settings.error().Message().c_str());
+        return 2;
+    }
+
     if (options.newGame) {
         // A new game forgets the old one in one step, so a kill now leaves the old save whole.
         store.Transaction([&store] {
@@ -65,7 +72,7 @@ int main(int argc, char** argv) {
         options.seed = std::random_device{}();
 
     if (options.headless)
-        return RunHeadlessGame(options, std::move(data.value()), store);
+        return RunHeadlessGame(options, std::move(data.value()), settings.value(), store);
     std::fprintf(stderr, "railring: the windowed game is not built yet; run with --headless\n");
     return 2;
 }

@@ -1,0 +1,233 @@
+#include "app/SceneSettingsReader.h"
+
+#include <set>
+
+#include "platform/StrictJsonReader.h"
+
+namespace rr {
+
+namespace {
+
+// Reads the members of one object that are present, and knows which it was asked for.
+class Overrides {
+  public:
+    Overrides(const std::string& file, const Json& node, std::string path)
+        : file_(file), node_(node), path_(std::move(path)) {
+        if (!node_.is_object())
+            Fail("", "expected an object");
+    }
+
+    void Field(const char* name, float& v) {
+        if (const Json* j = Take(name)) {
+            if (!j->is_number())
+                Fail(name, "expected a number");
+            v = j->get<float>();
+        }
+    }
+    void Field(const char* name, std::int32_t& v) {
+        if (const Json* j = Take(name)) {
+            if (!j->is_number_integer())
+                Fail(name, "expected a whole number");
+            v = j->get<std::int32_t>();
+        }
+    }
+    void Field(const char* name, std::string& v) {
+        if (const Json* j = Take(name)) {
+            if (!j->is_string())
+                Fail(name, "expected a string");
+            v = j->get<std::string>();
+        }
+    }
+    void Field(const char* name, Vec3& v) {
+        if (const Json* j = Take(name)) {
+            if (!j->is_array() || j->size() != 3)
+                Fail(name, "expected [x, y, z]");
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!(*j)[i].is_number())
+                    Fail(name, "expected [x, y, z]");
+                v[static_cast<int>(i)] = (*j)[i].get<float>();
+            }
+        }
+    }
+    void Field(const char* name, Color& v) {
+        if (const Json* j = Take(name))
+            v = ReadColor(*j, name);
+    }
+    void Field(const char* name, std::vector<Color>& v) {
+        if (const Json* j = Take(name)) {
+            if (!j->is_array() || j->empty())
+                Fail(name, "expected a list of colours");
+            v.clear();
+            for (const Json& c : *j)
+                v.push_back(ReadColor(c, name));
+        }
+    }
+    Overrides Section(const char* name) {
+        static const Json kEmpty = Json::object();
+        const Json* j = Take(name);
+        return Overrides(file_, j ? *j : kEmpty, Path(name));
+    }
+    // Every member must have been asked for; anything else is a designer's typo.
+    void Finish() const {
+        for (auto it = node_.begin(); it != node_.end(); ++it) {
+            if (!asked_.count(it.key()))
+                Fail(it.key(), "not a member the game knows");
+        }
+    }
+
+  private:
+    const Json* Take(const char* name) {
+        asked_.insert(name);
+        auto it = node_.find(name);
+        return it == node_.end() ? nullptr : &*it;
+    }
+    Color ReadColor(const Json& j, const char* name) const {
+        if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+            Fail(name, "expected [r, g, b] or [r, g, b, a]");
+        float c[4] = {1, 1, 1, 1};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number())
+                Fail(name, "expected colour channels as numbers");
+            c[i] = j[i].get<float>();
+            if (c[i] < 0.0f || c[i] > 1.0f)
+                Fail(name, "expected colour channels in [0, 1]");
+        }
+        return {c[0], c[1], c[2], c[3]};
+    }
+    std::string Path(const std::string& name) const {
+        return path_.empty() ? name : path_ + "." + name;
+    }
+    [[noreturn]] void Fail(const std::string& name, std::string expected) const {
+        throw AssetErrorException(AssetError{file_, Path(name), std::move(expected)});
+    }
+
+    const std::string& file_;
+    const Json& node_;
+    std::string path_;
+    std::set<std::string> asked_;
+};
+
+void ReadPiece(Overrides o, RailPieceTemplate& p) {
+    o.Field("scale", p.scale);
+    o.Field("trackPicture", p.trackPicture);
+    o.Field("wallMesh", p.wallMesh);
+    o.Field("wallInvertedMesh", p.wallInvertedMesh);
+    o.Field("invertedPicture", p.invertedPicture);
+    o.Finish();
+}
+
+}  // namespace
+
+AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json& scene) {
+    SceneSettings s;
+    try {
+        Overrides root(file, scene, "");
+        {
+            Overrides f = root.Section("field");
+            ReadPiece(f.Section("straightPiece"), s.field.straightPiece);
+            ReadPiece(f.Section("cornerPiece"), s.field.cornerPiece);
+            Overrides props = f.Section("props");
+            props.Field("appearChance", s.field.props.appearChance);
+            props.Field("maxCount", s.field.props.maxCount);
+            props.Field("RemoveDistance", s.field.props.RemoveDistance);
+            props.Field("minSpawnDistance", s.field.props.minSpawnDistance);
+            props.Field("maxSpawnDistance", s.field.props.maxSpawnDistance);
+            props.Field("trySpawnCount", s.field.props.trySpawnCount);
+            props.Finish();
+            f.Field("zonePlaneHeight", s.field.zonePlaneHeight);
+            f.Finish();
+        }
+        {
+            Overrides z = root.Section("zombie");
+            z.Field("bodyMesh", s.zombie.bodyMesh);
+            z.Field("bodyMaterial", s.zombie.bodyMaterial);
+            z.Field("DeadMaterial", s.zombie.zombie.DeadMaterial);
+            z.Field("minBossScale", s.zombie.zombie.minBossScale);
+            z.Field("maxBossScale", s.zombie.zombie.maxBossScale);
+            z.Finish();
+            Overrides looks = root.Section("enemyLooks");
+            looks.Field("minScale", s.enemyLooks.minScale);
+            looks.Field("scaleStep", s.enemyLooks.scaleStep);
+            looks.Finish();
+        }
+        {
+            Overrides p = root.Section("projectile");
+            p.Field("mesh", s.projectile.mesh);
+            p.Field("Speed", s.projectile.Speed);
+            p.Field("hitDistance", s.projectile.hitDistance);
+            p.Finish();
+            Overrides h = root.Section("hitFx");
+            h.Field("effect", s.hitFx.effect);
+            h.Field("lifeTime", s.hitFx.lifeTime);
+            h.Finish();
+            root.Field("hitFxPoolSize", s.hitFxPoolSize);
+        }
+        {
+            Overrides c = root.Section("carriage");
+            c.Field("bodyMesh", s.carriage.bodyMesh);
+            c.Field("canonMesh", s.carriage.canonMesh);
+            c.Field("colorsBylevel", s.carriage.colorsBylevel);
+            c.Field("levelTextOffset", s.carriage.levelTextOffset);
+            c.Field("levelTextSize", s.carriage.levelTextSize);
+            c.Field("canonOffset", s.carriage.canonOffset);
+            c.Field("firePointOffset", s.carriage.firePointOffset);
+            c.Field("muzzleEffect", s.carriage.muzzleEffect);
+            c.Finish();
+        }
+        {
+            Overrides h = root.Section("hud");
+            HudSettings& u = s.hud;
+            for (auto [name, field] : {std::pair{"margin", &u.margin},
+                                       {"goldWidth", &u.goldWidth},
+                                       {"goldHeight", &u.goldHeight},
+                                       {"waveWidth", &u.waveWidth},
+                                       {"waveHeight", &u.waveHeight},
+                                       {"killsHeight", &u.killsHeight},
+                                       {"upgradeWidth", &u.upgradeWidth},
+                                       {"upgradeHeight", &u.upgradeHeight},
+                                       {"upgradeSpacing", &u.upgradeSpacing},
+                                       {"driveHeight", &u.driveHeight},
+                                       {"finishWidth", &u.finishWidth},
+                                       {"finishHeight", &u.finishHeight},
+                                       {"nextWidth", &u.nextWidth},
+                                       {"nextHeight", &u.nextHeight},
+                                       {"titleSize", &u.titleSize},
+                                       {"valueSize", &u.valueSize},
+                                       {"bigSize", &u.bigSize}})
+                h.Field(name, *field);
+            for (auto [name, field] : {std::pair{"panelColor", &u.panelColor},
+                                       {"textColor", &u.textColor},
+                                       {"goldColor", &u.goldColor},
+                                       {"buttonColor", &u.buttonColor},
+                                       {"driveColor", &u.driveColor},
+                                       {"unActiveColor", &u.unActiveColor},
+                                       {"EnoughColor", &u.EnoughColor},
+                                       {"NotEnoughColor", &u.NotEnoughColor},
+                                       {"tutorialColor", &u.tutorialColor},
+                                       {"dimColor", &u.dimColor},
+                                       {"finishColor", &u.finishColor},
+                                       {"loadingColor", &u.loadingColor}})
+                h.Field(name, *field);
+            for (auto [name, field] : {std::pair{"addTitle", &u.addTitle},
+                                       {"mergeTitle", &u.mergeTitle},
+                                       {"speedTitle", &u.speedTitle},
+                                       {"damageTitle", &u.damageTitle},
+                                       {"maxText", &u.maxText},
+                                       {"driveText", &u.driveText},
+                                       {"tutorialText", &u.tutorialText},
+                                       {"finishTitle", &u.finishTitle},
+                                       {"nextText", &u.nextText},
+                                       {"loadingText", &u.loadingText}})
+                h.Field(name, *field);
+            h.Finish();
+        }
+        root.Field("cameraOffset", s.cameraOffset);
+        root.Field("cameraDamping", s.cameraDamping);
+        root.Finish();
+    } catch (const AssetErrorException& e) {
+        return e.error;
+    }
+    return s;
+}
+
+}  // namespace rr
