@@ -95,7 +95,8 @@ class Overrides {
         return {c[0], c[1], c[2], c[3]};
     }
     std::string Path(const std::string& name) const {
-        return path_.empty() ? name : path_ + "." + name;
+        if (path_.empty() || name.empty()) return path_.empty() ? name : path_;
+        return path_ + "." + name;
     }
     [[noreturn]] void Fail(const std::string& name, std::string expected) const {
         throw AssetErrorException(AssetError{file_, Path(name), std::move(expected)});
