@@ -223,6 +223,8 @@ class Game {
 
     void Start() { root_->Start(); }
     void RunFrames(int frames) { runner_.Run(frames); }
+    // Closes the game as a phone app that is closed: the zombies are recorded and it saves.
+    void Quit() { runner_.Quit(); }
 
     rr::GamePlayContainer& play() { return *root_->GamePlayContainer; }
     rr::FieldContainer& field() { return *root_->FieldContainer; }
@@ -291,8 +293,9 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
-// One frame of busy play. Frames in which the loop's rails changed are counted apart: a rail
-// change may build rails and their meshes; every other frame should not touch the heap.
+// One frame of busy play. Frames with a rail change are counted apart: the head moving on to
+// the next rail records the train, and a capture builds rails and their meshes; every other
+// frame should not touch the heap.
 void BM_Frame(benchmark::State& state) {
     TempStore store("frame.db");
     std::unique_ptr<Game> game = BusyGame(store.store(), "frame");
@@ -300,6 +303,9 @@ void BM_Frame(benchmark::State& state) {
     int railsAdded = 0;
     rr::Subscription railWatch =
         rails.onRailAdded().Subscribe([&](rr::IRailData*) { ++railsAdded; });
+    rr::Subscription headWatch =
+        game->play().TrainContainer->TrainHeadMover->onRailChange().Subscribe(
+            [&](rr::IRailData*) { ++railsAdded; });
 
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
@@ -345,10 +351,13 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Iterations(kMeasuredFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
-// A save of the busy level: every slot written inside one transaction of the save file.
+// A save of the busy level, as after a wave or on focus loss: every slot written inside one
+// transaction of the save file.
 void BM_SaveGame(benchmark::State& state) {
     TempStore store("save.db");
     std::unique_ptr<Game> game = BusyGame(store.store(), "save");
+    // The quit records the zombies in play, so every save writes them all.
+    game->Quit();
     rr::ISaveLoadController& saves = *game->play().SaveLoadController;
     for (auto _ : state)
         saves.SaveGame();
@@ -363,6 +372,8 @@ void BM_Resume(benchmark::State& state) {
     TempStore store("resume.db");
     {
         std::unique_ptr<Game> game = BusyGame(store.store(), "resume");
+        // The quit saves before the zombies are recorded; the save after it keeps them.
+        game->Quit();
         game->play().SaveLoadController->SaveGame();
     }
     std::size_t zombies = 0;
