@@ -20,11 +20,22 @@ GamePlayContainer::GamePlayContainer(const SceneSettings& settings, const Balanc
     EnemyContainer = std::make_unique<rr::EnemyContainer>(settings, platform);
     PoolContainer = std::make_unique<rr::PoolContainer>(settings, platform);
     TrainContainer = std::make_unique<rr::TrainContainer>(settings, platform, followCamera);
+    worldIndicatorTemplate = std::make_unique<WorldIndicatorTemplate>(
+        platform.scene, settings.worldIndicators, platform.streams, platform.time, platform.tweens);
+    SceneNode* flagNode = platform.scene.CreateNode("FlagPool");
+    flagNode->SetWorldPosition(settings.worldIndicators.flagPoolPosition);
+    FlagPool = std::make_unique<rr::FlagPool>(worldIndicatorTemplate->FlagMaker(), flagNode);
+    captureFlagVisualizer = std::make_unique<CaptureFlagVisualController>();
+    damageWorldPool = std::make_unique<FloatingTextPool>(platform.scene.CreateNode("DamageTexts"));
+    goldWorldPool = std::make_unique<FloatingTextPool>(platform.scene.CreateNode("GoldTexts"));
+    worldIndicatorTemplate->FillTextPool(*damageWorldPool, settings.worldIndicators.damageColor);
+    worldIndicatorTemplate->FillTextPool(*goldWorldPool, settings.worldIndicators.goldColor);
 }
 
 void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& savesContainer,
                              GameFocusController& gameFocusController, SDKContainer& sdkContainer) {
     SaveLoadController = savesContainer.saveLoadController.get();
+    FlagPool->Init();
     levelVisualController->SetSplineField(fieldContainer.zonePlaneNode);
     levelVisualController->Init();
     levelDataSerializer = std::make_unique<LevelDataSerializer>(
@@ -47,6 +58,8 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
         *fieldContainer.gridCreator, *savesContainer.saveStartLevelDataController,
         *savesContainer.saveFieldController, *fieldContainer.positionCellHelper, *WaveController,
         *levelManager, *fieldContainer.pendingCellmanager, *fieldContainer.fakeCellStorage);
+    captureFlagVisualizer->Init(*levelManager, *fieldContainer.pendingCellmanager,
+                                *fieldContainer.fakeCellStorage, *FlagPool);
     PoolContainer->Init(*levelManager);
     TrainContainer->Init(*currencyManager, *this, savesContainer, fieldContainer,
                          gameFocusController, *EnemyContainer->EnemyController,

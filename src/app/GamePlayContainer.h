@@ -22,6 +22,10 @@
 #include "level/LevelManager.h"
 #include "level/LevelVisualController.h"
 #include "platform/IFollowCamera.h"
+#include "ui/CaptureFlagVisualController.h"
+#include "ui/FlagPool.h"
+#include "ui/FloatingTextPool.h"
+#include "ui/WorldIndicatorTemplate.h"
 
 namespace rr {
 
@@ -48,6 +52,13 @@ class GamePlayContainer {
     std::unique_ptr<rr::TrainContainer> TrainContainer;
     std::unique_ptr<rr::EnemyContainer> EnemyContainer;
     std::unique_ptr<rr::PoolContainer> PoolContainer;
+    // The world indicators: the flags on pending cells and planned rails, and the
+    // pools of floating damage and gold texts the head-up display drives.
+    std::unique_ptr<WorldIndicatorTemplate> worldIndicatorTemplate;
+    std::unique_ptr<rr::FlagPool> FlagPool;
+    std::unique_ptr<CaptureFlagVisualController> captureFlagVisualizer;
+    std::unique_ptr<FloatingTextPool> damageWorldPool;
+    std::unique_ptr<FloatingTextPool> goldWorldPool;
 
     ISaveLoadController* SaveLoadController = nullptr;
     std::unique_ptr<InputManager> InputController;

@@ -24,11 +24,13 @@ void GameRoot::Start() {
     FieldContainer->Init(*_saveContainer);
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
-    UiContainer->Init(
-        UiServices{*GamePlayContainer->InputController, *GamePlayContainer->levelManager,
-                   *GamePlayContainer->currencyManager, *GamePlayContainer->WaveController,
-                   *train.SpeedUpgradeController, *train.DamageUpgradeController,
-                   *train.AddUpgradeManager, *train.MergeUpgradeManager});
+    UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();
+    UiContainer->goldWorldPool = GamePlayContainer->goldWorldPool.get();
+    UiContainer->Init(UiServices{
+        *GamePlayContainer->InputController, *GamePlayContainer->levelManager,
+        *GamePlayContainer->currencyManager, *GamePlayContainer->WaveController,
+        *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
+        *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get()});
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
         *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
     Execute();

@@ -6,6 +6,7 @@
 #include "enemies/ZombieTemplate.h"
 #include "train/CarriageSettings.h"
 #include "ui/HudSettings.h"
+#include "ui/WorldIndicatorSettings.h"
 
 namespace rr {
 
@@ -19,6 +20,7 @@ struct SceneSettings {
     HitFxSettings hitFx;
     CarriageSettings carriage;
     HudSettings hud;
+    WorldIndicatorSettings worldIndicators;
     // Hit effects made up front.
     std::int32_t hitFxPoolSize = 20;
     // Where the camera hangs above and behind the train, and how fast it follows.

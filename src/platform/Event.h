@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <string>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +43,21 @@ public:
 
     void Clear() { state_->list = std::make_shared<const List>(); }
     bool Empty() const { return state_->list->empty(); }
+
+    // The type of each subscriber's callable, in call order. A lambda's type names
+    // the function it was written in, which tells who subscribed; tests use it to
+    // check the order the composition root gives every event.
+    std::vector<std::string> CallableNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : *state_->list) {
+            const char* raw = e.fn.target_type().name();
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+            names.emplace_back(status == 0 && demangled ? demangled : raw);
+            std::free(demangled);
+        }
+        return names;
+    }
     std::size_t Count() const { return state_->list->size(); }
 
 private:
@@ -81,6 +99,7 @@ public:
     bool HasSubscribers() const { return !list_.Empty(); }
     std::size_t SubscriberCount() const { return list_.Count(); }
     void Clear() { list_.Clear(); }
+    std::vector<std::string> SubscriberNames() const { return list_.CallableNames(); }
 
 private:
     detail::SubscriberList<Handler> list_;
@@ -98,6 +117,7 @@ public:
     Subscription Subscribe(Handler fn) { return list_.Add(std::move(fn)); }
 
     bool HasSubscribers() const { return !list_.Empty(); }
+    std::vector<std::string> SubscriberNames() const { return list_.CallableNames(); }
 
     // The last subscriber's result, or nothing when there is no subscriber.
     template <typename... A>

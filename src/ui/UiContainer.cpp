@@ -3,6 +3,12 @@
 namespace rr {
 
 void UiContainer::Init(const UiServices& services) {
+    if (damageWorldPool && goldWorldPool && services.enemyController) {
+        damageWorldPool->Init();
+        goldWorldPool->Init();
+        hitIndicatorPanel_ = std::make_unique<UiWorldHitIndicatorpanel>(
+            *services.enemyController, *damageWorldPool, *goldWorldPool);
+    }
     if (trainControlPanel)
         trainControlPanel->Init(services.inputController);
     if (FinishLevelPanel)

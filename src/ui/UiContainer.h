@@ -1,5 +1,9 @@
 #pragma once
 
+#include "enemies/IEnemyController.h"
+#include "ui/FloatingTextPool.h"
+#include "ui/UiWorldHitIndicatorpanel.h"
+
 #include <memory>
 
 #include "app/IInputController.h"
@@ -32,6 +36,8 @@ struct UiServices {
     ICarriageUpgradeManager& damageUpgrade;
     ICarriageUpgradeManager& addUpgrade;
     ICarriageUpgradeManager& mergeUpgrade;
+    // The zombies whose damage and gold the world texts show; none leaves them out.
+    IEnemyController* enemyController = nullptr;
 };
 
 // Holds the designer-placed elements of the head-up display and, once at start-up, binds them
@@ -54,6 +60,9 @@ class UiContainer {
     IUiText* enemyleftText = nullptr;
     rr::FinishLevelPanel* FinishLevelPanel = nullptr;
     rr::LoadingScreen* LoadingScreen = nullptr;
+    // The floating damage and gold texts in the world.
+    FloatingTextPool* damageWorldPool = nullptr;
+    FloatingTextPool* goldWorldPool = nullptr;
 
     // The four buttons as the tutorial sees them; set by Init.
     ITutorialAffected* upgradeSpeedbuttonTutor = nullptr;
@@ -68,6 +77,7 @@ class UiContainer {
 
   private:
     NumberFormater numberFormater_;
+    std::unique_ptr<UiWorldHitIndicatorpanel> hitIndicatorPanel_;
     std::unique_ptr<GoldCurrencyPanel> goldPanel_;
     std::unique_ptr<UiWaveProgressionPanel> wavePanel_;
     std::unique_ptr<UiUpgradeLevelButton> speedButton_;
