@@ -25,6 +25,10 @@ void GameFocusController::OnApplicationQuit() {
         return;
     log_.Error("ON FOCUS CLOSE");
     onFocus_.Raise();
+    // The zombies on the field are snapshotted after each save, for the next one to
+    // write. Nothing follows a quit, so a second report writes that snapshot;
+    // otherwise the zombies walking when the game was closed would not come back.
+    onFocus_.Raise();
 }
 
 }  // namespace rr

@@ -50,11 +50,12 @@ TEST_F(GameFocusControllerTest, FocusLossWithPauseReportsTwiceAndGainsReportNoth
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(GameFocusControllerTest, QuittingWhileListeningLogsThenReports) {
+// Quitting reports twice: the second report writes the zombie snapshot the first one took.
+TEST_F(GameFocusControllerTest, QuittingWhileListeningLogsThenReportsTwice) {
     focus.StartListening(true);
     loop.PostQuitting();
     Deliver();
-    EXPECT_EQ(trace, (std::vector<std::string>{"focus after log"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"focus after log", "focus after log"}));
     EXPECT_EQ(log.lines, (std::vector<CapturingLog::Line>{{true, "ON FOCUS CLOSE"}}));
 }
 
