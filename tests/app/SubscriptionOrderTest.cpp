@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/MemoryKeyValueStore.h"
+#include "support/GameRig.h"
+#include "support/TestLevels.h"
+
+namespace rr {
+namespace {
+
+// The class that wrote each subscriber, read off the subscriber's callable type:
+// "rr::CurrencyManager::CurrencyManager(...)::{lambda(bool)#1}" names CurrencyManager.
+std::vector<std::string> Owners(const std::vector<std::string>& callables) {
+    std::vector<std::string> owners;
+    for (const std::string& c : callables) {
+        const std::size_t lambda = c.find("::{lambda");
+        std::string scope = c.substr(0, lambda == std::string::npos ? c.size() : lambda);
+        if (const std::size_t paren = scope.find('('); paren != std::string::npos)
+            scope.resize(paren);
+        const std::size_t fn = scope.rfind("::");
+        std::string cls = fn == std::string::npos ? scope : scope.substr(0, fn);
+        if (const std::size_t ns = cls.rfind("::"); ns != std::string::npos)
+            cls = cls.substr(ns + 2);
+        owners.push_back(cls);
+    }
+    return owners;
+}
+
+using Names = std::vector<std::string>;
+
+// After start-up every event that several services hear calls them in the order
+// the composition root builds them; a construction step out of place shows here.
+TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
+    MemoryKeyValueStore store;
+    GameRig rig(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    rig.Start();
+    FieldContainer& field = rig.field();
+    GamePlayContainer& play = rig.play();
+    SavesContainer& saves = *rig.root->_saveContainer;
+
+    struct Case {
+        const char* event;
+        Names actual;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"onGridCreated",
+         Owners(field.gridCreator->onGridCreated().SubscriberNames()),
+         {"GridCreator", "PropsManager", "CellsStorage", "BorderCellStorage", "FakeRailsStorage",
+          "FieldBorderChecker", "FieldDirectionChecker", "FieldModifier",
+          "FieldPendingCellsManager", "EnemyController", "WaveController", "WaveCreator"}},
+        {"OnLevelStartLoad",
+         Owners(play.levelManager->OnLevelStartLoad().SubscriberNames()),
+         {"LevelManager", "CurrencyManager", "CaptureFlagVisualController", "FxPoolManager",
+          "ProjectilePoolManager", "CarriageLevelManager", "GamePlayObserver", "FinishLevelPanel",
+          "LoadingScreen"}},
+        {"OnFieldLoaded",
+         Owners(play.levelManager->OnFieldLoaded().SubscriberNames()),
+         {"EnemyVasualCollection", "EnemyDataController", "WaveCreator", "TrainDataController"}},
+        {"OnLevelLoaded",
+         Owners(play.levelManager->OnLevelLoaded().SubscriberNames()),
+         {"LevelManager", "CaptureFlagVisualController", "GamePlayObserver", "LoadingScreen"}},
+        {"OnLevelComplete",
+         Owners(play.levelManager->OnLevelComplete().SubscriberNames()),
+         {"GamePlayObserver", "FinishLevelPanel"}},
+        {"onDataLoaded",
+         Owners(saves._gameDataSaveManager->onDataLoaded().SubscriberNames()),
+         {"LevelManager", "CurrencyManager", "WaveController", "TutorialController"}},
+        {"OnFocus",
+         Owners(rig.root->gameFocusController->OnFocus().SubscriberNames()),
+         {"SaveLoadController", "EnemyDataController"}},
+        {"onBorderAdded",
+         Owners(field.borderCellStorage->onBorderAdded().SubscriberNames()),
+         {"EnemyController"}},
+        {"OnPendingcellAdded",
+         Owners(field.pendingCellmanager->OnPendingcellAdded().SubscriberNames()),
+         {"FieldPendingCellsManager", "CaptureFlagVisualController"}},
+        {"onFakeRailAdded",
+         Owners(field.fakeCellStorage->onFakeRailAdded().SubscriberNames()),
+         {"FakeRailsStorage", "CaptureFlagVisualController"}},
+        {"CheckPendingControl",
+         Owners(field.pendingCellmanager->CheckPendingControl().SubscriberNames()),
+         {"LastCarriagePositionObserver"}},
+        {"onFieldUpdate",
+         Owners(field.fieldModifier->onFieldUpdate().SubscriberNames()),
+         {"ZonePlane"}},
+        {"onRailAdded",
+         Owners(field.railManager->onRailAdded().SubscriberNames()),
+         {"PropsManager"}},
+        {"OnPlayerCellAdded",
+         Owners(field.playerCellsStorage->OnPlayerCellAdded().SubscriberNames()),
+         {"WaveController"}},
+        {"OnCellClear",
+         Owners(play.WaveController->OnCellClear().SubscriberNames()),
+         {"WaveController"}},
+        {"OnAllWavesComplete",
+         Owners(play.WaveController->OnAllWavesComplete().SubscriberNames()),
+         {"WaveController"}},
+        {"OnEnemyKill",
+         Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberNames()),
+         {"EnemyController", "WaveController", "UiWorldHitIndicatorpanel"}},
+        // The four upgrade managers and the four buttons subscribe in their shared base
+        // classes, so only the groups' places show here.
+        {"onCurrencyChange",
+         Owners(play.currencyManager->onCurrencyChange().SubscriberNames()),
+         {"BaseUpgradeManager", "BaseUpgradeManager", "BaseUpgradeManager", "BaseUpgradeManager",
+          "GoldCurrencyPanel", "UiBaseUpgradeButton", "UiBaseUpgradeButton", "UiBaseUpgradeButton",
+          "UiBaseUpgradeButton", "CurrencyManager"}},
+        {"onInputHold",
+         Owners(play.InputController->onInputHold().SubscriberNames()),
+         {"TrainMovementController"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace rr
