@@ -19,7 +19,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan test test-plain test-asan play bench format clean levels
+.PHONY: deps build build-asan test test-plain test-asan play bench format clean levels regression-log
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -59,6 +59,12 @@ levels: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --target levelgen -j $(JOBS)
 	./build/$(PRESET)/levelgen ship tools/levelgen/shipped_levels.json assets
+
+# The expected log of the regression test, written anew from a seeded run of the first level.
+regression-log: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target test_e2e -j $(JOBS)
+	RAILRING_REGENERATE_LOG=1 ./build/$(PRESET)/tests/test_e2e --gtest_filter='RegressionLogTest.*'
 
 format:
 	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
