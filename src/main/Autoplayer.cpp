@@ -61,7 +61,9 @@ void Autoplayer::Up(const IUiObject& element) {
 void Autoplayer::AfterFrame() {
     if (mode_ == AutoplayMode::None)
         return;
-    IUiObject* drive = ui_.trainControlPanel ? ui_.trainControlPanel->trigger : nullptr;
+    IUiObject* drive = nullptr;
+    if (ui_.trainControlPanel && ui_.trainControlPanel->trigger)
+        drive = ui_.trainControlPanel->trigger;
     switch (finger_) {
         case Finger::PressingButton:
             Up(*pressed_);
