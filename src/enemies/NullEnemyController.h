@@ -8,7 +8,7 @@ namespace rr {
 
 // An enemy controller that spawns, moves and reports nothing, for builds and tests that
 // need the game without zombies.
-class NullEnemyController final : public IEnemyController {
+class NullEnemyController : public IEnemyController {
   public:
     void Update() override {}
     const std::vector<IEnemy*>& enemies() const override { return _enemies; }

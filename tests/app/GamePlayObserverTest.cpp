@@ -5,7 +5,7 @@
 
 #include "app/GamePlayObserver.h"
 #include "app/InputManager.h"
-#include "enemies/IEnemyController.h"
+#include "enemies/NullEnemyController.h"
 #include "engine/UpdateStreams.h"
 #include "support/FakeLevelManager.h"
 
@@ -25,22 +25,11 @@ class CountingWaves final : public IWaveController {
     Event<std::int32_t, std::int32_t> waveStart, enemyChange;
 };
 
-class CountingEnemies final : public IEnemyController {
+// Counts the late updates; does nothing else.
+class CountingEnemies final : public NullEnemyController {
   public:
     void Update() override { ++updates; }
-    const std::vector<IEnemy*>& enemies() const override { return none; }
-    void KillEnemy(IEnemy*) override {}
-    void DamageEnemy(IEnemy*, std::int32_t) override {}
-    void KillAllEnemies() override {}
-    void ForceKill(Int2) override {}
-    void SetLoadFieldData(EnemiesInFieldDataPtr) override {}
-    void StartWave(std::int32_t, const WaveInfo&) override {}
-    Event<IEnemy*>& OnEnemyKill() override { return kill; }
-    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return damage; }
     int updates = 0;
-    std::vector<IEnemy*> none;
-    Event<IEnemy*> kill;
-    Event<IEnemy*, std::int32_t> damage;
 };
 
 class RecordingObserver final : public IObserver {
