@@ -67,6 +67,8 @@ struct PlayState {
     std::vector<std::int32_t> upgradeLevels;
     std::vector<std::int32_t> upgradePrices;
     std::vector<EnemyInfo> zombies;
+    std::int32_t gold = 0;
+    std::int32_t wave = 0;
 };
 
 PlayState ReadPlayState(GameRig& rig) {
@@ -85,6 +87,8 @@ PlayState ReadPlayState(GameRig& rig) {
     }
     for (IEnemy* zombie : rig.play().EnemyContainer->EnemyController->enemies())
         state.zombies.push_back(zombie->GetEnemyInfo());
+    state.gold = rig.play().currencyManager->GetCurrency(CurrencyType::Gold);
+    state.wave = rig.play().WaveController->curWave();
     return state;
 }
 
@@ -183,6 +187,17 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
         EXPECT_EQ(resumed.zombies[i].isboss, left.zombies[i].isboss);
         EXPECT_LT(glm::distance(resumed.zombies[i].pose, left.zombies[i].pose), 0.1f);
     }
+    EXPECT_EQ(resumed.gold, left.gold);
+    EXPECT_EQ(resumed.wave, left.wave);
+
+    // The zombies brought back and those still to come add up to the wave's count.
+    rig.play().InputController->SetIsPressed(false);
+    for (int i = 0; i < 3000 && rig.play().WaveController->curWave() == left.wave; ++i) {
+        KillAllInPlay(*rig.play().EnemyContainer->EnemyController);
+        rig.RunFrames(1);
+    }
+    EXPECT_EQ(rig.play().WaveController->curWave(), left.wave + 1);
+    EXPECT_FALSE(rig.log.HasError("NO HIT"));
     std::filesystem::remove(analyticsPath);
 }
 
