@@ -12,6 +12,9 @@
 #include "main/CommandLine.h"
 #include "main/HeadlessGame.h"
 #include "main/SaveDump.h"
+#if RAILRING_HAS_DESKTOP
+#include "main/WindowedGame.h"
+#endif
 
 #ifndef RAILRING_DEFAULT_ASSETS
 #define RAILRING_DEFAULT_ASSETS "assets"
@@ -73,6 +76,10 @@ int main(int argc, char** argv) {
 
     if (options.headless)
         return RunHeadlessGame(options, std::move(data.value()), settings.value(), store);
-    std::fprintf(stderr, "railring: the windowed game is not built yet; run with --headless\n");
+#if RAILRING_HAS_DESKTOP
+    return RunDesktopGame(options, std::move(data.value()), settings.value(), store);
+#else
+    std::fprintf(stderr, "railring: this build has no window; run with --headless\n");
     return 2;
+#endif
 }

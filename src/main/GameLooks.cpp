@@ -1,0 +1,315 @@
+#include "main/GameLooks.h"
+
+// Only built with the desktop backend, which the renderer and the window come from.
+#if RAILRING_HAS_DESKTOP
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace rr {
+namespace {
+
+using glm::mat4;
+using glm::vec3;
+
+const mat4 kOne(1.0f);
+
+// A solid placed at a centre with a size and a turn about y, in degrees.
+mat4 At(const vec3& centre, const vec3& size, float yawDeg = 0.0f) {
+    mat4 m = glm::translate(kOne, centre);
+    if (yawDeg != 0.0f)
+        m = glm::rotate(m, glm::radians(yawDeg), vec3(0.0f, 1.0f, 0.0f));
+    return glm::scale(m, size);
+}
+
+// A solid turned about x (to lay a cylinder along z) before it is placed.
+mat4 AtAlongZ(const vec3& centre, const vec3& size) {
+    return glm::scale(
+        glm::rotate(glm::translate(kOne, centre), glm::radians(90.0f), vec3(1.0f, 0.0f, 0.0f)),
+        size);
+}
+
+// Gives every vertex of slot s the colour colours[s]; slots past the list stay white.
+SlottedMesh Painted(MeshBuilder& builder, std::initializer_list<Color> colours) {
+    SlottedMesh result = builder.Build();
+    MeshData& mesh = result.mesh;
+    mesh.colors.assign(mesh.positions.size(), Color{});
+    const std::vector<Color> list(colours);
+    for (std::size_t s = 0; s < result.slots.size() && s < list.size(); ++s) {
+        const SlotRange& range = result.slots[s];
+        for (std::uint32_t i = range.firstIndex; i < range.firstIndex + range.indexCount; ++i)
+            mesh.colors[mesh.indices[i]] = list[s];
+    }
+    return result;
+}
+
+const Color kWhite{1.0f, 1.0f, 1.0f};
+const Color kIron{0.22f, 0.23f, 0.26f};
+const Color kSteel{0.62f, 0.64f, 0.68f};
+const Color kWood{0.48f, 0.32f, 0.18f};
+const Color kGravel{0.55f, 0.52f, 0.48f};
+const Color kStone{0.72f, 0.70f, 0.66f};
+
+// Four wheels under a body of the given half width and length.
+void AddWheels(MeshBuilder& b, std::uint32_t slot, float halfWidth, float halfLength) {
+    for (const float x : {-halfWidth, halfWidth}) {
+        for (const float z : {-halfLength * 0.6f, halfLength * 0.6f}) {
+            b.AddCylinder(slot, 10,
+                          glm::scale(glm::rotate(glm::translate(kOne, vec3(x, 0.13f, z)),
+                                                 glm::radians(90.0f), vec3(0.0f, 0.0f, 1.0f)),
+                                     vec3(0.24f, 0.08f, 0.24f)));
+        }
+    }
+}
+
+SlottedMesh TrainHead() {
+    MeshBuilder b;
+    // Slot 0: the red boiler and cab; slot 1: iron parts; slot 2: the brass lamp.
+    b.AddBox(0, At({0.0f, 0.3f, -0.22f}, {0.62f, 0.34f, 0.4f}));
+    b.AddCylinder(0, 14, AtAlongZ({0.0f, 0.38f, 0.12f}, {0.46f, 0.5f, 0.46f}));
+    b.AddBox(0, At({0.0f, 0.62f, -0.24f}, {0.56f, 0.3f, 0.34f}));
+    b.AddBox(1, At({0.0f, 0.8f, -0.24f}, {0.66f, 0.06f, 0.42f}));
+    b.AddBox(1, At({0.0f, 0.16f, 0.0f}, {0.5f, 0.1f, 0.9f}));
+    b.AddCylinder(1, 10, At({0.0f, 0.72f, 0.24f}, {0.14f, 0.26f, 0.14f}));
+    b.AddCone(1, 10, At({0.0f, 0.2f, 0.44f}, {0.5f, 0.16f, 0.18f}));
+    AddWheels(b, 1, 0.3f, 0.36f);
+    b.AddSphere(2, 5, 8, At({0.0f, 0.42f, 0.38f}, {0.14f, 0.14f, 0.1f}));
+    return Painted(b, {{0.84f, 0.18f, 0.14f}, kIron, {1.0f, 0.86f, 0.35f}});
+}
+
+SlottedMesh Carriage() {
+    MeshBuilder b;
+    // Slots 0 and 1 take the level colour (the trim a darker shade of it); slot 2 is iron.
+    b.AddBox(0, At({0.0f, 0.3f, 0.0f}, {0.64f, 0.3f, 0.78f}));
+    b.AddBox(1, At({0.0f, 0.47f, 0.0f}, {0.7f, 0.05f, 0.84f}));
+    b.AddBox(1, At({0.0f, 0.19f, 0.0f}, {0.68f, 0.06f, 0.82f}));
+    b.AddBox(2, At({0.0f, 0.12f, 0.0f}, {0.46f, 0.08f, 0.7f}));
+    AddWheels(b, 2, 0.3f, 0.34f);
+    return Painted(b, {kWhite, {0.62f, 0.62f, 0.62f}, kIron});
+}
+
+SlottedMesh Canon() {
+    MeshBuilder b;
+    // Slot 0: the barrel, slot 1: the turret, slot 2: the band in the level colour. The barrel
+    // points along +z, where the fire point sits.
+    b.AddCylinder(0, 12, AtAlongZ({0.0f, 0.0f, 0.22f}, {0.13f, 0.46f, 0.13f}));
+    b.AddCylinder(0, 12, AtAlongZ({0.0f, 0.0f, 0.43f}, {0.17f, 0.06f, 0.17f}));
+    b.AddSphere(1, 6, 10, At({0.0f, 0.0f, 0.0f}, {0.34f, 0.28f, 0.34f}));
+    b.AddCylinder(1, 12, At({0.0f, -0.08f, 0.0f}, {0.4f, 0.08f, 0.4f}));
+    b.AddCylinder(2, 12, AtAlongZ({0.0f, 0.0f, 0.1f}, {0.16f, 0.07f, 0.16f}));
+    return Painted(b, {kIron, {0.5f, 0.52f, 0.56f}, kWhite});
+}
+
+SlottedMesh Zombie() {
+    MeshBuilder b;
+    // Slot 0 takes the wave's colour (skin and shirt in two shades); slot 1: eyes; slot 2:
+    // trousers. It faces +z with its arms held out, 1 unit tall.
+    b.AddBox(0, At({0.0f, 0.6f, 0.0f}, {0.34f, 0.34f, 0.2f}));
+    b.AddBox(0, At({0.0f, 0.88f, 0.02f}, {0.24f, 0.22f, 0.22f}));
+    for (const float x : {-0.22f, 0.22f})
+        b.AddBox(0, At({x, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}));
+    for (const float x : {-0.06f, 0.06f})
+        b.AddBox(1, At({x, 0.9f, 0.135f}, {0.05f, 0.04f, 0.02f}));
+    for (const float x : {-0.09f, 0.09f})
+        b.AddBox(2, At({x, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}));
+    return Painted(b, {kWhite, {0.95f, 0.9f, 0.2f}, {0.25f, 0.22f, 0.3f}});
+}
+
+SlottedMesh Projectile() {
+    MeshBuilder b;
+    b.AddSphere(0, 5, 8, At({0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.26f}));
+    return Painted(b, {{1.0f, 0.9f, 0.45f}});
+}
+
+// The track of a straight piece along z: gravel bed, five sleepers, two rails and low kerbs on
+// both sides.
+void AddStraightTrack(MeshBuilder& b) {
+    b.AddBox(3, At({0.0f, 0.015f, 0.0f}, {0.8f, 0.03f, 1.0f}));
+    for (int i = 0; i < 4; ++i) {
+        const float z = -0.375f + 0.25f * static_cast<float>(i);
+        b.AddBox(0, At({0.0f, 0.05f, z}, {0.72f, 0.05f, 0.12f}));
+    }
+    for (const float x : {-0.2f, 0.2f})
+        b.AddBox(1, At({x, 0.1f, 0.0f}, {0.05f, 0.06f, 1.0f}));
+    for (const float x : {-0.45f, 0.45f})
+        b.AddBox(2, At({x, 0.06f, 0.0f}, {0.08f, 0.12f, 1.0f}));
+}
+
+// A corner from the cell's -z edge to its +x edge: an arc round the cell corner (0.5, -0.5).
+// The wall runs round the outside of the bend, or, inverted, round the inside.
+void AddCornerTrack(MeshBuilder& b, bool inverted) {
+    const vec3 centre(0.5f, 0.0f, -0.5f);
+    const int pieces = 6;
+    for (int i = 0; i < pieces; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces);
+        // 180 degrees points along -x from the centre, 90 along +z.
+        const float angle = glm::radians(180.0f - 90.0f * t);
+        const vec3 dir(std::cos(angle), 0.0f, std::sin(angle));
+        const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+        const float arc = 3.14159265f * 0.5f / static_cast<float>(pieces);
+        b.AddBox(3, At(centre + dir * 0.5f + vec3(0, 0.015f, 0), {0.8f, 0.03f, arc * 0.55f}, yaw));
+        b.AddBox(0, At(centre + dir * 0.5f + vec3(0, 0.05f, 0), {0.72f, 0.05f, 0.12f}, yaw));
+        for (const float r : {0.3f, 0.7f})
+            b.AddBox(1, At(centre + dir * r + vec3(0, 0.1f, 0), {0.05f, 0.06f, arc * r * 1.08f},
+                           yaw + 90.0f));
+        const float wallRadius = inverted ? 0.06f : 0.95f;
+        if (!inverted)
+            b.AddBox(2, At(centre + dir * wallRadius + vec3(0, 0.06f, 0),
+                           {0.08f, 0.12f, arc * wallRadius * 1.1f}, yaw + 90.0f));
+    }
+    if (inverted)
+        b.AddCylinder(2, 10, At(centre + vec3(-0.08f, 0.1f, 0.08f), {0.16f, 0.2f, 0.16f}));
+    else
+        b.AddBox(2, At({-0.45f, 0.06f, 0.45f}, {0.1f, 0.12f, 0.1f}));
+}
+
+SlottedMesh Rail(bool corner, bool inverted) {
+    MeshBuilder b;
+    if (corner)
+        AddCornerTrack(b, inverted);
+    else
+        AddStraightTrack(b);
+    return Painted(b, {kWood, kSteel, kStone, kGravel});
+}
+
+const Color kLeaf{0.22f, 0.52f, 0.2f};
+const Color kBark{0.42f, 0.28f, 0.16f};
+
+SlottedMesh Tree() {
+    MeshBuilder b;
+    b.AddCone(0, 10, At({0.0f, 1.0f, 0.0f}, {0.9f, 0.9f, 0.9f}));
+    b.AddCone(0, 10, At({0.0f, 1.5f, 0.0f}, {0.7f, 0.8f, 0.7f}));
+    b.AddCylinder(1, 8, At({0.0f, 0.3f, 0.0f}, {0.18f, 0.6f, 0.18f}));
+    return Painted(b, {kLeaf, kBark});
+}
+
+SlottedMesh Bush() {
+    MeshBuilder b;
+    b.AddSphere(0, 5, 8, At({0.0f, 0.25f, 0.0f}, {0.6f, 0.45f, 0.6f}));
+    b.AddSphere(0, 5, 8, At({0.25f, 0.2f, 0.1f}, {0.4f, 0.35f, 0.4f}));
+    b.AddSphere(1, 4, 6, At({-0.1f, 0.42f, 0.2f}, {0.1f, 0.1f, 0.1f}));
+    return Painted(b, {{0.3f, 0.6f, 0.25f}, {0.85f, 0.2f, 0.25f}});
+}
+
+SlottedMesh Rock() {
+    MeshBuilder b;
+    b.AddSphere(0, 4, 7, At({0.0f, 0.15f, 0.0f}, {0.7f, 0.42f, 0.55f}, 20.0f));
+    b.AddSphere(1, 4, 6, At({0.28f, 0.1f, 0.15f}, {0.3f, 0.22f, 0.28f}));
+    return Painted(b, {{0.55f, 0.55f, 0.56f}, {0.45f, 0.44f, 0.42f}});
+}
+
+SlottedMesh Cactus() {
+    MeshBuilder b;
+    b.AddCylinder(0, 10, At({0.0f, 0.55f, 0.0f}, {0.26f, 1.1f, 0.26f}));
+    b.AddSphere(0, 4, 8, At({0.0f, 1.1f, 0.0f}, {0.26f, 0.2f, 0.26f}));
+    b.AddCylinder(0, 8, At({0.22f, 0.6f, 0.0f}, {0.14f, 0.4f, 0.14f}));
+    b.AddCylinder(0, 8, At({-0.2f, 0.45f, 0.0f}, {0.14f, 0.3f, 0.14f}));
+    b.AddSphere(1, 4, 6, At({0.0f, 1.22f, 0.0f}, {0.1f, 0.08f, 0.1f}));
+    return Painted(b, {{0.32f, 0.6f, 0.3f}, {0.95f, 0.45f, 0.6f}});
+}
+
+SlottedMesh Skull() {
+    MeshBuilder b;
+    b.AddSphere(0, 6, 10, At({0.0f, 0.2f, 0.0f}, {0.4f, 0.36f, 0.44f}));
+    b.AddBox(0, At({0.0f, 0.08f, 0.14f}, {0.22f, 0.12f, 0.14f}));
+    for (const float x : {-0.08f, 0.08f})
+        b.AddSphere(1, 4, 6, At({x, 0.22f, 0.19f}, {0.1f, 0.1f, 0.06f}));
+    return Painted(b, {{0.92f, 0.9f, 0.82f}, {0.12f, 0.1f, 0.1f}});
+}
+
+SlottedMesh Crystal() {
+    MeshBuilder b;
+    b.AddCone(0, 5, At({0.0f, 0.5f, 0.0f}, {0.3f, 1.0f, 0.3f}));
+    b.AddCone(0, 5, At({0.2f, 0.3f, 0.1f}, {0.2f, 0.6f, 0.2f}, 30.0f));
+    b.AddCone(1, 5, At({-0.16f, 0.25f, -0.08f}, {0.18f, 0.5f, 0.18f}, 60.0f));
+    b.AddSphere(1, 3, 6, At({0.0f, 0.03f, 0.0f}, {0.5f, 0.08f, 0.5f}));
+    return Painted(b, {{0.7f, 0.5f, 0.95f}, {0.45f, 0.85f, 0.9f}});
+}
+
+SlottedMesh Ground() {
+    MeshBuilder b;
+    b.AddQuad(0, At({0.0f, 0.0f, 0.0f}, {600.0f, 1.0f, 600.0f}));
+    return Painted(b, {kWhite});
+}
+
+// A ring with a mark in its middle, drawn on an inverted corner.
+std::vector<std::uint8_t> InvertedMarkPixels(int size) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size * size * 4), 0);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const bool ring = r > 0.55f && r < 0.8f;
+            const bool dot = r < 0.25f;
+            if (!ring && !dot)
+                continue;
+            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * size + x) * 4)];
+            p[0] = 250;
+            p[1] = 200;
+            p[2] = 60;
+            p[3] = 220;
+        }
+    }
+    return rgba;
+}
+
+}  // namespace
+
+void RegisterGameLooks(Renderer& renderer) {
+    using namespace LookNames;
+    renderer.RegisterMesh(kGround, Ground());
+    renderer.RegisterMesh(kTrainHead, TrainHead());
+    renderer.RegisterMesh(kCarriage, Carriage());
+    renderer.RegisterMesh(kCanon, Canon());
+    renderer.RegisterMesh(kZombie, Zombie());
+    renderer.RegisterMesh(kProjectile, Projectile());
+    renderer.RegisterMesh(kRailStraight, Rail(false, false));
+    renderer.RegisterMesh(kRailCorner, Rail(true, false));
+    renderer.RegisterMesh(kRailCornerInverted, Rail(true, true));
+    renderer.RegisterMesh("tree", Tree());
+    renderer.RegisterMesh("bush", Bush());
+    renderer.RegisterMesh("rock", Rock());
+    renderer.RegisterMesh("cactus", Cactus());
+    renderer.RegisterMesh("skull", Skull());
+    renderer.RegisterMesh("crystal", Crystal());
+
+    const int markSize = 32;
+    const std::vector<std::uint8_t> mark = InvertedMarkPixels(markSize);
+    renderer.RegisterTexture(kRailInvertedPicture, markSize, markSize, mark.data());
+
+    ParticleStyle hit;
+    hit.count = 16;
+    hit.lifetime = 0.4f;
+    hit.speed = 3.5f;
+    hit.startSize = 0.3f;
+    hit.endSize = 0.06f;
+    hit.startColor = Color(1.0f, 0.9f, 0.5f, 1.0f);
+    hit.endColor = Color(0.9f, 0.2f, 0.1f, 0.0f);
+    renderer.RegisterParticleStyle("hit", hit);
+
+    ParticleStyle muzzle;
+    muzzle.count = 8;
+    muzzle.lifetime = 0.14f;
+    muzzle.speed = 4.0f;
+    muzzle.spreadDegrees = 25.0f;
+    muzzle.startSize = 0.28f;
+    muzzle.endSize = 0.05f;
+    muzzle.startColor = Color(1.0f, 0.95f, 0.7f, 1.0f);
+    muzzle.endColor = Color(1.0f, 0.5f, 0.1f, 0.0f);
+    muzzle.gravity = Vec3(0.0f);
+    renderer.RegisterParticleStyle("muzzleFlash", muzzle);
+    renderer.RegisterParticleStyle("muzzle", muzzle);
+}
+
+}  // namespace rr
+
+#endif  // RAILRING_HAS_DESKTOP
