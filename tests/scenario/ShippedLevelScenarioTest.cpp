@@ -48,7 +48,8 @@ std::vector<Json> ReadJsonLines(const std::filesystem::path& path) {
 // The number of reported events of the name for the stage.
 int CountStageEvents(const std::vector<Json>& events, const std::string& name, int stage) {
     return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Json& e) {
-        return e.value("event", "") == name && e["params"].value("level_number", -1) == stage;
+        return e.value("event", "") == name &&
+               e.value("params", Json::object()).value("level_number", -1) == stage;
     }));
 }
 
