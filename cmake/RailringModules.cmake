@@ -31,7 +31,8 @@ function(railring_tests name dir)
   # checker cannot trace to their owner and reports as leaks; programs that open a
   # GL context keep the address checks but not the leak check.
   if(name MATCHES "^test_(desktop|window)$")
-    list(APPEND _env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
+    # One variable only: the discovered tests take a single ENVIRONMENT entry.
+    set(_env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${_env}")
 endfunction()
