@@ -33,7 +33,7 @@ class FieldBorderChecker final : public IFieldBorderChecker {
     GridData _gridData;
     IFieldPositionCellHelper& _fieldPositionCellHelper;
     // Held for the field's wiring; the check itself goes through the state controller.
-    IPlayerCellsStorage& _playerCellsStorage;
+    [[maybe_unused]] IPlayerCellsStorage& _playerCellsStorage;
     float GridsizeX = 0.0f;
     float GridsizeY = 0.0f;
     ICellStateController& _cellStateController;
