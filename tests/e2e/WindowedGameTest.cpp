@@ -1,0 +1,315 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "e2e/GameRunFixture.h"
+#include "engine/TweenService.h"
+#include "engine/ui/UiCanvas.h"
+#include "ui/HudSettings.h"
+#include "ui/HudTemplate.h"
+#include "ui/UiTrainControlPanel.h"
+
+namespace rr::e2e {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// Where the default head-up display puts its parts in a 540 x 960 window, from the same
+// template the game builds it with.
+struct HudRects {
+    UiScreenRect gold;
+    UiScreenRect addButton;
+    UiScreenRect damageButton;
+    UiScreenRect drive;
+};
+
+HudRects DefaultHudRects() {
+    UiCanvas canvas(Vec2(kWidth, kHeight));
+    TweenService tweens;
+    HudSettings settings;
+    HudTemplate hud(canvas, settings, NumberFormater(), tweens);
+    UiContainer& ui = hud.Container();
+    HudRects rects;
+    rects.gold = canvas.ScreenRect(*ui.goldText);
+    rects.addButton = canvas.ScreenRect(*ui.AddButton->Button);
+    rects.damageButton = canvas.ScreenRect(*ui.DamageButton->Button);
+    rects.drive = canvas.ScreenRect(*ui.trainControlPanel->trigger);
+    return rects;
+}
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    const unsigned char* At(int x, int y) const {
+        return &rgb[static_cast<std::size_t>((y * width + x) * 3)];
+    }
+};
+
+std::optional<Image> LoadPng(const std::filesystem::path& path) {
+    Image image;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
+    if (pixels == nullptr)
+        return std::nullopt;
+    image.rgb.assign(pixels, pixels + image.width * image.height * 3);
+    stbi_image_free(pixels);
+    return image;
+}
+
+// The share of the pixels inside rect (shrunk by a margin, clear of rounded corners) that
+// pass the test.
+template <typename F>
+double ShareOf(const Image& image, const UiScreenRect& rect, F&& test) {
+    int passed = 0, total = 0;
+    for (int y = static_cast<int>(rect.min.y) + 4; y < static_cast<int>(rect.max.y) - 4; ++y) {
+        for (int x = static_cast<int>(rect.min.x) + 4; x < static_cast<int>(rect.max.x) - 4; ++x) {
+            const unsigned char* p = image.At(x, y);
+            passed += test(p[0], p[1], p[2]) ? 1 : 0;
+            ++total;
+        }
+    }
+    return total > 0 ? static_cast<double>(passed) / total : 0.0;
+}
+
+// A child process of the game that keeps running while the test works its window.
+class GameProcess {
+  public:
+    GameProcess(const std::vector<std::string>& args, const std::filesystem::path& log,
+                const std::string& display) {
+        std::vector<std::string> all{RAILRING_BINARY};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string displayVar = "DISPLAY=" + display;
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            ::unsetenv("SDL_VIDEODRIVER");
+            ::setenv("DISPLAY", display.c_str(), 1);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~GameProcess() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Asks the game to quit as a desktop does when its window is closed, and waits for it.
+    int Quit() {
+        ::kill(pid_, SIGTERM);
+        return Wait(std::chrono::seconds(20));
+    }
+
+  private:
+    int Wait(std::chrono::seconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
+
+bool HasTool(const char* name) {
+    return std::system(fmt::format("command -v {} >/dev/null 2>&1", name).c_str()) == 0;
+}
+
+// The game in a real X server of its own, driven by real pointer events.
+class XvfbWindowTest : public GameRunFixture {
+  protected:
+    void SetUp() override {
+        GameRunFixture::SetUp();
+        if (!HasTool("Xvfb") || !HasTool("xdotool"))
+            GTEST_SKIP() << "Xvfb or xdotool is missing (make deps installs them)";
+        // A display number no other X server of this machine holds.
+        for (int n = 90 + static_cast<int>(::getpid() % 300); n < 1000; ++n) {
+            if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", n)) &&
+                !std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", n))) {
+                display_ = fmt::format(":{}", n);
+                break;
+            }
+        }
+        // The screen is the window's size, so the centred window lies at the screen's origin.
+        xvfb_ = ::fork();
+        if (xvfb_ == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            const std::string screen = fmt::format("{}x{}x24", kWidth, kHeight);
+            ::execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                     "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 100 && !Xdo("getdisplaygeometry"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(Xdo("getdisplaygeometry")) << "Xvfb did not start on " << display_;
+    }
+
+    void TearDown() override {
+        if (xvfb_ > 0) {
+            ::kill(xvfb_, SIGTERM);
+            ::waitpid(xvfb_, nullptr, 0);
+        }
+        GameRunFixture::TearDown();
+    }
+
+    bool Xdo(const std::string& command) const {
+        return std::system(fmt::format("DISPLAY={} xdotool {} >/dev/null 2>&1", display_, command)
+                               .c_str()) == 0;
+    }
+
+    std::unique_ptr<GameProcess> Start(bool newGame) const {
+        std::vector<std::string> args{
+            "--save", save_.string(), "--analytics", analytics_.string(), "--seed", "7"};
+        if (newGame)
+            args.push_back("--new-game");
+        auto game = std::make_unique<GameProcess>(args, dir_ / "game.log", display_);
+        // The window is up and the level loaded well within this.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        return game;
+    }
+
+    // Holds the left button down at the centre of rect for the given time, as a finger would.
+    void Press(const UiScreenRect& rect, int milliseconds) const {
+        const Vec2 at = rect.Center();
+        EXPECT_TRUE(Xdo(fmt::format("mousemove {} {} mousedown 1 sleep {} mouseup 1",
+                                    static_cast<int>(at.x), static_cast<int>(at.y),
+                                    static_cast<double>(milliseconds) / 1000.0)));
+    }
+
+    Json TrainData() const {
+        const Json save = DumpSaveJson();
+        if (!save.contains("TrainData"))
+            return Json::object();
+        return Json::parse(save["TrainData"].get<std::string>(), nullptr, false);
+    }
+
+    std::string display_;
+    pid_t xvfb_ = -1;
+};
+
+TEST_F(XvfbWindowTest, HoldingTheDriveControlMovesTheHeadToAnotherRailAndQuittingSaves) {
+    const HudRects hud = DefaultHudRects();
+    {
+        auto game = Start(true);
+        ASSERT_EQ(game->Quit(), 0);
+    }
+    const Json before = TrainData();
+    ASSERT_TRUE(before.contains("trainPose")) << before.dump();
+    {
+        auto game = Start(false);
+        Press(hud.drive, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(game->Quit(), 0);
+    }
+    const Json after = TrainData();
+    ASSERT_TRUE(after.contains("trainPose")) << after.dump();
+    EXPECT_NE(before["trainPose"], after["trainPose"])
+        << "the head stayed on its rail: " << after.dump();
+}
+
+TEST_F(XvfbWindowTest, PressingAddDuringTheTutorialBuysACarriage) {
+    const HudRects hud = DefaultHudRects();
+    // Two new games of the same seed, alike but for one press of the add button.
+    auto playNewGame = [&](bool pressAdd) {
+        auto game = Start(true);
+        if (pressAdd)
+            Press(hud.addButton, 150);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(game->Quit(), 0);
+        return TrainData()["carrages"].size();
+    };
+    const std::size_t carriagesBefore = playNewGame(false);
+    const std::size_t carriagesAfter = playNewGame(true);
+    // A new game's train is one carriage, which the save only records once the train changes.
+    EXPECT_GT(carriagesAfter, carriagesBefore);
+    EXPECT_EQ(carriagesAfter, 2u);
+}
+
+// Without any X server: the windowed game drawn offscreen, as in CI.
+class OffscreenWindowTest : public GameRunFixture {};
+
+TEST_F(OffscreenWindowTest, PlaysByItselfAndItsLastFrameShowsTheSceneAndTheHud) {
+    const std::filesystem::path shot = dir_ / "last.png";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const RunResult run =
+        Run({"--save", save_.string(), "--analytics", analytics_.string(), "--new-game", "--seed",
+             "5", "--autoplay", "full", "--frames", "400", "--window",
+             fmt::format("{}x{}", kWidth, kHeight), "--screenshot", shot.string(), "--stats"});
+    ::unsetenv("SDL_VIDEODRIVER");
+    if (run.exitCode != 0 && run.err.find("not even an offscreen window") != std::string::npos)
+        GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+    ASSERT_EQ(run.exitCode, 0) << Tail(run.err);
+    EXPECT_NE(run.out.find("GL_RENDERER"), std::string::npos) << run.out;
+
+    const std::optional<Image> image = LoadPng(shot);
+    ASSERT_TRUE(image) << "no readable PNG at " << shot;
+    ASSERT_EQ(image->width, kWidth);
+    ASSERT_EQ(image->height, kHeight);
+
+    // Not blank: the scene's upper half holds many colours.
+    std::vector<bool> seen(1 << 15, false);
+    int colours = 0;
+    for (int y = 0; y < kHeight / 2; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned char* p = image->At(x, y);
+            const int key = ((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3);
+            colours += seen[static_cast<std::size_t>(key)] ? 0 : 1;
+            seen[static_cast<std::size_t>(key)] = true;
+        }
+    }
+    EXPECT_GT(colours, 200);
+
+    const HudRects hud = DefaultHudRects();
+    // The gold counter sits on a dark see-through panel.
+    EXPECT_GT(ShareOf(*image, hud.gold,
+                      [](int r, int g, int b) { return r + g + b < 3 * 110 || r > 200; }),
+              0.9);
+    // The upgrade buttons are blue, dimmed or not.
+    for (const UiScreenRect& button : {hud.addButton, hud.damageButton}) {
+        EXPECT_GT(ShareOf(*image, button, [](int r, int, int b) { return b > r + 20; }) +
+                      ShareOf(*image, button,
+                              [](int r, int g, int b) { return r > 150 && g < 150 && b < 150; }),
+                  0.6);
+    }
+    // The drive control is a wide green bar.
+    EXPECT_GT(ShareOf(*image, hud.drive, [](int r, int g, int b) { return g > r + 40 && g > b; }),
+              0.8);
+}
+
+}  // namespace
+}  // namespace rr::e2e
