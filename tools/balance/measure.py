@@ -52,9 +52,8 @@ def measure_seed(binary, assets, seed, levels):
             result.append({
                 "seconds": (starts[level + 1] - starts[level]) / FRAME_RATE,
                 "stats": stats,
-                "carriages": len(carriages),
-                "levels": sorted((c.get("level", c.get("Level", 0)) for c in carriages),
-                                 reverse=True) if carriages and isinstance(carriages[0], dict) else carriages,
+                # The saved train is the list of its carriages' levels, head first.
+                "train": carriages,
             })
         return result
 
@@ -84,7 +83,7 @@ def main():
             st = r["stats"]
             missing = [k for k, v in st.items() if v == 0]
             print(f"seed {s} level {level}: {r['seconds']:.0f} s, bought {st}, "
-                  f"train {r['levels']}" + (f"  NOT BOUGHT: {missing}" if missing else ""))
+                  f"carriage levels {r['train']}" + (f"  NOT BOUGHT: {missing}" if missing else ""))
 
 
 if __name__ == "__main__":
