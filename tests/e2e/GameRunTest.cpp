@@ -77,9 +77,10 @@ Json FieldProgress(const Json& save) {
 }
 
 TEST_F(GameRunTest, QuitMidWaveResumesTheSameWaveWithItsGoldTrainAndZombies) {
-    // The first of these run lengths that ends inside a wave, with zombies killed and left.
+    // The first of these run lengths that ends inside a wave, after some kills (gold earned),
+    // with zombies walking on the field.
     ProgressLine last;
-    long long frames = 0;
+    Json before;
     for (long long candidate : {300LL, 480LL, 200LL, 720LL, 120LL}) {
         const RunResult run = Play({"--new-game", "--seed", "9", "--autoplay", "full", "--frames",
                                     std::to_string(candidate)});
@@ -87,14 +88,17 @@ TEST_F(GameRunTest, QuitMidWaveResumesTheSameWaveWithItsGoldTrainAndZombies) {
         const std::vector<std::string> lines = Lines(run.out);
         ASSERT_FALSE(lines.empty());
         last = ParseProgress(lines.back());
-        if (last.killed > 0 && last.killed < last.total && last.gold > 0) {
-            frames = candidate;
+        before = DumpSaveJson();
+        const Json zombies =
+            Json::parse(before.value("EnemiesData", std::string()), nullptr, false);
+        if (last.killed < last.total && last.gold > 0 && zombies.is_object() &&
+            !zombies.value("enemiesInField", Json::array()).empty()) {
             break;
         }
+        before = Json();
     }
-    ASSERT_NE(frames, 0) << "no run length lands in the middle of a wave any more; pick others";
-
-    const Json before = DumpSaveJson();
+    ASSERT_FALSE(before.is_null())
+        << "no run length lands in the middle of a wave with zombies walking; pick others";
     ASSERT_EQ(before.value("Level", -1) + 1, last.level);
     ASSERT_EQ(before.value("Wave", -1) + 1, last.wave);
     const Json train = Json::parse(before.value("TrainData", std::string()), nullptr, false);
