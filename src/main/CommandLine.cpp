@@ -8,6 +8,27 @@
 
 namespace rr {
 
+namespace {
+
+// A check with a message a person can act on (CLI11's own range checks print the
+// whole range of a double).
+CLI::Validator WholeNumberAtLeast(long long least, const std::string& what) {
+    return CLI::Validator(
+        [least, what](std::string& v) {
+            std::size_t used = 0;
+            long long n = 0;
+            try {
+                n = std::stoll(v, &used);
+            } catch (const std::exception&) {
+                return "expected " + what;
+            }
+            return used == v.size() && n >= least ? std::string() : "expected " + what;
+        },
+        "N");
+}
+
+}  // namespace
+
 ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& defaultAssets,
                                const std::string& defaultSave) {
     Options o;
@@ -25,11 +46,11 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
     app.add_flag("--headless", o.headless, "run without a window, every frame 1/60 s");
     long long frames = 0;
     auto* framesOpt = app.add_option("--frames", frames, "stop after this many frames")
-                          ->check(CLI::PositiveNumber);
+                          ->check(WholeNumberAtLeast(1, "a whole number above 0"));
     int untilLevel = 0;
     auto* untilOpt =
         app.add_option("--until-level", untilLevel, "stop once this level number has started")
-            ->check(CLI::NonNegativeNumber);
+            ->check(WholeNumberAtLeast(0, "a level number of 0 or more"));
     const std::map<std::string, AutoplayMode> modes{
         {"none", AutoplayMode::None}, {"drive", AutoplayMode::Drive}, {"full", AutoplayMode::Full}};
     app.add_option("--autoplay", o.autoplay,

@@ -62,7 +62,7 @@ int RunHeadlessGame(const Options& options, DesignerData data, SceneSettings set
         if (options.untilLevel && play.levelManager->currentLevel() >= *options.untilLevel)
             break;
     }
-    progress.Finish();
+    progress.Leave();
     log.Info(
         fmt::format("ran {} frames, {:.1f} s of game time", ran, static_cast<double>(ran) / 60.0));
     runner.Quit();

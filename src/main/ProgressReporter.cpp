@@ -28,9 +28,17 @@ ProgressReporter::ProgressReporter(ILevelManager& levels, IWaveController& waves
 }
 
 void ProgressReporter::Finish() {
+    Close("done");
+}
+
+void ProgressReporter::Leave() {
+    Close("left");
+}
+
+void ProgressReporter::Close(const char* what) {
     if (!inWave_)
         return;
-    Line("done");
+    Line(what);
     inWave_ = false;
 }
 

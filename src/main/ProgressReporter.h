@@ -18,11 +18,14 @@ class ProgressReporter {
     ProgressReporter(ILevelManager& levels, IWaveController& waves,
                      std::function<std::int32_t()> gold, std::FILE* out);
 
-    // Closes the wave in progress, if any, as the run ends.
+    // Closes the wave in progress, if any: "done" when the wave or level ended, "left"
+    // when the run ends in the middle of it.
     void Finish();
+    void Leave();
 
   private:
     void Line(const char* what);
+    void Close(const char* what);
 
     ILevelManager& levels_;
     std::function<std::int32_t()> gold_;
