@@ -84,7 +84,7 @@ void LookAnimator::PoseZombie(SceneNode& zombie, AnimatorParams& animator) const
                         static_cast<float>(reinterpret_cast<std::uintptr_t>(&zombie) % 97u);
     if (animator.GetBool("IsAttacking")) {
         const float swing = 0.5f + 0.5f * std::sin(phase * 1.4f);
-        const float lean = 12.0f + 20.0f * swing * (1.0f + animator.GetFloat("AttackId"));
+        const float lean = 8.0f + 10.0f * swing * (1.0f + animator.GetFloat("AttackId"));
         body->SetLocalRotation(Rotation::Euler(lean, 0.0f, 0.0f));
         body->SetLocalPosition(Vec3(0.0f, 0.0f, 0.08f * swing));
     } else {
