@@ -29,8 +29,10 @@ function(railring_tests name dir)
   set(_env "RAILRING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   # The software GL driver compiles shaders into code whose allocations the leak
   # checker cannot trace to their owner and reports as leaks; programs that open a
-  # GL context keep the address checks but not the leak check.
-  if(name MATCHES "^test_(desktop|window)$")
+  # GL context (the end-to-end tests start the windowed game too) keep the address
+  # checks but not the leak check. The game's own code is leak-checked in-process
+  # by the scenario and game-root tests.
+  if(name MATCHES "^test_(desktop|window|e2e)$")
     # One variable only: the discovered tests take a single ENVIRONMENT entry.
     set(_env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
   endif()
