@@ -8,6 +8,7 @@
 #include "combat/IProjectilePoolManager.h"
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
+#include "enemies/NullEnemyController.h"
 #include "engine/UpdateStreams.h"
 #include "platform/ITime.h"
 #include "platform/SceneNode.h"
@@ -67,22 +68,11 @@ class TestEnemy final : public IEnemy {
 };
 
 // An enemy controller that only holds the list the cannons read.
-class ListEnemyController final : public IEnemyController {
+class ListEnemyController final : public NullEnemyController {
   public:
-    void Update() override {}
     const std::vector<IEnemy*>& enemies() const override { return list; }
-    void KillEnemy(IEnemy*) override {}
-    void DamageEnemy(IEnemy*, std::int32_t) override {}
-    void KillAllEnemies() override {}
-    void ForceKill(Int2) override {}
-    void SetLoadFieldData(EnemiesInFieldDataPtr) override {}
-    void StartWave(std::int32_t, const WaveInfo&) override {}
-    Event<IEnemy*>& OnEnemyKill() override { return kill; }
-    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return damage; }
 
     std::vector<IEnemy*> list;
-    Event<IEnemy*> kill;
-    Event<IEnemy*, std::int32_t> damage;
 };
 
 // One shot as a cannon fired it.

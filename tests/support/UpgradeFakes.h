@@ -8,6 +8,7 @@
 #include "combat/ITrainDamageManager.h"
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
+#include "enemies/NullEnemyController.h"
 #include "persistence/ITrainDataManager.h"
 #include "platform/IApplication.h"
 #include "rails/IRailData.h"
@@ -140,23 +141,13 @@ class RecordZombie final : public IEnemy {
 };
 
 // An enemy controller holding the zombies the test puts in and the record it was handed.
-class ListEnemyController final : public IEnemyController {
+class ListEnemyController final : public NullEnemyController {
   public:
-    void Update() override {}
     const std::vector<IEnemy*>& enemies() const override { return list; }
-    void KillEnemy(IEnemy*) override {}
-    void DamageEnemy(IEnemy*, std::int32_t) override {}
-    void KillAllEnemies() override {}
-    void ForceKill(Int2) override {}
     void SetLoadFieldData(EnemiesInFieldDataPtr data) override { loaded = std::move(data); }
-    void StartWave(std::int32_t, const WaveInfo&) override {}
-    Event<IEnemy*>& OnEnemyKill() override { return kill; }
-    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return damage; }
 
     std::vector<IEnemy*> list;
     EnemiesInFieldDataPtr loaded;
-    Event<IEnemy*> kill;
-    Event<IEnemy*, std::int32_t> damage;
 };
 
 // An application whose focus, pause and quit callbacks the test calls.
