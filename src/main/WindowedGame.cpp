@@ -196,7 +196,7 @@ WindowedRunResult RunWindowedGame(const Options& options, DesignerData&& data,
             log.Info(fmt::format("wrote the last frame to {}", options.screenshot));
     }
     if (progress)
-        progress->Finish();
+        progress->Leave();
     if (options.stats) {
         std::printf(
             "frame time: median %.2f ms, 99th percentile %.2f ms over %zu frames "
