@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/PlatformServices.h"
-#include "combat/Projectile.h"
 #include "app/SceneSettings.h"
 #include "combat/FxPool.h"
 #include "combat/FxPoolManager.h"
+#include "combat/Projectile.h"
 #include "combat/ProjectileFabric.h"
 #include "combat/ProjectilePool.h"
 #include "combat/ProjectilePoolManager.h"

@@ -95,7 +95,8 @@ class Overrides {
         return {c[0], c[1], c[2], c[3]};
     }
     std::string Path(const std::string& name) const {
-        if (path_.empty() || name.empty()) return path_.empty() ? name : path_;
+        if (path_.empty() || name.empty())
+            return path_.empty() ? name : path_;
         return path_ + "." + name;
     }
     [[noreturn]] void Fail(const std::string& name, std::string expected) const {

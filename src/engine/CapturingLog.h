@@ -9,7 +9,7 @@ namespace rr {
 
 // Keeps every line it is given, for tests and for tools that report them later.
 class CapturingLog final : public ILog {
-public:
+  public:
     struct Line {
         bool error;
         std::string text;
@@ -21,17 +21,20 @@ public:
 
     bool HasError(std::string_view text) const {
         for (const auto& l : lines)
-            if (l.error && l.text == text) return true;
+            if (l.error && l.text == text)
+                return true;
         return false;
     }
     bool HasInfo(std::string_view text) const {
         for (const auto& l : lines)
-            if (!l.error && l.text == text) return true;
+            if (!l.error && l.text == text)
+                return true;
         return false;
     }
     std::size_t ErrorCount() const {
         std::size_t n = 0;
-        for (const auto& l : lines) n += l.error ? 1 : 0;
+        for (const auto& l : lines)
+            n += l.error ? 1 : 0;
         return n;
     }
     void Clear() { lines.clear(); }

@@ -6,7 +6,7 @@ namespace rr {
 
 // Writes each line to stderr as "[info] TEXT" or "[error] TEXT".
 class StderrLog final : public ILog {
-public:
+  public:
     void Info(std::string_view text) override;
     void Error(std::string_view text) override;
 };

@@ -9,10 +9,15 @@ namespace rr {
 
 // The field's dimensions; part of the field's stored text.
 class FieldProperty {
-public:
+  public:
     FieldProperty() = default;
-    FieldProperty(std::int32_t gridsizeX, std::int32_t gridsizeY, float cellSize, Vec2 startPose, Vec2 offset_)
-        : GridsizeX(gridsizeX), GridsizeY(gridsizeY), CellSize(cellSize), StartPose(startPose), offset(offset_) {}
+    FieldProperty(std::int32_t gridsizeX, std::int32_t gridsizeY, float cellSize, Vec2 startPose,
+                  Vec2 offset_)
+        : GridsizeX(gridsizeX),
+          GridsizeY(gridsizeY),
+          CellSize(cellSize),
+          StartPose(startPose),
+          offset(offset_) {}
 
     std::int32_t GridsizeX = 0;
     std::int32_t GridsizeY = 0;

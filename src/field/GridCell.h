@@ -12,7 +12,7 @@ namespace rr {
 // One cell of the play field. Cells are shared by every service that holds the
 // grid and compared by identity.
 class GridCell {
-public:
+  public:
     GridCell(Vec3 centerPose_, float halfSize, Int2 index_)
         : centerPose(centerPose_), hafSize(halfSize), index(index_) {}
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cxxabi.h>
 #include <cstdint>
 #include <cstdlib>
-#include <cxxabi.h>
-#include <string>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Subscription.h"
@@ -20,7 +20,7 @@ namespace detail {
 // the event runs are seen from the next raise on, and raising never allocates.
 template <typename Fn>
 class SubscriberList {
-public:
+  public:
     struct Entry {
         std::uint64_t id;
         Fn fn;
@@ -37,7 +37,8 @@ public:
         state.list = std::move(next);
         std::weak_ptr<State> weak = state_;
         return Subscription([weak, id] {
-            if (auto s = weak.lock()) Remove(*s, id);
+            if (auto s = weak.lock())
+                Remove(*s, id);
         });
     }
 
@@ -60,7 +61,7 @@ public:
     }
     std::size_t Count() const { return state_->list->size(); }
 
-private:
+  private:
     struct State {
         std::shared_ptr<const List> list = std::make_shared<const List>();
         std::uint64_t nextId = 1;
@@ -70,7 +71,8 @@ private:
         auto next = std::make_shared<List>();
         next->reserve(state.list->size());
         for (const auto& e : *state.list) {
-            if (e.id != id) next->push_back(e);
+            if (e.id != id)
+                next->push_back(e);
         }
         state.list = std::move(next);
     }
@@ -85,7 +87,7 @@ private:
 // again from inside one of its own subscribers.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Subscription Subscribe(Handler fn) { return list_.Add(std::move(fn)); }
@@ -93,7 +95,8 @@ public:
     template <typename... A>
     void Raise(A&&... args) const {
         const auto snapshot = list_.Snapshot();
-        for (const auto& entry : *snapshot) entry.fn(args...);
+        for (const auto& entry : *snapshot)
+            entry.fn(args...);
     }
 
     bool HasSubscribers() const { return !list_.Empty(); }
@@ -101,7 +104,7 @@ public:
     void Clear() { list_.Clear(); }
     std::vector<std::string> SubscriberNames() const { return list_.CallableNames(); }
 
-private:
+  private:
     detail::SubscriberList<Handler> list_;
 };
 
@@ -111,7 +114,7 @@ class PredicateEvent;
 // A multicast predicate: every subscriber runs, the last one's answer counts.
 template <typename R, typename... Args>
 class PredicateEvent<R(Args...)> {
-public:
+  public:
     using Handler = std::function<R(Args...)>;
 
     Subscription Subscribe(Handler fn) { return list_.Add(std::move(fn)); }
@@ -124,25 +127,27 @@ public:
     std::optional<R> Invoke(A&&... args) const {
         const auto snapshot = list_.Snapshot();
         std::optional<R> result;
-        for (const auto& entry : *snapshot) result = entry.fn(args...);
+        for (const auto& entry : *snapshot)
+            result = entry.fn(args...);
         return result;
     }
 
-private:
+  private:
     detail::SubscriberList<Handler> list_;
 };
 
 // A value that hands itself to each new subscriber and then every change.
 template <typename T>
 class Observable {
-public:
+  public:
     explicit Observable(T initial = T{}) : value_(std::move(initial)) {}
 
     const T& Value() const { return value_; }
 
     // Notifies only when the value changes.
     void Set(const T& value) {
-        if (value_ == value) return;
+        if (value_ == value)
+            return;
         value_ = value;
         changed_.Raise(value_);
     }
@@ -158,7 +163,7 @@ public:
         return changed_.Subscribe(std::move(fn));
     }
 
-private:
+  private:
     T value_;
     Event<const T&> changed_;
 };

@@ -10,7 +10,7 @@ namespace rr {
 
 // The persistent store of integers and strings the game saves its progress in.
 class IKeyValueStore {
-public:
+  public:
     virtual ~IKeyValueStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;

@@ -6,7 +6,7 @@ namespace rr {
 
 // The game's diagnostic log, with an information and an error level.
 class ILog {
-public:
+  public:
     virtual ~ILog() = default;
     virtual void Info(std::string_view text) = 0;
     virtual void Error(std::string_view text) = 0;

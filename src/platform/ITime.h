@@ -4,7 +4,7 @@ namespace rr {
 
 // The game clock, in seconds of scaled game time.
 class ITime {
-public:
+  public:
     virtual ~ITime() = default;
     // Duration of the current frame.
     virtual float DeltaTime() const = 0;

@@ -12,7 +12,7 @@ namespace rr {
 enum class UpdateStream { FixedStep, Frame, Component, Late };
 
 class IUpdateStreams {
-public:
+  public:
     virtual ~IUpdateStreams() = default;
     // Subscribers of one stream run in subscription order.
     virtual Subscription Subscribe(UpdateStream stream, std::function<void()> fn) = 0;

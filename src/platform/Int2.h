@@ -32,8 +32,9 @@ struct Int2 {
 
 struct Int2Hash {
     std::size_t operator()(Int2 v) const noexcept {
-        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
-                                          static_cast<std::uint32_t>(v.y));
+        return std::hash<std::uint64_t>{}(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
+            static_cast<std::uint32_t>(v.y));
     }
 };
 

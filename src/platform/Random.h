@@ -9,7 +9,7 @@ namespace rr {
 // The sequence depends only on the seed (mt19937 and our own mapping), never on
 // the standard library's distributions, so it is the same with every compiler.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 5489u) : engine_(seed) {}
 
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
@@ -26,7 +26,8 @@ public:
     // How one raw 32-bit draw becomes an integer in [a, b): the draw scaled to the
     // span, so every value of the span is reached and none beyond it.
     static std::int32_t MapInt(std::uint32_t draw, std::int32_t a, std::int32_t b) {
-        if (b <= a) return a;
+        if (b <= a)
+            return a;
         const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
         const std::uint64_t r = (static_cast<std::uint64_t>(draw) * span) >> 32;
         return static_cast<std::int32_t>(a + static_cast<std::int64_t>(r));
@@ -38,7 +39,7 @@ public:
         return static_cast<float>(static_cast<double>(a) + (static_cast<double>(b) - a) * u);
     }
 
-private:
+  private:
     std::uint32_t Next() { return static_cast<std::uint32_t>(engine_()); }
 
     std::mt19937 engine_;

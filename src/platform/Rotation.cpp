@@ -10,13 +10,17 @@ namespace rr::Rotation {
 namespace {
 float Wrap360(float deg) {
     float d = std::fmod(deg, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    if (d >= 360.0f) d -= 360.0f;
+    if (d < 0.0f)
+        d += 360.0f;
+    if (d >= 360.0f)
+        d -= 360.0f;
     return d;
 }
 }  // namespace
 
-Quat Identity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+Quat Identity() {
+    return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 Quat Euler(float xDeg, float yDeg, float zDeg) {
     const Quat qx = glm::angleAxis(glm::radians(xDeg), Vec3(1, 0, 0));
@@ -25,23 +29,32 @@ Quat Euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-Quat Ry(float deg) { return glm::angleAxis(glm::radians(deg), Vec3(0, 1, 0)); }
+Quat Ry(float deg) {
+    return glm::angleAxis(glm::radians(deg), Vec3(0, 1, 0));
+}
 
 Quat LookRotation(const Vec3& direction, const Vec3& up) {
     const float len = glm::length(direction);
-    if (!(len > 1e-6f)) return Identity();
+    if (!(len > 1e-6f))
+        return Identity();
     const Vec3 d = direction / len;
     Vec3 u = up;
     // Looking straight along the up axis: pick another up so the basis exists. That
     // one lies along z, so a zero up or one along a z direction needs the world up.
-    if (glm::length(glm::cross(u, d)) < 1e-6f) u = Vec3(0, 0, d.y > 0.0f ? -1.0f : 1.0f);
-    if (glm::length(glm::cross(u, d)) < 1e-6f) u = Vec3(0, 1, 0);
+    if (glm::length(glm::cross(u, d)) < 1e-6f)
+        u = Vec3(0, 0, d.y > 0.0f ? -1.0f : 1.0f);
+    if (glm::length(glm::cross(u, d)) < 1e-6f)
+        u = Vec3(0, 1, 0);
     return glm::normalize(glm::quatLookAtLH(d, u));
 }
 
-Quat AngleAxis(float deg, const Vec3& axis) { return glm::angleAxis(glm::radians(deg), glm::normalize(axis)); }
+Quat AngleAxis(float deg, const Vec3& axis) {
+    return glm::angleAxis(glm::radians(deg), glm::normalize(axis));
+}
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, t); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, t);
+}
 
 Vec3 EulerAngles(const Quat& qIn) {
     // Inverse of Euler(): q = qy * qx * qz.

@@ -11,7 +11,9 @@ Quat Identity();
 
 // Euler angles in degrees, applied about z, then x, then y.
 Quat Euler(float xDeg, float yDeg, float zDeg);
-inline Quat Euler(const Vec3& deg) { return Euler(deg.x, deg.y, deg.z); }
+inline Quat Euler(const Vec3& deg) {
+    return Euler(deg.x, deg.y, deg.z);
+}
 
 // The rotation about the vertical axis by deg degrees: (0, 0, 1) turns towards (1, 0, 0).
 Quat Ry(float deg);
@@ -25,7 +27,9 @@ Quat Slerp(const Quat& a, const Quat& b, float t);
 // The Euler angles of a rotation in degrees, each in [0, 360).
 Vec3 EulerAngles(const Quat& q);
 
-inline Vec3 Rotate(const Quat& q, const Vec3& v) { return q * v; }
+inline Vec3 Rotate(const Quat& q, const Vec3& v) {
+    return q * v;
+}
 
 }  // namespace Rotation
 }  // namespace rr

@@ -10,9 +10,10 @@ namespace rr {
 // disposing keeps the subscription for the life of the event, which is what
 // scene-long services want.
 class Subscription {
-public:
+  public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> unsubscribe) : unsubscribe_(std::move(unsubscribe)) {}
+    explicit Subscription(std::function<void()> unsubscribe)
+        : unsubscribe_(std::move(unsubscribe)) {}
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
     Subscription(Subscription&& other) noexcept : unsubscribe_(std::move(other.unsubscribe_)) {
@@ -36,13 +37,13 @@ public:
 
     bool Active() const { return static_cast<bool>(unsubscribe_); }
 
-private:
+  private:
     std::function<void()> unsubscribe_;
 };
 
 // Holds subscriptions for as long as its owner lives and disposes them all with it.
 class SubscriptionBag {
-public:
+  public:
     SubscriptionBag() = default;
     SubscriptionBag(const SubscriptionBag&) = delete;
     SubscriptionBag& operator=(const SubscriptionBag&) = delete;
@@ -51,13 +52,14 @@ public:
     void Add(Subscription subscription) { items_.push_back(std::move(subscription)); }
 
     void Dispose() {
-        for (auto& item : items_) item.Dispose();
+        for (auto& item : items_)
+            item.Dispose();
         items_.clear();
     }
 
     std::size_t Size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<Subscription> items_;
 };
 

@@ -56,7 +56,8 @@ TEST(GameSaveControllerTest, UnparsableGoldIsKeptAsideAndTreatedAsAbsent) {
         EXPECT_FALSE(loaded->currency.has_value());
         EXPECT_EQ(store.GetString("currency.corrupt"), text);
         EXPECT_EQ(log.ErrorCount(), 1u);
-        EXPECT_NE(log.lines.back().text.find("\"currency\""), std::string::npos) << log.lines.back().text;
+        EXPECT_NE(log.lines.back().text.find("\"currency\""), std::string::npos)
+            << log.lines.back().text;
     }
 }
 

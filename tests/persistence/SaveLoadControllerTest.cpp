@@ -2,8 +2,8 @@
 
 #include "app/GameFocusController.h"
 #include "engine/Application.h"
-#include "engine/FrameLoop.h"
 #include "engine/CapturingLog.h"
+#include "engine/FrameLoop.h"
 #include "field/SaveFieldDataController.h"
 #include "level/RectangleLoop.h"
 #include "persistence/GameSaveController.h"

@@ -12,7 +12,8 @@ TEST(EventTest, RaiseCallsSubscribersInOrderAndAllowsNestedRaise) {
     std::vector<int> calls;
     ev.Subscribe([&](int v) {
         calls.push_back(v * 10 + 1);
-        if (v == 1) ev.Raise(2);
+        if (v == 1)
+            ev.Raise(2);
     });
     ev.Subscribe([&](int v) { calls.push_back(v * 10 + 2); });
     ev.Raise(1);
