@@ -9,6 +9,8 @@ namespace rr {
 namespace {
 // Frames between two presses of the upgrade buttons, about a fifth of a second.
 constexpr std::int32_t kPressInterval = 12;
+// A player looks at the finish panel for a moment before pressing Next.
+constexpr std::int32_t kFinishLookFrames = 60;
 }  // namespace
 
 Autoplayer::Autoplayer(AutoplayMode mode, UiContainer& ui, IUiCanvas& canvas, FrameLoop& loop)
@@ -32,7 +34,7 @@ bool Autoplayer::CanBuy(const UiMonoUpgradeButton* button) const {
 
 IUiObject* Autoplayer::NextPress() const {
     if (ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton))
-        return ui_.FinishLevelPanel->NextButton;
+        return finishShownFrames_ >= kFinishLookFrames ? ui_.FinishLevelPanel->NextButton : nullptr;
     if (mode_ != AutoplayMode::Full)
         return nullptr;
     UiMonoUpgradeButton* buttons[] = {ui_.AddButton, ui_.MergeButtom, ui_.DamageButton,
@@ -74,6 +76,8 @@ void Autoplayer::AfterFrame() {
         case Finger::OnDrive:
             break;
     }
+    const bool finishShown = ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton);
+    finishShownFrames_ = finishShown ? finishShownFrames_ + 1 : 0;
     if (cooldown_ > 0)
         --cooldown_;
     if (cooldown_ == 0) {

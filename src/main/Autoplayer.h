@@ -36,6 +36,8 @@ class Autoplayer {
     Finger finger_ = Finger::Up;
     const IUiObject* pressed_ = nullptr;
     std::int32_t cooldown_ = 0;
+    // Frames the finish panel has been shown for.
+    std::int32_t finishShownFrames_ = 0;
 };
 
 }  // namespace rr
