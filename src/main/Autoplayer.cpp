@@ -33,8 +33,11 @@ bool Autoplayer::CanBuy(const UiMonoUpgradeButton* button) const {
 }
 
 IUiObject* Autoplayer::NextPress() const {
-    if (ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton))
-        return finishShownFrames_ >= kFinishLookFrames ? ui_.FinishLevelPanel->NextButton : nullptr;
+    if (ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton)) {
+        if (finishShownFrames_ < kFinishLookFrames)
+            return nullptr;
+        return ui_.FinishLevelPanel->NextButton;
+    }
     if (mode_ != AutoplayMode::Full)
         return nullptr;
     UiMonoUpgradeButton* buttons[] = {ui_.AddButton, ui_.MergeButtom, ui_.DamageButton,
