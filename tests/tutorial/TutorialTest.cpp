@@ -11,6 +11,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "support/FakeLevelManager.h"
+#include "support/HudRig.h"
 #include "support/UiFakes.h"
 #include "support/WorldIndicatorFakes.h"
 #include "tutorial/TutorialContainer.h"
@@ -30,27 +31,12 @@ const Control kAll[] = {Control::Add, Control::Merge, Control::Drive, Control::D
 
 // The real head-up display over fake upgrades, pressed through the pointer dispatcher as a
 // finger would; the tutorial is built after the display, as at start-up.
-struct TutorialFixture : ::testing::Test {
-    UiCanvas canvas{Vec2(1080.0f, 1920.0f)};
-    UiEventSystem events{canvas};
-    TweenService tweens;
-    HudTemplate hud{canvas, HudSettings{}, NumberFormater{}, tweens};
-    UiContainer& ui = hud.Container();
-
-    std::vector<std::string> log;
-    InputManager input;
-    FakeLevelManager levels;
-    UiFakeCurrency currency;
-    UiFakeWaveController waves;
-    UiFakeUpgrade speed{&log, "speed"};
-    UiFakeUpgrade damage{&log, "damage"};
-    UiFakeUpgrade add{&log, "add"};
-    UiFakeUpgrade merge{&log, "merge"};
+struct TutorialFixture : ::testing::Test, test::HudRig {
     TutorProgress progress;
     std::unique_ptr<TutorialContainer> tutorial;
 
     void SetUp() override {
-        ui.Init({input, levels, currency, waves, speed, damage, add, merge});
+        BindHud();
         tutorial = std::make_unique<TutorialContainer>(ui, progress, currency);
         levels.loaded.Raise();
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "support/FakeLevelManager.h"
+#include "support/HudRig.h"
 #include "support/UiFakes.h"
 #include "ui/HudTemplate.h"
 
@@ -20,25 +21,9 @@ using test::UiFakeWaveController;
 
 // The whole head-up display on a phone-sized canvas, bound to fakes. Purchases of every
 // upgrade and the tutorial-like listeners write into one log, so press order shows.
-struct HudFixture : ::testing::Test {
-    UiCanvas canvas{Vec2(1080.0f, 1920.0f)};
-    UiEventSystem events{canvas};
-    TweenService tweens;
-    HudTemplate hud{canvas, HudSettings{}, NumberFormater{}, tweens};
-    UiContainer& ui = hud.Container();
-
-    std::vector<std::string> log;
-    InputManager input;
-    FakeLevelManager levels;
-    UiFakeCurrency currency;
-    UiFakeWaveController waves;
-    UiFakeUpgrade speed{&log, "speed"};
-    UiFakeUpgrade damage{&log, "damage"};
-    UiFakeUpgrade add{&log, "add"};
-    UiFakeUpgrade merge{&log, "merge"};
-
+struct HudFixture : ::testing::Test, test::HudRig {
     void SetUp() override {
-        ui.Init({input, levels, currency, waves, speed, damage, add, merge});
+        BindHud();
         levels.loaded.Raise();
     }
 
