@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/FieldContainer.h"
-#include "app/GameFocusController.h"
+#include "frame/GameFocusController.h"
 #include "app/PlatformServices.h"
 #include "app/SavesContainer.h"
 #include "engine/EngineCore.h"

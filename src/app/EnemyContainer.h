@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/FieldContainer.h"
-#include "app/GameFocusController.h"
 #include "app/PlatformServices.h"
 #include "app/SceneSettings.h"
 #include "economy/BalanceData.h"
@@ -15,6 +14,7 @@
 #include "enemies/EnemyVasualCollection.h"
 #include "enemies/IEnemy.h"
 #include "enemies/ZombieTemplate.h"
+#include "frame/GameFocusController.h"
 #include "level/ILevelManager.h"
 #include "level/ILevelVisualController.h"
 #include "persistence/EnemyDataController.h"

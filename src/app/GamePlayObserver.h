@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/IGameObserver.h"
-#include "app/IObserver.h"
 #include "enemies/IEnemyController.h"
 #include "enemies/IWaveController.h"
+#include "frame/IObserver.h"
 #include "level/ILevelManager.h"
 #include "platform/IUpdateStreams.h"
 #include "platform/Subscription.h"

@@ -4,11 +4,11 @@
 
 #include "analytics/SDKContainer.h"
 #include "app/FieldContainer.h"
-#include "app/GameFocusController.h"
 #include "app/GamePlayContainer.h"
 #include "app/PlatformServices.h"
 #include "app/SavesContainer.h"
 #include "app/SceneSettings.h"
+#include "frame/GameFocusController.h"
 #include "level/DesignerData.h"
 #include "platform/IAnalyticsClient.h"
 #include "platform/IFollowCamera.h"

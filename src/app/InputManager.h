@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IInputController.h"
+#include "frame/IInputController.h"
 
 namespace rr {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/GameFocusController.h"
 #include "app/PlatformServices.h"
 #include "field/SaveFieldDataController.h"
 #include "field/SaveStartlevelDataController.h"
+#include "frame/GameFocusController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/SaveLoadController.h"
 #include "persistence/StringSaveSlot.h"

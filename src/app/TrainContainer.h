@@ -4,7 +4,6 @@
 
 #include "app/CameraController.h"
 #include "app/FieldContainer.h"
-#include "app/GameFocusController.h"
 #include "app/PlatformServices.h"
 #include "app/SavesContainer.h"
 #include "app/SceneSettings.h"
@@ -19,6 +18,7 @@
 #include "economy/SpeedUpgradeManager.h"
 #include "economy/TrainCariageUpgradeManager.h"
 #include "enemies/IEnemyController.h"
+#include "frame/GameFocusController.h"
 #include "persistence/TrainDataController.h"
 #include "persistence/TrainDataManager.h"
 #include "platform/IFollowCamera.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IObserver.h"
+#include "frame/IObserver.h"
 
 namespace rr {
 

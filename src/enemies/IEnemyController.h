@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/IObserver.h"
 #include "enemies/EnemiesInFieldData.h"
+#include "frame/IObserver.h"
 #include "platform/Event.h"
 #include "platform/Int2.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/GameFocusController.h"
 #include "field/IFieldLoader.h"
+#include "frame/GameFocusController.h"
 #include "level/ILevelDataSerializer.h"
 #include "level/ILevelManager.h"
 #include "level/ILevelVisualController.h"

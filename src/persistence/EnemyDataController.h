@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameFocusController.h"
+#include "frame/GameFocusController.h"
 #include "level/ILevelManager.h"
 #include "persistence/IEnemyDataController.h"
 #include "persistence/StringSaveSlot.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameFocusController.h"
 #include "field/ISaveFieldController.h"
+#include "frame/GameFocusController.h"
 #include "persistence/IGameDataSaveManager.h"
 #include "persistence/ISaveController.h"
 #include "persistence/ISaveLoadController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GameFocusController.h"
 #include "field/ISaveStartLevelDataController.h"
+#include "frame/GameFocusController.h"
 #include "level/ILevelManager.h"
 #include "persistence/ITrainDatacontroller.h"
 #include "persistence/StringSaveSlot.h"

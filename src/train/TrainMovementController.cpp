@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/IInputController.h"
 #include "field/ISaveStartLevelDataController.h"
+#include "frame/IInputController.h"
 #include "persistence/TrainSaveData.h"
 #include "platform/ILog.h"
 #include "platform/SceneNode.h"

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "app/IInputController.h"
 #include "economy/ICarriageUpgradeManager.h"
 #include "economy/ICurrencyManager.h"
 #include "enemies/IWaveController.h"
+#include "frame/IInputController.h"
 #include "level/ILevelManager.h"
 #include "platform/IUiText.h"
 #include "ui/FinishLevelPanel.h"

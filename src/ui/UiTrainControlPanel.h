@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IInputController.h"
+#include "frame/IInputController.h"
 #include "platform/IUiObject.h"
 #include "platform/IUiPointerTrigger.h"
 #include "platform/Subscription.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFocusController.h"
 #include "engine/CapturingLog.h"
 #include "field/SaveFieldDataController.h"
+#include "frame/GameFocusController.h"
 #include "level/RectangleLoop.h"
 #include "persistence/EnemyDataController.h"
 #include "persistence/GameSaveController.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/GameFocusController.h"
 #include "engine/Application.h"
 #include "engine/CapturingLog.h"
 #include "engine/FrameLoop.h"
 #include "field/SaveFieldDataController.h"
+#include "frame/GameFocusController.h"
 #include "level/RectangleLoop.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/SaveLoadController.h"

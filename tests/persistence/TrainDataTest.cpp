@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFocusController.h"
 #include "economy/CurrencyManager.h"
 #include "economy/SpeedUpgradeManager.h"
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "field/SaveStartlevelDataController.h"
+#include "frame/GameFocusController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/StringSaveSlot.h"
 #include "persistence/TrainDataController.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/FieldContainer.h"
-#include "app/GameFocusController.h"
 #include "app/PlatformServices.h"
 #include "app/SavesContainer.h"
 #include "economy/CurrencyManager.h"
 #include "engine/CapturingLog.h"
 #include "engine/EngineCore.h"
+#include "frame/GameFocusController.h"
 #include "level/LevelDataSerializer.h"
 #include "level/LevelManager.h"
 #include "level/LevelVisualController.h"

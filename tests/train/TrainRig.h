@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/IInputController.h"
 #include "combat/ICarriageCanon.h"
 #include "engine/CapturingLog.h"
 #include "field/FieldSaveData.h"
 #include "field/SaveStartlevelDataController.h"
+#include "frame/IInputController.h"
 #include "platform/ITime.h"
 #include "platform/Random.h"
 #include "rails/RailRig.h"

@@ -1,4 +1,4 @@
-#include "app/GameFocusController.h"
+#include "frame/GameFocusController.h"
 
 namespace rr {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameFocusController.h"
 #include "engine/Application.h"
 #include "engine/CapturingLog.h"
 #include "engine/FrameLoop.h"
+#include "frame/GameFocusController.h"
 
 namespace rr {
 namespace {
