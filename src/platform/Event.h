@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cxxabi.h>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Subscription.h"
@@ -48,16 +46,11 @@ class SubscriberList {
     // The type of each subscriber's callable, in call order. A lambda's type names
     // the function it was written in, which tells who subscribed; tests use it to
     // check the order the composition root gives every event.
-    std::vector<std::string> CallableNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : *state_->list) {
-            const char* raw = e.fn.target_type().name();
-            int status = 0;
-            char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-            names.emplace_back(status == 0 && demangled ? demangled : raw);
-            std::free(demangled);
-        }
-        return names;
+    std::vector<const std::type_info*> CallableTypes() const {
+        std::vector<const std::type_info*> types;
+        for (const auto& e : *state_->list)
+            types.push_back(&e.fn.target_type());
+        return types;
     }
     std::size_t Count() const { return state_->list->size(); }
 
@@ -102,7 +95,7 @@ class Event {
     bool HasSubscribers() const { return !list_.Empty(); }
     std::size_t SubscriberCount() const { return list_.Count(); }
     void Clear() { list_.Clear(); }
-    std::vector<std::string> SubscriberNames() const { return list_.CallableNames(); }
+    std::vector<const std::type_info*> SubscriberTypes() const { return list_.CallableTypes(); }
 
   private:
     detail::SubscriberList<Handler> list_;
@@ -120,7 +113,7 @@ class PredicateEvent<R(Args...)> {
     Subscription Subscribe(Handler fn) { return list_.Add(std::move(fn)); }
 
     bool HasSubscribers() const { return !list_.Empty(); }
-    std::vector<std::string> SubscriberNames() const { return list_.CallableNames(); }
+    std::vector<const std::type_info*> SubscriberTypes() const { return list_.CallableTypes(); }
 
     // The last subscriber's result, or nothing when there is no subscriber.
     template <typename... A>

@@ -6,15 +6,16 @@
 #include "engine/MemoryKeyValueStore.h"
 #include "support/GameRig.h"
 #include "support/TestLevels.h"
+#include "support/TypeNames.h"
 
 namespace rr {
 namespace {
 
 // The class that wrote each subscriber, read off the subscriber's callable type:
 // "rr::CurrencyManager::CurrencyManager(...)::{lambda(bool)#1}" names CurrencyManager.
-std::vector<std::string> Owners(const std::vector<std::string>& callables) {
+std::vector<std::string> Owners(const std::vector<const std::type_info*>& callables) {
     std::vector<std::string> owners;
-    for (const std::string& c : callables) {
+    for (const std::string& c : DemangledNames(callables)) {
         const std::size_t lambda = c.find("::{lambda");
         std::string scope = c.substr(0, lambda == std::string::npos ? c.size() : lambda);
         if (const std::size_t paren = scope.find('('); paren != std::string::npos)
@@ -47,69 +48,69 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
     };
     const Case cases[] = {
         {"onGridCreated",
-         Owners(field.gridCreator->onGridCreated().SubscriberNames()),
+         Owners(field.gridCreator->onGridCreated().SubscriberTypes()),
          {"GridCreator", "PropsManager", "CellsStorage", "BorderCellStorage", "FakeRailsStorage",
           "FieldBorderChecker", "FieldDirectionChecker", "FieldModifier",
           "FieldPendingCellsManager", "EnemyController", "WaveController", "WaveCreator"}},
         {"OnLevelStartLoad",
-         Owners(play.levelManager->OnLevelStartLoad().SubscriberNames()),
+         Owners(play.levelManager->OnLevelStartLoad().SubscriberTypes()),
          {"LevelManager", "CurrencyManager", "CaptureFlagVisualController", "FxPoolManager",
           "ProjectilePoolManager", "CarriageLevelManager", "GamePlayObserver", "FinishLevelPanel",
           "LoadingScreen"}},
         {"OnFieldLoaded",
-         Owners(play.levelManager->OnFieldLoaded().SubscriberNames()),
+         Owners(play.levelManager->OnFieldLoaded().SubscriberTypes()),
          {"EnemyVasualCollection", "EnemyDataController", "WaveCreator", "TrainDataController"}},
         {"OnLevelLoaded",
-         Owners(play.levelManager->OnLevelLoaded().SubscriberNames()),
+         Owners(play.levelManager->OnLevelLoaded().SubscriberTypes()),
          {"LevelManager", "CaptureFlagVisualController", "GamePlayObserver", "LoadingScreen"}},
         {"OnLevelComplete",
-         Owners(play.levelManager->OnLevelComplete().SubscriberNames()),
+         Owners(play.levelManager->OnLevelComplete().SubscriberTypes()),
          {"GamePlayObserver", "FinishLevelPanel"}},
         {"onDataLoaded",
-         Owners(saves._gameDataSaveManager->onDataLoaded().SubscriberNames()),
+         Owners(saves._gameDataSaveManager->onDataLoaded().SubscriberTypes()),
          {"LevelManager", "CurrencyManager", "WaveController", "TutorialController"}},
         {"OnFocus",
-         Owners(rig.root->gameFocusController->OnFocus().SubscriberNames()),
+         Owners(rig.root->gameFocusController->OnFocus().SubscriberTypes()),
          {"SaveLoadController", "EnemyDataController"}},
         {"onBorderAdded",
-         Owners(field.borderCellStorage->onBorderAdded().SubscriberNames()),
+         Owners(field.borderCellStorage->onBorderAdded().SubscriberTypes()),
          {"EnemyController"}},
         {"OnPendingcellAdded",
-         Owners(field.pendingCellmanager->OnPendingcellAdded().SubscriberNames()),
+         Owners(field.pendingCellmanager->OnPendingcellAdded().SubscriberTypes()),
          {"FieldPendingCellsManager", "CaptureFlagVisualController"}},
         {"onFakeRailAdded",
-         Owners(field.fakeCellStorage->onFakeRailAdded().SubscriberNames()),
+         Owners(field.fakeCellStorage->onFakeRailAdded().SubscriberTypes()),
          {"FakeRailsStorage", "CaptureFlagVisualController"}},
         {"CheckPendingControl",
-         Owners(field.pendingCellmanager->CheckPendingControl().SubscriberNames()),
+         Owners(field.pendingCellmanager->CheckPendingControl().SubscriberTypes()),
          {"LastCarriagePositionObserver"}},
         {"onFieldUpdate",
-         Owners(field.fieldModifier->onFieldUpdate().SubscriberNames()),
+         Owners(field.fieldModifier->onFieldUpdate().SubscriberTypes()),
          {"ZonePlane"}},
         {"onRailAdded",
-         Owners(field.railManager->onRailAdded().SubscriberNames()),
+         Owners(field.railManager->onRailAdded().SubscriberTypes()),
          {"PropsManager"}},
         {"OnPlayerCellAdded",
-         Owners(field.playerCellsStorage->OnPlayerCellAdded().SubscriberNames()),
+         Owners(field.playerCellsStorage->OnPlayerCellAdded().SubscriberTypes()),
          {"WaveController"}},
         {"OnCellClear",
-         Owners(play.WaveController->OnCellClear().SubscriberNames()),
+         Owners(play.WaveController->OnCellClear().SubscriberTypes()),
          {"WaveController"}},
         {"OnAllWavesComplete",
-         Owners(play.WaveController->OnAllWavesComplete().SubscriberNames()),
+         Owners(play.WaveController->OnAllWavesComplete().SubscriberTypes()),
          {"WaveController"}},
         {"OnEnemyKill",
-         Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberNames()),
+         Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberTypes()),
          {"EnemyController", "WaveController", "UiWorldHitIndicatorpanel"}},
         // The four upgrade managers and the four buttons subscribe in their shared base
         // classes, so only the groups' places show here.
         {"onCurrencyChange",
-         Owners(play.currencyManager->onCurrencyChange().SubscriberNames()),
+         Owners(play.currencyManager->onCurrencyChange().SubscriberTypes()),
          {"BaseUpgradeManager", "BaseUpgradeManager", "BaseUpgradeManager", "BaseUpgradeManager",
           "GoldCurrencyPanel", "UiBaseUpgradeButton", "UiBaseUpgradeButton", "UiBaseUpgradeButton",
           "UiBaseUpgradeButton", "CurrencyManager"}},
         {"onInputHold",
-         Owners(play.InputController->onInputHold().SubscriberNames()),
+         Owners(play.InputController->onInputHold().SubscriberTypes()),
          {"TrainMovementController"}},
     };
     for (const auto& c : cases) {
