@@ -1,21 +1,3 @@
-# Every source folder of src/ becomes one static library named rr_<folder>.
-# Files are picked up by glob so a new class needs no CMake edit; re-run
-# cmake (or let CONFIGURE_DEPENDS do it) after adding a file.
-function(railring_module name dir)
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(_srcs)
-    add_library(${name} STATIC ${_srcs})
-  else()
-    add_library(${name} INTERFACE)
-  endif()
-  get_target_property(_type ${name} TYPE)
-  if(_type STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-  else()
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  endif()
-endfunction()
-
 # One test executable per folder of tests/, linked against the given libraries.
 function(railring_tests name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -23,7 +5,7 @@ function(railring_tests name dir)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE RAILRING_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(_env "RAILRING_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -130,16 +130,15 @@ TEST_F(DesktopWindowTest, EventsReachTheFrameLoopAtTheNextFrame) {
     bag.Add(loop.OnPointerDown().Subscribe(
         [&](const Vec2& p) { seen.push_back("down " + std::to_string(static_cast<int>(p.x))); }));
     bag.Add(loop.OnQuitting().Subscribe([&] { seen.push_back("quit"); }));
-    bag.Add(sink.OnPointerMove().Subscribe([&](const Vec2&) { seen.push_back("move"); }));
     Mouse(SDL_MOUSEBUTTONDOWN, 42, 1);
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     Push(motion);
     Push(SDL_Event{SDL_QUIT});
     window->PollEvents(sink);
-    EXPECT_EQ(seen, std::vector<std::string>{"move"});
+    EXPECT_TRUE(seen.empty());
     loop.RunFrame(1.0f / 60.0f);
-    EXPECT_EQ(seen, (std::vector<std::string>{"move", "down 42", "quit"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 42", "quit"}));
 }
 
 }  // namespace

@@ -182,12 +182,6 @@ void MeshPass::SetNormalSource(const MeshData* data, NormalSource normals) {
         meshes_[static_cast<std::size_t>(found->second)].normals = normals;
 }
 
-void MeshPass::MarkChanged(const MeshData* data) {
-    const auto found = byData_.find(data);
-    if (found != byData_.end())
-        meshes_[static_cast<std::size_t>(found->second)].revision = kForceUpload;
-}
-
 std::size_t MeshPass::SlotCount(std::int32_t mesh) const {
     if (mesh < 0 || static_cast<std::size_t>(mesh) >= meshes_.size())
         return 0;

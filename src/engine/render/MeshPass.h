@@ -54,8 +54,6 @@ class MeshPass {
     std::int32_t ForData(const MeshData& data, std::uint64_t revision = 0);
     // Says how a data mesh's normals are stored; remembered until the mesh is evicted.
     void SetNormalSource(const MeshData* data, NormalSource normals);
-    // The next ForData of data uploads it again, for edits that kept its size.
-    void MarkChanged(const MeshData* data);
     std::size_t SlotCount(std::int32_t mesh) const;
 
     // Queues one object. Slot s is drawn in the look's colour of slot s; slots the look lacks,

@@ -69,10 +69,6 @@ void Renderer::SetNormalSource(const MeshData* mesh, NormalSource normals) {
     meshes_.SetNormalSource(mesh, normals);
 }
 
-void Renderer::MarkMeshChanged(const MeshData* mesh) {
-    meshes_.MarkChanged(mesh);
-}
-
 bool Renderer::RegisterTexture(const std::string& name, int width, int height,
                                const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || rgba == nullptr)

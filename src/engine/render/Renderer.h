@@ -55,8 +55,6 @@ class Renderer {
     void RegisterProceduralMeshes();
     // For a mesh holder's mesh whose vertex colours carry smoothed normals.
     void SetNormalSource(const MeshData* mesh, NormalSource normals);
-    // A mesh holder's mesh was edited in place; it is uploaded again before it is drawn next.
-    void MarkMeshChanged(const MeshData* mesh);
 
     // A picture for PictureLook by name: rgba is width x height x 4 bytes, top row first.
     // Pictures with an unknown name are drawn flat in their colour.
