@@ -1,5 +1,7 @@
 #include "platform/StrictJsonReader.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 
@@ -52,7 +54,7 @@ StrictJsonReader StrictJsonReader::ArrayAt(std::string_view member) const {
 }
 
 StrictJsonReader StrictJsonReader::Element(std::size_t i) const {
-    return StrictJsonReader(file_, node_.at(i), PathOf("[" + std::to_string(i) + "]"));
+    return StrictJsonReader(file_, node_.at(i), PathOf(fmt::format("[{}]", i)));
 }
 
 std::size_t StrictJsonReader::Size() const {

@@ -1,5 +1,7 @@
 #include "ui/UiWorldHitIndicatorpanel.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "enemies/IEnemy.h"
@@ -35,14 +37,14 @@ UiWorldHitIndicatorpanel::UiWorldHitIndicatorpanel(IEnemyController& enemyContro
 }
 
 void UiWorldHitIndicatorpanel::OnEnemyHit(IEnemy* enemy, std::int32_t damage) {
-    ShowOver(_damagePool, enemy, "-" + std::to_string(damage), 0.5f);
+    ShowOver(_damagePool, enemy, fmt::format("-{}", damage), 0.5f);
 }
 
 void UiWorldHitIndicatorpanel::OnEnemyDie(IEnemy* enemy) {
     if (enemy == nullptr) {
         return;
     }
-    ShowOver(_goldPool, enemy, "+" + std::to_string(enemy->Gold()), 1.0f);
+    ShowOver(_goldPool, enemy, fmt::format("+{}", enemy->Gold()), 1.0f);
 }
 
 }  // namespace rr
