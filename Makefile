@@ -19,7 +19,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan test test-plain test-asan play bench format clean levels regression-log
+.PHONY: deps build build-game build-asan test test-plain test-asan play bench format format-check clean levels regression-log
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -35,6 +35,11 @@ build: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# Only the game itself, for playing: no tests, benchmarks or tools.
+build-game: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target railring -j $(JOBS)
+
 build-asan: deps
 	cmake --preset $(ASAN_PRESET)
 	cmake --build --preset $(ASAN_PRESET) -j $(JOBS)
@@ -45,10 +50,13 @@ test-plain: build
 test-asan: build-asan
 	ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
-# The whole suite twice: a plain build, then one under the sanitizers.
-test: test-plain test-asan
+# The style check first, then the whole suite twice: a plain build, then one under the
+# sanitizers.
+test: format-check
+	$(MAKE) test-plain
+	$(MAKE) test-asan
 
-play: build
+play: build-game
 	./build/$(PRESET)/railring $(ARGS)
 
 bench: build
@@ -66,8 +74,14 @@ regression-log: deps
 	cmake --build --preset $(PRESET) --target test_e2e -j $(JOBS)
 	RAILRING_REGENERATE_LOG=1 ./build/$(PRESET)/tests/test_e2e --gtest_filter='RegressionLogTest.*'
 
+SOURCES_TO_FORMAT = find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0
+
 format:
-	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES_TO_FORMAT) | xargs -0 clang-format -i
+
+# Fails on any file that differs from the repository's .clang-format style.
+format-check: deps
+	$(SOURCES_TO_FORMAT) | xargs -0 clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

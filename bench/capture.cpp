@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/FieldContainer.h"
-#include "frame/GameFocusController.h"
 #include "app/PlatformServices.h"
 #include "app/SavesContainer.h"
 #include "engine/EngineCore.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "field/FieldSaveData.h"
+#include "frame/GameFocusController.h"
 
 namespace {
 

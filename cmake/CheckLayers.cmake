@@ -1,0 +1,48 @@
+# Fails when a source file breaks the dependency rule of the layers:
+#   - the game folders include platform/ and each other only: never engine/, main/, app/
+#     (app/ composes the game, nothing below it may lean on it), SDL, GL, EGL, SQLite or
+#     emscripten;
+#   - platform/ includes platform/ only;
+#   - engine/ never includes the game or main/.
+# Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(_game_dirs frame field rails train combat enemies economy level persistence ui tutorial
+    analytics scenery)
+set(_outside "SDL|GL/|GLES|EGL/|KHR/|sqlite3|emscripten")
+string(JOIN "|" _game_alt app ${_game_dirs})
+
+set(_violations)
+file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(_file ${_files})
+  string(REGEX MATCH "^[^/]+" _top "${_file}")
+  set(_forbidden)
+  if(_top STREQUAL "app")
+    set(_forbidden "engine/|main/|${_outside}")
+  elseif(_top IN_LIST _game_dirs)
+    set(_forbidden "engine/|main/|app/|${_outside}")
+  elseif(_top STREQUAL "platform")
+    set(_forbidden "engine/|main/|${_game_alt}/|${_outside}")
+  elseif(_top STREQUAL "engine")
+    set(_forbidden "main/|(${_game_alt})/")
+  else()
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(_line ${_includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" _target "${_line}")
+    if(_target MATCHES "^(${_forbidden})")
+      list(APPEND _violations "${_file}: includes ${_target}")
+    endif()
+  endforeach()
+endforeach()
+
+if(_violations)
+  list(LENGTH _violations _count)
+  string(JOIN "\n  " _text ${_violations})
+  message(FATAL_ERROR "${_count} include(s) break the layer rule:\n  ${_text}")
+endif()
+message(STATUS "layer rule kept by ${SOURCE_DIR}")
