@@ -17,14 +17,11 @@
 #include <unistd.h>
 
 #include "app/GameRoot.h"
-#include "engine/EngineCore.h"
-#include "engine/FileAnalyticsClient.h"
+#include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
-#include "engine/FollowCamera.h"
-#include "engine/LogSocialSdk.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/ui/UiCanvas.h"
+#include "main/GameSession.h"
 #include "persistence/GameSaveController.h"
 #include "platform/Json.h"
 
@@ -157,6 +154,13 @@ const rr::DesignerData& ShippedData() {
     return data;
 }
 
+// The scene settings of the shipped scene.json.
+const rr::SceneSettings& ShippedScene() {
+    static const rr::SceneSettings scene =
+        rr::ReadSceneSettings("scene.json", ShippedData().scene).value();
+    return scene;
+}
+
 // The index of the shipped level with the most cells.
 std::int32_t LargestLevel(const rr::DesignerData& data) {
     std::int32_t best = 0;
@@ -200,34 +204,29 @@ class TempStore {
     std::unique_ptr<rr::SqliteKeyValueStore> store_;
 };
 
-// The whole game over the headless backend, as the command line builds it.
+// The whole game over the headless backend: the game session the command line builds, with the
+// shipped scene settings.
 class Game {
   public:
-    explicit Game(rr::IKeyValueStore& store, const std::string& name)
-        : engine_(store, log_, 7),
-          cameraNode_(engine_.scene.CreateNode("Camera")),
-          camera_(*cameraNode_, settings_.cameraOffset, settings_.cameraDamping),
-          analytics_(TempPath(name + ".jsonl"), log_),
-          social_(log_),
-          runner_(engine_.loop) {
-        rr::PlatformServices platform{log_,          engine_.random, engine_.streams,
-                                      engine_.clock, engine_.tweens, engine_.scene,
-                                      store,         engine_.spline, engine_.application};
-        root_ = std::make_unique<rr::GameRoot>(
-            ShippedData(), settings_,
-            rr::GameRootServices{platform, camera_, analytics_, social_, canvas_,
-                                 rr::NumberSeparators{}});
-        cameraUpdate_ = engine_.streams.Subscribe(
-            rr::UpdateStream::Late, [this] { camera_.Update(engine_.clock.DeltaTime()); });
+    explicit Game(rr::IKeyValueStore& store, const std::string& name) {
+        rr::SessionSettings settings;
+        settings.seed = 7;
+        settings.analyticsFile = TempPath(name + ".jsonl").string();
+        settings.progress = nullptr;
+        session_ = std::make_unique<rr::GameSession>(store, ShippedData(), ShippedScene(), log_,
+                                                     settings, rr::SessionFrontEnd{});
     }
 
-    void Start() { root_->Start(); }
-    void RunFrames(int frames) { runner_.Run(frames); }
+    void Start() { session_->Start(); }
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i)
+            session_->Step(rr::HeadlessRunner::kFrameTime);
+    }
     // Closes the game as a phone app that is closed: the zombies are recorded and it saves.
-    void Quit() { runner_.Quit(); }
+    void Quit() { session_->End(); }
 
-    rr::GamePlayContainer& play() { return *root_->GamePlayContainer; }
-    rr::FieldContainer& field() { return *root_->FieldContainer; }
+    rr::GamePlayContainer& play() { return session_->Play(); }
+    rr::FieldContainer& field() { return session_->Field(); }
 
     std::size_t Zombies() { return play().EnemyContainer->EnemyController->enemies().size(); }
     std::int32_t Carriages() { return play().TrainContainer->carriageController->CarriagesCount(); }
@@ -237,16 +236,7 @@ class Game {
 
   private:
     QuietLog log_;
-    rr::SceneSettings settings_;
-    rr::EngineCore engine_;
-    rr::SceneNode* cameraNode_;
-    rr::FollowCamera camera_;
-    rr::FileAnalyticsClient analytics_;
-    rr::LogSocialSdk social_;
-    rr::HeadlessRunner runner_;
-    rr::UiCanvas canvas_;
-    std::unique_ptr<rr::GameRoot> root_;
-    rr::Subscription cameraUpdate_;
+    std::unique_ptr<rr::GameSession> session_;
 };
 
 // Buys one carriage through the upgrades, as a player would: another one where the train may

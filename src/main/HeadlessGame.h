@@ -1,16 +1,15 @@
 #pragma once
 
-#include "app/SceneSettings.h"
-#include "level/DesignerData.h"
-#include "main/CommandLine.h"
-#include "platform/IKeyValueStore.h"
+#include "main/GameSession.h"
 
 namespace rr {
 
-// Builds the game over the engine's headless backend and runs it until its
-// frame or level limit, then closes it as a phone app is closed (it saves).
-// Returns the process exit code.
-int RunHeadlessGame(const Options& options, DesignerData data, SceneSettings settings,
-                    IKeyValueStore& store);
+// The front end without a window: no drawing and no sound, and frames of exactly 1/60 s, so a
+// run with a fixed seed repeats to the byte. A run without a limit of its own lasts a minute.
+SessionFrontEnd HeadlessFrontEnd();
+
+// Starts the session and runs it until its frame or level limit, then closes it as a phone
+// app is closed (it saves). Returns the process exit code.
+int RunHeadlessGame(GameSession& session);
 
 }  // namespace rr

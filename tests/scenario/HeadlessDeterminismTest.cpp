@@ -8,6 +8,7 @@
 #include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
 #include "engine/MemoryKeyValueStore.h"
+#include "engine/StderrLog.h"
 #include "main/HeadlessGame.h"
 #include "main/SaveDump.h"
 
@@ -20,18 +21,23 @@ std::string DumpAfterHeadlessRun(std::uint32_t seed) {
     auto data =
         DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
     EXPECT_TRUE(data.ok());
-    auto settings = ReadSceneSettings("scene.json", data.value().scene);
-    EXPECT_TRUE(settings.ok()) << settings.error().Message();
+    auto scene = ReadSceneSettings("scene.json", data.value().scene);
+    EXPECT_TRUE(scene.ok()) << scene.error().Message();
     const auto analytics = std::filesystem::temp_directory_path() /
                            ("railring-determinism-" + std::to_string(::getpid()) + ".jsonl");
-    Options options;
-    options.headless = true;
-    options.seed = seed;
-    options.frames = 1800;
-    options.autoplay = AutoplayMode::Drive;
-    options.analytics = analytics.string();
+    SessionSettings settings;
+    settings.seed = seed;
+    settings.frames = 1800;
+    settings.autoplay = AutoplayMode::Drive;
+    settings.analyticsFile = analytics.string();
+    settings.progress = nullptr;
     MemoryKeyValueStore store;
-    EXPECT_EQ(RunHeadlessGame(options, std::move(data.value()), settings.value(), store), 0);
+    StderrLog log;
+    {
+        GameSession session(store, std::move(data.value()), scene.value(), log, settings,
+                            HeadlessFrontEnd());
+        EXPECT_EQ(RunHeadlessGame(session), 0);
+    }
     std::filesystem::remove(analytics);
     return DumpStore(store);
 }

@@ -2,8 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <unistd.h>
+
+#include "app/SceneSettingsReader.h"
+#include "engine/headless/HeadlessRunner.h"
 
 namespace rr {
 
@@ -31,26 +35,32 @@ DesignerData TestDesignerData(std::vector<LevelData> levels) {
     return data;
 }
 
+namespace {
+std::unique_ptr<GameSession> MakeSession(IKeyValueStore& store, DesignerData data,
+                                         std::uint32_t seed, const std::filesystem::path& analytics,
+                                         ILog& log) {
+    auto scene = ReadSceneSettings("scene.json", data.scene);
+    if (!scene.ok())
+        throw std::runtime_error(scene.error().Message());
+    SessionSettings settings;
+    settings.seed = seed;
+    settings.analyticsFile = analytics.string();
+    settings.progress = nullptr;
+    return std::make_unique<GameSession>(store, std::move(data), scene.value(), log, settings,
+                                         SessionFrontEnd{});
+}
+}  // namespace
+
 GameRig::GameRig(IKeyValueStore& store, DesignerData data, std::uint32_t seed,
                  std::filesystem::path analyticsFile)
-    : engine(store, log, seed),
-      cameraNode(engine.scene.CreateNode("Camera")),
-      camera(*cameraNode, Vec3(0.0f, 11.0f, -7.5f), 0.25f),
-      analyticsPath(analyticsFile.empty() ? DefaultAnalyticsPath() : analyticsFile),
-      analytics(analyticsPath, log),
-      social(log),
-      runner(engine.loop) {
-    uiEvents.Listen(engine.loop);
-    PlatformServices platform{log,          engine.random, engine.streams,
-                              engine.clock, engine.tweens, engine.scene,
-                              store,        engine.spline, engine.application};
-    root = std::make_unique<GameRoot>(
-        std::move(data), SceneSettings{},
-        GameRootServices{platform, camera, analytics, social, canvas, NumberSeparators{}});
-}
+    : analyticsPath(analyticsFile.empty() ? DefaultAnalyticsPath() : analyticsFile),
+      session(MakeSession(store, std::move(data), seed, analyticsPath, log)),
+      engine(session->Engine()),
+      root(&session->Root()) {}
 
-void GameRig::Start() {
-    root->Start();
+void GameRig::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        session->Step(HeadlessRunner::kFrameTime);
 }
 
 }  // namespace rr

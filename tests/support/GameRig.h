@@ -7,41 +7,32 @@
 #include "app/GameRoot.h"
 #include "engine/CapturingLog.h"
 #include "engine/EngineCore.h"
-#include "engine/FileAnalyticsClient.h"
-#include "engine/FollowCamera.h"
-#include "engine/LogSocialSdk.h"
-#include "engine/headless/HeadlessRunner.h"
-#include "engine/ui/UiCanvas.h"
-#include "engine/ui/UiEventSystem.h"
+#include "main/GameSession.h"
 
 namespace rr {
 
-// The whole game, headless, over a given store and designer data.
+// The whole game, headless, over a given store and designer data: the game session every front
+// end builds, with the scene settings of the data's scene.json and a log the test can read.
 class GameRig {
   public:
     GameRig(IKeyValueStore& store, DesignerData data, std::uint32_t seed = 1,
             std::filesystem::path analyticsFile = {});
 
     // Builds and starts the game, as the scene start does.
-    void Start();
-    void RunFrames(int frames) { runner.Run(frames); }
+    void Start() { session->Start(); }
+    // Runs frames of 1/60 s, as the headless game does.
+    void RunFrames(int frames);
     // Closes the game as a phone app that is closed: it saves.
-    void Quit() { runner.Quit(); }
+    void Quit() { session->End(); }
 
-    GamePlayContainer& play() { return *root->GamePlayContainer; }
-    FieldContainer& field() { return *root->FieldContainer; }
+    GamePlayContainer& play() { return session->Play(); }
+    FieldContainer& field() { return session->Field(); }
 
     CapturingLog log;
-    EngineCore engine;
-    SceneNode* cameraNode;
-    FollowCamera camera;
     std::filesystem::path analyticsPath;
-    FileAnalyticsClient analytics;
-    LogSocialSdk social;
-    UiCanvas canvas;
-    UiEventSystem uiEvents{canvas};
-    HeadlessRunner runner;
-    std::unique_ptr<GameRoot> root;
+    std::unique_ptr<GameSession> session;
+    EngineCore& engine;
+    GameRoot* root;
 };
 
 // Designer data of test levels with the shipped balance and zones.

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/SceneSettings.h"
+#include "level/DesignerData.h"
+#include "main/CommandLine.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/ILog.h"
+#include "platform/NumberSeparators.h"
+#include "platform/Vec.h"
+
+namespace rr {
+
+class EngineCore;
+class FrameLoop;
+class GameRoot;
+class GamePlayContainer;
+class FieldContainer;
+class SceneNode;
+class UiCanvas;
+// The sound device a front end plays the game's audio on; declared by the audio interface.
+class IAudioDevice;
+
+// What one run plays and for how long, the same for every front end.
+struct SessionSettings {
+    std::uint32_t seed = 1;
+    AutoplayMode autoplay = AutoplayMode::None;
+    // The file the analytics events are appended to.
+    std::string analyticsFile;
+    // The run ends after this many frames, or once this level is reached, whichever comes
+    // first; with neither, after the front end's own limit, if it has one.
+    std::optional<long long> frames;
+    std::optional<int> untilLevel;
+    // Where the progress lines go (one per wave start and end); nullptr prints none.
+    std::FILE* progress = stdout;
+    // The separators the head-up display groups numbers with.
+    NumberSeparators separators;
+
+    // The run the command line asks for.
+    static SessionSettings FromOptions(const Options& options);
+};
+
+// What a front end hands the session: the parts of a run that differ between no window, a
+// desktop window and a browser page. The clock is the frame time the front end passes to
+// Step; its input goes into Loop() as platform events; it draws through SetDraw.
+struct SessionFrontEnd {
+    // The screen the head-up display lays out on, in pixels.
+    Vec2 screenSize{540.0f, 960.0f};
+    // How many frames a run without a frame or level limit of its own lasts; none runs until
+    // the player leaves.
+    std::optional<long long> defaultFrames;
+    // Where the game's sound plays; none is silent.
+    IAudioDevice* audio = nullptr;
+};
+
+// One run of the game: it owns the save store (unless lent one), the designer data, the
+// engine with its frame loop, the game root, the camera, the autoplayer and the progress
+// lines, and has the one per-frame step that every front end calls.
+class GameSession {
+  public:
+    // A frame limit that a run waiting for a level never reaches in practice: four hours.
+    static constexpr long long kLevelWaitFrames = 60LL * 60 * 60 * 4;
+
+    GameSession(std::unique_ptr<IKeyValueStore> store, DesignerData data, SceneSettings scene,
+                ILog& log, const SessionSettings& settings, const SessionFrontEnd& frontEnd);
+    // Over a store the caller keeps, as a test that starts the game twice on one save does.
+    GameSession(IKeyValueStore& store, DesignerData data, SceneSettings scene, ILog& log,
+                const SessionSettings& settings, const SessionFrontEnd& frontEnd);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Loads the save and starts the current level, with the camera on the train.
+    void Start();
+    // One frame of deltaTime seconds: the frame loop (platform events, game updates, looks,
+    // drawing), then the autoplayer's decision for the next frame. False once the run has
+    // reached its frame or level limit.
+    bool Step(float deltaTime);
+    // Whether the run has reached its frame or level limit.
+    bool Done() const;
+    // Ends the run as a phone app that is closed: the game hears that it is quitting (it
+    // saves), unless the front end has already posted that, and the progress line of an
+    // unfinished wave says it was left.
+    void End(bool quittingPosted = false);
+
+    // Called by the frame loop after the game's updates and the looks, to draw the frame.
+    void SetDraw(std::function<void()> draw);
+    void SetScreenSize(const Vec2& size);
+
+    long long Frames() const { return frames_; }
+    IKeyValueStore& Store() { return store_; }
+    EngineCore& Engine() { return *engine_; }
+    FrameLoop& Loop();
+    UiCanvas& Canvas() { return *canvas_; }
+    SceneNode& CameraNode() { return *cameraNode_; }
+    GameRoot& Root() { return *root_; }
+    GamePlayContainer& Play();
+    FieldContainer& Field();
+
+  private:
+    struct Parts;
+
+    std::unique_ptr<IKeyValueStore> ownedStore_;
+    IKeyValueStore& store_;
+    ILog& log_;
+    SessionSettings settings_;
+    std::optional<long long> frameLimit_;
+    std::unique_ptr<EngineCore> engine_;
+    SceneNode* cameraNode_ = nullptr;
+    std::unique_ptr<UiCanvas> canvas_;
+    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<GameRoot> root_;
+    long long frames_ = 0;
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace rr
