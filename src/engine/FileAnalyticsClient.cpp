@@ -1,6 +1,7 @@
 #include "engine/FileAnalyticsClient.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,8 @@ std::filesystem::path FileAnalyticsClient::PathBeside(const std::filesystem::pat
 }
 
 void FileAnalyticsClient::ReportEvent(std::string_view name, const Json& params) {
+    if (_refused)
+        return;
     Json event = Json::object();
     event["event"] = std::string(name);
     event["params"] = params.is_object() ? params : Json::object();
@@ -52,10 +55,28 @@ void FileAnalyticsClient::SendBuffer() {
         lines += event.dump(-1, ' ', false, Json::error_handler_t::replace);
         lines += '\n';
     }
-    // The mode is given to open itself, so the file never exists with wider permissions.
-    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // The mode is given to open itself, so the file never exists with wider permissions. A
+    // symbolic link is not followed, so the events cannot be appended to a file it points at;
+    // not blocking keeps a named pipe with no reader from stopping the game.
+    const int fd = ::open(
+        _path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0 && errno == ELOOP) {
+        Refuse("is a symbolic link");
+        return;
+    }
+    // A named pipe with no reader, or a device with nothing behind it.
+    if (fd < 0 && errno == ENXIO) {
+        Refuse("is not a plain file");
+        return;
+    }
     if (fd < 0) {
         _log.Error("analytics file " + _path.string() + ": cannot open: " + std::strerror(errno));
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Refuse("is not a plain file");
         return;
     }
     const bool ok = WriteAll(fd, lines);
@@ -65,6 +86,13 @@ void FileAnalyticsClient::SendBuffer() {
         _log.Error("analytics file " + _path.string() + ": cannot write: " + std::strerror(error));
         return;
     }
+    _buffer.clear();
+}
+
+void FileAnalyticsClient::Refuse(const char* why) {
+    _log.Error("analytics file " + _path.string() + ": " + why +
+               "; no analytics are written in this run");
+    _refused = true;
     _buffer.clear();
 }
 

@@ -1,12 +1,20 @@
 #include "engine/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/StorePaths.h"
 
 namespace rr {
 
@@ -52,6 +60,39 @@ bool QueryPragma(sqlite3* db, const char* sql, std::string& answer) {
     return rc == SQLITE_ROW || rc == SQLITE_DONE;
 }
 
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+// Opens a file of the save without following a symbolic link and narrows it to its owner
+// when it is open to others. SQLite gives the write-ahead log and its index the mode of the
+// main file, so the main file made this way keeps all three private; a save of an older
+// version is narrowed here. Creates the file when create is set.
+void MakePrivate(const std::filesystem::path& path, bool create) {
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), kOwnerOnly);
+    if (fd < 0)
+        return;  // SQLite's own open names the cause, or the file is not there.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0777) != kOwnerOnly)
+        ::fchmod(fd, kOwnerOnly);
+    ::close(fd);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
+    std::filesystem::path with = path;
+    with += suffix;
+    return with;
+}
+
+// Flushes a file or folder to the disk; false when it cannot be opened or flushed.
+bool SyncPath(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem::path& path,
@@ -67,7 +108,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
         return result;
     }
     if (full.has_parent_path()) {
-        std::filesystem::create_directories(full.parent_path(), ec);
+        ec = StorePaths::CreatePrivateFolders(full.parent_path());
         if (ec) {
             result.error = fmt::format(
                 "Cannot open the save store at \"{}\": cannot create "
@@ -77,6 +118,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
         }
     }
 
+    MakePrivate(full, true);
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(full.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -88,11 +130,13 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
     };
     if (rc != SQLITE_OK)
         return fail(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+    sqlite3_busy_timeout(db, static_cast<int>(std::max(busyTimeout, kOpenBusyTimeout).count()));
 
     std::string mode;
     if (!QueryPragma(db, "PRAGMA journal_mode=WAL", mode))
         return fail(sqlite3_errmsg(db));
+    MakePrivate(WithSuffix(full, "-wal"), false);
+    MakePrivate(WithSuffix(full, "-shm"), false);
     if (mode != "wal") {
         log.Info(
             fmt::format("Save store \"{}\" keeps a rollback journal: the file system has no "
@@ -108,6 +152,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
     if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return fail(sqlite3_errmsg(db));
     }
+
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
 
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(full, db, log));
     std::string error;
@@ -291,6 +337,57 @@ bool SqliteKeyValueStore::Transaction(const std::function<void()>& fn) {
         return false;
     }
     depth_ = 0;
+    return true;
+}
+
+bool SqliteKeyValueStore::CopyTo(const std::filesystem::path& target, std::string& error) {
+    // The copy is made under a temporary name and renamed over target when complete, so
+    // target is never half written.
+    const std::filesystem::path temp = WithSuffix(target, ".tmp");
+    auto failed = [&](std::string cause) {
+        error = fmt::format("cannot copy the save to \"{}\": {}", target.string(), cause);
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
+    };
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return failed(std::strerror(errno));
+    // VACUUM INTO fills an empty file it finds; made here, the copy is private from the start.
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
+    if (fd < 0)
+        return failed(std::strerror(errno));
+    ::close(fd);
+
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr) != SQLITE_OK)
+        return failed(sqlite3_errmsg(db_));
+    BindText(stmt, 1, temp.string());
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return failed(sqlite3_errmsg(db_));
+    if (!SyncPath(temp, O_RDONLY))
+        return failed(std::strerror(errno));
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);
+    if (ec)
+        return failed(ec.message());
+    SyncPath(target.has_parent_path() ? target.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool SqliteKeyValueStore::ClearKeepingCopy(const std::filesystem::path& backup,
+                                           std::string& error) {
+    if (!Keys().empty() && !CopyTo(backup, error))
+        return false;
+    if (!Transaction([this] {
+            for (const auto& key : Keys())
+                DeleteKey(key);
+        })) {
+        error = "the store did not commit";
+        return false;
+    }
     return true;
 }
 

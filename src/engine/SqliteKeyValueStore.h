@@ -29,11 +29,29 @@ class SqliteKeyValueStore final : public IKeyValueStore {
         explicit operator bool() const { return store != nullptr; }
     };
 
+    // How long a save waits for another process that holds the file: a few milliseconds,
+    // so a locked store costs a frame no more than that. The save then fails, says so, and
+    // the next save point tries again.
+    static constexpr std::chrono::milliseconds kPlayBusyTimeout{4};
+    // Opening runs before the first frame and may wait longer.
+    static constexpr std::chrono::milliseconds kOpenBusyTimeout{2000};
+
     // Opens the store at path, creating the file and its parent folders when
-    // missing. Writes and reads that fail later are reported through log. A
-    // second process holding the file is waited for up to busyTimeout.
+    // missing: the folders readable by their owner only, the file and its
+    // write-ahead log read and written by the owner only (an older save with
+    // wider permissions is narrowed). Writes and reads that fail later are
+    // reported through log. A second process holding the file is waited for
+    // up to busyTimeout.
     static OpenResult Open(const std::filesystem::path& path, ILog& log,
-                           std::chrono::milliseconds busyTimeout = std::chrono::seconds(5));
+                           std::chrono::milliseconds busyTimeout = kPlayBusyTimeout);
+
+    // Writes a consistent copy of the whole store to target, in place of any file there,
+    // readable by the owner only. A process killed meanwhile leaves target as it was.
+    bool CopyTo(const std::filesystem::path& target, std::string& error);
+    // Empties the store for a new game after copying it to backup (CopyTo), so a kill at any
+    // moment leaves the old save whole in one place or the other. An empty store leaves an
+    // older copy alone. When either step fails the store is kept as it was.
+    bool ClearKeepingCopy(const std::filesystem::path& backup, std::string& error);
 
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;

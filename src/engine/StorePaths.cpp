@@ -1,6 +1,10 @@
 #include "engine/StorePaths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace rr {
 
@@ -19,6 +23,35 @@ std::filesystem::path StorePaths::DefaultSavePath(const char* xdgDataHome, const
         return std::filesystem::path(home) / ".local" / "share" / tail;
     }
     return tail;
+}
+
+std::filesystem::path StorePaths::BackupPath(const std::filesystem::path& savePath) {
+    std::filesystem::path backup = savePath;
+    backup += ".bak";
+    return backup;
+}
+
+std::error_code StorePaths::CreatePrivateFolders(const std::filesystem::path& folder) {
+    std::error_code ec;
+    // The missing folders, deepest first, so they can be made from the top down.
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
+        if (std::filesystem::exists(at, ec) || ec)
+            break;
+        missing.push_back(at);
+        if (at == at.parent_path())
+            break;
+    }
+    if (ec)
+        return ec;
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        // The mode is given to mkdir itself, so the folder never exists open to others.
+        if (::mkdir(it->c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            return {errno, std::generic_category()};
+    }
+    if (!std::filesystem::is_directory(folder, ec))
+        return ec ? ec : std::make_error_code(std::errc::not_a_directory);
+    return {};
 }
 
 }  // namespace rr

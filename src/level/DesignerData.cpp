@@ -29,7 +29,7 @@ ZoneMaterial ReadMaterial(const StrictJsonReader& r, std::string_view member) {
     return {m.String("material"), ReadColor(m, "color")};
 }
 
-std::optional<std::string> Read(const IAssetSource& assets, const std::string& file) {
+AssetResult<std::string> Read(const IAssetSource& assets, const std::string& file) {
     return assets.ReadText(file);
 }
 
@@ -129,34 +129,31 @@ AssetResult<std::vector<LevelZoneInfo>> DesignerData::ReadZones(const std::strin
 
 AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
     DesignerData data;
-    auto missing = [&](const std::string& file) {
-        return AssetError{assets.Describe(file), "", "file missing or unreadable"};
-    };
 
     const std::string balanceFile = "balance.json";
     auto balanceText = Read(assets, balanceFile);
-    if (!balanceText)
-        return missing(balanceFile);
-    auto balance = BalanceData::FromJsonText(balanceFile, *balanceText);
+    if (!balanceText.ok())
+        return balanceText.error();
+    auto balance = BalanceData::FromJsonText(balanceFile, balanceText.value());
     if (!balance.ok())
         return balance.error();
     data.balance = balance.value();
 
     const std::string zonesFile = "zones.json";
     auto zonesText = Read(assets, zonesFile);
-    if (!zonesText)
-        return missing(zonesFile);
-    auto zones = ReadZones(zonesFile, *zonesText);
+    if (!zonesText.ok())
+        return zonesText.error();
+    auto zones = ReadZones(zonesFile, zonesText.value());
     if (!zones.ok())
         return zones.error();
     data.zones = zones.value();
 
     const std::string listFile = "levels.json";
     auto listText = Read(assets, listFile);
-    if (!listText)
-        return missing(listFile);
+    if (!listText.ok())
+        return listText.error();
     try {
-        const Json root = StrictJsonReader::Parse(listFile, *listText);
+        const Json root = StrictJsonReader::Parse(listFile, listText.value());
         StrictJsonReader r(listFile, root);
         StrictJsonReader list = r.ArrayAt("levels");
         if (list.Size() == 0)
@@ -164,11 +161,10 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
         for (std::size_t i = 0; i < list.Size(); ++i) {
             const std::string file = list.Element(i).AsString();
             auto text = Read(assets, file);
-            if (!text)
+            if (!text.ok())
                 return AssetError{listFile, fmt::format("levels[{}]", i),
-                                  "expected a level file; \"" + file +
-                                      "\" is missing or outside the assets folder"};
-            auto level = ReadLevel(file, *text);
+                                  "expected a level file; " + text.error().Message()};
+            auto level = ReadLevel(file, text.value());
             if (!level.ok())
                 return level.error();
             bool zoneKnown = false;
@@ -188,10 +184,10 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
 
     const std::string sceneFile = "scene.json";
     auto sceneText = Read(assets, sceneFile);
-    if (!sceneText)
-        return missing(sceneFile);
+    if (!sceneText.ok())
+        return sceneText.error();
     try {
-        data.scene = StrictJsonReader::Parse(sceneFile, *sceneText);
+        data.scene = StrictJsonReader::Parse(sceneFile, sceneText.value());
         if (!data.scene.is_object())
             StrictJsonReader(sceneFile, data.scene).Fail("", "expected an object");
     } catch (const AssetErrorException& e) {

@@ -39,7 +39,8 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
     app.add_option("--save", o.save, "the save file")->capture_default_str();
     app.add_option("--analytics", o.analytics,
                    "where analytics events are appended (default: beside the save)");
-    app.add_flag("--new-game", o.newGame, "start a new game; the old save is kept aside");
+    app.add_flag("--new-game", o.newGame,
+                 "start a new game; the old save is kept beside it as SAVE.bak");
     std::uint32_t seed = 0;
     auto* seedOpt =
         app.add_option("--seed", seed, "seed of the random generator, for repeatable runs");

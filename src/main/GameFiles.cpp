@@ -5,7 +5,9 @@
 
 #include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
+#include "engine/SaveLock.h"
 #include "engine/SqliteKeyValueStore.h"
+#include "engine/StorePaths.h"
 #include "main/SaveDump.h"
 
 namespace rr {
@@ -23,6 +25,13 @@ OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
     if (options.dumpSave) {
         std::printf("%s\n", DumpStore(store).c_str());
         result.exitCode = 0;
+        return result;
+    }
+    // Held as long as the files, so a second game on this save stops before it reads it.
+    // Printing the save, above, only reads it and may run beside a game.
+    SaveLock::AcquireResult held = SaveLock::Acquire(opened.store->Path());
+    if (!held) {
+        std::fprintf(stderr, "railring: %s\n", held.error.c_str());
         return result;
     }
 
@@ -44,13 +53,15 @@ OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
     }
 
     if (options.newGame) {
-        // A new game forgets the old one in one step, so a kill now leaves the old save whole.
-        store.Transaction([&store] {
-            for (const auto& key : store.Keys())
-                store.DeleteKey(key);
-        });
+        std::string error;
+        if (!opened.store->ClearKeepingCopy(StorePaths::BackupPath(opened.store->Path()), error)) {
+            std::fprintf(stderr, "railring: cannot start a new game, the save is unchanged: %s\n",
+                         error.c_str());
+            return result;
+        }
     }
-    result.files = GameFiles{std::move(opened.store), std::move(data.value()), scene.value()};
+    result.files = GameFiles{std::move(opened.store), std::move(data.value()), scene.value(),
+                             std::move(held.lock)};
     result.exitCode = 0;
     return result;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/SceneSettings.h"
+#include "engine/SaveLock.h"
 #include "level/DesignerData.h"
 #include "main/CommandLine.h"
 #include "platform/IKeyValueStore.h"
@@ -17,6 +18,8 @@ struct GameFiles {
     std::unique_ptr<IKeyValueStore> store;
     DesignerData data;
     SceneSettings scene;
+    // Keeps other games off the save for as long as these files are played.
+    std::unique_ptr<SaveLock> saveLock;
 };
 
 // The result of opening the game's files: the files, or the exit code to leave with, the
@@ -27,7 +30,8 @@ struct OpenedGameFiles {
 };
 
 // Opens the save named by the options (and prints it for --dump-save), loads and checks the
-// designer data and the scene settings, and forgets the old game for --new-game.
+// designer data and the scene settings, and for --new-game keeps the old game aside as
+// SAVE.bak and empties the save. A save that another game holds is not opened further.
 OpenedGameFiles OpenGameFiles(const Options& options, ILog& log);
 
 }  // namespace rr

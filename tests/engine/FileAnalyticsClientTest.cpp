@@ -95,6 +95,29 @@ TEST_F(FileAnalyticsClientTest, UnwritableFileKeepsTheEventsForTheNextSend) {
     EXPECT_EQ(client.Buffered(), 0u);
 }
 
+TEST_F(FileAnalyticsClientTest, SymbolicLinkOrPipeIsRefusedOnceAndNothingIsWritten) {
+    const fs::path target = dir / "elsewhere.txt";
+    std::ofstream(target) << "kept\n";
+    const fs::path link = dir / "analytics.jsonl";
+    fs::create_symlink(target, link);
+    const fs::path pipe = dir / "pipe.jsonl";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    for (const fs::path& path : {link, pipe}) {
+        CapturingLog refusals;
+        FileAnalyticsClient client(path, refusals);
+        client.ReportEvent("level_start", Json::object());
+        client.SendBuffer();
+        client.ReportEvent("level_finish", Json::object());
+        client.SendBuffer();
+        EXPECT_TRUE(client.Refused()) << path;
+        EXPECT_EQ(client.Buffered(), 0u);
+        ASSERT_EQ(refusals.ErrorCount(), 1u) << path;
+        EXPECT_NE(refusals.lines[0].text.find(path.string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadLines(target), std::vector<std::string>{"kept"});
+}
+
 TEST(FileAnalyticsClient, LivesBesideTheSave) {
     EXPECT_EQ(FileAnalyticsClient::PathBeside("/home/p/.local/share/railring/save.db"),
               fs::path("/home/p/.local/share/railring/analytics.jsonl"));

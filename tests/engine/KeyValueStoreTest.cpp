@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +21,7 @@
 
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
+#include "engine/SaveLock.h"
 #include "engine/SqliteKeyValueStore.h"
 
 namespace rr {
@@ -289,7 +293,8 @@ TEST(SqliteKeyValueStoreTest, TransactionThatCannotLockKeepsNothingAndSaysSo) {
     CapturingLog log;
     const fs::path db = folder.path() / "save.db";
     auto first = SqliteKeyValueStore::Open(db, log);
-    auto second = SqliteKeyValueStore::Open(db, log, std::chrono::milliseconds(20));
+    // The second takes the busy timeout of play, as the game does.
+    auto second = SqliteKeyValueStore::Open(db, log);
     ASSERT_TRUE(first && second);
 
     bool secondRan = false;
@@ -312,6 +317,132 @@ TEST(SqliteKeyValueStoreTest, TransactionThatCannotLockKeepsNothingAndSaysSo) {
     // Once the lock is free again, the second connection saves normally.
     EXPECT_TRUE(second.store->Transaction([&] { second.store->SetInt("Wave", 9); }));
     EXPECT_EQ(first.store->GetInt("Wave"), 9);
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+// Sets the process's file mode mask for one scope.
+class UmaskScope {
+  public:
+    explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old_); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+  private:
+    mode_t old_;
+};
+
+TEST(SqliteKeyValueStoreTest, SaveFilesAndNewFoldersAreTheOwnersOnly) {
+    TempFolder folder;
+    CapturingLog log;
+    // With no mask at all, only modes the store sets itself can keep the files private.
+    UmaskScope noMask(0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const fs::path db = folder.path() / "new" / "deeper" / "save.db";
+    {
+        auto opened = SqliteKeyValueStore::Open(db, log);
+        ASSERT_TRUE(opened) << opened.error;
+        EXPECT_TRUE(opened.store->Transaction([&] { opened.store->SetInt("Level", 2); }));
+        EXPECT_EQ(ModeOf(folder.path()), 0755u) << "a folder that was there is left alone";
+        EXPECT_EQ(ModeOf(folder.path() / "new"), 0700u);
+        EXPECT_EQ(ModeOf(folder.path() / "new" / "deeper"), 0700u);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(ModeOf(db.string() + suffix), 0600u) << "save.db" << suffix;
+    }
+
+    // A save of an older version, open to everyone, is narrowed when it is opened.
+    const fs::path old = folder.path() / "old.db";
+    {
+        auto opened = SqliteKeyValueStore::Open(old, log);
+        ASSERT_TRUE(opened) << opened.error;
+        opened.store->SetInt("Level", 4);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            ASSERT_EQ(::chmod((old.string() + suffix).c_str(), 0666), 0);
+        auto again = SqliteKeyValueStore::Open(old, log);
+        ASSERT_TRUE(again) << again.error;
+        EXPECT_EQ(again.store->GetInt("Level"), 4);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(ModeOf(old.string() + suffix), 0600u) << "old.db" << suffix;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+TEST(SqliteKeyValueStoreTest, CopyHoldsEveryKeyAndReplacesAnOlderCopy) {
+    TempFolder folder;
+    CapturingLog log;
+    UmaskScope noMask(0);
+    const fs::path db = folder.path() / "save.db";
+    const fs::path copy = folder.path() / "save.db.bak";
+    std::ofstream(copy) << "an older copy";
+    auto opened = SqliteKeyValueStore::Open(db, log);
+    ASSERT_TRUE(opened) << opened.error;
+    IKeyValueStore& store = *opened.store;
+    store.Transaction([&] {
+        store.SetInt("Level", 3);
+        store.SetString("fieldProgress.corrupt", "{broken");
+    });
+
+    std::string error;
+    ASSERT_TRUE(opened.store->CopyTo(copy, error)) << error;
+    EXPECT_EQ(ModeOf(copy), 0600u);
+    EXPECT_FALSE(fs::exists(copy.string() + ".tmp"));
+    {
+        auto copied = SqliteKeyValueStore::Open(copy, log);
+        ASSERT_TRUE(copied) << copied.error;
+        EXPECT_EQ(copied.store->GetInt("Level"), 3);
+        EXPECT_EQ(copied.store->GetString("fieldProgress.corrupt"), "{broken");
+    }
+    // The store itself is untouched and goes on saving.
+    store.SetInt("Level", 4);
+    EXPECT_EQ(store.GetInt("Level"), 4);
+
+    const fs::path nowhere = folder.path() / "missing" / "save.db.bak";
+    EXPECT_FALSE(opened.store->CopyTo(nowhere, error));
+    EXPECT_NE(error.find(nowhere.string()), std::string::npos) << error;
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+TEST(SaveLockTest, SecondHolderIsRefusedUntilTheFirstIsGoneEvenWhenKilled) {
+    TempFolder folder;
+    const fs::path save = folder.path() / "games" / "save.db";
+    {
+        auto first = SaveLock::Acquire(save);
+        ASSERT_TRUE(first) << first.error;
+        EXPECT_EQ(ModeOf(folder.path() / "games"), 0700u);
+        auto second = SaveLock::Acquire(save);
+        EXPECT_FALSE(second);
+        EXPECT_TRUE(second.inUse);
+        EXPECT_NE(second.error.find("the save is in use by another game"), std::string::npos)
+            << second.error;
+    }
+    EXPECT_TRUE(SaveLock::Acquire(save)) << "a released lock is free again";
+
+    // A process killed while it holds the lock frees it: the system drops it with the process.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        auto held = SaveLock::Acquire(save);
+        const char byte = held ? 'y' : 'n';
+        if (::write(ready[1], &byte, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(byte, 'y');
+    EXPECT_TRUE(SaveLock::Acquire(save).inUse);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(SaveLock::Acquire(save)) << "the killed process's lock is gone";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/FileAssetSource.h"
@@ -110,6 +111,66 @@ TEST_F(DesignerDataTest, ABadFileStopsTheLoadNamingFileAndMember) {
         EXPECT_EQ(data.error().member, c.member);
         EXPECT_EQ(data.error().Message().find('\n'), std::string::npos);
     }
+}
+
+TEST_F(DesignerDataTest, OnlyPlainFilesInsideTheFolderAreRead) {
+    const fs::path outside = root.parent_path() / (root.filename().string() + "-outside.json");
+    std::ofstream(outside) << DesignerData::WriteLevel(MakeRectLevel("o", 12, 12, {4, 4}, {7, 7}));
+    struct Case {
+        const char* name;
+        std::function<void(DesignerDataTest&)> arrange;
+        const char* file;
+        const char* member;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a level linked from outside the folder",
+         [&](DesignerDataTest& t) {
+             fs::create_symlink(outside, t.root / "levels" / "b.json");
+             t.Write("levels.json", R"({"levels": ["levels/b.json"]})");
+         },
+         "levels.json", "levels[0]", "outside the assets folder"},
+        {"balance linked from outside the folder",
+         [&](DesignerDataTest& t) {
+             fs::remove(t.root / "balance.json");
+             fs::create_symlink(outside, t.root / "balance.json");
+         },
+         "", "", "outside the assets folder"},
+        {"a named pipe as a level",
+         [](DesignerDataTest& t) {
+             ASSERT_EQ(::mkfifo((t.root / "levels" / "p.json").c_str(), 0600), 0);
+             t.Write("levels.json", R"({"levels": ["levels/p.json"]})");
+         },
+         "levels.json", "levels[0]", "not a plain file"},
+        {"a folder as a level",
+         [](DesignerDataTest& t) {
+             fs::create_directories(t.root / "levels" / "d.json");
+             t.Write("levels.json", R"({"levels": ["levels/d.json"]})");
+         },
+         "levels.json", "levels[0]", "not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange(*this);
+        auto data = Load();
+        ASSERT_FALSE(data.ok());
+        const std::string message = data.error().Message();
+        if (*c.file != '\0') {
+            EXPECT_EQ(data.error().file, c.file);
+        }
+        EXPECT_EQ(data.error().member, c.member);
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+
+    // A link that stays inside the folder is followed.
+    SetUp();
+    fs::rename(root / "levels" / "a.json", root / "levels" / "real.json");
+    fs::create_symlink("real.json", root / "levels" / "a.json");
+    auto data = Load();
+    EXPECT_TRUE(data.ok()) << data.error().Message();
+    fs::remove(outside);
 }
 
 }  // namespace
