@@ -5,7 +5,8 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config git \
 	libsdl2-dev libgles-dev libegl-dev libglm-dev nlohmann-json3-dev \
 	libsqlite3-dev libstb-dev libfmt-dev libcli11-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-	fonts-dejavu-core xvfb xdotool
+	fonts-dejavu-core xvfb xdotool \
+	emscripten chromium python3
 
 # CI builds with warnings as errors.
 ifeq ($(CI),true)
@@ -19,7 +20,17 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-game build-asan test test-plain test-asan play bench format format-check clean levels regression-log
+# The browser build: configured in WEB_BUILD, the page itself put together in WEB_SITE.
+WEB_BUILD := build/wasm
+WEB_SITE := build/web
+WEB_PORT ?= 8000
+# This emscripten's JavaScript tools find their node modules in Debian's folder.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	-DRAILRING_COMPILE_JOBS=0 -DRAILRING_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
+
+.PHONY: deps deps-node build build-game build-asan test test-plain test-asan test-web test-web-units \
+	play bench bench-web web play-web format format-check clean levels regression-log
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -30,6 +41,15 @@ deps:
 	  $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	else echo "all packages present"; fi
+	@$(MAKE) --no-print-directory deps-node
+
+# The browser test's node packages, exactly as package-lock.json names them. npm comes with
+# most node installs; Debian's own node needs its npm package.
+deps-node:
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends npm; }
+	@if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	  npm ci --no-audit --no-fund; else echo "node packages present"; fi
 
 build: deps
 	cmake --preset $(PRESET)
@@ -51,10 +71,34 @@ test-asan: build-asan
 	ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
 # The style check first, then the whole suite twice: a plain build, then one under the
-# sanitizers.
+# sanitizers; then the browser build played in headless Chromium with a phone's screen and touch.
 test: format-check
 	$(MAKE) test-plain
 	$(MAKE) test-asan
+	$(MAKE) test-web
+# The browser build in build/web: index.html and its .js, .wasm and .data, the manifest, the
+# icons and the service worker. Any static web host can serve the folder.
+web: deps
+	$(WEB_CONFIGURE)
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target railring_web -j $(JOBS)
+
+play-web: web
+	@echo "Railring in a browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_SITE)
+
+test-web: web
+	node web/test/browser-test.mjs
+
+# The page's frame times over a minute of play, with the sizes and the first frame.
+bench-web: web
+	node web/test/browser-test.mjs --perf
+
+# The unit tests compiled by em++ and run under node (all but the desktop window's, the SQLite
+# store's and the end-to-end ones).
+test-web-units: deps
+	$(WEB_CONFIGURE) -DRAILRING_WEB_TESTS=ON
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD) -j $(JOBS) --output-on-failure
 
 play: build-game
 	./build/$(PRESET)/railring $(ARGS)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/web/IWebPageSink.h"
+#include "platform/Int2.h"
+
+namespace rr {
+
+// The page the game runs in: a WebGL2 context on its canvas, drawn at the canvas's CSS size
+// times the device pixel ratio (at most kMaxPixelRatio, so a phone of ratio 3 does not draw
+// three and a half million pixels a frame), and the canvas's touch, mouse, visibility and
+// context events handed to a sink as they arrive.
+class WebPage {
+  public:
+    static constexpr double kMaxPixelRatio = 2.0;
+
+    struct OpenResult {
+        std::unique_ptr<WebPage> page;
+        std::string error;
+    };
+
+    // Opens the context on the canvas that canvasSelector names (e.g. "#canvas").
+    static OpenResult Open(const std::string& canvasSelector);
+
+    ~WebPage();
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    // Events go to sink from now on; nullptr drops them.
+    void SetSink(IWebPageSink* sink);
+
+    // Sizes the drawing buffer to the canvas as it is laid out now; true when the size
+    // changed.
+    bool UpdateSize();
+    Int2 DrawableSize() const { return size_; }
+    // Drawing-buffer pixels per CSS pixel.
+    double PixelScale() const { return scale_; }
+    bool ContextLost() const { return lost_; }
+    std::string RendererName() const;
+
+    // Called by the page's own listeners.
+    void OnPointer(int kind, int pointerId, double cssX, double cssY);
+    void OnHidden(bool hidden);
+    void OnContextLost(bool lost);
+
+  private:
+    WebPage(std::string canvasSelector, int context);
+    void Listen();
+
+    std::string selector_;
+    int context_ = 0;
+    IWebPageSink* sink_ = nullptr;
+    Int2 size_{0, 0};
+    double scale_ = 1.0;
+    bool hidden_ = false;
+    bool lost_ = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,192 @@
+#include "main/web/WebGame.h"
+
+#include <random>
+
+#include <emscripten/emscripten.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/GameRoot.h"
+#include "engine/EngineCore.h"
+#include "engine/FrameLoop.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/web/BrowserNumberSeparators.h"
+#include "main/GameLooks.h"
+#include "main/SaveDump.h"
+#include "ui/UiContainer.h"
+
+namespace rr {
+namespace {
+
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+// Analytics events go to a file in the page's memory: the page has nowhere else to send them.
+const char* const kAnalyticsPath = "/tmp/analytics.jsonl";
+
+}  // namespace
+}  // namespace rr
+
+// When the first frame was drawn, in milliseconds after the page's navigation began.
+EM_JS(void, rr_mark_first_frame, (), { window.railringFirstFrameMs = performance.now(); });
+
+namespace rr {
+
+std::unique_ptr<WebGame> WebGame::Start(Parts parts, std::string& error) {
+    SessionSettings settings;
+    settings.seed = parts.options.seed.value_or(std::random_device{}());
+    settings.autoplay = parts.options.autoplay;
+    settings.analyticsFile = kAnalyticsPath;
+    settings.progress = parts.options.autoplay != AutoplayMode::None ? stdout : nullptr;
+    settings.separators = ReadBrowserNumberSeparators();
+    SessionFrontEnd frontEnd;
+    const Int2 size = parts.page.DrawableSize();
+    frontEnd.screenSize = Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    frontEnd.audio = parts.audio;
+    std::unique_ptr<WebGame> game(new WebGame(std::move(parts), settings, frontEnd));
+    error = game->BuildDrawing();
+    if (!error.empty())
+        return nullptr;
+    game->session_.Start();
+    game->page_.SetSink(game.get());
+    return game;
+}
+
+WebGame::WebGame(Parts parts, const SessionSettings& settings, const SessionFrontEnd& frontEnd)
+    : page_(parts.page),
+      store_(parts.store),
+      log_(parts.log),
+      fontFolder_(std::move(parts.fontFolder)),
+      session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd),
+      looks_(session_.Engine().scene) {
+    session_.SetDraw([this] { Draw(); });
+}
+
+WebGame::~WebGame() {
+    page_.SetSink(nullptr);
+    session_.SetDraw({});
+}
+
+std::string WebGame::BuildDrawing() {
+    hud_.reset();
+    renderer_.reset();
+    auto renderer = std::make_unique<Renderer>();
+    if (std::string error = renderer->Init(); !error.empty())
+        return "the renderer cannot start: " + error;
+    const auto regular = renderer->Fonts().AddFont(fontFolder_ + "DejaVuSans.ttf");
+    if (!regular.Ok())
+        return regular.error;
+    const auto bold = renderer->Fonts().AddFont(fontFolder_ + "DejaVuSans-Bold.ttf");
+    HudPainter::Fonts fonts{regular.font, bold.Ok() ? bold.font : regular.font};
+    renderer->SetWorldTextFont(fonts.bold);
+    renderer->RegisterProceduralMeshes();
+    RegisterGameLooks(*renderer);
+    renderer->SetCamera(&session_.CameraNode(), CameraLens{45.0f, 0.3f, 250.0f});
+    renderer_ = std::move(renderer);
+    hud_ = std::make_unique<HudPainter>(session_.Canvas(), renderer_->Overlay(), fonts);
+    return {};
+}
+
+void WebGame::Draw() {
+    looks_.Update(session_.Engine().clock.DeltaTime());
+    // A lost context draws nothing, and the game goes on without its pictures until it is back.
+    if (!renderer_ || page_.ContextLost())
+        return;
+    hud_->Paint();
+    const Int2 size = page_.DrawableSize();
+    renderer_->Render(session_.Engine().scene, size.x, size.y);
+}
+
+void WebGame::Frame() {
+    if (page_.UpdateSize()) {
+        const Int2 size = page_.DrawableSize();
+        session_.SetScreenSize(Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+    }
+    const double now = emscripten_get_now();
+    const bool first = session_.Frames() == 0;
+    const float elapsed = static_cast<float>((now - lastFrameMs_) / 1000.0);
+    lastFrameMs_ = now;
+    session_.Step(FrameLoop::ClampDesktopFrameTime(first ? kFirstFrameTime : elapsed));
+    store_.Flush();
+    if (first) {
+        rr_mark_first_frame();
+        const Int2 size = page_.DrawableSize();
+        log_.Info(
+            fmt::format("first frame drawn: {} x {} pixels at {:.2f} pixels per CSS pixel "
+                        "on {}",
+                        size.x, size.y, page_.PixelScale(), page_.RendererName()));
+    }
+}
+
+std::string WebGame::DumpSave() const {
+    return DumpStore(store_);
+}
+
+std::string WebGame::Controls() {
+    const UiContainer& ui = *session_.Root().UiContainer;
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    const double scale = page_.PixelScale();
+    auto put = [&](const char* name, const IUiObject* element) {
+        if (element == nullptr)
+            return;
+        const UiScreenRect rect = session_.Canvas().ScreenRect(*element);
+        out[name] = {{"x", rect.min.x / scale},
+                     {"y", rect.min.y / scale},
+                     {"width", (rect.max.x - rect.min.x) / scale},
+                     {"height", (rect.max.y - rect.min.y) / scale}};
+    };
+    put("add", ui.AddButton ? ui.AddButton->Button : nullptr);
+    put("merge", ui.MergeButtom ? ui.MergeButtom->Button : nullptr);
+    put("speed", ui.speedButton ? ui.speedButton->Button : nullptr);
+    put("damage", ui.DamageButton ? ui.DamageButton->Button : nullptr);
+    put("drive", ui.trainControlPanel ? ui.trainControlPanel->trigger : nullptr);
+    return out.dump();
+}
+
+void WebGame::PointerDown(int pointerId, const Vec2& position) {
+    if (activePointer_)
+        return;
+    activePointer_ = pointerId;
+    session_.Loop().PostPointerDown(position);
+}
+
+void WebGame::PointerUp(int pointerId, const Vec2& position) {
+    if (activePointer_ != pointerId)
+        return;
+    activePointer_.reset();
+    session_.Loop().PostPointerUp(position);
+}
+
+void WebGame::PointerMove(int, const Vec2&) {}
+
+void WebGame::Hidden() {
+    // A hidden page gets no more frames, so the game hears of it and saves right here.
+    session_.Loop().PostFocusChanged(false);
+    session_.Loop().PostPaused(true);
+    session_.Loop().DeliverEvents();
+    store_.Flush();
+    emscripten_pause_main_loop();
+    log_.Info("the page is hidden: the game is saved and paused");
+}
+
+void WebGame::Shown() {
+    session_.Loop().PostFocusChanged(true);
+    session_.Loop().PostPaused(false);
+    // The time the page was away is no frame time.
+    lastFrameMs_ = emscripten_get_now();
+    emscripten_resume_main_loop();
+    log_.Info("the page is shown again: the game goes on");
+}
+
+void WebGame::ContextLost() {
+    log_.Info("the drawing context is lost; the game goes on undrawn until it is back");
+}
+
+void WebGame::ContextRestored() {
+    if (std::string error = BuildDrawing(); !error.empty()) {
+        log_.Error("the drawing cannot be built again: " + error);
+        return;
+    }
+    log_.Info("the drawing context is back; everything is drawn again");
+}
+
+}  // namespace rr

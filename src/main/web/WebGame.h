@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/SceneSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/web/IWebPageSink.h"
+#include "engine/web/LocalStorageKeyValueStore.h"
+#include "engine/web/WebPage.h"
+#include "level/DesignerData.h"
+#include "main/GameSession.h"
+#include "main/HudPainter.h"
+#include "main/LookAnimator.h"
+#include "main/web/PageQuery.h"
+
+namespace rr {
+
+// The game session in a browser page: run one frame per animation frame of the page. It draws
+// into the page's canvas, takes the page's fingers and mouse, saves when the page is hidden or
+// left, and builds its drawing anew when the browser gives back a lost context.
+class WebGame final : public IWebPageSink {
+  public:
+    // What the page needs to build the game; the store and the page outlive the game.
+    struct Parts {
+        WebPage& page;
+        LocalStorageKeyValueStore& store;
+        ILog& log;
+        DesignerData data;
+        SceneSettings scene;
+        PageOptions options;
+        std::string fontFolder;
+        // Where the game's sound plays; none is silent.
+        IAudioDevice* audio = nullptr;
+    };
+
+    // The started game, or nothing and why it could not start.
+    static std::unique_ptr<WebGame> Start(Parts parts, std::string& error);
+
+    ~WebGame() override;
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // One frame of the page's animation: game and drawing, then the store's write when the
+    // frame changed it.
+    void Frame();
+
+    // The store as the desktop's --dump-save prints it.
+    std::string DumpSave() const;
+    // The upgrade buttons and the drive control as the display drew them last, in CSS pixels,
+    // as one JSON object of name to {x, y, width, height}.
+    std::string Controls();
+
+    void PointerDown(int pointerId, const Vec2& position) override;
+    void PointerUp(int pointerId, const Vec2& position) override;
+    void PointerMove(int pointerId, const Vec2& position) override;
+    void Hidden() override;
+    void Shown() override;
+    void ContextLost() override;
+    void ContextRestored() override;
+
+  private:
+    WebGame(Parts parts, const SessionSettings& settings, const SessionFrontEnd& frontEnd);
+    // Makes the renderer and what draws through it in the current context.
+    std::string BuildDrawing();
+    void Draw();
+
+    WebPage& page_;
+    LocalStorageKeyValueStore& store_;
+    ILog& log_;
+    std::string fontFolder_;
+    GameSession session_;
+    LookAnimator looks_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<HudPainter> hud_;
+
+    // The finger or mouse that holds the display now; the display follows one pointer at a
+    // time, so others are ignored until it is lifted.
+    std::optional<int> activePointer_;
+    double lastFrameMs_ = 0.0;
+};
+
+}  // namespace rr

@@ -1,0 +1,306 @@
+// Plays the browser build in headless Chromium with a phone's screen and touch: it loads and
+// draws, a tap buys a carriage, a held finger drives, a hidden page saves and a reload resumes,
+// a corrupt stored save starts a new game, and the page starts again with no network.
+//
+// Usage: node web/test/browser-test.mjs [--perf]
+//   RAILRING_WEB_SITE  the built page (default build/web)
+//   RAILRING_CHROMIUM  the browser to drive (default: chromium on PATH)
+// --perf also plays 60 s by itself and prints the page's frame times.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { decodePng } from './png.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = path.resolve(process.env.RAILRING_WEB_SITE || path.join(root, 'build/web'));
+const shots = path.join(root, 'docs/screenshots');
+const measurePerf = process.argv.includes('--perf');
+// Only the bound of a wait that failed; every wait ends as soon as its signal comes.
+const DEADLINE_MS = 180_000;
+const SAVE_ITEM = 'railring.save';
+const CORRUPT_ITEM = 'railring.save.corrupt';
+
+function findChromium() {
+  if (process.env.RAILRING_CHROMIUM)
+    return process.env.RAILRING_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {}
+    }
+  }
+  throw new Error('no chromium on PATH (make deps installs it; RAILRING_CHROMIUM names another)');
+}
+
+// Serves the site on a free port of 127.0.0.1; resolves to the server and its address.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+                                     '--directory', site],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const match = /port (\d+)/.exec(out);
+      if (match)
+        resolve({ server, url: `http://127.0.0.1:${match[1]}/` });
+    });
+    server.stderr.on('data', () => {});
+    server.on('exit', (code) => reject(new Error(`the web server stopped (${code}): ${out}`)));
+  });
+}
+
+async function until(what, check) {
+  const end = Date.now() + DEADLINE_MS;
+  for (;;) {
+    const value = await check();
+    if (value)
+      return value;
+    if (Date.now() > end)
+      throw new Error(`gave up waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok)
+    failures += 1;
+}
+
+// The page's console lines and uncaught errors, kept for the whole run.
+class PageLog {
+  constructor(page) {
+    this.lines = [];
+    this.thrown = [];
+    page.on('console', (m) => this.lines.push({ type: m.type(), text: m.text() }));
+    page.on('pageerror', (e) => this.thrown.push(String(e)));
+  }
+  mark() { return this.lines.length; }
+  since(mark) { return this.lines.slice(mark); }
+  waitFor(pattern, mark = 0) {
+    return until(`a console line ${pattern}`,
+                 () => this.lines.slice(mark).find((l) => pattern.test(l.text)));
+  }
+}
+
+const dump = async (page) => JSON.parse(await page.evaluate(() => window.railringDumpSave()));
+const train = (save) => (save.TrainData ? JSON.parse(save.TrainData) : null);
+
+// Hides the page as a phone does when another app comes up: it saves there and then.
+async function hideAndDump(page, log) {
+  const mark = log.mark();
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  await log.waitFor(/the page is hidden/, mark);
+  return dump(page);
+}
+async function show(page, log) {
+  const mark = log.mark();
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
+  await log.waitFor(/the page is shown again/, mark);
+}
+
+async function open(page, log, url) {
+  const mark = log.mark();
+  await page.goto(url);
+  const line = await log.waitFor(/first frame drawn/, mark);
+  await until('the page functions', () => page.evaluate(() => !!window.railringControls));
+  return line;
+}
+
+function centre(rect) { return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 }; }
+
+// What a screenshot shows inside a rectangle in CSS pixels: its number of colours.
+function coloursIn(png, rect, scale) {
+  const seen = new Set();
+  for (let y = Math.floor(rect.y * scale); y < Math.floor((rect.y + rect.height) * scale); ++y)
+    for (let x = Math.floor(rect.x * scale); x < Math.floor((rect.x + rect.width) * scale); ++x)
+      if (x >= 0 && y >= 0 && x < png.width && y < png.height)
+        seen.add(png.at(x, y));
+  return seen.size;
+}
+
+async function screenshot(page, name) {
+  const file = path.join(shots, `web-${name}.png`);
+  fs.mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: file });
+  return decodePng(fs.readFileSync(file));
+}
+
+async function touch(cdp, type, point) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
+  });
+}
+
+function sizes() {
+  for (const name of ['index.wasm', 'index.data', 'index.js']) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    const gz = zlib.gzipSync(bytes, { level: 9 }).length;
+    console.log(`size ${name}: ${bytes.length} bytes, ${gz} gzipped`);
+  }
+}
+
+async function frameTimes(page, seconds) {
+  return page.evaluate((ms) => new Promise((resolve) => {
+    const deltas = [];
+    let last = performance.now();
+    const end = last + ms;
+    function step(now) {
+      deltas.push(now - last);
+      last = now;
+      if (now < end) requestAnimationFrame(step);
+      else resolve(deltas);
+    }
+    requestAnimationFrame(step);
+  }), seconds * 1000);
+}
+
+function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+}
+
+async function main() {
+  sizes();
+  const { server, url } = await serve();
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  if (process.getuid && process.getuid() === 0)
+    args.push('--no-sandbox');
+  const browser = await chromium.launch({ executablePath: findChromium(), args, headless: true });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 390, height: 844 },
+      deviceScaleFactor: 2,
+      isMobile: true,
+      hasTouch: true,
+    });
+    const page = await context.newPage();
+    const log = new PageLog(page);
+    const cdp = await context.newCDPSession(page);
+
+    // A new game loads and draws, with the display where the page says it is.
+    const started = Date.now();
+    await open(page, log, `${url}index.html?new-game&seed=7`);
+    const firstFrame = await page.evaluate(() => window.railringFirstFrameMs);
+    console.log(`first frame ${Math.round(firstFrame)} ms after navigation ` +
+                `(${Date.now() - started} ms seen by the test)`);
+    const controls = await page.evaluate(() => window.railringControls());
+    for (const name of ['add', 'merge', 'speed', 'damage', 'drive'])
+      check(controls[name] && controls[name].width > 10 && controls[name].height > 10,
+            `the page names where ${name} is: ${JSON.stringify(controls[name])}`);
+    const shot = await screenshot(page, 'new-game');
+    const whole = { x: 0, y: 0, width: 390, height: 844 };
+    check(coloursIn(shot, whole, 2) > 200, 'the first screenshot is not blank');
+    check(coloursIn(shot, controls.add, 2) > 8 && coloursIn(shot, controls.drive, 2) > 8,
+          'the add button and the drive control are drawn where the page says');
+
+    // A tap on ADD buys a carriage.
+    const before = train(await hideAndDump(page, log));
+    await show(page, log);
+    await page.touchscreen.tap(centre(controls.add).x, centre(controls.add).y);
+    const bought = await until('a carriage bought by the tap', async () => {
+      const now = train(await hideAndDump(page, log));
+      await show(page, log);
+      return now && now.carrages.length > before.carrages.length ? now : null;
+    });
+    check(bought.carrages.length > before.carrages.length,
+          `a tap on ADD buys a carriage (${JSON.stringify(before.carrages)} -> ${JSON.stringify(bought.carrages)})`);
+
+    // The tutorial asks for a merge next, and lets the train run after it.
+    await page.touchscreen.tap(centre(controls.merge).x, centre(controls.merge).y);
+    const merged = await until('the two carriages merged', async () => {
+      const now = train(await hideAndDump(page, log));
+      await show(page, log);
+      return now && now.carrages.length < bought.carrages.length ? now : null;
+    });
+    check(true, `a tap on MERGE merges them (carriages ${JSON.stringify(merged.carrages)})`);
+
+    // A finger held on the drive control runs the train onto another rail.
+    const drive = centre(controls.drive);
+    await touch(cdp, 'touchStart', drive);
+    const moved = await until('the head on another rail', async () => {
+      const now = train(await hideAndDump(page, log));
+      await show(page, log);
+      return now && JSON.stringify(now.trainPose) !== JSON.stringify(merged.trainPose) ? now : null;
+    });
+    await touch(cdp, 'touchEnd', drive);
+    check(true, `holding the drive control moves the head from ${JSON.stringify(merged.trainPose)} ` +
+                `to ${JSON.stringify(moved.trainPose)}`);
+    await screenshot(page, 'after-drive');
+
+    // Hidden, then loaded again: the same save goes on.
+    const saved = await hideAndDump(page, log);
+    const stored = await page.evaluate((item) => localStorage.getItem(item), SAVE_ITEM);
+    check(stored !== null && JSON.stringify(JSON.parse(stored)) === JSON.stringify(saved),
+          'the hidden page wrote the whole store as one item');
+    await open(page, log, `${url}index.html?seed=8`);
+    const resumed = await dump(page);
+    check(JSON.stringify(resumed) === JSON.stringify(saved), 'a reload resumes the same save');
+
+    // An unknown option is one error line and changes nothing.
+    const optionMark = log.mark();
+    await open(page, log, `${url}index.html?fly=1`);
+    // The game itself logs some events of play at error level; the page's own lines are counted.
+    const optionErrors =
+      log.since(optionMark).filter((l) => l.type === 'error' && /page option/.test(l.text));
+    check(optionErrors.length === 1 && /unknown page option "fly"/.test(optionErrors[0].text),
+          `an unknown option gives one error line: ${JSON.stringify(optionErrors)}`);
+
+    // A corrupt stored save is kept aside, said once, and a new game starts.
+    // The page saves as it is left, so it is hidden first and then the item is spoilt.
+    await hideAndDump(page, log);
+    await page.evaluate((item) => localStorage.setItem(item, '{"Level": 2, "Wave'), SAVE_ITEM);
+    const corruptMark = log.mark();
+    await open(page, log, `${url}index.html`);
+    const corruptErrors = log.since(corruptMark).filter(
+      (l) => l.type === 'error' && /saved game in the browser/.test(l.text));
+    check(corruptErrors.length === 1 && /cannot be read/.test(corruptErrors[0].text),
+          `a corrupt save gives one error line: ${JSON.stringify(corruptErrors)}`);
+    const kept = await page.evaluate((item) => localStorage.getItem(item), CORRUPT_ITEM);
+    check(kept === '{"Level": 2, "Wave', 'the corrupt save is kept under its own item');
+    const fresh = await hideAndDump(page, log);
+    check(fresh.Level === 0 && fresh.Wave === 0 && train(fresh).carrages.length === 0,
+          `a corrupt save starts a new game (Level ${fresh.Level}, Wave ${fresh.Wave})`);
+
+    // With the network off the page starts from the service worker's copy.
+    await until('the service worker in charge', () =>
+      page.evaluate(() => navigator.serviceWorker && !!navigator.serviceWorker.controller));
+    await context.setOffline(true);
+    await open(page, log, `${url}index.html`);
+    check(true, 'with the network off the page starts again');
+    await context.setOffline(false);
+
+    if (measurePerf) {
+      await open(page, log, `${url}index.html?new-game&autoplay=full&seed=1`);
+      const deltas = await frameTimes(page, 60);
+      console.log(`frame time over 60 s of autoplay=full at 390 x 844 x 2: median ` +
+                  `${percentile(deltas, 50).toFixed(2)} ms, 99th percentile ` +
+                  `${percentile(deltas, 99).toFixed(2)} ms over ${deltas.length} frames`);
+      await screenshot(page, 'autoplay');
+    }
+
+    check(log.thrown.length === 0, `the page never threw: ${JSON.stringify(log.thrown)}`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  if (failures > 0) {
+    console.log(`${failures} check(s) failed`);
+    process.exit(1);
+  }
+  console.log('all browser checks passed');
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
