@@ -271,14 +271,6 @@ async function main() {
     check(fresh.Level === 0 && fresh.Wave === 0 && train(fresh).carrages.length === 0,
           `a corrupt save starts a new game (Level ${fresh.Level}, Wave ${fresh.Wave})`);
 
-    // With the network off the page starts from the service worker's copy.
-    await until('the service worker in charge', () =>
-      page.evaluate(() => navigator.serviceWorker && !!navigator.serviceWorker.controller));
-    await context.setOffline(true);
-    await open(page, log, `${url}index.html`);
-    check(true, 'with the network off the page starts again');
-    await context.setOffline(false);
-
     if (measurePerf) {
       await open(page, log, `${url}index.html?new-game&autoplay=full&seed=1`);
       const deltas = await frameTimes(page, 60);
@@ -287,6 +279,15 @@ async function main() {
                   `${percentile(deltas, 99).toFixed(2)} ms over ${deltas.length} frames`);
       await screenshot(page, 'autoplay');
     }
+
+    // With the network off the page starts from the service worker's copy.
+    await until('the service worker in charge', () =>
+      page.evaluate(() => navigator.serviceWorker && !!navigator.serviceWorker.controller));
+    // The server stops too, so nothing but the service worker's copy can answer.
+    await context.setOffline(true);
+    server.kill();
+    await open(page, log, `${url}index.html`);
+    check(true, 'with the network off the page starts again');
 
     check(log.thrown.length === 0, `the page never threw: ${JSON.stringify(log.thrown)}`);
   } finally {

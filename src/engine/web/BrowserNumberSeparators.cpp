@@ -7,15 +7,16 @@
 
 // The decimal and the group separator of the browser's language, with a '\n' between them, in
 // memory the caller frees; 0 when the browser cannot format numbers by language.
+// clang-format off
 EM_JS(char*, rr_browser_number_separators, (), {
     try {
         const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
         let decimal = ".";
         let group = ",";
         for (const part of parts) {
-            if (part.type == = "decimal")
+            if (part.type === "decimal")
                 decimal = part.value;
-            else if (part.type == = "group")
+            else if (part.type === "group")
                 group = part.value;
         }
         const text = decimal + "\n" + group;
@@ -27,6 +28,7 @@ EM_JS(char*, rr_browser_number_separators, (), {
         return 0;
     }
 });
+// clang-format on
 
 namespace rr {
 

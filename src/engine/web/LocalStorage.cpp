@@ -6,6 +6,7 @@
 
 // The item's text as UTF-8 in memory the caller frees, its length in bytes at *length, or 0
 // when there is no item or the storage cannot be read.
+// clang-format off
 EM_JS(char*, rr_local_storage_get, (const char* name, int* length), {
     let text = null;
     try {
@@ -13,7 +14,7 @@ EM_JS(char*, rr_local_storage_get, (const char* name, int* length), {
     } catch (e) {
         text = null;
     }
-    if (text == = null)
+    if (text === null)
         return 0;
     const size = lengthBytesUTF8(text) + 1;
     const bytes = _malloc(size);
@@ -21,8 +22,10 @@ EM_JS(char*, rr_local_storage_get, (const char* name, int* length), {
     HEAP32[length >> 2] = size - 1;
     return bytes;
 });
+// clang-format on
 
 // 0 when the item was kept, else the browser's reason as UTF-8 in memory the caller frees.
+// clang-format off
 EM_JS(char*, rr_local_storage_set, (const char* name, const char* text, int length), {
     try {
         window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text, length));
@@ -35,6 +38,7 @@ EM_JS(char*, rr_local_storage_set, (const char* name, const char* text, int leng
         return bytes;
     }
 });
+// clang-format on
 
 namespace rr {
 

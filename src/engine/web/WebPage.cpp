@@ -63,9 +63,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rr_web_page_shown(void* page, int shown) {
     static_cast<rr::WebPage*>(page)->OnHidden(shown == 0);
 }
 
+// clang-format off
 EM_JS(void, rr_listen_page_hide, (void* page), {
     window.addEventListener(
         "pagehide", function() { _rr_web_page_shown(page, 0); });
+    // clang-format on
     window.addEventListener(
         "pageshow", function() { _rr_web_page_shown(page, 1); });
 });

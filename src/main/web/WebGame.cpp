@@ -27,7 +27,9 @@ const char* const kAnalyticsPath = "/tmp/analytics.jsonl";
 }  // namespace rr
 
 // When the first frame was drawn, in milliseconds after the page's navigation began.
+// clang-format off
 EM_JS(void, rr_mark_first_frame, (), { window.railringFirstFrameMs = performance.now(); });
+// clang-format on
 
 namespace rr {
 

@@ -53,6 +53,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_controls(void* game) {
 }
 
 // The page's query, as UTF-8 in memory the caller frees.
+// clang-format off
 EM_JS(char*, rr_page_query, (), {
     const text = window.location.search || "";
     const size = lengthBytesUTF8(text) + 1;
@@ -60,8 +61,10 @@ EM_JS(char*, rr_page_query, (), {
     stringToUTF8(text, bytes, size);
     return bytes;
 });
+// clang-format on
 
 // For tests and bug reports: the store as --dump-save prints it, and where the controls are.
+// clang-format off
 EM_JS(void, rr_offer_page_functions, (void* game), {
     function answer(bytes) {
         const text = UTF8ToString(bytes);
@@ -77,6 +80,7 @@ EM_JS(void, rr_offer_page_functions, (void* game), {
     if (Module.onGameStarted)
         Module.onGameStarted();
 });
+// clang-format on
 
 int main() {
     using namespace rr;
