@@ -4,6 +4,7 @@
 
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyFabric.h"
+#include "platform/AnimatorParams.h"
 #include "platform/SceneNode.h"
 
 namespace rr {
@@ -46,8 +47,12 @@ void EnemyPool::AddToPool(IEnemy* item) {
     if (!item)
         return;
     pool.push_back(item);
-    if (SceneNode* node = item->transform())
+    if (SceneNode* node = item->transform()) {
         node->SetParent(parent, true);
+        // Where it stood, its body falls and sinks into the ground, posed by the engine.
+        if (AnimatorParams* animator = node->Get<AnimatorParams>())
+            animator->Play("Die");
+    }
     auto it = std::find(objectsInField.begin(), objectsInField.end(), item);
     if (it != objectsInField.end())
         objectsInField.erase(it);

@@ -8,6 +8,11 @@
 
 namespace rr {
 
+namespace {
+// The animator state of a zombie in play; the engine poses its body by it.
+constexpr const char* kWalking = "Walk";
+}  // namespace
+
 MonoZombie::MonoZombie(SceneNode* node, AnimatorParams* animator_, PhysicsBody* rb_, MeshLook* mr_,
                        MonoZombieSettings settings, Random& random)
     : animator(animator_),
@@ -26,6 +31,8 @@ void MonoZombie::SetData(const EnemyVisualData& visualData, float walkAnim, bool
         animator->SetFloat("WalkId", walkAnim);
         animator->SetFloat("DieId", walkAnim);
         animator->SetFloat("AttackId", attack);
+        // A pooled zombie comes back to life: its body walks again, from the stride's start.
+        animator->Play(kWalking);
     }
     if (mr)
         mr->SetColor(0, visualData.color);

@@ -1,6 +1,7 @@
 #include "enemies/ZombieTemplate.h"
 
 #include "platform/AnimatorParams.h"
+#include "platform/BodyPoseLook.h"
 #include "platform/ISceneGraph.h"
 #include "platform/MeshLook.h"
 #include "platform/PhysicsBody.h"
@@ -18,6 +19,8 @@ std::unique_ptr<MonoZombie> ZombieTemplate::Instantiate() {
     // Kinematic until it is spawned, so a waiting zombie never drifts.
     auto& body = root->Add<PhysicsBody>(true);
     SceneNode* bodyNode = _sceneGraph.CreateNode("Body", root);
+    // The engine poses the body from the animator: a walk, a strike, a fall.
+    bodyNode->Add<BodyPoseLook>();
     auto& look = bodyNode->Add<MeshLook>(_settings.bodyMesh, 1);
     look.SetMaterial(0, _settings.bodyMaterial);
     return std::make_unique<MonoZombie>(root, &animator, &body, &look, _settings.zombie, _random);

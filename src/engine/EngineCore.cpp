@@ -8,8 +8,10 @@ EngineCore::EngineCore(IKeyValueStore& store_, ILog& log_, std::uint32_t seed)
       random(seed),
       loop(streams, clock, tweens),
       application(loop),
-      physics(scene) {
+      physics(scene),
+      looks(scene) {
     loop.SetPhysicsStep([this](float dt) { physics.Step(dt); });
+    loop.SetLooks([this](float dt) { looks.Run(dt); });
     loop.SetEndOfFrame([this] { scene.FreeDestroyed(); });
 }
 

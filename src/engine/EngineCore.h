@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameClock.h"
+#include "engine/LookPass.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/SceneGraph.h"
 #include "engine/SplineMeshGenerator.h"
@@ -15,7 +16,8 @@
 namespace rr {
 
 // The engine services every backend shares, wired together: scene graph, update
-// streams, clock, tweens, physics, the frame loop and the application callbacks.
+// streams, clock, tweens, physics, the looks pass, the frame loop and the application
+// callbacks.
 // The store and the log come from the backend.
 class EngineCore {
   public:
@@ -34,6 +36,7 @@ class EngineCore {
     Application application;
     PhysicsWorld physics;
     SplineMeshGenerator spline;
+    LookPass looks;
 };
 
 }  // namespace rr

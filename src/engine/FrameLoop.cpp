@@ -85,6 +85,8 @@ void FrameLoop::RunFrame(float deltaTime) {
     streams_.Run(UpdateStream::Component);
     tweens_.Update(deltaTime);
     streams_.Run(UpdateStream::Late);
+    if (looks_)
+        looks_(deltaTime);
     if (render_)
         render_();
 

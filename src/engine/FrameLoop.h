@@ -22,8 +22,8 @@ struct PlatformEvent {
 };
 
 // Runs one frame in the same order in every backend: the queued platform events, the fixed
-// steps, the frame, component and tween updates, the late stream, rendering, and last the
-// end-of-frame work (freeing destroyed nodes).
+// steps, the frame, component and tween updates, the late stream, the looks, rendering, and last
+// the end-of-frame work (freeing destroyed nodes).
 class FrameLoop {
   public:
     // Desktop frames longer than this run as this long, so a stall does not make the game
@@ -48,6 +48,9 @@ class FrameLoop {
     // Physics integration, called after the fixed-step subscribers of each step with the
     // step's length.
     void SetPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
+    // The looks of the shown scene, after the late stream and before rendering, with the
+    // frame's time; every backend runs it, headless too.
+    void SetLooks(std::function<void(float)> looks) { looks_ = std::move(looks); }
     // Left empty headless.
     void SetRender(std::function<void()> render) { render_ = std::move(render); }
     // Runs after rendering: the scene graph frees its destroyed nodes here.
@@ -81,6 +84,7 @@ class FrameLoop {
     Event<> quitting_;
 
     std::function<void(float)> physicsStep_;
+    std::function<void(float)> looks_;
     std::function<void()> render_;
     std::function<void()> endOfFrame_;
 

@@ -19,7 +19,6 @@
 #include "main/GameLooks.h"
 #include "main/GameSession.h"
 #include "main/HudPainter.h"
-#include "main/LookAnimator.h"
 
 namespace rr {
 namespace {
@@ -87,9 +86,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
                         SessionSettings::FromOptions(options), frontEnd);
     renderer.SetCamera(&session.CameraNode(), CameraLens{45.0f, 0.3f, 250.0f});
     HudPainter hud(session.Canvas(), renderer.Overlay(), fonts.fonts);
-    LookAnimator looks(session.Engine().scene);
     session.SetDraw([&] {
-        looks.Update(session.Engine().clock.DeltaTime());
         hud.Paint();
         renderer.Render(session.Engine().scene, size.x, size.y);
     });

@@ -5,6 +5,7 @@
 #include "platform/ISceneGraph.h"
 #include "platform/MeshLook.h"
 #include "platform/PictureLook.h"
+#include "platform/Rotation.h"
 
 namespace rr {
 
@@ -24,8 +25,14 @@ std::unique_ptr<BizareRail> BizareRail::Make(ISceneGraph& sceneGraph, ITweenServ
     SceneNode* node = sceneGraph.CreateNode("BizareRail", parent);
     node->SetLocalScale(pieceTemplate.scale);
     SceneNode* sprites = sceneGraph.CreateNode("spriteContainer", node);
-    sprites->Add<PictureLook>(pieceTemplate.trackPicture);
+    // The track itself is part of the piece's mesh; its flat picture would stand upright, so
+    // it is kept but not drawn.
+    sprites->Add<PictureLook>(pieceTemplate.trackPicture).shown = false;
     SceneNode* image = sceneGraph.CreateNode("invertedImage", sprites);
+    // The inverted corner's picture lies flat, just above the track.
+    image->SetLocalRotation(Rotation::Euler(90.0f, 0.0f, 0.0f));
+    image->SetLocalPosition(Vec3(0.0f, 0.16f, 0.0f));
+    image->SetLocalScale(Vec3(0.7f));
     PictureLook& imageLook = image->Add<PictureLook>(pieceTemplate.invertedPicture);
     SceneNode* wall = sceneGraph.CreateNode("wall", node);
     wall->Add<MeshLook>(pieceTemplate.wallMesh);

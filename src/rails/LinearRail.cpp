@@ -19,7 +19,9 @@ std::unique_ptr<LinearRail> LinearRail::Make(ISceneGraph& sceneGraph, ITweenServ
     SceneNode* node = sceneGraph.CreateNode("LinearRail", parent);
     node->SetLocalScale(pieceTemplate.scale);
     SceneNode* sprites = sceneGraph.CreateNode("spriteContainer", node);
-    sprites->Add<PictureLook>(pieceTemplate.trackPicture);
+    // The track itself is part of the piece's mesh; its flat picture would stand upright, so
+    // it is kept but not drawn.
+    sprites->Add<PictureLook>(pieceTemplate.trackPicture).shown = false;
     SceneNode* walls = sceneGraph.CreateNode("wallContainer", node);
     walls->Add<MeshLook>(pieceTemplate.wallMesh);
     return std::make_unique<LinearRail>(*node, *sprites, *walls, pieceTemplate.animCurve, tweens);

@@ -34,6 +34,10 @@ TEST_F(FrameLoopTest, RunsOneFrameInTheFixedOrder) {
         EXPECT_EQ(dt, GameClock::kFixedDeltaTime);
         calls.push_back("physics");
     });
+    loop.SetLooks([&](float dt) {
+        EXPECT_EQ(dt, 0.05f);
+        calls.push_back("looks");
+    });
     loop.SetRender(record("render"));
     loop.SetEndOfFrame(record("end"));
     tweens.FloatFromTo([&](float) { calls.push_back("tween"); }, 0.0f, 1.0f, 1.0f, Ease::Linear);
@@ -43,9 +47,9 @@ TEST_F(FrameLoopTest, RunsOneFrameInTheFixedOrder) {
     loop.PostFocusChanged(false);
     loop.RunFrame(0.05f);
 
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"pointer", "focus", "fixed", "physics", "fixed", "physics",
-                                        "frame", "component", "tween", "late", "render", "end"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pointer", "focus", "fixed", "physics", "fixed",
+                                               "physics", "frame", "component", "tween", "late",
+                                               "looks", "render", "end"}));
 }
 
 TEST_F(FrameLoopTest, FixedStepsAccumulateFrameTimeAndCarryTheRest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 
 #include "RailRig.h"
@@ -76,6 +78,12 @@ TEST(RailPieceTest, CornerShowsTheWallAndPictureOfItsInversion) {
     RailPieceRig rig;
     auto* corner = static_cast<BizareRail*>(rig.fabric.GetRail(RailType::Cone));
     ASSERT_NE(corner->invertedImageLook().Node(), nullptr);
+    // The picture lies flat above the track from the start; nothing poses it later.
+    const SceneNode& picture = *corner->invertedImageLook().Node();
+    EXPECT_GT(picture.LocalPosition().y, 0.0f);
+    EXPECT_NEAR(std::abs(glm::degrees(glm::eulerAngles(picture.LocalRotation()).x)), 90.0f, 0.01f);
+    EXPECT_FALSE(corner->spriteContainerNode()->Get<PictureLook>()->shown)
+        << "the track's upright picture is drawn over the track's mesh";
 
     // Inverted first, then back, since the second set-up must undo what the first showed.
     for (const bool inverted : {true, false, true}) {
