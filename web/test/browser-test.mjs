@@ -237,6 +237,22 @@ async function main() {
                 `to ${JSON.stringify(moved.trainPose)}`);
     await screenshot(page, 'after-drive');
 
+    // The browser takes the drawing context away and gives it back: the game draws again.
+    const lostMark = log.mark();
+    await page.evaluate(() => {
+      const gl = document.getElementById('canvas').getContext('webgl2');
+      window.railringLoseContext = gl.getExtension('WEBGL_lose_context');
+      window.railringLoseContext.loseContext();
+    });
+    await log.waitFor(/drawing context is lost/, lostMark);
+    await page.evaluate(() => window.railringLoseContext.restoreContext());
+    await log.waitFor(/drawing context is back/, lostMark);
+    const redrawn = await until('a drawn frame after the context came back', async () => {
+      const png = await screenshot(page, 'context-restored');
+      return coloursIn(png, whole, 2) > 200 && coloursIn(png, controls.add, 2) > 8 ? png : null;
+    });
+    check(!!redrawn, 'after a lost context the game and its display are drawn again');
+
     // Hidden, then loaded again: the same save goes on.
     const saved = await hideAndDump(page, log);
     const stored = await page.evaluate((item) => localStorage.getItem(item), SAVE_ITEM);

@@ -25,6 +25,8 @@ class LocalStorageKeyValueStore final : public IKeyValueStore {
     static constexpr const char* kItem = "railring.save";
     // Where an item that cannot be read is kept, so a new game does not destroy it unseen.
     static constexpr const char* kCorruptItem = "railring.save.corrupt";
+    // Where a new game asked for keeps the old one.
+    static constexpr const char* kBackupItem = "railring.save.bak";
 
     // Reads the stored item. One that cannot be read is logged, copied to kCorruptItem and
     // left out: the store starts empty, so the game starts a new one.

@@ -93,6 +93,14 @@ int main() {
     for (const std::string& error : options.errors)
         app->log.Error(error);
 
+    if (options.newGame) {
+        // As on the desktop, a new game keeps the old one beside it, replacing an older copy.
+        if (const auto old = app->storage.GetItem(LocalStorageKeyValueStore::kItem)) {
+            std::string why;
+            if (!app->storage.SetItem(LocalStorageKeyValueStore::kBackupItem, *old, why))
+                app->log.Error("the old game cannot be kept beside the new one: " + why);
+        }
+    }
     app->store = std::make_unique<LocalStorageKeyValueStore>(app->storage, app->log);
     if (options.newGame) {
         LocalStorageKeyValueStore& store = *app->store;
