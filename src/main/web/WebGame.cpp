@@ -58,8 +58,7 @@ WebGame::WebGame(Parts parts, const SessionSettings& settings, const SessionFron
       store_(parts.store),
       log_(parts.log),
       fontFolder_(std::move(parts.fontFolder)),
-      session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd),
-      looks_(session_.Engine().scene) {
+      session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd) {
     session_.SetDraw([this] { Draw(); });
 }
 
@@ -89,7 +88,6 @@ std::string WebGame::BuildDrawing() {
 }
 
 void WebGame::Draw() {
-    looks_.Update(session_.Engine().clock.DeltaTime());
     // A lost context draws nothing, and the game goes on without its pictures until it is back.
     if (!renderer_ || page_.ContextLost())
         return;

@@ -12,7 +12,6 @@
 #include "level/DesignerData.h"
 #include "main/GameSession.h"
 #include "main/HudPainter.h"
-#include "main/LookAnimator.h"
 #include "main/web/PageQuery.h"
 
 namespace rr {
@@ -71,7 +70,6 @@ class WebGame final : public IWebPageSink {
     ILog& log_;
     std::string fontFolder_;
     GameSession session_;
-    LookAnimator looks_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<HudPainter> hud_;
 
