@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <memory>
 
@@ -176,11 +177,35 @@ void FieldModifier::CheckFakeRails() {
         return;
     _pairsDirty = false;
     _scannedFakes = fakes.size();
+    // Only planned rails on side-by-side cells can pair, so each one looks up its four
+    // neighbouring cells instead of every other planned rail. They are asked in list order,
+    // as a walk over the whole list would meet them.
+    _fakesByCell.clear();
+    for (std::size_t j = 0; j < fakes.size(); ++j)
+        _fakesByCell.emplace_back(fakes[j]->index, j);
+    const auto byCell = [](const std::pair<Int2, std::size_t>& a,
+                           const std::pair<Int2, std::size_t>& b) {
+        if (a.first.x != b.first.x)
+            return a.first.x < b.first.x;
+        if (a.first.y != b.first.y)
+            return a.first.y < b.first.y;
+        return a.second < b.second;
+    };
+    std::sort(_fakesByCell.begin(), _fakesByCell.end(), byCell);
     for (std::size_t i = 0; i < fakes.size(); ++i) {
         const FakeRailPtr item = fakes[i];
         if (item->isComplete || !item->neighbourRail())
             continue;
-        for (std::size_t j = 0; j < fakes.size(); ++j) {
+        _pairCandidates.clear();
+        for (const Direction d : kOrthogonalDirections) {
+            const Int2 cell = item->index + DirectionHelper::GetDirection(d);
+            auto it = std::lower_bound(_fakesByCell.begin(), _fakesByCell.end(),
+                                       std::pair<Int2, std::size_t>(cell, 0), byCell);
+            for (; it != _fakesByCell.end() && it->first == cell; ++it)
+                _pairCandidates.push_back(it->second);
+        }
+        std::sort(_pairCandidates.begin(), _pairCandidates.end());
+        for (const std::size_t j : _pairCandidates) {
             if (j == i)
                 continue;
             const FakeRailPtr other = fakes[j];

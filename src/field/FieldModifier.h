@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "field/Direction.h"
@@ -89,6 +90,10 @@ class FieldModifier final : public IFieldModifier {
     // does not allocate.
     std::vector<Direction> _settleDirs;
     std::vector<Direction> _cellDirs;
+    // The planned rails by cell, and the ones next to the rail being paired, reused by
+    // every scan.
+    std::vector<std::pair<Int2, std::size_t>> _fakesByCell;
+    std::vector<std::size_t> _pairCandidates;
 };
 
 }  // namespace rr
