@@ -77,7 +77,12 @@ bool SplineMeshGenerator::Straight(const Vec3& p0, const Vec3& p1, const Vec3& p
 // pyramid of linear blends over the centripetal knots.
 void SplineMeshGenerator::AppendSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2,
                                         const Vec3& p3) {
-    mesh_->positions.push_back(p1);
+    SampleSegment(p0, p1, p2, p3, mesh_->positions);
+}
+
+void SplineMeshGenerator::SampleSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2,
+                                        const Vec3& p3, std::vector<Vec3>& out) const {
+    out.push_back(p1);
     if (settings_.segmentsPerPoint == 1 || Straight(p0, p1, p2, p3))
         return;
     const float half = settings_.alpha * 0.5f;
@@ -100,8 +105,84 @@ void SplineMeshGenerator::AppendSegment(const Vec3& p0, const Vec3& p1, const Ve
         const Vec3 a3 = lerp(p2, p3, t2, t3, t);
         const Vec3 b1 = lerp(a1, a2, t0, t2, t);
         const Vec3 b2 = lerp(a2, a3, t1, t3, t);
-        mesh_->positions.push_back(lerp(b1, b2, t1, t2, t));
+        out.push_back(lerp(b1, b2, t1, t2, t));
     }
+}
+
+void SplineMeshGenerator::SetPointsAnchorsAndRebuild(std::span<const Vec3> points,
+                                                     std::span<const Vec3> anchors,
+                                                     std::span<const Vec3> fill) {
+    points_.assign(points.begin(), points.end());
+    MeshData& mesh = *mesh_;
+    mesh.positions.clear();
+    mesh.normals.clear();
+    mesh.colors.clear();
+    mesh.indices.clear();
+    ++revision_;
+    clean_ = true;
+    const std::size_t n = points.size();
+    if (n < 3 || anchors.size() != n)
+        return;
+    for (std::size_t r = 0; r + 3 < fill.size(); r += 4) {
+        AppendTriangle(fill[r], fill[r + 1], fill[r + 2]);
+        AppendTriangle(fill[r], fill[r + 2], fill[r + 3]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        samples_.clear();
+        SampleSegment(points[(i + n - 1) % n], points[i], points[j], points[(j + 1) % n], samples_);
+        samples_.push_back(points[j]);
+        const Vec3& anchor = anchors[i];
+        for (std::size_t k = 0; k + 1 < samples_.size(); ++k)
+            AppendTriangle(anchor, samples_[k], samples_[k + 1]);
+        AppendTriangle(anchor, points[j], anchors[j]);
+    }
+    mesh.normals.assign(mesh.positions.size(), Vec3(0.0f, 1.0f, 0.0f));
+}
+
+// The ring of a grid loop bends in only a few ways, so the samples of a piece, taken
+// relative to its start, repeat all the time; they are kept by the piece's shape.
+void SplineMeshGenerator::SampleCached(const Vec3& p0, const Vec3& p1, const Vec3& p2,
+                                       const Vec3& p3) {
+    const Vec3 d0 = p0 - p1, d2 = p2 - p1, d3 = p3 - p1;
+    if (settings_.segmentsPerPoint > static_cast<std::int32_t>(kCachedSamples) + 1) {
+        SampleSegment(p0, p1, p2, p3, samples_);
+        return;
+    }
+    std::uint32_t hash = 2166136261u;
+    for (const float v : {d0.x, d0.y, d0.z, d2.x, d2.y, d2.z, d3.x, d3.y, d3.z}) {
+        hash = (hash ^ static_cast<std::uint32_t>(std::lround(v * 4096.0f))) * 16777619u;
+    }
+    CachedPiece& entry = cache_[hash % cache_.size()];
+    if (!entry.used || !(entry.d0 == d0) || !(entry.d2 == d2) || !(entry.d3 == d3)) {
+        cacheSamples_.clear();
+        SampleSegment(d0, Vec3(0.0f), d2, d3, cacheSamples_);
+        entry.used = true;
+        entry.d0 = d0;
+        entry.d2 = d2;
+        entry.d3 = d3;
+        entry.count = static_cast<std::uint8_t>(cacheSamples_.size() - 1);
+        for (std::size_t k = 1; k < cacheSamples_.size(); ++k)
+            entry.samples[k - 1] = cacheSamples_[k];
+    }
+    samples_.push_back(p1);
+    for (std::uint8_t k = 0; k < entry.count; ++k)
+        samples_.push_back(p1 + entry.samples[k]);
+}
+
+void SplineMeshGenerator::AppendTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
+    // The y of (b - a) x (c - a): positive when the normal points up.
+    const float up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+    if (std::abs(up) <= 1e-9f)
+        return;
+    MeshData& mesh = *mesh_;
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    mesh.positions.push_back(a);
+    mesh.positions.push_back(b);
+    mesh.positions.push_back(c);
+    mesh.indices.push_back(first);
+    mesh.indices.push_back(up > 0.0f ? first + 1 : first + 2);
+    mesh.indices.push_back(up > 0.0f ? first + 2 : first + 1);
 }
 
 // Samples can round onto each other where the ring is very dense.

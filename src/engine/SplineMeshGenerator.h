@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,6 +28,8 @@ class SplineMeshGenerator final : public ISplineMeshGenerator {
     explicit SplineMeshGenerator(SplineMeshSettings settings = {});
 
     void SetPointsAndRebuild(std::span<const Vec3> points) override;
+    void SetPointsAnchorsAndRebuild(std::span<const Vec3> points, std::span<const Vec3> anchors,
+                                    std::span<const Vec3> fill) override;
     std::span<const Vec3> Points() const override { return points_; }
     const MeshDataPtr& Mesh() const override { return mesh_; }
     std::uint64_t Revision() const override { return revision_; }
@@ -39,11 +42,28 @@ class SplineMeshGenerator final : public ISplineMeshGenerator {
     void CollectRing();
     bool Straight(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3) const;
     void AppendSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3);
+    // Appends p1 and the curve's inner samples between p1 and p2 to out.
+    void SampleSegment(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3,
+                       std::vector<Vec3>& out) const;
+    // SampleSegment into samples_, from a table of the shapes met before.
+    void SampleCached(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3);
+    // Appends the triangle with its normal turned up; one without area is left out.
+    void AppendTriangle(const Vec3& a, const Vec3& b, const Vec3& c);
     void DropRepeatedVertices();
 
     SplineMeshSettings settings_;
     std::vector<Vec3> points_;
     std::vector<Vec3> ring_;
+    std::vector<Vec3> samples_;
+    std::vector<Vec3> cacheSamples_;
+    static constexpr std::size_t kCachedSamples = 15;
+    struct CachedPiece {
+        bool used = false;
+        std::uint8_t count = 0;
+        Vec3 d0{0.0f}, d2{0.0f}, d3{0.0f};
+        std::array<Vec3, kCachedSamples> samples{};
+    };
+    std::array<CachedPiece, 256> cache_{};
     MeshDataPtr mesh_;
     std::uint64_t revision_ = 0;
     EarClipper clipper_;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "field/IZonePlane.h"
+#include "platform/Int2.h"
 #include "platform/Subscription.h"
 #include "platform/Vec.h"
 
@@ -18,7 +20,9 @@ class MeshLook;
 // Builds the territory surface from a ring of points just inside the rail loop,
 // one per rail, and has the spline mesh generator rebuild the mesh at once. The
 // node that draws it carries meshRenderer and a MeshHolder sharing the
-// generator's mesh.
+// generator's mesh. The inside is handed over as one rectangle per run of territory
+// cells in a row and every piece of the curve gets the territory cell its rail faces as
+// an anchor, so a rebuild costs time in proportion to the loop, not to its square.
 class ZonePlane final : public IZonePlane {
   public:
     // computer, meshRenderer (may be null) and height are designer-set.
@@ -39,8 +43,38 @@ class ZonePlane final : public IZonePlane {
     MeshLook* meshRenderer;
     IRailManager* railManager = nullptr;
     ILog& _log;
+    // The inside of the loop, as runs of cells between rails, and the anchors and
+    // rectangles made from it.
+    void FillInside(float surfaceHeight);
+    // Puts (row, column) pairs in order.
+    void SortByRow(std::vector<Int2>& entries);
+    Vec3 CellPoint(float x, float y, float surfaceHeight) const;
+
+    struct Run {
+        std::int32_t y;
+        std::int32_t first;
+        std::int32_t last;
+    };
+
     // Reused for every build.
     std::vector<Vec3> _points;
+    std::vector<Vec3> _anchors;
+    std::vector<Vec3> _fill;
+    std::vector<Int2> _cells;
+    std::vector<Vec3> _borders;
+    std::vector<Vec3> _centres;
+    std::vector<std::uint8_t> _corners;
+    // (row, column) of every vertical link of the loop, by its lower cell, and of every rail.
+    std::vector<Int2> _crossings;
+    std::vector<Int2> _rails;
+    std::vector<Run> _runs;
+    std::vector<Int2> _sorted;
+    std::vector<std::size_t> _rowStart;
+    // A rail's centre and the world steps of one cell along x and y of the grid.
+    Int2 _originCell{0, 0};
+    Vec3 _origin{0.0f};
+    Vec3 _stepX{1.0f, 0.0f, 0.0f};
+    Vec3 _stepY{0.0f, 0.0f, 1.0f};
     Subscription _fieldUpdate;
 };
 

@@ -17,6 +17,19 @@ class ISplineMeshGenerator {
     // joins the first) as the new control points and rebuilds the mesh before
     // returning. A ring of fewer than three distinct points gives an empty mesh.
     virtual void SetPointsAndRebuild(std::span<const Vec3> points) = 0;
+    // The same curve through the same ring, but filled piece by piece, so that a rebuild
+    // costs time in proportion to the ring and the inside rather than to the square of the
+    // ring: the curve between points i and i + 1 is fanned from anchors[i] (a point inside
+    // the surface that sees that piece, or the point itself where there is none), and the
+    // inside is covered by the rectangles of `fill`, four corners each, in order round it.
+    // The pieces may overlap; the mesh's positions are then no longer the outline.
+    virtual void SetPointsAnchorsAndRebuild(std::span<const Vec3> points,
+                                            std::span<const Vec3> anchors,
+                                            std::span<const Vec3> fill) {
+        (void)anchors;
+        (void)fill;
+        SetPointsAndRebuild(points);
+    }
     // The control points of the last build.
     virtual std::span<const Vec3> Points() const = 0;
     // The surface: world positions, normals all up, and triangles whose normal

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/CapturingLog.h"
@@ -12,6 +16,7 @@
 #include "platform/MeshLook.h"
 #include "platform/Random.h"
 #include "rails/RailInfo.h"
+#include "support/FieldFixture.h"
 
 namespace rr {
 namespace {
@@ -41,6 +46,36 @@ class RecordingGenerator final : public ISplineMeshGenerator {
 
 Vec3 Pose(Int2 i) {
     return Vec3(static_cast<float>(i.x), 0.0f, static_cast<float>(i.y));
+}
+
+// Whether a triangle of the mesh covers p in the x-z plane, its edges included.
+bool InsideMesh(const MeshData& mesh, Vec3 p) {
+    const auto side = [&p](const Vec3& a, const Vec3& b) {
+        return (b.x - a.x) * (p.z - a.z) - (b.z - a.z) * (p.x - a.x);
+    };
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vec3& a = mesh.positions[mesh.indices[t]];
+        const Vec3& b = mesh.positions[mesh.indices[t + 1]];
+        const Vec3& c = mesh.positions[mesh.indices[t + 2]];
+        const float u = side(a, b), v = side(b, c), w = side(c, a);
+        if ((u >= 0.0f && v >= 0.0f && w >= 0.0f) || (u <= 0.0f && v <= 0.0f && w <= 0.0f))
+            return true;
+    }
+    return false;
+}
+
+// How far p is from the closed polyline in the x-z plane.
+float DistanceToOutline(const std::vector<Vec3>& ring, Vec3 p) {
+    float best = 1e30f;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const float dx = ring[i].x - ring[j].x, dz = ring[i].z - ring[j].z;
+        const float length2 = dx * dx + dz * dz;
+        float t =
+            length2 > 0.0f ? ((p.x - ring[j].x) * dx + (p.z - ring[j].z) * dz) / length2 : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        best = std::min(best, std::hypot(p.x - ring[j].x - t * dx, p.z - ring[j].z - t * dz));
+    }
+    return best;
 }
 
 bool InsideOutline(const std::vector<Vec3>& ring, Vec3 p) {
@@ -127,16 +162,15 @@ TEST_F(ZonePlaneTest, ARerouteRebuildsTheSurfaceOverTheNewTerritoryAtOnce) {
     ZonePlane plane(gen, nullptr, 0.0f, log);
     plane.Init(modifier, rails);
     plane.GeneratePlane();
-    EXPECT_FALSE(InsideOutline(gen.Mesh()->positions, Pose({2, 2})));
+    EXPECT_FALSE(InsideMesh(*gen.Mesh(), Pose({2, 2})));
     CaptureCorner();
     modifier.update.Raise();
-    const std::vector<Vec3>& outline = gen.Mesh()->positions;
     EXPECT_EQ(gen.Revision(), 2u);
     EXPECT_FALSE(gen.Mesh()->indices.empty());
     for (const Int2 cell : {Int2{1, 1}, Int2{2, 1}, Int2{1, 2}, Int2{2, 2}})
-        EXPECT_TRUE(InsideOutline(outline, Pose(cell))) << cell.x << "," << cell.y;
+        EXPECT_TRUE(InsideMesh(*gen.Mesh(), Pose(cell))) << cell.x << "," << cell.y;
     for (const Int2 cell : {Int2{0, 0}, Int2{3, 3}, Int2{0, 2}, Int2{3, 1}})
-        EXPECT_FALSE(InsideOutline(outline, Pose(cell))) << cell.x << "," << cell.y;
+        EXPECT_FALSE(InsideMesh(*gen.Mesh(), Pose(cell))) << cell.x << "," << cell.y;
 }
 
 TEST_F(ZonePlaneTest, ALoopThatDoesNotCloseKeepsTheLastSurfaceAndLogs) {
@@ -168,6 +202,76 @@ TEST_F(ZonePlaneTest, MaterialGoesToEverySlotOfTheRenderer) {
     EXPECT_EQ(look.slots[1].material, "grass_zone");
     ZonePlane bare(gen, nullptr, 0.0f, log);
     bare.SetMaterial("grass_zone");
+}
+
+// The surface made of cell rows and anchored fans covers what the curve through the same
+// points encloses, on the ragged loops of random capture sequences: every point of a fine
+// lattice away from the curve is inside both or outside both.
+TEST(ZonePlaneCoverage, PiecesCoverWhatTheCurveEncloses) {
+    std::mt19937 rng(20261224u);
+    const auto uniform = [&rng](std::int32_t a, std::int32_t b) {
+        return std::uniform_int_distribution<std::int32_t>(a, b)(rng);
+    };
+    std::int32_t compared = 0, insidePoints = 0;
+    for (std::int32_t sequence = 0; sequence < 12; ++sequence) {
+        test::FieldFixture f;
+        // No train stands in the way of a capture.
+        const Subscription clear =
+            f.pending.CheckPendingControl().Subscribe([](IRailData*) { return true; });
+        const std::int32_t size = uniform(9, 16);
+        f.Load(test::FieldFixture::MakeField(
+            size, size, test::FieldFixture::Rectangle(size / 2 - 1, size / 2 - 1, 3, 3)));
+        SplineMeshGenerator pieces;
+        CapturingLog log;
+        ZonePlane plane(pieces, nullptr, 0.0f, log);
+        plane.Init(f.modifier, f.railManager);
+        std::vector<GridCellPtr> candidates;
+        for (std::int32_t step = 0; step < 60; ++step) {
+            candidates.clear();
+            for (const auto& cell : f.borders.Borders()) {
+                if (cell->GetCellState() == CellState::EnemyBorder)
+                    candidates.push_back(cell);
+            }
+            if (candidates.empty())
+                break;
+            f.pending.AddCell(candidates[static_cast<std::size_t>(
+                uniform(0, static_cast<std::int32_t>(candidates.size()) - 1))]);
+            f.FixedStep();
+            if (step % 5 != 0)
+                continue;
+            SplineMeshGenerator curve;
+            curve.SetPointsAndRebuild(pieces.Points());
+            if (!curve.LastBuildClean())
+                continue;
+            const std::vector<Vec3>& outline = curve.Mesh()->positions;
+            ++compared;
+            float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f;
+            for (const Vec3& q : outline) {
+                minX = std::min(minX, q.x);
+                maxX = std::max(maxX, q.x);
+                minZ = std::min(minZ, q.z);
+                maxZ = std::max(maxZ, q.z);
+            }
+            for (float x = minX - 0.5f; x <= maxX + 0.5f; x += 0.15f) {
+                for (float z = minZ - 0.5f; z <= maxZ + 0.5f; z += 0.15f) {
+                    const Vec3 p(x, 0.0f, z);
+                    if (DistanceToOutline(outline, p) < 0.02f)
+                        continue;
+                    insidePoints += InsideOutline(outline, p);
+                    ASSERT_EQ(InsideOutline(outline, p), InsideMesh(*pieces.Mesh(), p))
+                        << "sequence " << sequence << " step " << step << " at (" << p.x << ", "
+                        << p.z << "), loop" << [&f] {
+                               std::string cells;
+                               for (Int2 c : f.LoopFrom(f.railManager.LastAddedRail()->Index()))
+                                   cells += fmt::format(" ({}, {})", c.x, c.y);
+                               return cells;
+                           }();
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 50);
+    EXPECT_GT(insidePoints, 1000);
 }
 
 }  // namespace
