@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/DesignerRange.h"
 #include "platform/StrictJsonReader.h"
 
 namespace rr {
@@ -26,7 +27,9 @@ class Overrides {
     }
     void Field(const char* name, std::int32_t& v) {
         if (const Json* j = Take(name)) {
-            if (!j->is_number_integer())
+            // A whole number past 32 bits would wrap into the range on conversion.
+            if (!j->is_number_integer() || j->get<double>() < -2147483648.0 ||
+                j->get<double>() > 2147483647.0)
                 Fail(name, "expected a whole number");
             v = j->get<std::int32_t>();
         }
@@ -108,6 +111,8 @@ class Overrides {
     std::string path_;
     std::set<std::string> asked_;
 };
+
+void CheckRanges(const std::string& file, const SceneSettings& s);
 
 void ReadPiece(Overrides o, RailPieceTemplate& p) {
     o.Field("scale", p.scale);
@@ -226,10 +231,82 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
         root.Field("cameraOffset", s.cameraOffset);
         root.Field("cameraDamping", s.cameraDamping);
         root.Finish();
+        CheckRanges(file, s);
     } catch (const AssetErrorException& e) {
         return e.error;
     }
     return s;
 }
+
+namespace {
+
+// The values every designer-set number may take, checked once everything is read; the same
+// bounds stand in docs/assets.md. Sizes, speeds and times a component divides by or waits on
+// are above 0, distances and counts are never negative, and nothing is so large that a
+// frame could spend long on it.
+void CheckRanges(const std::string& file, const SceneSettings& s) {
+    using R = DesignerRange;
+    auto check = [&](const std::string& member, double value, const R& range) {
+        if (!range.Contains(value))
+            throw AssetErrorException(AssetError{file, member, range.Expected(value)});
+    };
+    auto checkVec = [&](const std::string& member, const Vec3& v, const R& range) {
+        check(member + "[0]", v.x, range);
+        check(member + "[1]", v.y, range);
+        check(member + "[2]", v.z, range);
+    };
+    const R offset = R::From(-100, 100);
+    checkVec("field.straightPiece.scale", s.field.straightPiece.scale, R::Above(0, 100));
+    checkVec("field.cornerPiece.scale", s.field.cornerPiece.scale, R::Above(0, 100));
+    const PropsSettings& props = s.field.props;
+    check("field.props.appearChance", props.appearChance, R::From(0, 100));
+    check("field.props.maxCount", props.maxCount, R::Whole(0, 1000));
+    check("field.props.RemoveDistance", props.RemoveDistance, R::From(0, 100));
+    check("field.props.minSpawnDistance", props.minSpawnDistance, R::From(0, 100));
+    check("field.props.maxSpawnDistance", props.maxSpawnDistance,
+          R::From(props.minSpawnDistance, 100));
+    check("field.props.trySpawnCount", props.trySpawnCount, R::Whole(0, 100));
+    check("field.zonePlaneHeight", s.field.zonePlaneHeight, offset);
+    const MonoZombieSettings& zombie = s.zombie.zombie;
+    check("zombie.minBossScale", zombie.minBossScale, R::Above(0, 100));
+    check("zombie.maxBossScale", zombie.maxBossScale, R::From(zombie.minBossScale, 100));
+    check("enemyLooks.minScale", s.enemyLooks.minScale, R::Above(0, 100));
+    check("enemyLooks.scaleStep", s.enemyLooks.scaleStep, R::From(0, 10));
+    check("projectile.Speed", s.projectile.Speed, R::Above(0, 1000));
+    check("projectile.hitDistance", s.projectile.hitDistance, R::Above(0, 100));
+    check("hitFx.lifeTime", s.hitFx.lifeTime, R::Above(0, 60));
+    check("hitFxPoolSize", s.hitFxPoolSize, R::Whole(1, 1000));
+    check("carriage.colorsBylevel", static_cast<double>(s.carriage.colorsBylevel.size()),
+          R::Whole(1, 100));
+    checkVec("carriage.levelTextOffset", s.carriage.levelTextOffset, offset);
+    check("carriage.levelTextSize", s.carriage.levelTextSize, R::Above(0, 100));
+    checkVec("carriage.canonOffset", s.carriage.canonOffset, offset);
+    checkVec("carriage.firePointOffset", s.carriage.firePointOffset, offset);
+    // Reference pixels of the 540 x 960 canvas; gaps may be 0, boxes and letters may not.
+    const HudSettings& u = s.hud;
+    check("hud.margin", u.margin, R::From(0, 4096));
+    check("hud.upgradeSpacing", u.upgradeSpacing, R::From(0, 4096));
+    for (auto [name, value] : {std::pair{"goldWidth", u.goldWidth},
+                               {"goldHeight", u.goldHeight},
+                               {"waveWidth", u.waveWidth},
+                               {"waveHeight", u.waveHeight},
+                               {"killsHeight", u.killsHeight},
+                               {"upgradeWidth", u.upgradeWidth},
+                               {"upgradeHeight", u.upgradeHeight},
+                               {"driveHeight", u.driveHeight},
+                               {"finishWidth", u.finishWidth},
+                               {"finishHeight", u.finishHeight},
+                               {"nextWidth", u.nextWidth},
+                               {"nextHeight", u.nextHeight},
+                               {"titleSize", u.titleSize},
+                               {"valueSize", u.valueSize},
+                               {"bigSize", u.bigSize}})
+        check(std::string("hud.") + name, value, R::Above(0, 4096));
+    checkVec("cameraOffset", s.cameraOffset, R::From(-1000, 1000));
+    // 0 puts the camera straight on its place every frame.
+    check("cameraDamping", s.cameraDamping, R::From(0, 10));
+}
+
+}  // namespace
 
 }  // namespace rr

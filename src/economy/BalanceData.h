@@ -34,7 +34,7 @@ struct BalanceData {
     std::int32_t ModStartCarriageLevel = 0;
     std::int32_t ModStartCarriageCountLevel = 0;
 
-    // Reads the balance asset; every member is required.
+    // Reads the balance asset; every member is required and must lie in its range.
     static AssetResult<BalanceData> FromJsonText(const std::string& file, const std::string& text);
     Json ToJson() const;
 };

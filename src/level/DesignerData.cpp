@@ -11,6 +11,10 @@ namespace rr {
 
 namespace {
 
+// Far more than any designer lists, few enough to load at once.
+constexpr std::size_t kMaxLevels = 1000;
+constexpr std::size_t kMaxListed = 100;
+
 Color ReadColor(const StrictJsonReader& r, std::string_view member) {
     StrictJsonReader arr = r.ArrayAt(member);
     if (arr.Size() != 3 && arr.Size() != 4)
@@ -105,8 +109,9 @@ AssetResult<std::vector<LevelZoneInfo>> DesignerData::ReadZones(const std::strin
             info.planeMaterial = ReadMaterial(z, "planeMaterial");
             info.playerZoneMaterial = ReadMaterial(z, "playerZoneMaterial");
             StrictJsonReader keys = z.ArrayAt("EnemyWaveGradient");
-            if (keys.Size() == 0)
-                z.Fail("EnemyWaveGradient", "expected at least one colour key");
+            if (keys.Size() == 0 || keys.Size() > kMaxListed)
+                z.Fail("EnemyWaveGradient", fmt::format("expected 1 to {} colour keys, not {}",
+                                                        kMaxListed, keys.Size()));
             std::vector<Gradient::Key> gradient;
             for (std::size_t k = 0; k < keys.Size(); ++k) {
                 StrictJsonReader key = keys.Element(k);
@@ -117,6 +122,9 @@ AssetResult<std::vector<LevelZoneInfo>> DesignerData::ReadZones(const std::strin
             }
             info.EnemyWaveGradient = Gradient(std::move(gradient));
             StrictJsonReader props = z.ArrayAt("fieldProps");
+            if (props.Size() > kMaxListed)
+                z.Fail("fieldProps", fmt::format("expected at most {} prop templates, not {}",
+                                                 kMaxListed, props.Size()));
             for (std::size_t p = 0; p < props.Size(); ++p)
                 info.fieldProps.push_back(props.Element(p).AsString());
             zones.push_back(std::move(info));
@@ -158,6 +166,9 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
         StrictJsonReader list = r.ArrayAt("levels");
         if (list.Size() == 0)
             r.Fail("levels", "expected at least one level file");
+        if (list.Size() > kMaxLevels)
+            r.Fail("levels",
+                   fmt::format("expected at most {} level files, not {}", kMaxLevels, list.Size()));
         for (std::size_t i = 0; i < list.Size(); ++i) {
             const std::string file = list.Element(i).AsString();
             auto text = Read(assets, file);

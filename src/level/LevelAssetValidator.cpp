@@ -1,10 +1,14 @@
 #include "level/LevelAssetValidator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
+
+#include "platform/DesignerRange.h"
 
 namespace rr {
 
@@ -16,6 +20,17 @@ std::string Cell(Int2 i) {
 
 bool Inside(const FieldProperty& p, Int2 i) {
     return i.x >= 1 && i.y >= 1 && i.x <= p.GridsizeX - 2 && i.y <= p.GridsizeY - 2;
+}
+
+bool OnGrid(const FieldProperty& p, Int2 i) {
+    return i.x >= 0 && i.y >= 0 && i.x < p.GridsizeX && i.y < p.GridsizeY;
+}
+
+std::optional<AssetError> OutOfRange(const std::string& file, const std::string& member,
+                                     double value, const DesignerRange& range) {
+    if (range.Contains(value))
+        return std::nullopt;
+    return AssetError{file, member, range.Expected(value)};
 }
 
 bool Adjacent(Int2 a, Int2 b) {
@@ -102,19 +117,45 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
     if (!warnings.empty())
         return AssetError{file, "saveFieldData", "expected each cell once: " + warnings.front()};
     const FieldProperty& prop = *field.data->fieldProperty;
-    if (prop.GridsizeX < 3 || prop.GridsizeY < 3)
-        return AssetError{file, "saveFieldData.fieldProperty",
-                          "expected a grid of at least 3 x 3 cells"};
+    const std::string propMember = "saveFieldData.fieldProperty";
+    if (prop.GridsizeX < 3 || prop.GridsizeY < 3 || prop.GridsizeX > kMaxGridSize ||
+        prop.GridsizeY > kMaxGridSize)
+        return AssetError{file, propMember,
+                          fmt::format("expected a grid of 3 x 3 to {} x {} cells, not {} x {}",
+                                      kMaxGridSize, kMaxGridSize, prop.GridsizeX, prop.GridsizeY)};
     if (prop.CellSize != 1.0f)
-        return AssetError{file, "saveFieldData.fieldProperty.CellSize",
+        return AssetError{file, propMember + ".CellSize",
                           "expected 1 (rails are laid one world unit apart)"};
+    const DesignerRange place = DesignerRange::From(-kMaxPlace, kMaxPlace);
+    for (const auto& [name, value] :
+         {std::pair{"StartPose.x", prop.StartPose.x}, std::pair{"StartPose.y", prop.StartPose.y},
+          std::pair{"offset.x", prop.offset.x}, std::pair{"offset.y", prop.offset.y}}) {
+        if (auto bad = OutOfRange(file, propMember + "." + name, value, place))
+            return *bad;
+    }
     if (auto loop = CheckLoop(*field.data))
         return AssetError{file, "saveFieldData", *loop};
+    // The field text's own reading has put every cell on the grid.
+    const CellsData& cells = field.data->CellsData;
+    const DesignerRange perCell = DesignerRange::Whole(0, kMaxEnemiesPerCell);
+    for (std::size_t i = 0; i < cells.bordrs.size(); ++i) {
+        if (auto bad =
+                OutOfRange(file, fmt::format("saveFieldData.CellsData.bordrs[{}].enemyCount", i),
+                           cells.bordrs[i].enemyCount, perCell))
+            return *bad;
+    }
 
     LevelStartDataParse start =
         ParseLevelStartData(level.startborderData, file + " startborderData");
     if (!start.data)
         return AssetError{file, "startborderData", "expected a start-data text: " + start.error};
+    const std::vector<Int2>& ignored = start.data->StartIgnoreCells;
+    for (std::size_t i = 0; i < ignored.size(); ++i) {
+        if (!OnGrid(prop, ignored[i]))
+            return AssetError{file, fmt::format("startborderData.StartIgnoreCells[{}]", i),
+                              fmt::format("expected a cell of the {} x {} grid, not {}",
+                                          prop.GridsizeX, prop.GridsizeY, Cell(ignored[i]))};
+    }
     for (Int2 c : start.data->StartWavePositions) {
         if (!Inside(prop, c))
             return AssetError{
@@ -134,17 +175,32 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         return AssetError{file, "waves", "expected at least one wave"};
     if (level.enemiesPerwaves.empty())
         return AssetError{file, "enemiesPerwaves", "expected at least one wave total"};
+    if (level.waves.size() > kMaxWaves)
+        return AssetError{
+            file, "waves",
+            fmt::format("expected at most {} waves, not {}", kMaxWaves, level.waves.size())};
+    if (level.enemiesPerwaves.size() > kMaxWaves)
+        return AssetError{file, "enemiesPerwaves",
+                          fmt::format("expected at most {} wave totals, not {}", kMaxWaves,
+                                      level.enemiesPerwaves.size())};
+    // Rings past the grid's larger side hold no cell; growing them would only cost time.
+    const DesignerRange rings =
+        DesignerRange::Whole(1, static_cast<double>(std::max(prop.GridsizeX, prop.GridsizeY)));
     for (std::size_t i = 0; i < level.waves.size(); ++i) {
-        if (level.waves[i].WaveCellOffset < 1)
-            return AssetError{file, fmt::format("waves[{}].WaveCellOffset", i),
-                              "expected at least 1 ring"};
-        if (level.waves[i].enemiesPerCell < 0)
-            return AssetError{file, fmt::format("waves[{}].enemiesPerCell", i),
-                              "expected 0 or more"};
+        if (auto bad = OutOfRange(file, fmt::format("waves[{}].WaveCellOffset", i),
+                                  level.waves[i].WaveCellOffset, rings))
+            return *bad;
+        if (auto bad = OutOfRange(file, fmt::format("waves[{}].enemiesPerCell", i),
+                                  level.waves[i].enemiesPerCell, perCell))
+            return *bad;
     }
+    // No wave holds more zombies than every cell of the grid at the most a cell holds.
+    const DesignerRange totals = DesignerRange::Whole(
+        0, static_cast<double>(prop.GridsizeX) * prop.GridsizeY * kMaxEnemiesPerCell);
     for (std::size_t i = 0; i < level.enemiesPerwaves.size(); ++i) {
-        if (level.enemiesPerwaves[i] < 0)
-            return AssetError{file, fmt::format("enemiesPerwaves[{}]", i), "expected 0 or more"};
+        if (auto bad = OutOfRange(file, fmt::format("enemiesPerwaves[{}]", i),
+                                  level.enemiesPerwaves[i], totals))
+            return *bad;
     }
     return ValidatedLevel{field.data, start.data};
 }

@@ -86,7 +86,8 @@ TEST(LevelToolTest, ABrokenLevelFailsTheCheckWithItsReason) {
     LevelData noWaves = FirstShipped();
     noWaves.waves.clear();
     LevelData beyondGrid = FirstShipped();
-    beyondGrid.waves.push_back(WaveData{20, 1});
+    // As many rings as the grid is wide: the most the game takes, far past the grid's edge.
+    beyondGrid.waves.push_back(WaveData{17, 1});
     beyondGrid.waves.push_back(WaveData{1, 1});
     beyondGrid.enemiesPerwaves.push_back(0);
     beyondGrid.enemiesPerwaves.push_back(0);

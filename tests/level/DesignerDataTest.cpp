@@ -113,6 +113,87 @@ TEST_F(DesignerDataTest, ABadFileStopsTheLoadNamingFileAndMember) {
     }
 }
 
+// The repository's balance with one member set to a value.
+std::string BalanceWith(const std::string& member, const Json& value) {
+    Json b = Json::parse(ReadRepoAsset("balance.json"));
+    b[member] = value;
+    return b.dump();
+}
+
+// The test level with a change made to it, and to its field text when field is given.
+std::string LevelWith(const std::function<void(LevelData&)>& change,
+                      const std::function<void(Json&)>& field = nullptr) {
+    LevelData l = MakeRectLevel("a", 12, 12, {4, 4}, {7, 7});
+    change(l);
+    if (field) {
+        Json f = Json::parse(l.saveFieldData);
+        field(f);
+        l.saveFieldData = f.dump();
+    }
+    return DesignerData::WriteLevel(l);
+}
+
+TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMember) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* member;
+    };
+    const auto noChange = [](LevelData&) {};
+    const Case cases[] = {
+        {"balance.json", BalanceWith("EnemyHp", -1), "EnemyHp"},
+        {"balance.json", BalanceWith("EnemyHp", 0), "EnemyHp"},
+        {"balance.json", BalanceWith("fireDelay", 0), "fireDelay"},
+        {"balance.json", BalanceWith("fireDelay", -1), "fireDelay"},
+        {"balance.json", BalanceWith("StartSpeed", -0.5), "StartSpeed"},
+        {"balance.json", BalanceWith("StartDamage", 0), "StartDamage"},
+        {"balance.json", BalanceWith("multiplyEnemyHpPerWave", -3), "multiplyEnemyHpPerWave"},
+        {"balance.json", BalanceWith("startPriceAdd", 0), "startPriceAdd"},
+        {"balance.json", BalanceWith("multiplyCoinPerWave", 1e30), "multiplyCoinPerWave"},
+        {"balance.json", BalanceWith("coinsPerUnit", -5), "coinsPerUnit"},
+        {"balance.json", BalanceWith("startCarriageCount", 1000000), "startCarriageCount"},
+        {"levels/a.json", LevelWith([](LevelData& l) { l.waves[0].WaveCellOffset = 2147483647; }),
+         "waves[0].WaveCellOffset"},
+        {"levels/a.json", LevelWith([](LevelData& l) { l.waves[0].WaveCellOffset = 13; }),
+         "waves[0].WaveCellOffset"},
+        {"levels/a.json", LevelWith([](LevelData& l) { l.waves[0].enemiesPerCell = 1001; }),
+         "waves[0].enemiesPerCell"},
+        {"levels/a.json", LevelWith([](LevelData& l) { l.enemiesPerwaves[0] = 2000000000; }),
+         "enemiesPerwaves[0]"},
+        {"levels/a.json",
+         LevelWith(noChange, [](Json& f) { f["fieldProperty"]["GridsizeX"] = 1000000000; }),
+         "saveFieldData.fieldProperty"},
+        {"levels/a.json",
+         LevelWith(noChange, [](Json& f) { f["fieldProperty"]["offset"]["x"] = 1e12; }),
+         "saveFieldData.fieldProperty.offset.x"},
+        {"levels/a.json",
+         LevelWith(noChange,
+                   [](Json& f) {
+                       f["CellsData"]["bordrs"] =
+                           Json::array({{{"index", {{"x", 3}, {"y", 4}, {"magnitude", 5}}},
+                                         {"enemyCount", 1000000000}}});
+                   }),
+         "saveFieldData.CellsData.bordrs[0].enemyCount"},
+        {"levels/a.json", LevelWith([](LevelData& l) {
+             Json start = Json::parse(l.startborderData);
+             Json& ignored = start["StartIgnoreCells"];
+             ignored.insert(ignored.begin(), Json{{"x", 5}, {"y", -1}, {"magnitude", 5.1}});
+             l.startborderData = start.dump();
+         }),
+         "startborderData.StartIgnoreCells[0]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.member);
+        SetUp();
+        Write(c.file, c.text);
+        auto data = Load();
+        ASSERT_FALSE(data.ok());
+        EXPECT_EQ(data.error().file, c.file);
+        EXPECT_EQ(data.error().member, c.member) << data.error().Message();
+        EXPECT_EQ(data.error().Message().find('\n'), std::string::npos);
+    }
+}
+
 TEST_F(DesignerDataTest, OnlyPlainFilesInsideTheFolderAreRead) {
     const fs::path outside = root.parent_path() / (root.filename().string() + "-outside.json");
     std::ofstream(outside) << DesignerData::WriteLevel(MakeRectLevel("o", 12, 12, {4, 4}, {7, 7}));
