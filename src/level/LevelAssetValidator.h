@@ -28,7 +28,7 @@ class LevelAssetValidator {
   public:
     // The bounds of a level asset, written out in docs/assets.md: far above any designed
     // level, low enough that building the grid and growing the waves stay quick.
-    static constexpr std::int32_t kMaxGridSize = 128;
+    static constexpr std::int32_t kMaxGridSize = 256;
     static constexpr std::size_t kMaxWaves = 1000;
     static constexpr std::int32_t kMaxEnemiesPerCell = 1000;
     // How far the field's start pose and offset may lie from the origin, in world units.
