@@ -26,5 +26,12 @@ function(railring_tests name dir)
     # One variable only: the discovered tests take a single ENVIRONMENT entry.
     set(_env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${_env}")
+  set(_filter "*")
+  if(EMSCRIPTEN)
+    # Links and pipes in the player's folders do not exist in a page, and node's emulation of
+    # the file system does not refuse them the way the desktop's does.
+    set(_filter "-FileAnalyticsClientTest.SymbolicLinkOrPipe*:DesignerDataTest.OnlyPlainFiles*")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${_filter}"
+                       PROPERTIES ENVIRONMENT "${_env}")
 endfunction()
