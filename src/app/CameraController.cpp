@@ -1,5 +1,9 @@
 #include "app/CameraController.h"
 
+#include <algorithm>
+
+#include "field/GridCell.h"
+
 namespace rr {
 
 void CameraController::Init(SceneNode* trainTarget) {
@@ -7,12 +11,80 @@ void CameraController::Init(SceneNode* trainTarget) {
     cam_.Follow(trainTarget_);
 }
 
+void CameraController::FrameField(const CameraFramingSettings& settings,
+                                  const IBorderCellStorage& borders, const IHudView& view,
+                                  IUpdateStreams& streams) {
+    settings_ = settings;
+    borders_ = &borders;
+    view_ = &view;
+    startOffset_ = cam_.Offset();
+    if (!settings.frameField)
+        return;
+    const bool followedDefault = cam_.Target() == trainTarget_;
+    framing_ = true;
+    update_ = streams.Subscribe(UpdateStream::Frame, [this] { UpdateFraming(); });
+    UpdateFraming();
+    if (followedDefault)
+        cam_.Follow(&frameNode_);
+}
+
 void CameraController::SetTarget(SceneNode* target) {
     cam_.Follow(target);
 }
 
 void CameraController::ResetTarget() {
-    cam_.Follow(trainTarget_);
+    // A level has just started: the framing catches up before the camera is put in place.
+    UpdateFraming();
+    cam_.Follow(DefaultTarget());
+}
+
+void CameraController::UpdateFraming() {
+    if (!framing_)
+        return;
+    const std::vector<GridCellPtr>& cells = borders_->Borders();
+    const Vec2 screen = view_->ScreenSize();
+    const UiScreenRect view = view_->FieldView();
+    const Vec3 train = trainTarget_ ? trainTarget_->WorldPosition() : Vec3(0.0f);
+    const CameraFraming framing(startOffset_, settings_.fieldOfView);
+    if (cells.empty() || view.Size().x <= 0.0f || view.Size().y <= 0.0f) {
+        // Nothing to frame yet (before the first level): the train, from where the camera
+        // was set up to hang.
+        placement_ = framing.Centre(train, glm::length(startOffset_), screen, view);
+    } else {
+        // The border cells ring the loop; the rings beyond them are grown by whole cells.
+        GroundRect rect{1e30f, -1e30f, 1e30f, -1e30f};
+        for (const GridCellPtr& cell : cells) {
+            const float reach =
+                cell->hafSize * (1.0f + 2.0f * std::max(settings_.enemyRing - 1.0f, 0.0f));
+            rect.minX = std::min(rect.minX, cell->centerPose.x - reach);
+            rect.maxX = std::max(rect.maxX, cell->centerPose.x + reach);
+            rect.minZ = std::min(rect.minZ, cell->centerPose.z - reach);
+            rect.maxZ = std::max(rect.maxZ, cell->centerPose.z + reach);
+        }
+        framed_ = rect;
+        placement_ = framing.Frame(rect, screen, view);
+        const Vec3 centre((rect.minX + rect.maxX) * 0.5f, 0.0f, (rect.minZ + rect.maxZ) * 0.5f);
+        if (placement_.distance < settings_.minDistance) {
+            placement_ = framing.Centre(centre, settings_.minDistance, screen, view);
+        } else if (placement_.distance > settings_.maxDistance) {
+            // Too large to show whole: the part round the train, never looking past the
+            // framed ground's edges.
+            const Vec3 kept(std::clamp(train.x, rect.minX, rect.maxX), 0.0f,
+                            std::clamp(train.z, rect.minZ, rect.maxZ));
+            placement_ = framing.Centre(kept, settings_.maxDistance, screen, view);
+        }
+    }
+    frameNode_.SetWorldPosition(placement_.lookPoint);
+    cam_.SetOffset(framing.Back() * placement_.distance);
+}
+
+bool CameraController::ToScreen(const Vec3& world, Vec2& screen) const {
+    if (!view_)
+        return false;
+    const CameraFraming framing(startOffset_, settings_.fieldOfView);
+    const Vec3 eye = cam_.Position();
+    screen = framing.Project(eye, world, view_->ScreenSize());
+    return framing.InFront(eye, world);
 }
 
 }  // namespace rr

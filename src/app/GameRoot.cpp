@@ -31,6 +31,16 @@ void GameRoot::Start() {
         *GamePlayContainer->currencyManager, *GamePlayContainer->WaveController,
         *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
         *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get()});
+    // The camera frames the field in what the display leaves of the screen; both only read the
+    // game, so they come after everything that plays it.
+    train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,
+                                       *hud, platform.streams);
+    enemyGroundLook = std::make_unique<EnemyGroundLook>(platform.scene, settings_.enemyGround);
+    enemyGroundLook->Init(*FieldContainer->gridCreator, *GamePlayContainer->levelManager,
+                          *GamePlayContainer->levelVisualController, platform.streams);
+    if (IEnemyController* enemies = GamePlayContainer->EnemyContainer->EnemyController.get())
+        hud->Arrows().Init(services_.canvas, *enemies, *train.CameraController, *hud,
+                           platform.streams);
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
         *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
     Execute();

@@ -10,6 +10,7 @@
 #include "app/SceneSettings.h"
 #include "frame/GameFocusController.h"
 #include "level/DesignerData.h"
+#include "level/EnemyGroundLook.h"
 #include "platform/IAnalyticsClient.h"
 #include "platform/IFollowCamera.h"
 #include "platform/ISocialSdk.h"
@@ -54,6 +55,8 @@ class GameRoot {
     std::unique_ptr<HudTemplate> hud;
     rr::UiContainer* UiContainer = nullptr;
     std::unique_ptr<rr::TutorialContainer> tutorialContainer;
+    // The tint of the enemy ground and the marks on its border.
+    std::unique_ptr<EnemyGroundLook> enemyGroundLook;
 
   private:
     void Execute();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/CameraFramingSettings.h"
 #include "app/FieldSettings.h"
 #include "combat/CombatSettings.h"
 #include "enemies/EnemyVasualCollection.h"
 #include "enemies/ZombieTemplate.h"
+#include "level/EnemyGroundSettings.h"
 #include "train/CarriageSettings.h"
 #include "ui/HudSettings.h"
 #include "ui/WorldIndicatorSettings.h"
@@ -26,6 +28,9 @@ struct SceneSettings {
     // Where the camera hangs above and behind the train, and how fast it follows.
     Vec3 cameraOffset{0.0f, 11.0f, -7.5f};
     float cameraDamping = 0.25f;
+    EnemyGroundSettings enemyGround;
+    // How the camera frames the loop and the enemy ground round it.
+    CameraFramingSettings cameraFraming;
 };
 
 }  // namespace rr

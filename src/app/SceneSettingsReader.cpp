@@ -25,6 +25,13 @@ class Overrides {
             v = j->get<float>();
         }
     }
+    void Field(const char* name, bool& v) {
+        if (const Json* j = Take(name)) {
+            if (!j->is_boolean())
+                Fail(name, "expected true or false");
+            v = j->get<bool>();
+        }
+    }
     void Field(const char* name, std::int32_t& v) {
         if (const Json* j = Take(name)) {
             // A whole number past 32 bits would wrap into the range on conversion.
@@ -184,33 +191,31 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
         {
             Overrides h = root.Section("hud");
             HudSettings& u = s.hud;
-            for (auto [name, field] : {std::pair{"margin", &u.margin},
-                                       {"goldWidth", &u.goldWidth},
-                                       {"goldHeight", &u.goldHeight},
-                                       {"waveWidth", &u.waveWidth},
-                                       {"waveHeight", &u.waveHeight},
-                                       {"killsHeight", &u.killsHeight},
-                                       {"upgradeWidth", &u.upgradeWidth},
-                                       {"upgradeHeight", &u.upgradeHeight},
-                                       {"upgradeSpacing", &u.upgradeSpacing},
-                                       {"driveHeight", &u.driveHeight},
-                                       {"finishWidth", &u.finishWidth},
-                                       {"finishHeight", &u.finishHeight},
-                                       {"nextWidth", &u.nextWidth},
-                                       {"nextHeight", &u.nextHeight},
-                                       {"titleSize", &u.titleSize},
-                                       {"valueSize", &u.valueSize},
-                                       {"bigSize", &u.bigSize}})
+            for (auto [name, field] :
+                 {std::pair{"margin", &u.margin},      {"goldWidth", &u.goldWidth},
+                  {"goldHeight", &u.goldHeight},       {"levelHeight", &u.levelHeight},
+                  {"waveWidth", &u.waveWidth},         {"waveHeight", &u.waveHeight},
+                  {"killsHeight", &u.killsHeight},     {"pauseSize", &u.pauseSize},
+                  {"bannerWidth", &u.bannerWidth},     {"bannerHeight", &u.bannerHeight},
+                  {"bannerGap", &u.bannerGap},         {"upgradeWidth", &u.upgradeWidth},
+                  {"upgradeHeight", &u.upgradeHeight}, {"upgradeSpacing", &u.upgradeSpacing},
+                  {"driveTop", &u.driveTop},           {"driveWidth", &u.driveWidth},
+                  {"driveHeight", &u.driveHeight},     {"finishWidth", &u.finishWidth},
+                  {"finishHeight", &u.finishHeight},   {"nextWidth", &u.nextWidth},
+                  {"nextHeight", &u.nextHeight},       {"titleSize", &u.titleSize},
+                  {"valueSize", &u.valueSize},         {"bigSize", &u.bigSize}})
                 h.Field(name, *field);
             for (auto [name, field] : {std::pair{"panelColor", &u.panelColor},
                                        {"textColor", &u.textColor},
                                        {"goldColor", &u.goldColor},
                                        {"buttonColor", &u.buttonColor},
                                        {"driveColor", &u.driveColor},
+                                       {"driveAreaColor", &u.driveAreaColor},
                                        {"unActiveColor", &u.unActiveColor},
                                        {"EnoughColor", &u.EnoughColor},
                                        {"NotEnoughColor", &u.NotEnoughColor},
                                        {"tutorialColor", &u.tutorialColor},
+                                       {"arrowColor", &u.arrowColor},
                                        {"dimColor", &u.dimColor},
                                        {"finishColor", &u.finishColor},
                                        {"loadingColor", &u.loadingColor}})
@@ -230,6 +235,27 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
         }
         root.Field("cameraOffset", s.cameraOffset);
         root.Field("cameraDamping", s.cameraDamping);
+        {
+            Overrides g = root.Section("enemyGround");
+            EnemyGroundSettings& e = s.enemyGround;
+            g.Field("tileMesh", e.tileMesh);
+            g.Field("markMesh", e.markMesh);
+            g.Field("tint", e.tint);
+            g.Field("borderTint", e.borderTint);
+            g.Field("borderShade", e.borderShade);
+            g.Field("height", e.height);
+            g.Finish();
+        }
+        {
+            Overrides c = root.Section("cameraFraming");
+            CameraFramingSettings& f = s.cameraFraming;
+            c.Field("frameField", f.frameField);
+            c.Field("fieldOfView", f.fieldOfView);
+            c.Field("enemyRing", f.enemyRing);
+            c.Field("minDistance", f.minDistance);
+            c.Field("maxDistance", f.maxDistance);
+            c.Finish();
+        }
         root.Finish();
         CheckRanges(file, s);
     } catch (const AssetErrorException& e) {
@@ -286,14 +312,23 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     const HudSettings& u = s.hud;
     check("hud.margin", u.margin, R::From(0, 4096));
     check("hud.upgradeSpacing", u.upgradeSpacing, R::From(0, 4096));
+    check("hud.bannerGap", u.bannerGap, R::From(0, 4096));
+    // A share of the safe area's height; 1 would leave no area to hold.
+    check("hud.driveTop", u.driveTop, R::From(0, 0.95));
     for (auto [name, value] : {std::pair{"goldWidth", u.goldWidth},
                                {"goldHeight", u.goldHeight},
                                {"waveWidth", u.waveWidth},
                                {"waveHeight", u.waveHeight},
                                {"killsHeight", u.killsHeight},
+                               {"levelHeight", u.levelHeight},
+                               {"pauseSize", u.pauseSize},
+                               {"bannerWidth", u.bannerWidth},
+                               {"bannerHeight", u.bannerHeight},
                                {"upgradeWidth", u.upgradeWidth},
                                {"upgradeHeight", u.upgradeHeight},
+                               {"driveWidth", u.driveWidth},
                                {"driveHeight", u.driveHeight},
+                               {"arrowSize", u.arrowSize},
                                {"finishWidth", u.finishWidth},
                                {"finishHeight", u.finishHeight},
                                {"nextWidth", u.nextWidth},
@@ -305,6 +340,16 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     checkVec("cameraOffset", s.cameraOffset, R::From(-1000, 1000));
     // 0 puts the camera straight on its place every frame.
     check("cameraDamping", s.cameraDamping, R::From(0, 10));
+    const CameraFramingSettings& f = s.cameraFraming;
+    check("cameraFraming.fieldOfView", f.fieldOfView, R::From(10, 120));
+    check("cameraFraming.enemyRing", f.enemyRing, R::From(0, 100));
+    check("cameraFraming.minDistance", f.minDistance, R::Above(0, 1000));
+    check("cameraFraming.maxDistance", f.maxDistance, R::From(f.minDistance, 1000));
+    const EnemyGroundSettings& g = s.enemyGround;
+    check("enemyGround.tint", g.tint, R::From(0, 1));
+    check("enemyGround.borderTint", g.borderTint, R::From(0, 1));
+    check("enemyGround.borderShade", g.borderShade, R::From(0, 1));
+    check("enemyGround.height", g.height, R::From(-100, 100));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class FollowCamera : public IFollowCamera {
 
     void Follow(SceneNode* target) override;
     SceneNode* Target() const override { return target_; }
+    Vec3 Position() const override { return camera_.WorldPosition(); }
     void SetOffset(const Vec3& offset) override { offset_ = offset; }
     const Vec3& Offset() const override { return offset_; }
 

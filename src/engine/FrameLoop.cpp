@@ -17,24 +17,24 @@ FrameLoop::FrameLoop(UpdateStreams& streams, GameClock& clock, TweenService& twe
     delivering_.reserve(kEventCapacity);
 }
 
-void FrameLoop::PostPointerDown(const Vec2& screenPosition) {
-    Post({PlatformEvent::Kind::PointerDown, screenPosition, false});
+void FrameLoop::PostPointerDown(const Vec2& screenPosition, PointerId pointer) {
+    Post({PlatformEvent::Kind::PointerDown, screenPosition, pointer, false});
 }
 
-void FrameLoop::PostPointerUp(const Vec2& screenPosition) {
-    Post({PlatformEvent::Kind::PointerUp, screenPosition, false});
+void FrameLoop::PostPointerUp(const Vec2& screenPosition, PointerId pointer) {
+    Post({PlatformEvent::Kind::PointerUp, screenPosition, pointer, false});
 }
 
 void FrameLoop::PostFocusChanged(bool hasFocus) {
-    Post({PlatformEvent::Kind::FocusChanged, Vec2(0.0f), hasFocus});
+    Post({PlatformEvent::Kind::FocusChanged, Vec2(0.0f), kPrimaryPointer, hasFocus});
 }
 
 void FrameLoop::PostPaused(bool pauseStatus) {
-    Post({PlatformEvent::Kind::Paused, Vec2(0.0f), pauseStatus});
+    Post({PlatformEvent::Kind::Paused, Vec2(0.0f), kPrimaryPointer, pauseStatus});
 }
 
 void FrameLoop::PostQuitting() {
-    Post({PlatformEvent::Kind::Quitting, Vec2(0.0f), false});
+    Post({PlatformEvent::Kind::Quitting, Vec2(0.0f), kPrimaryPointer, false});
 }
 
 void FrameLoop::Post(const PlatformEvent& event) {
@@ -47,10 +47,10 @@ void FrameLoop::DeliverEvents() {
     for (const PlatformEvent& e : delivering_) {
         switch (e.kind) {
             case PlatformEvent::Kind::PointerDown:
-                pointerDown_.Raise(e.position);
+                pointerDown_.Raise(e.pointer, e.position);
                 break;
             case PlatformEvent::Kind::PointerUp:
-                pointerUp_.Raise(e.position);
+                pointerUp_.Raise(e.pointer, e.position);
                 break;
             case PlatformEvent::Kind::FocusChanged:
                 focusChanged_.Raise(e.flag);

@@ -7,6 +7,7 @@
 #include "engine/TweenService.h"
 #include "engine/UpdateStreams.h"
 #include "platform/Event.h"
+#include "platform/PointerId.h"
 #include "platform/Vec.h"
 
 namespace rr {
@@ -15,8 +16,9 @@ namespace rr {
 struct PlatformEvent {
     enum class Kind { PointerDown, PointerUp, FocusChanged, Paused, Quitting };
     Kind kind;
-    // The screen position of a pointer event, in pixels.
+    // The screen position of a pointer event, in pixels, and which pointer it is.
     Vec2 position{0.0f};
+    PointerId pointer = kPrimaryPointer;
     // hasFocus of a focus change, pauseStatus of a pause.
     bool flag = false;
 };
@@ -33,14 +35,14 @@ class FrameLoop {
     FrameLoop(UpdateStreams& streams, GameClock& clock, TweenService& tweens);
 
     // Queued now, delivered at the start of the next frame.
-    void PostPointerDown(const Vec2& screenPosition);
-    void PostPointerUp(const Vec2& screenPosition);
+    void PostPointerDown(const Vec2& screenPosition, PointerId pointer = kPrimaryPointer);
+    void PostPointerUp(const Vec2& screenPosition, PointerId pointer = kPrimaryPointer);
     void PostFocusChanged(bool hasFocus);
     void PostPaused(bool pauseStatus);
     void PostQuitting();
 
-    Event<const Vec2&>& OnPointerDown() { return pointerDown_; }
-    Event<const Vec2&>& OnPointerUp() { return pointerUp_; }
+    Event<PointerId, const Vec2&>& OnPointerDown() { return pointerDown_; }
+    Event<PointerId, const Vec2&>& OnPointerUp() { return pointerUp_; }
     Event<bool>& OnFocusChanged() { return focusChanged_; }
     Event<bool>& OnPaused() { return paused_; }
     Event<>& OnQuitting() { return quitting_; }
@@ -77,8 +79,8 @@ class FrameLoop {
 
     std::vector<PlatformEvent> queued_;
     std::vector<PlatformEvent> delivering_;
-    Event<const Vec2&> pointerDown_;
-    Event<const Vec2&> pointerUp_;
+    Event<PointerId, const Vec2&> pointerDown_;
+    Event<PointerId, const Vec2&> pointerUp_;
     Event<bool> focusChanged_;
     Event<bool> paused_;
     Event<> quitting_;

@@ -239,6 +239,29 @@ SlottedMesh Ground() {
     return Painted(b, {kWhite});
 }
 
+// A flat tile a little smaller than a cell, so the grid's lines show between enemy cells.
+SlottedMesh EnemyTile() {
+    MeshBuilder b;
+    b.AddQuad(0, At({0.0f, 0.0f, 0.0f}, {0.94f, 1.0f, 0.94f}));
+    return Painted(b, {kWhite});
+}
+
+// A raised frame round the inside of a border cell, with a stake at each corner, so the cells
+// zombies come from stand out from the ground beyond.
+SlottedMesh BorderMark() {
+    MeshBuilder b;
+    const float edge = 0.4f;
+    for (const float s : {-edge, edge}) {
+        b.AddBox(0, At({s, 0.015f, 0.0f}, {0.07f, 0.03f, 2.0f * edge + 0.07f}));
+        b.AddBox(0, At({0.0f, 0.015f, s}, {2.0f * edge + 0.07f, 0.03f, 0.07f}));
+    }
+    for (const float x : {-edge, edge}) {
+        for (const float z : {-edge, edge})
+            b.AddBox(0, At({x, 0.06f, z}, {0.09f, 0.12f, 0.09f}));
+    }
+    return Painted(b, {kWhite});
+}
+
 // A ring with a mark in its middle, drawn on an inverted corner.
 std::vector<std::uint8_t> InvertedMarkPixels(int size) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size * size * 4), 0);
@@ -267,6 +290,8 @@ std::vector<std::uint8_t> InvertedMarkPixels(int size) {
 void RegisterGameLooks(Renderer& renderer) {
     using namespace LookNames;
     renderer.RegisterMesh(kGround, Ground());
+    renderer.RegisterMesh(kEnemyTile, EnemyTile());
+    renderer.RegisterMesh(kBorderMark, BorderMark());
     renderer.RegisterMesh(kTrainHead, TrainHead());
     renderer.RegisterMesh(kCarriage, Carriage());
     renderer.RegisterMesh(kCanon, Canon());

@@ -18,6 +18,8 @@ inline constexpr const char* kRailStraight = "rail_straight";
 inline constexpr const char* kRailCorner = "rail_corner";
 inline constexpr const char* kRailCornerInverted = "rail_corner_inverted";
 inline constexpr const char* kRailInvertedPicture = "rail_inverted";
+inline constexpr const char* kEnemyTile = "enemy_tile";
+inline constexpr const char* kBorderMark = "border_mark";
 }  // namespace LookNames
 
 // Registers with the renderer a look, made in code, for every mesh, picture and particle effect

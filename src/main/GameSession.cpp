@@ -67,6 +67,7 @@ GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings
     // The camera hangs at its offset and looks back down along it at the train.
     cameraNode_->SetLocalRotation(Rotation::LookRotation(-scene.cameraOffset));
     canvas_ = std::make_unique<UiCanvas>(frontEnd.screenSize);
+    canvas_->SetSafeInsets(frontEnd.safeInsets);
     parts_ = std::make_unique<Parts>(*cameraNode_, scene, settings_, log_, *canvas_);
     parts_->uiEvents.Listen(engine_->loop);
 
@@ -145,6 +146,11 @@ void GameSession::SetDraw(std::function<void()> draw) {
 
 void GameSession::SetScreenSize(const Vec2& size) {
     canvas_->SetScreenSize(size);
+}
+
+void GameSession::SetSafeInsets(const ScreenInsets& insets) {
+    if (insets != canvas_->SafeInsets())
+        canvas_->SetSafeInsets(insets);
 }
 
 FrameLoop& GameSession::Loop() {

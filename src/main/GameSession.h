@@ -13,6 +13,7 @@
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"
 #include "platform/NumberSeparators.h"
+#include "platform/ScreenInsets.h"
 #include "platform/Vec.h"
 
 namespace rr {
@@ -52,6 +53,9 @@ struct SessionSettings {
 struct SessionFrontEnd {
     // The screen the head-up display lays out on, in pixels.
     Vec2 screenSize{540.0f, 960.0f};
+    // The edges of that screen the system covers, in pixels: the display's usable bounds on a
+    // desktop, the page's safe-area insets in a browser.
+    ScreenInsets safeInsets;
     // How many frames a run without a frame or level limit of its own lasts; none runs until
     // the player leaves.
     std::optional<long long> defaultFrames;
@@ -92,6 +96,8 @@ class GameSession {
     // Called by the frame loop after the game's updates and the looks, to draw the frame.
     void SetDraw(std::function<void()> draw);
     void SetScreenSize(const Vec2& size);
+    // The head-up display keeps its panels inside the insets; an unchanged value costs nothing.
+    void SetSafeInsets(const ScreenInsets& insets);
 
     long long Frames() const { return frames_; }
     IKeyValueStore& Store() { return store_; }

@@ -82,9 +82,11 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     Int2 size = window.DrawableSize();
     SessionFrontEnd frontEnd;
     frontEnd.screenSize = Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    frontEnd.safeInsets = window.SafeInsets();
     GameSession session(std::move(files.store), std::move(files.data), files.scene, log,
                         SessionSettings::FromOptions(options), frontEnd);
-    renderer.SetCamera(&session.CameraNode(), CameraLens{45.0f, 0.3f, 250.0f});
+    renderer.SetCamera(&session.CameraNode(),
+                       CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
     HudPainter hud(session.Canvas(), renderer.Overlay(), fonts.fonts);
     session.SetDraw([&] {
         hud.Paint();
@@ -107,6 +109,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
             size = now;
             session.SetScreenSize(Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
         }
+        session.SetSafeInsets(window.SafeInsets());
         const Clock::time_point start = Clock::now();
         const float elapsed = std::chrono::duration<float>(start - last).count();
         last = start;

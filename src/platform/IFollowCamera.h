@@ -13,6 +13,8 @@ class IFollowCamera {
     // Nullptr stops following; the camera stays where it is.
     virtual void Follow(SceneNode* target) = 0;
     virtual SceneNode* Target() const = 0;
+    // Where the camera is now, which lags behind its goal while it moves.
+    virtual Vec3 Position() const = 0;
     virtual void SetOffset(const Vec3& offset) = 0;
     virtual const Vec3& Offset() const = 0;
 };

@@ -25,6 +25,9 @@ class IUiCanvas {
 
     // The root fills the screen; parent nullptr means the root.
     virtual IUiObject* Root() = 0;
+    // Fills the part of the screen inside the safe-area insets, whatever they are now; panels
+    // and buttons belong under it, while dimmers and full-screen covers belong under the root.
+    virtual IUiObject* SafeArea() = 0;
     virtual IUiObject* CreateObject(const std::string& name, IUiObject* parent,
                                     const UiRect& rect = {}) = 0;
     virtual IUiText* CreateText(const std::string& name, IUiObject* parent,

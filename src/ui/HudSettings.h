@@ -9,20 +9,36 @@ namespace rr {
 // The designer values of the head-up display's layout, in reference pixels of the portrait
 // 540 x 960 canvas. These are the defaults until scene data overrides them.
 struct HudSettings {
-    float margin = 16.0f;
+    // Every layout number of the display is here, and HudLayout turns them into the panels'
+    // places; a new panel takes its numbers here and its place there, so the overlap test
+    // sees it.
+    float margin = 12.0f;
     // The gold panel, top left.
-    float goldWidth = 190.0f;
+    float goldWidth = 160.0f;
     float goldHeight = 56.0f;
+    // The level and round label, under the gold panel and as wide.
+    float levelHeight = 36.0f;
     // The wave and kill labels, top centre.
-    float waveWidth = 200.0f;
-    float waveHeight = 48.0f;
-    float killsHeight = 40.0f;
-    // The four upgrade buttons in a row above the drive control.
+    float waveWidth = 176.0f;
+    float waveHeight = 44.0f;
+    float killsHeight = 34.0f;
+    // The pause button, top right, square.
+    float pauseSize = 64.0f;
+    // The banners of a wave's start and end, centred below the top bar.
+    float bannerWidth = 440.0f;
+    float bannerHeight = 72.0f;
+    float bannerGap = 24.0f;
+    // The four upgrade buttons in a row along the bottom.
     float upgradeWidth = 120.0f;
-    float upgradeHeight = 128.0f;
+    float upgradeHeight = 112.0f;
     float upgradeSpacing = 8.0f;
-    // The drive control across the bottom.
-    float driveHeight = 160.0f;
+    // The drive control: a see-through area over the field from this share of the safe
+    // area's height down to its bottom, with a small label just above the upgrade buttons.
+    float driveTop = 0.45f;
+    float driveWidth = 320.0f;
+    float driveHeight = 52.0f;
+    // The arrows at the field's edge that point at zombies off the screen.
+    float arrowSize = 44.0f;
     // The finish panel, centred.
     float finishWidth = 420.0f;
     float finishHeight = 300.0f;
@@ -37,11 +53,14 @@ struct HudSettings {
     Color textColor{1.0f, 1.0f, 1.0f};
     Color goldColor{1.0f, 0.84f, 0.2f};
     Color buttonColor{0.16f, 0.42f, 0.78f};
-    Color driveColor{0.12f, 0.62f, 0.32f};
+    // The drive control's label; its area is driveAreaColor, clear by default.
+    Color driveColor{0.07f, 0.40f, 0.20f, 0.9f};
+    Color driveAreaColor{0.0f, 0.0f, 0.0f, 0.0f};
     Color unActiveColor{0.0f, 0.0f, 0.0f, 0.55f};
     Color EnoughColor{1.0f, 1.0f, 1.0f};
     Color NotEnoughColor{1.0f, 0.35f, 0.3f};
     Color tutorialColor{1.0f, 0.9f, 0.1f};
+    Color arrowColor{1.0f, 0.55f, 0.35f};
     Color dimColor{0.0f, 0.0f, 0.0f, 0.6f};
     Color finishColor{0.12f, 0.16f, 0.24f, 0.95f};
     Color loadingColor{0.05f, 0.06f, 0.09f, 1.0f};

@@ -4,7 +4,6 @@ namespace rr {
 
 namespace {
 
-const Vec2 kTopLeft(0.0f, 0.0f);
 const Vec2 kTopCentre(0.5f, 0.0f);
 const Vec2 kCentre(0.5f, 0.5f);
 const Vec2 kBottomCentre(0.5f, 1.0f);
@@ -23,15 +22,19 @@ UiRect Band(float top, float height) {
 
 HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
                          NumberFormater numberFormater, ITweenService& tweens)
-    : canvas_(canvas), settings_(settings), container_(std::move(numberFormater)), finish_(tweens) {
+    : canvas_(canvas),
+      settings_(settings),
+      layout_(settings),
+      container_(std::move(numberFormater)),
+      finish_(tweens) {
     BuildTopBar();
-    const float step = settings_.upgradeWidth + settings_.upgradeSpacing;
-    const float first = -1.5f * step;
-    BuildUpgradeButton(add_, settings_.addTitle, first, false);
-    BuildUpgradeButton(merge_, settings_.mergeTitle, first + step, false);
-    BuildUpgradeButton(speed_, settings_.speedTitle, first + 2.0f * step, true);
-    BuildUpgradeButton(damage_, settings_.damageTitle, first + 3.0f * step, true);
+    // The drive area comes before the buttons, so that they lie over it and take the pointer.
     BuildDriveControl();
+    BuildUpgradeButton(add_, settings_.addTitle, 0, false);
+    BuildUpgradeButton(merge_, settings_.mergeTitle, 1, false);
+    BuildUpgradeButton(speed_, settings_.speedTitle, 2, true);
+    BuildUpgradeButton(damage_, settings_.damageTitle, 3, true);
+    BuildArrows();
     BuildFinishPanel();
     BuildLoadingScreen();
 
@@ -55,48 +58,47 @@ IUiText* HudTemplate::Label(const std::string& name, IUiObject* parent, const Ui
 
 void HudTemplate::BuildTopBar() {
     const HudSettings& s = settings_;
-    IUiObject* gold = canvas_.CreateObject(
-        "GoldPanel", nullptr,
-        UiRect::At(kTopLeft, Vec2(s.margin), Vec2(s.goldWidth, s.goldHeight), kTopLeft));
+    IUiObject* gold = canvas_.CreateObject("GoldPanel", canvas_.SafeArea(), layout_.Gold());
     gold->SetFillColor(s.panelColor);
+    panels_.push_back(gold);
     IUiText* goldText =
         Label("goldText", gold, UiRect::Stretch(8.0f), "0", s.valueSize, s.goldColor);
     goldText->SetAlign(UiTextAlign::Left);
     container_.goldText = goldText;
 
-    IUiObject* wave = canvas_.CreateObject(
-        "WavePanel", nullptr,
-        UiRect::At(kTopCentre, Vec2(0.0f, s.margin),
-                   Vec2(s.waveWidth, s.waveHeight + s.killsHeight), kTopCentre));
+    IUiObject* wave = canvas_.CreateObject("WavePanel", canvas_.SafeArea(), layout_.Wave());
     wave->SetFillColor(s.panelColor);
+    panels_.push_back(wave);
     container_.WaveCountText =
         Label("WaveCountText", wave, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
     container_.enemyleftText = Label("enemyleftText", wave, Band(s.waveHeight, s.killsHeight), "",
                                      s.titleSize, s.textColor);
 }
 
-void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title, float x,
-                                     bool showsLevel) {
+void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title,
+                                     int place, bool showsLevel) {
     const HudSettings& s = settings_;
-    const float bottom = -(s.margin + s.driveHeight + s.upgradeSpacing * 2.0f);
     IUiButton* press =
-        canvas_.CreateButton(title + "Button", nullptr,
-                             UiRect::At(kBottomCentre, Vec2(x, bottom),
-                                        Vec2(s.upgradeWidth, s.upgradeHeight), kBottomCentre));
+        canvas_.CreateButton(title + "Button", canvas_.SafeArea(), layout_.Upgrade(place));
     press->SetFillColor(s.buttonColor);
+    panels_.push_back(press);
     button.node = press;
     button.Button = press;
     button.EnoughColor = s.EnoughColor;
     button.NotEnoughColor = s.NotEnoughColor;
 
-    Label("title", press, Band(6.0f, 28.0f), title, s.titleSize, s.textColor);
+    Label("title", press, Band(6.0f, 26.0f), title, s.titleSize, s.textColor);
     if (showsLevel)
         button.levelText =
-            Label("levelText", press, Band(34.0f, 28.0f), "lvl1", s.titleSize, s.textColor);
-    button.goldLabel = canvas_.CreateFadeGroup("goldLabel", press, Band(70.0f, 44.0f));
+            Label("levelText", press, Band(32.0f, 26.0f), "lvl1", s.titleSize, s.textColor);
+    // The price fills the lower part of the button, whatever its height.
+    UiRect priceArea = UiRect::Stretch();
+    priceArea.offsetMin = Vec2(0.0f, 60.0f);
+    priceArea.offsetMax = Vec2(0.0f, -6.0f);
+    button.goldLabel = canvas_.CreateFadeGroup("goldLabel", press, priceArea);
     button.priceText =
         Label("priceText", button.goldLabel, UiRect::Stretch(), "", s.valueSize, s.EnoughColor);
-    button.MaxLabel = canvas_.CreateFadeGroup("MaxLabel", press, Band(70.0f, 44.0f));
+    button.MaxLabel = canvas_.CreateFadeGroup("MaxLabel", press, priceArea);
     Label("max", button.MaxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor);
     // Drawn over the button but never taking the pointer: a press that cannot buy still
     // reaches the button, and the tutorial step waiting for it.
@@ -113,18 +115,48 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
 
 void HudTemplate::BuildDriveControl() {
     const HudSettings& s = settings_;
-    const float width = 4.0f * s.upgradeWidth + 3.0f * s.upgradeSpacing;
+    // The whole lower area holds to drive and lets the field show through; only its label is
+    // drawn, on a panel of its own so that it reads over any ground.
     IUiPointerTrigger* trigger =
-        canvas_.CreatePointerTrigger("trainControlPanel", nullptr,
-                                     UiRect::At(kBottomCentre, Vec2(0.0f, -s.margin),
-                                                Vec2(width, s.driveHeight), kBottomCentre));
-    trigger->SetFillColor(s.driveColor);
-    Label("driveText", trigger, UiRect::Stretch(), s.driveText, s.bigSize, s.textColor);
+        canvas_.CreatePointerTrigger("trainControlPanel", canvas_.SafeArea(), layout_.DriveArea());
+    trigger->SetFillColor(s.driveAreaColor);
+    IUiObject* label = canvas_.CreateObject("driveLabel", trigger, layout_.DriveLabel());
+    label->SetFillColor(s.driveColor);
+    Label("driveText", label, UiRect::Stretch(), s.driveText, s.valueSize, s.textColor);
+    driveLabel_ = label;
+    panels_.push_back(label);
     drive_.trigger = trigger;
     drive_.tutorialLabe =
-        Label("tutorialLabe", trigger,
-              UiRect::At(kTopCentre, Vec2(0.0f, 8.0f), Vec2(width, 36.0f), kTopCentre),
+        Label("tutorialLabe", label,
+              UiRect::At(kTopCentre, Vec2(0.0f, -4.0f), Vec2(s.driveWidth, 36.0f), kBottomCentre),
               s.tutorialText, s.valueSize, s.tutorialColor);
+}
+
+Vec2 HudTemplate::ScreenSize() const {
+    return canvas_.ScreenRect(*canvas_.Root()).Size();
+}
+
+UiScreenRect HudTemplate::FieldView() const {
+    const UiScreenRect safe = canvas_.ScreenRect(*canvas_.SafeArea());
+    UiScreenRect view = safe;
+    view.min.y = safe.min.y + layout_.TopBarBottom() * canvas_.CanvasScale();
+    view.max.y = canvas_.ScreenRect(*driveLabel_).min.y;
+    if (view.max.y < view.min.y)
+        view.max.y = view.min.y;
+    return view;
+}
+
+void HudTemplate::BuildArrows() {
+    const HudSettings& s = settings_;
+    arrows_.size = s.arrowSize;
+    for (OffscreenEnemyArrows::Arrow& arrow : arrows_.arrows) {
+        // Placed by the arrows themselves, in screen terms, so they hang from the root.
+        arrow.panel = canvas_.CreateObject("enemyArrow", nullptr,
+                                           UiRect::At(Vec2(0.0f), Vec2(0.0f), Vec2(s.arrowSize)));
+        arrow.panel->SetFillColor(s.panelColor);
+        arrow.panel->SetActive(false);
+        arrow.text = Label("arrow", arrow.panel, UiRect::Stretch(), "", s.valueSize, s.arrowColor);
+    }
 }
 
 void HudTemplate::BuildFinishPanel() {

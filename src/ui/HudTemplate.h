@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/ITweenService.h"
 #include "platform/IUiCanvas.h"
 #include "ui/FinishLevelPanel.h"
+#include "ui/HudLayout.h"
 #include "ui/HudSettings.h"
+#include "ui/IHudView.h"
 #include "ui/LoadingScreen.h"
 #include "ui/NumberFormater.h"
+#include "ui/OffscreenEnemyArrows.h"
 #include "ui/UiContainer.h"
 #include "ui/UiMonoUpgradeButton.h"
 #include "ui/UiTrainControlPanel.h"
@@ -16,9 +20,11 @@ namespace rr {
 
 // Builds the portrait head-up display on a canvas and owns its scene components: gold top
 // left, wave and kills top centre, the four upgrade buttons (add, merge, speed, damage) in a
-// row above the drive control at the bottom, the finish panel centred over a dimmer and the
-// loading screen over everything. The container it fills is still to be bound with Init.
-class HudTemplate {
+// row at the bottom over the see-through drive area that fills the lower part of the screen,
+// the finish panel centred over a dimmer and the loading screen over everything. Panels and
+// buttons keep inside the canvas's safe area, at the places HudLayout gives. The container it
+// fills is still to be bound with Init.
+class HudTemplate final : public IHudView {
   public:
     HudTemplate(IUiCanvas& canvas, const HudSettings& settings, NumberFormater numberFormater,
                 ITweenService& tweens);
@@ -26,12 +32,23 @@ class HudTemplate {
     HudTemplate& operator=(const HudTemplate&) = delete;
 
     UiContainer& Container() { return container_; }
+    const HudLayout& Layout() const { return layout_; }
+    // The drive control's visible label, inside its touch area.
+    IUiObject* DriveLabel() const { return driveLabel_; }
+    // The arrows towards zombies off the screen, still to be bound with Init.
+    OffscreenEnemyArrows& Arrows() { return arrows_; }
+    // Every panel built so far that must not overlap another.
+    const std::vector<const IUiObject*>& Panels() const { return panels_; }
+
+    Vec2 ScreenSize() const override;
+    UiScreenRect FieldView() const override;
 
   private:
     void BuildTopBar();
-    void BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title, float x,
+    void BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title, int place,
                             bool showsLevel);
     void BuildDriveControl();
+    void BuildArrows();
     void BuildFinishPanel();
     void BuildLoadingScreen();
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
@@ -39,12 +56,16 @@ class HudTemplate {
 
     IUiCanvas& canvas_;
     HudSettings settings_;
+    HudLayout layout_;
+    std::vector<const IUiObject*> panels_;
+    IUiObject* driveLabel_ = nullptr;
     UiContainer container_;
     UiMonoUpgradeButton add_;
     UiMonoUpgradeButton merge_;
     UiMonoUpgradeButton speed_;
     UiMonoUpgradeButton damage_;
     UiTrainControlPanel drive_;
+    OffscreenEnemyArrows arrows_;
     FinishLevelPanel finish_;
     LoadingScreen loading_;
 };

@@ -13,9 +13,9 @@ namespace {
 
 class RecordingSink final : public IWindowEventSink {
   public:
-    void PointerDown(const Vec2& p) override { Add("down", p); }
-    void PointerUp(const Vec2& p) override { Add("up", p); }
-    void PointerMove(const Vec2& p) override { Add("move", p); }
+    void PointerDown(PointerId id, const Vec2& p) override { Add("down", id, p); }
+    void PointerUp(PointerId id, const Vec2& p) override { Add("up", id, p); }
+    void PointerMove(PointerId id, const Vec2& p) override { Add("move", id, p); }
     void FocusChanged(bool hasFocus) override { calls.push_back(hasFocus ? "focus" : "blur"); }
     void Paused(bool pauseStatus) override { calls.push_back(pauseStatus ? "pause" : "resume"); }
     void Quitting() override { calls.push_back("quit"); }
@@ -23,9 +23,11 @@ class RecordingSink final : public IWindowEventSink {
     std::vector<std::string> calls;
 
   private:
-    void Add(const char* what, const Vec2& p) {
-        calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                        std::to_string(static_cast<int>(p.y)));
+    // The pointer's number shows for fingers only: "down#1 270,240".
+    void Add(const char* what, PointerId id, const Vec2& p) {
+        const std::string pointer = id == kPrimaryPointer ? "" : "#" + std::to_string(id);
+        calls.push_back(std::string(what) + pointer + " " + std::to_string(static_cast<int>(p.x)) +
+                        "," + std::to_string(static_cast<int>(p.y)));
     }
 };
 
@@ -54,9 +56,10 @@ class DesktopWindowTest : public ::testing::Test {
         e.button.y = y;
         Push(e);
     }
-    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
         SDL_Event e{};
         e.type = type;
+        e.tfinger.touchId = touch;
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -83,22 +86,29 @@ TEST_F(DesktopWindowTest, OpensPortraitWithARenderer) {
     EXPECT_FALSE(window->RendererName().empty());
 }
 
-TEST_F(DesktopWindowTest, TheMouseAndTheFirstFingerDriveThePointer) {
+TEST_F(DesktopWindowTest, TheMouseAndEveryFingerArePointersOfTheirOwn) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     Mouse(SDL_MOUSEBUTTONUP, 11, 21);
     // A right click and the mouse events a touch screen makes up are not the pointer.
     Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT);
     Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID);
+    // Two fingers down at once, moving and lifting in another order; a finger numbered 0, as
+    // the mouse's pointer is, and the same finger number on a second touch device stay apart.
     Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
-    Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);
-    Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f);
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, 2);
+    Finger(SDL_FINGERMOTION, 0, 0.2f, 0.2f);
     Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
-    Finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
+    Finger(SDL_FINGERUP, 0, 0.2f, 0.2f);
     Finger(SDL_FINGERUP, 7, 1.0f, 0.5f);
-    // Once the first finger is up, the next finger down drives.
-    Finger(SDL_FINGERDOWN, 8, 0.0f, 1.0f);
-    const std::vector<std::string> expected = {"down 10,20",   "up 11,21",   "down 270,240",
-                                               "move 270,480", "up 540,480", "down 0,960"};
+    Finger(SDL_FINGERUP, 7, 0.5f, 0.5f, 2);
+    // An up of a finger that is not down is dropped; a finger down again gets a new pointer.
+    Finger(SDL_FINGERUP, 9, 0.0f, 0.0f);
+    Finger(SDL_FINGERDOWN, 0, 0.0f, 1.0f);
+    const std::vector<std::string> expected = {"down 10,20",     "up 11,21",       "down#1 270,240",
+                                               "down#2 54,96",   "down#3 270,480", "move#2 108,192",
+                                               "move#1 270,480", "up#2 108,192",   "up#1 540,480",
+                                               "up#3 270,480",   "down#4 0,960"};
     EXPECT_EQ(Poll(), expected);
 }
 
@@ -127,8 +137,9 @@ TEST_F(DesktopWindowTest, EventsReachTheFrameLoopAtTheNextFrame) {
     FrameLoopEventSink sink(loop);
     std::vector<std::string> seen;
     SubscriptionBag bag;
-    bag.Add(loop.OnPointerDown().Subscribe(
-        [&](const Vec2& p) { seen.push_back("down " + std::to_string(static_cast<int>(p.x))); }));
+    bag.Add(loop.OnPointerDown().Subscribe([&](PointerId, const Vec2& p) {
+        seen.push_back("down " + std::to_string(static_cast<int>(p.x)));
+    }));
     bag.Add(loop.OnQuitting().Subscribe([&] { seen.push_back("quit"); }));
     Mouse(SDL_MOUSEBUTTONDOWN, 42, 1);
     SDL_Event motion{};

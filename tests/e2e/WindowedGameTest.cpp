@@ -37,6 +37,7 @@ struct HudRects {
     UiScreenRect addButton;
     UiScreenRect damageButton;
     UiScreenRect drive;
+    UiScreenRect driveLabel;
 };
 
 HudRects DefaultHudRects() {
@@ -50,6 +51,7 @@ HudRects DefaultHudRects() {
     rects.addButton = canvas.ScreenRect(*ui.AddButton->Button);
     rects.damageButton = canvas.ScreenRect(*ui.DamageButton->Button);
     rects.drive = canvas.ScreenRect(*ui.trainControlPanel->trigger);
+    rects.driveLabel = canvas.ScreenRect(*hud.DriveLabel());
     return rects;
 }
 
@@ -318,8 +320,9 @@ TEST_F(OffscreenWindowTest, PlaysByItselfAndItsLastFrameShowsTheSceneAndTheHud) 
                               [](int r, int g, int b) { return r > 150 && g < 150 && b < 150; }),
                   0.6);
     }
-    // The drive control is a wide green bar.
-    EXPECT_GT(ShareOf(*image, hud.drive, [](int r, int g, int b) { return g > r + 40 && g > b; }),
+    // The drive control's label is green; its area shows the field through.
+    EXPECT_GT(ShareOf(*image, hud.driveLabel,
+                      [](int r, int g, int b) { return (g > r + 40 && g > b) || r > 200; }),
               0.8);
 }
 

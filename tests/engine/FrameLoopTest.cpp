@@ -24,7 +24,8 @@ TEST_F(FrameLoopTest, RunsOneFrameInTheFixedOrder) {
     std::vector<std::string> calls;
     auto record = [&calls](const char* what) { return [&calls, what] { calls.push_back(what); }; };
     SubscriptionBag bag;
-    bag.Add(loop.OnPointerDown().Subscribe([&](const Vec2&) { calls.push_back("pointer"); }));
+    bag.Add(loop.OnPointerDown().Subscribe(
+        [&](PointerId, const Vec2&) { calls.push_back("pointer"); }));
     bag.Add(loop.OnFocusChanged().Subscribe([&](bool) { calls.push_back("focus"); }));
     bag.Add(streams.Subscribe(UpdateStream::Late, record("late")));
     bag.Add(streams.Subscribe(UpdateStream::Component, record("component")));
@@ -83,12 +84,13 @@ TEST_F(FrameLoopTest, FixedStepsAccumulateFrameTimeAndCarryTheRest) {
 
 TEST_F(FrameLoopTest, EventsPostedWhileDeliveringWaitForTheNextFrame) {
     int downs = 0;
-    Subscription sub = loop.OnPointerDown().Subscribe([&](const Vec2& at) {
+    Subscription sub = loop.OnPointerDown().Subscribe([&](PointerId pointer, const Vec2& at) {
         ++downs;
         EXPECT_EQ(at, Vec2(3.0f, 4.0f));
-        loop.PostPointerDown(at);
+        EXPECT_EQ(pointer, 5);
+        loop.PostPointerDown(at, pointer);
     });
-    loop.PostPointerDown(Vec2(3.0f, 4.0f));
+    loop.PostPointerDown(Vec2(3.0f, 4.0f), 5);
     loop.RunFrame(0.01f);
     EXPECT_EQ(downs, 1);
     loop.RunFrame(0.01f);
@@ -151,7 +153,7 @@ TEST_F(FrameLoopTest, AWarmFrameDoesNotAllocate) {
                            UpdateStream::Late}) {
         bag.Add(streams.Subscribe(s, [&] { ++updates; }));
     }
-    bag.Add(loop.OnPointerDown().Subscribe([&](const Vec2&) { ++updates; }));
+    bag.Add(loop.OnPointerDown().Subscribe([&](PointerId, const Vec2&) { ++updates; }));
     float value = 0.0f;
     tweens.FloatFromTo([&](float v) { value = v; }, 0.0f, 1.0f, 10.0f, Ease::OutCirc);
     loop.PostPointerDown(Vec2(0.0f));

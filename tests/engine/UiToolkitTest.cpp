@@ -48,6 +48,31 @@ TEST(UiLayout, OffsetsScaleWithTheCanvasAndAnchorsFollowTheScreen) {
     ExpectRect(canvas.ScreenRect(*topLeft), {10.0f, 20.0f}, {110.0f, 120.0f});
 }
 
+TEST(UiLayout, TheSafeAreaKeepsClearOfTheInsetsAndTheReferenceFitsInIt) {
+    UiCanvas canvas(Vec2(1080.0f, 1920.0f));
+    auto* full = canvas.CreateObject("cover", nullptr);
+    auto* top = canvas.CreateObject("top", canvas.SafeArea(), Box(0.0f, 0.0f));
+    ExpectRect(canvas.ScreenRect(*canvas.SafeArea()), {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    ExpectRect(canvas.ScreenRect(*top), {0.0f, 0.0f}, {200.0f, 200.0f});
+
+    // A notch and a home bar: 960 reference pixels must fit into 1920 - 120 - 72 = 1728.
+    canvas.SetSafeInsets(ScreenInsets{10.0f, 120.0f, 10.0f, 72.0f});
+    const float scale = 1728.0f / 960.0f;
+    EXPECT_FLOAT_EQ(canvas.CanvasScale(), scale);
+    ExpectRect(canvas.ScreenRect(*canvas.SafeArea()), {10.0f, 120.0f}, {1070.0f, 1848.0f});
+    ExpectRect(canvas.ScreenRect(*top), {10.0f, 120.0f},
+               {10.0f + 100.0f * scale, 120.0f + 100.0f * scale});
+    // A full-screen cover under the root still reaches the screen's edges.
+    ExpectRect(canvas.ScreenRect(*full), {0.0f, 0.0f}, {1080.0f, 1920.0f});
+
+    // The insets follow a new screen size, and insets below zero are none.
+    canvas.SetScreenSize(Vec2(540.0f, 960.0f));
+    ExpectRect(canvas.ScreenRect(*canvas.SafeArea()), {10.0f, 120.0f}, {530.0f, 888.0f});
+    canvas.SetSafeInsets(ScreenInsets{-5.0f, -5.0f, 0.0f, 0.0f});
+    ExpectRect(canvas.ScreenRect(*canvas.SafeArea()), {0.0f, 0.0f}, {540.0f, 960.0f});
+    EXPECT_FLOAT_EQ(canvas.CanvasScale(), 1.0f);
+}
+
 TEST(UiLayout, ScaleShrinksTheSubtreeAboutThePivot) {
     UiCanvas canvas;
     auto* panel = canvas.CreateObject(
@@ -200,6 +225,52 @@ TEST(UiDispatch, ATriggerIsReleasedWhereverThePointerComesUp) {
         << "a second down without an up releases the first press";
 }
 
+// One finger holds a trigger (the drive control) while others come and go on it and on a
+// button; every pointer presses on its own.
+TEST(UiDispatch, EveryPointerPressesOnItsOwn) {
+    UiCanvas canvas;
+    UiEventSystem events{canvas};
+    auto* trigger =
+        canvas.CreatePointerTrigger("drive", nullptr, Box(0.0f, 500.0f, Vec2(540.0f, 460.0f)));
+    auto* button = canvas.CreateButton("add", nullptr, Box(0.0f, 800.0f));
+    std::vector<std::string> calls;
+    trigger->AddEntry(UiPointerEvent::PointerDown, [&] { calls.push_back("hold"); });
+    trigger->AddEntry(UiPointerEvent::PointerUp, [&] { calls.push_back("release"); });
+    button->OnPress().Subscribe([&] { calls.push_back("add"); });
+    const Vec2 drive(300.0f, 600.0f);
+    const Vec2 add(50.0f, 850.0f);
+
+    events.PointerDown(1, drive);
+    events.PointerDown(2, add);
+    events.PointerUp(2, add);
+    events.PointerDown(2, add);
+    events.PointerUp(2, add);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hold", "add", "add"}))
+        << "taps with a second finger leave the hold alone";
+    EXPECT_TRUE(events.IsPressing());
+
+    calls.clear();
+    events.PointerDown(3, drive);
+    events.PointerUp(1, drive);
+    EXPECT_TRUE(calls.empty()) << "a second finger on the trigger holds it on";
+    events.PointerUp(3, Vec2(10.0f, 10.0f));
+    EXPECT_EQ(calls, std::vector<std::string>{"release"}) << "the last finger off releases it";
+    EXPECT_FALSE(events.IsPressing());
+
+    calls.clear();
+    events.PointerDown(4, add);
+    events.PointerUp(5, add);
+    EXPECT_TRUE(calls.empty()) << "another pointer's up does not press the button";
+    events.PointerDown(5, drive);
+    events.PointerUp(4, add);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hold", "add"}));
+    events.PointerDown(5, add);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hold", "add", "release"}))
+        << "a pointer down again without its up ends its hold first";
+    events.PointerUp(5, add);
+    EXPECT_EQ(calls.back(), "add");
+}
+
 TEST(UiDispatch, TheFrameLoopDeliversPointerEventsAtTheStartOfTheFrame) {
     UpdateStreams streams;
     GameClock clock;
@@ -212,11 +283,16 @@ TEST(UiDispatch, TheFrameLoopDeliversPointerEventsAtTheStartOfTheFrame) {
     int presses = 0;
     button->OnPress().Subscribe([&] { ++presses; });
 
-    loop.PostPointerDown(Vec2(50.0f));
-    loop.PostPointerUp(Vec2(50.0f));
+    loop.PostPointerDown(Vec2(50.0f), 3);
+    loop.PostPointerDown(Vec2(50.0f), 4);
+    loop.PostPointerUp(Vec2(50.0f), 3);
     EXPECT_EQ(presses, 0);
     loop.RunFrame(1.0f / 60.0f);
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses, 1) << "each pointer keeps its number through the queue";
+    EXPECT_TRUE(events.IsPressing());
+    loop.PostPointerUp(Vec2(50.0f), 4);
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST(UiDraw, ShownElementsInDrawOrderWithTheirOpacity) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/InputManager.h"
 #include "engine/TweenService.h"
 #include "engine/ui/UiCanvas.h"
@@ -10,6 +12,7 @@
 #include "support/FakeLevelManager.h"
 #include "support/HudRig.h"
 #include "support/UiFakes.h"
+#include "ui/HudLayout.h"
 #include "ui/HudTemplate.h"
 
 namespace rr {
@@ -46,17 +49,88 @@ TEST_F(HudFixture, LayoutIsAPortraitHudWithLargeTouchTargets) {
         const UiScreenRect r = canvas.ScreenRect(*b->Button);
         EXPECT_GE(r.Size().y / scale, 96.0f);
         EXPECT_GE(r.min.x, lastRight) << "left to right without overlap";
-        EXPECT_LE(r.max.y, drive.min.y) << "above the drive control";
+        EXPECT_GE(r.min.y, drive.min.y) << "over the drive area";
+        EXPECT_EQ(canvas.HitTest(r.Center()), canvas.ElementOf(b->Button)) << "and over it";
         EXPECT_GE(r.min.x, 0.0f);
         EXPECT_LE(r.max.x, 1080.0f);
+        EXPECT_LE(r.max.y, 1920.0f);
         lastRight = r.max.x;
     }
-    EXPECT_GE(drive.Size().y / scale, 96.0f);
-    EXPECT_LE(drive.max.y, 1920.0f);
+    EXPECT_GE(drive.Size().y, 1920.0f * 0.5f) << "the lower half of the screen holds to drive";
+    EXPECT_FLOAT_EQ(drive.max.y, 1920.0f);
+    EXPECT_FLOAT_EQ(ui.trainControlPanel->trigger->FillColor().a, 0.0f) << "and shows the field";
     EXPECT_LT(canvas.ScreenRect(*ui.goldText).max.x, 540.0f) << "gold top left";
     EXPECT_LT(canvas.ScreenRect(*ui.goldText).max.y, 300.0f);
     EXPECT_NEAR(canvas.ScreenRect(*ui.WaveCountText).Center().x, 540.0f, 1.0f) << "wave centred";
     EXPECT_GE(canvas.ScreenRect(*ui.FinishLevelPanel->NextButton).Size().y / scale, 96.0f);
+}
+
+// Whether two screen rectangles share any area; touching edges do not count.
+bool Overlap(const UiScreenRect& a, const UiScreenRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Inside(const UiScreenRect& inner, const UiScreenRect& outer) {
+    const float e = 0.01f;
+    return inner.min.x >= outer.min.x - e && inner.min.y >= outer.min.y - e &&
+           inner.max.x <= outer.max.x + e && inner.max.y <= outer.max.y + e;
+}
+
+// Every panel the display builds, and every place its layout keeps for panels, on the screens
+// of small and large phones, with and without a notch and a home bar: no two overlap, all lie
+// inside the safe area, and the field keeps most of the screen.
+TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
+    struct Screen {
+        Vec2 size;
+        ScreenInsets insets;
+    };
+    const Screen screens[] = {
+        {{540.0f, 960.0f}, {}},
+        {{400.0f, 900.0f}, {}},
+        {{1080.0f, 1920.0f}, {}},
+        {{400.0f, 900.0f}, {0.0f, 44.0f, 0.0f, 34.0f}},
+        {{1080.0f, 1920.0f}, {0.0f, 132.0f, 0.0f, 102.0f}},
+        {{540.0f, 960.0f}, {30.0f, 0.0f, 30.0f, 0.0f}},
+    };
+    for (const Screen& screen : screens) {
+        UiCanvas canvas(screen.size);
+        canvas.SetSafeInsets(screen.insets);
+        TweenService tweens;
+        HudTemplate hud(canvas, HudSettings{}, NumberFormater{}, tweens);
+        const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
+        const std::string where =
+            fmt::format("{}x{} inset top {} bottom {}", screen.size.x, screen.size.y,
+                        screen.insets.top, screen.insets.bottom);
+        EXPECT_NEAR(safe.min.y, screen.insets.top, 0.01f) << where;
+        EXPECT_NEAR(safe.max.y, screen.size.y - screen.insets.bottom, 0.01f) << where;
+
+        struct Placed {
+            std::string name;
+            UiScreenRect rect;
+        };
+        // The built panels, and apart from them the layout's places, which include the panels
+        // that are not built yet.
+        std::vector<std::vector<Placed>> sets(2);
+        for (const IUiObject* panel : hud.Panels())
+            sets[0].push_back({panel->Name(), canvas.ScreenRect(*panel)});
+        for (const HudLayout::Slot& slot : hud.Layout().Panels()) {
+            IUiObject* probe = canvas.CreateObject(slot.name, canvas.SafeArea(), slot.rect);
+            sets[1].push_back({slot.name, canvas.ScreenRect(*probe)});
+        }
+        for (const std::vector<Placed>& set : sets) {
+            for (std::size_t i = 0; i < set.size(); ++i) {
+                EXPECT_TRUE(Inside(set[i].rect, safe)) << set[i].name << " at " << where;
+                for (std::size_t j = i + 1; j < set.size(); ++j)
+                    EXPECT_FALSE(Overlap(set[i].rect, set[j].rect))
+                        << set[i].name << " and " << set[j].name << " at " << where;
+            }
+        }
+
+        const UiScreenRect field = hud.FieldView();
+        EXPECT_GT(field.Size().y, 0.6f * screen.size.y) << where;
+        for (const Placed& p : sets[0])
+            EXPECT_FALSE(Overlap(p.rect, field)) << p.name << " covers the field at " << where;
+    }
 }
 
 TEST_F(HudFixture, AFreshButtonShowsItsStartingLookWhateverTheUpgradeHolds) {
@@ -184,6 +258,27 @@ TEST_F(HudFixture, TheDriveControlHoldsWhileThePointerIsDown) {
     Up(drive);
     input.Update();
     EXPECT_EQ(holds, 2);
+}
+
+TEST_F(HudFixture, OneFingerDrivesWhileAnotherBuys) {
+    int holds = 0;
+    input.onInputHold().Subscribe([&] { ++holds; });
+    const Vec2 drive = CentreOf(*ui.trainControlPanel->trigger);
+    const Vec2 addButton = CentreOf(*ui.AddButton->Button);
+    events.PointerDown(1, drive);
+    input.Update();
+    for (int i = 0; i < 3; ++i) {
+        events.PointerDown(2, addButton);
+        input.Update();
+        events.PointerUp(2, addButton);
+        input.Update();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"add", "add", "add"}));
+    EXPECT_TRUE(input.IsPressed()) << "the train keeps moving through every purchase";
+    EXPECT_EQ(holds, 7);
+    events.PointerUp(1, drive);
+    input.Update();
+    EXPECT_EQ(holds, 7);
 }
 
 TEST_F(HudFixture, TheFinishPanelGrowsInOverThreeTenthsOfASecond) {

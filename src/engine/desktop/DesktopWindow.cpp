@@ -63,6 +63,36 @@ Int2 DesktopWindow::DrawableSize() const {
     return {w, h};
 }
 
+ScreenInsets DesktopWindow::SafeInsets() const {
+    if (!insetsStale_)
+        return insets_;
+    insetsStale_ = false;
+    insets_ = UsableInsets();
+    return insets_;
+}
+
+ScreenInsets DesktopWindow::UsableInsets() const {
+    // An offscreen window lies on no display, whatever size the driver makes one up with.
+    if (videoDriver_ == "offscreen")
+        return {};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0)
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    const Vec2 pixels = WindowToPixels(1.0f, 1.0f);
+    auto cut = [](int by) { return static_cast<float>(by > 0 ? by : 0); };
+    ScreenInsets insets;
+    insets.left = cut(usable.x - x) * pixels.x;
+    insets.top = cut(usable.y - y) * pixels.y;
+    insets.right = cut((x + w) - (usable.x + usable.w)) * pixels.x;
+    insets.bottom = cut((y + h) - (usable.y + usable.h)) * pixels.y;
+    return insets;
+}
+
 Vec2 DesktopWindow::WindowToPixels(float x, float y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -106,41 +136,31 @@ void DesktopWindow::Handle(const SDL_Event& event, IWindowEventSink& sink) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 break;
             if (event.type == SDL_MOUSEBUTTONDOWN)
-                sink.PointerDown(WindowToPixels(static_cast<float>(event.button.x),
+                sink.PointerDown(kPrimaryPointer,
+                                 WindowToPixels(static_cast<float>(event.button.x),
                                                 static_cast<float>(event.button.y)));
             else
-                sink.PointerUp(WindowToPixels(static_cast<float>(event.button.x),
-                                              static_cast<float>(event.button.y)));
+                sink.PointerUp(kPrimaryPointer, WindowToPixels(static_cast<float>(event.button.x),
+                                                               static_cast<float>(event.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                sink.PointerMove(WindowToPixels(static_cast<float>(event.motion.x),
+                sink.PointerMove(kPrimaryPointer,
+                                 WindowToPixels(static_cast<float>(event.motion.x),
                                                 static_cast<float>(event.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const Int2 size = DrawableSize();
-            const Vec2 at{event.tfinger.x * static_cast<float>(size.x),
-                          event.tfinger.y * static_cast<float>(size.y)};
-            if (event.type == SDL_FINGERDOWN) {
-                if (fingerDown_)
-                    break;
-                fingerDown_ = true;
-                finger_ = event.tfinger.fingerId;
-                sink.PointerDown(at);
-            } else if (fingerDown_ && event.tfinger.fingerId == finger_) {
-                if (event.type == SDL_FINGERMOTION) {
-                    sink.PointerMove(at);
-                } else {
-                    fingerDown_ = false;
-                    sink.PointerUp(at);
-                }
-            }
+        case SDL_FINGERUP:
+            HandleFinger(event, sink);
             break;
-        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    insetsStale_ = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     SetFocused(false, sink);
                     break;
@@ -180,6 +200,39 @@ void DesktopWindow::Handle(const SDL_Event& event, IWindowEventSink& sink) {
         default:
             break;
     }
+}
+
+void DesktopWindow::HandleFinger(const SDL_Event& event, IWindowEventSink& sink) {
+    const Int2 size = DrawableSize();
+    const Vec2 at{event.tfinger.x * static_cast<float>(size.x),
+                  event.tfinger.y * static_cast<float>(size.y)};
+    const std::int64_t touch = event.tfinger.touchId;
+    const std::int64_t finger = event.tfinger.fingerId;
+    auto it = fingers_.begin();
+    while (it != fingers_.end() && !(it->touch == touch && it->finger == finger))
+        ++it;
+    if (event.type == SDL_FINGERDOWN) {
+        // A finger that is down again without its up ends its last touch first.
+        if (it != fingers_.end()) {
+            sink.PointerUp(it->pointer, at);
+            fingers_.erase(it);
+        }
+        // Each touch gets a pointer of its own that no other touch or the mouse has used, as
+        // the system's finger numbers start again from 0 on every touch device.
+        const PointerId pointer = nextFingerPointer_++;
+        fingers_.push_back({touch, finger, pointer});
+        sink.PointerDown(pointer, at);
+        return;
+    }
+    if (it == fingers_.end())
+        return;
+    if (event.type == SDL_FINGERMOTION) {
+        sink.PointerMove(it->pointer, at);
+        return;
+    }
+    const PointerId pointer = it->pointer;
+    fingers_.erase(it);
+    sink.PointerUp(pointer, at);
 }
 
 void DesktopWindow::Present() {

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/desktop/IWindowEventSink.h"
 #include "platform/Int2.h"
+#include "platform/PointerId.h"
+#include "platform/ScreenInsets.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -24,7 +27,7 @@ struct WindowSettings {
 };
 
 // An SDL2 window with an OpenGL ES 3.0 context, current on the calling thread from Open on.
-// It turns the mouse, the first finger on a touch screen, focus, minimising, the app going to
+// It turns the mouse, every finger on a touch screen, focus, minimising, the app going to
 // the background and quitting into the calls of an IWindowEventSink, and paces frames with
 // vsync where the driver gives it, else with a frame cap. It works on a display, under Xvfb
 // and with SDL_VIDEODRIVER=offscreen (Mesa's EGL path).
@@ -48,6 +51,10 @@ class DesktopWindow {
 
     // The size of the framebuffer in pixels, which pointer positions are given in.
     Int2 DrawableSize() const;
+    // The parts of the window, in drawable pixels, that lie outside the display's usable bounds
+    // (under a task bar or a dock, or off the display's edge); none when the system has no
+    // usable bounds to give. Worked out again only after the window has moved or changed size.
+    ScreenInsets SafeInsets() const;
     // GL_RENDERER of the context, e.g. the software rasteriser's name.
     const std::string& RendererName() const { return rendererName_; }
     const std::string& VideoDriver() const { return videoDriver_; }
@@ -58,7 +65,9 @@ class DesktopWindow {
   private:
     DesktopWindow() = default;
     void Handle(const SDL_Event& event, IWindowEventSink& sink);
+    void HandleFinger(const SDL_Event& event, IWindowEventSink& sink);
     Vec2 WindowToPixels(float x, float y) const;
+    ScreenInsets UsableInsets() const;
     void SetPaused(bool paused, IWindowEventSink& sink);
     void SetFocused(bool focused, IWindowEventSink& sink);
     void Quit(IWindowEventSink& sink);
@@ -75,9 +84,17 @@ class DesktopWindow {
     bool paused_ = false;
     bool focused_ = true;
     bool minimised_ = false;
-    // The finger that drives the pointer, while one is down; the others are ignored.
-    bool fingerDown_ = false;
-    std::int64_t finger_ = 0;
+    // The safe insets as last worked out, and whether the window has moved since.
+    mutable ScreenInsets insets_;
+    mutable bool insetsStale_ = true;
+    // The fingers down now, each with the pointer it was given.
+    struct Finger {
+        std::int64_t touch;
+        std::int64_t finger;
+        PointerId pointer;
+    };
+    std::vector<Finger> fingers_;
+    PointerId nextFingerPointer_ = kPrimaryPointer + 1;
 };
 
 }  // namespace rr

@@ -11,9 +11,13 @@ class FrameLoopEventSink final : public IWindowEventSink {
   public:
     explicit FrameLoopEventSink(FrameLoop& loop) : loop_(loop) {}
 
-    void PointerDown(const Vec2& position) override { loop_.PostPointerDown(position); }
-    void PointerUp(const Vec2& position) override { loop_.PostPointerUp(position); }
-    void PointerMove(const Vec2&) override {}
+    void PointerDown(PointerId pointer, const Vec2& position) override {
+        loop_.PostPointerDown(position, pointer);
+    }
+    void PointerUp(PointerId pointer, const Vec2& position) override {
+        loop_.PostPointerUp(position, pointer);
+    }
+    void PointerMove(PointerId, const Vec2&) override {}
     void FocusChanged(bool hasFocus) override { loop_.PostFocusChanged(hasFocus); }
     void Paused(bool pauseStatus) override { loop_.PostPaused(pauseStatus); }
     void Quitting() override { loop_.PostQuitting(); }

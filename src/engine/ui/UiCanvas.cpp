@@ -13,12 +13,31 @@ namespace rr {
 
 UiCanvas::UiCanvas(const Vec2& screenSize) {
     root_ = Add(std::make_unique<UiObject>("Canvas", nullptr, UiRect{}));
+    safeArea_ = Add(std::make_unique<UiObject>("SafeArea", root_, UiRect{}));
     SetScreenSize(screenSize);
 }
 
 void UiCanvas::SetScreenSize(const Vec2& screenSize) {
     screenSize_ = Vec2(std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f));
-    scale_ = std::min(screenSize_.x / kReferenceWidth, screenSize_.y / kReferenceHeight);
+    PlaceSafeArea();
+}
+
+void UiCanvas::SetSafeInsets(const ScreenInsets& insets) {
+    insets_ = ScreenInsets{std::max(insets.left, 0.0f), std::max(insets.top, 0.0f),
+                           std::max(insets.right, 0.0f), std::max(insets.bottom, 0.0f)};
+    PlaceSafeArea();
+}
+
+void UiCanvas::PlaceSafeArea() {
+    // The reference canvas fits the safe part of the screen, so nothing the layout places
+    // inside it is pushed off a small or notched screen.
+    const Vec2 safe(std::max(screenSize_.x - insets_.left - insets_.right, 1.0f),
+                    std::max(screenSize_.y - insets_.top - insets_.bottom, 1.0f));
+    scale_ = std::min(safe.x / kReferenceWidth, safe.y / kReferenceHeight);
+    UiRect r;
+    r.offsetMin = Vec2(insets_.left, insets_.top) / scale_;
+    r.offsetMax = -Vec2(insets_.right, insets_.bottom) / scale_;
+    safeArea_->SetRect(r);
 }
 
 template <typename T>

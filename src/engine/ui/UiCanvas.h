@@ -7,17 +7,20 @@
 #include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiElement.h"
 #include "platform/IUiCanvas.h"
+#include "platform/ScreenInsets.h"
 
 namespace rr {
 
 // The element tree of the head-up display, laid out for the current screen. The canvas is the
-// reference resolution scaled uniformly until it fits the screen, then widened or lengthened
-// to fill it, so anchored elements reach the screen's edges and offsets keep their proportions.
+// reference resolution scaled uniformly until it fits the screen's safe area, then widened or
+// lengthened to fill it, so anchored elements reach the edges and offsets keep their
+// proportions.
 class UiCanvas final : public IUiCanvas {
   public:
     explicit UiCanvas(const Vec2& screenSize = Vec2(kReferenceWidth, kReferenceHeight));
 
     IUiObject* Root() override { return root_; }
+    IUiObject* SafeArea() override { return safeArea_; }
     IUiObject* CreateObject(const std::string& name, IUiObject* parent,
                             const UiRect& rect = {}) override;
     IUiText* CreateText(const std::string& name, IUiObject* parent,
@@ -34,6 +37,10 @@ class UiCanvas final : public IUiCanvas {
     // The backend calls it whenever the window or the screen changes size.
     void SetScreenSize(const Vec2& screenSize);
     const Vec2& ScreenSize() const { return screenSize_; }
+    // The front end calls it whenever the system's covered edges change; negative insets count
+    // as none.
+    void SetSafeInsets(const ScreenInsets& insets);
+    const ScreenInsets& SafeInsets() const { return insets_; }
 
     // Calls draw for every item of every shown element, in draw order: an element before its
     // children, children in creation order. Elements under a fully transparent fade group
@@ -81,10 +88,15 @@ class UiCanvas final : public IUiCanvas {
                    void* context) const;
     UiElement* Hit(UiElement& element, const Placed& placed, const Vec2& p) const;
 
+    // Keeps the safe area's rectangle on the insets at the current scale.
+    void PlaceSafeArea();
+
     Vec2 screenSize_;
     float scale_ = 1.0f;
+    ScreenInsets insets_;
     std::vector<std::unique_ptr<UiElement>> elements_;
     UiElement* root_ = nullptr;
+    UiElement* safeArea_ = nullptr;
 };
 
 }  // namespace rr

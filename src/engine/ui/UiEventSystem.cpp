@@ -30,26 +30,46 @@ bool UiEventSystem::Responds(const UiElement& handler) {
     return true;
 }
 
-void UiEventSystem::PointerDown(const Vec2& screenPosition) {
-    // One pointer: a down without the up of the last press ends that press first, so a
-    // held control is never left held.
-    if (pressed_)
-        PointerUp(screenPosition);
+bool UiEventSystem::IsHeld(const UiElement* handler) const {
+    for (const Press& press : presses_) {
+        if (press.handler == handler)
+            return true;
+    }
+    return false;
+}
+
+void UiEventSystem::PointerDown(PointerId pointer, const Vec2& screenPosition) {
+    // A down of a pointer that is already down (its up was lost) ends its last press first,
+    // so a held control is never left held.
+    for (const Press& press : presses_) {
+        if (press.pointer == pointer) {
+            PointerUp(pointer, screenPosition);
+            break;
+        }
+    }
     UiElement* handler = HandlerOf(canvas_.HitTest(screenPosition));
     if (!handler || !Responds(*handler))
         return;
-    pressed_ = handler;
-    if (handler->Kind() == UiElementKind::PointerTrigger)
+    const bool alreadyHeld = IsHeld(handler);
+    presses_.push_back({pointer, handler});
+    if (handler->Kind() == UiElementKind::PointerTrigger && !alreadyHeld)
         static_cast<UiPointerTrigger*>(handler)->Fire(UiPointerEvent::PointerDown);
 }
 
-void UiEventSystem::PointerUp(const Vec2& screenPosition) {
-    UiElement* pressed = pressed_;
-    pressed_ = nullptr;
+void UiEventSystem::PointerUp(PointerId pointer, const Vec2& screenPosition) {
+    UiElement* pressed = nullptr;
+    for (auto it = presses_.begin(); it != presses_.end(); ++it) {
+        if (it->pointer == pointer) {
+            pressed = it->handler;
+            presses_.erase(it);
+            break;
+        }
+    }
     if (!pressed)
         return;
     if (pressed->Kind() == UiElementKind::PointerTrigger) {
-        static_cast<UiPointerTrigger*>(pressed)->Fire(UiPointerEvent::PointerUp);
+        if (!IsHeld(pressed))
+            static_cast<UiPointerTrigger*>(pressed)->Fire(UiPointerEvent::PointerUp);
         return;
     }
     // A button presses only when the pointer comes up on it again, still responding.
@@ -58,9 +78,10 @@ void UiEventSystem::PointerUp(const Vec2& screenPosition) {
 }
 
 void UiEventSystem::Listen(FrameLoop& frameLoop) {
-    subscriptions_.Add(
-        frameLoop.OnPointerDown().Subscribe([this](const Vec2& p) { PointerDown(p); }));
-    subscriptions_.Add(frameLoop.OnPointerUp().Subscribe([this](const Vec2& p) { PointerUp(p); }));
+    subscriptions_.Add(frameLoop.OnPointerDown().Subscribe(
+        [this](PointerId pointer, const Vec2& p) { PointerDown(pointer, p); }));
+    subscriptions_.Add(frameLoop.OnPointerUp().Subscribe(
+        [this](PointerId pointer, const Vec2& p) { PointerUp(pointer, p); }));
 }
 
 }  // namespace rr

@@ -1,0 +1,93 @@
+#include "level/EnemyGroundLook.h"
+
+#include <algorithm>
+
+#include "field/GridCell.h"
+#include "level/LevelData.h"
+
+namespace rr {
+
+namespace {
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f);
+}
+
+}  // namespace
+
+EnemyGroundLook::EnemyGroundLook(ISceneGraph& scene, EnemyGroundSettings settings)
+    : scene_(scene), settings_(std::move(settings)) {
+    root_ = scene_.CreateNode("EnemyGround");
+}
+
+void EnemyGroundLook::Init(IGridCreator& gridCreator, ILevelManager& levelManager,
+                           const ILevelVisualController& zones, IUpdateStreams& streams) {
+    subscriptions_.Add(
+        gridCreator.onGridCreated().Subscribe([this](const GridData& grid) { OnGrid(grid); }));
+    subscriptions_.Add(
+        levelManager.OnFieldLoaded().Subscribe([this, &zones](const LevelData& level, bool) {
+            const LevelZoneInfo& zone = zones.GetLevelZoneInfo(level.LevelZoneType);
+            ground_ = zone.planeMaterial.color;
+            waves_ = zone.EnemyWaveGradient;
+        }));
+    subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Refresh(); }));
+}
+
+void EnemyGroundLook::OnGrid(const GridData& grid) {
+    grid_ = grid;
+    const std::size_t count =
+        static_cast<std::size_t>(grid.SizeX()) * static_cast<std::size_t>(grid.SizeY());
+    // Tiles are made once for the largest grid so far and reused by every level after.
+    while (tiles_.size() < count) {
+        SceneNode* tile = scene_.CreateNode("enemyTile", root_);
+        SceneNode* mark = scene_.CreateNode("borderMark", tile);
+        tiles_.push_back({nullptr, &tile->Add<MeshLook>(settings_.tileMesh, std::size_t{1}),
+                          &mark->Add<MeshLook>(settings_.markMesh, std::size_t{1})});
+    }
+    std::size_t i = 0;
+    for (std::int32_t x = 0; x < grid.SizeX(); ++x) {
+        for (std::int32_t y = 0; y < grid.SizeY(); ++y, ++i) {
+            GridCell* cell = grid.At(Int2(x, y));
+            tiles_[i].cell = cell;
+            SceneNode* node = tiles_[i].tile->Node();
+            node->SetWorldPosition(cell->centerPose + Vec3(0.0f, settings_.height, 0.0f));
+            node->SetLocalScale(Vec3(cell->hafSize * 2.0f));
+        }
+    }
+    for (; i < tiles_.size(); ++i)
+        tiles_[i].cell = nullptr;
+}
+
+Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
+    const float wave = static_cast<float>(std::max(cell.WaveCount, 0));
+    const Color waveColor = waves_.Evaluate(wave / 10.0f);
+    if (cell.GetCellState() != CellState::EnemyBorder)
+        return Mix(ground_, waveColor, settings_.tint);
+    const Color c = Mix(ground_, waveColor, settings_.borderTint);
+    const float k = settings_.borderShade;
+    return Color(c.r * k, c.g * k, c.b * k, 1.0f);
+}
+
+void EnemyGroundLook::Refresh() {
+    for (Tile& t : tiles_) {
+        const CellState state = t.cell ? t.cell->GetCellState() : CellState::Player;
+        const bool enemy = state == CellState::Enemy || state == CellState::EnemyBorder;
+        t.tile->shown = enemy;
+        t.mark->shown = state == CellState::EnemyBorder;
+        if (enemy) {
+            const Color c = ColorOf(*t.cell);
+            t.tile->SetColor(0, c);
+            t.mark->SetColor(0, Mix(c, waves_.Evaluate(1.0f), 0.7f));
+        }
+    }
+}
+
+EnemyGroundLook::CellLook EnemyGroundLook::LookOf(Int2 index) const {
+    for (const Tile& t : tiles_) {
+        if (t.cell && t.cell->index == index)
+            return {t.tile->shown, t.mark->shown, t.tile->GetColor(0)};
+    }
+    return {};
+}
+
+}  // namespace rr

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "field/GridData.h"
+#include "field/IGridCreator.h"
+#include "level/EnemyGroundSettings.h"
+#include "level/ILevelManager.h"
+#include "level/ILevelVisualController.h"
+#include "platform/Color.h"
+#include "platform/Gradient.h"
+#include "platform/ISceneGraph.h"
+#include "platform/IUpdateStreams.h"
+#include "platform/MeshLook.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+// Shows which ground is the enemy's: a tile on every enemy cell, tinted in the zone's colour of
+// the wave the cell belongs to, darker with a mark on the border cells the zombies come from;
+// the territory and the loop's cells show none. It reads the cells' states every frame and
+// changes nothing of the game.
+class EnemyGroundLook {
+  public:
+    EnemyGroundLook(ISceneGraph& scene, EnemyGroundSettings settings);
+    EnemyGroundLook(const EnemyGroundLook&) = delete;
+    EnemyGroundLook& operator=(const EnemyGroundLook&) = delete;
+
+    void Init(IGridCreator& gridCreator, ILevelManager& levelManager,
+              const ILevelVisualController& zones, IUpdateStreams& streams);
+
+    // Shows, hides and tints every tile from its cell's state.
+    void Refresh();
+
+    // The look of a cell's tile and mark, as Refresh gives them; for tests.
+    struct CellLook {
+        bool tile = false;
+        bool mark = false;
+        Color color;
+    };
+    CellLook LookOf(Int2 index) const;
+
+  private:
+    struct Tile {
+        GridCell* cell = nullptr;
+        MeshLook* tile = nullptr;
+        MeshLook* mark = nullptr;
+    };
+
+    void OnGrid(const GridData& grid);
+    Color ColorOf(const GridCell& cell) const;
+
+    ISceneGraph& scene_;
+    EnemyGroundSettings settings_;
+    SceneNode* root_ = nullptr;
+    GridData grid_;
+    std::vector<Tile> tiles_;
+    Color ground_{1.0f, 1.0f, 1.0f};
+    Gradient waves_;
+    SubscriptionBag subscriptions_;
+};
+
+}  // namespace rr

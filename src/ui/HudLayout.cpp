@@ -1,0 +1,79 @@
+#include "ui/HudLayout.h"
+
+#include <algorithm>
+
+namespace rr {
+
+namespace {
+
+const Vec2 kTopLeft(0.0f, 0.0f);
+const Vec2 kTopCentre(0.5f, 0.0f);
+const Vec2 kTopRight(1.0f, 0.0f);
+const Vec2 kBottomCentre(0.5f, 1.0f);
+
+// The gap between the gold panel and the level label under it.
+constexpr float kStackGap = 4.0f;
+
+}  // namespace
+
+UiRect HudLayout::Gold() const {
+    return UiRect::At(kTopLeft, Vec2(s_.margin), Vec2(s_.goldWidth, s_.goldHeight), kTopLeft);
+}
+
+UiRect HudLayout::Level() const {
+    return UiRect::At(kTopLeft, Vec2(s_.margin, s_.margin + s_.goldHeight + kStackGap),
+                      Vec2(s_.goldWidth, s_.levelHeight), kTopLeft);
+}
+
+UiRect HudLayout::Wave() const {
+    return UiRect::At(kTopCentre, Vec2(0.0f, s_.margin),
+                      Vec2(s_.waveWidth, s_.waveHeight + s_.killsHeight), kTopCentre);
+}
+
+UiRect HudLayout::Pause() const {
+    return UiRect::At(kTopRight, Vec2(-s_.margin, s_.margin), Vec2(s_.pauseSize), kTopRight);
+}
+
+float HudLayout::TopBarBottom() const {
+    const float left = s_.goldHeight + kStackGap + s_.levelHeight;
+    const float centre = s_.waveHeight + s_.killsHeight;
+    return s_.margin + std::max({left, centre, s_.pauseSize});
+}
+
+UiRect HudLayout::Banner() const {
+    return UiRect::At(kTopCentre, Vec2(0.0f, TopBarBottom() + s_.bannerGap),
+                      Vec2(s_.bannerWidth, s_.bannerHeight), kTopCentre);
+}
+
+UiRect HudLayout::Upgrade(int i) const {
+    const float step = s_.upgradeWidth + s_.upgradeSpacing;
+    const float x = (static_cast<float>(i) - 1.5f) * step;
+    return UiRect::At(kBottomCentre, Vec2(x, -s_.margin), Vec2(s_.upgradeWidth, s_.upgradeHeight),
+                      kBottomCentre);
+}
+
+UiRect HudLayout::DriveArea() const {
+    UiRect r;
+    r.anchorMin = Vec2(0.0f, s_.driveTop);
+    r.anchorMax = Vec2(1.0f, 1.0f);
+    return r;
+}
+
+UiRect HudLayout::DriveLabel() const {
+    const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing);
+    return UiRect::At(kBottomCentre, Vec2(0.0f, bottom), Vec2(s_.driveWidth, s_.driveHeight),
+                      kBottomCentre);
+}
+
+std::vector<HudLayout::Slot> HudLayout::Panels() const {
+    // The drive area ends at the safe area's bottom, so its label's bottom-anchored place is
+    // the same in the safe area.
+    std::vector<Slot> panels{{"gold", Gold()},     {"level", Level()},
+                             {"wave", Wave()},     {"pause", Pause()},
+                             {"banner", Banner()}, {"driveLabel", DriveLabel()}};
+    for (int i = 0; i < 4; ++i)
+        panels.push_back({"upgrade" + std::to_string(i), Upgrade(i)});
+    return panels;
+}
+
+}  // namespace rr

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/UiRect.h"
+#include "ui/HudSettings.h"
+
+namespace rr {
+
+// Where every panel of the head-up display goes, in the reference pixels of the canvas's safe
+// area, from the numbers of HudSettings. The template builds its panels from these places, and
+// the overlap test lays all of them out at once, so a panel added here is checked against the
+// others on every screen the test tries.
+class HudLayout {
+  public:
+    // One place of the display; its element is a direct child of the safe area.
+    struct Slot {
+        std::string name;
+        UiRect rect;
+    };
+
+    explicit HudLayout(const HudSettings& settings) : s_(settings) {}
+
+    UiRect Gold() const;
+    UiRect Level() const;
+    UiRect Wave() const;
+    UiRect Pause() const;
+    UiRect Banner() const;
+    // Upgrade button i of four, left to right: add, merge, speed, damage.
+    UiRect Upgrade(int i) const;
+    // The touch area that holds to drive, under the buttons, which take the pointer first.
+    UiRect DriveArea() const;
+    // The drive control's label, inside DriveArea, just above the upgrade buttons.
+    UiRect DriveLabel() const;
+
+    // How far down the top bar reaches: the gold and level panels, the wave panel and the pause
+    // button all end above it.
+    float TopBarBottom() const;
+
+    // Every panel that must not overlap another, with its place in the safe area (the drive
+    // label's place is turned from the drive area's space into the safe area's).
+    std::vector<Slot> Panels() const;
+
+  private:
+    HudSettings s_;
+};
+
+}  // namespace rr
