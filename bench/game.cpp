@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,9 +209,13 @@ class TempStore {
 // shipped scene settings.
 class Game {
   public:
-    explicit Game(rr::IKeyValueStore& store, const std::string& name) {
+    explicit Game(rr::IKeyValueStore& store, const std::string& name,
+                  rr::AutoplayMode autoplay = rr::AutoplayMode::None,
+                  std::optional<int> untilLevel = std::nullopt) {
         rr::SessionSettings settings;
         settings.seed = 7;
+        settings.autoplay = autoplay;
+        settings.untilLevel = untilLevel;
         settings.analyticsFile = TempPath(name + ".jsonl").string();
         settings.progress = nullptr;
         session_ = std::make_unique<rr::GameSession>(store, ShippedData(), ShippedScene(), log_,
@@ -218,6 +223,8 @@ class Game {
     }
 
     void Start() { session_->Start(); }
+    // One frame; false once the run has reached its level limit.
+    bool Step() { return session_->Step(rr::HeadlessRunner::kFrameTime); }
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i)
             session_->Step(rr::HeadlessRunner::kFrameTime);
@@ -381,6 +388,85 @@ void BM_Resume(benchmark::State& state) {
     state.counters["carriages"] = static_cast<double>(carriages);
 }
 BENCHMARK(BM_Resume)->Unit(benchmark::kMillisecond);
+
+// A store that counts the transactions it runs: one is a save of the game.
+class CountingStore final : public rr::IKeyValueStore {
+  public:
+    explicit CountingStore(rr::IKeyValueStore& inner) : inner_(inner) {}
+    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
+        return inner_.GetInt(key, fallback);
+    }
+    void SetInt(std::string_view key, std::int32_t value) override { inner_.SetInt(key, value); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return inner_.GetString(key, fallback);
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        inner_.SetString(key, value);
+    }
+    void DeleteKey(std::string_view key) override { inner_.DeleteKey(key); }
+    bool Transaction(const std::function<void()>& fn) override {
+        ++transactions;
+        return inner_.Transaction(fn);
+    }
+    std::vector<std::string> Keys() const override { return inner_.Keys(); }
+
+    long transactions = 0;
+
+  private:
+    rr::IKeyValueStore& inner_;
+};
+
+// Every frame of a whole seeded game, the autoplayer playing every shipped level from a new
+// save, with the heap allocations each frame makes. Frames that build a level are counted
+// apart, and so are frames that save (after every wave): every other frame should not touch
+// the heap, and a save should touch it at most 50 times.
+void BM_WholeGameAllocations(benchmark::State& state) {
+    for (auto _ : state) {
+        TempStore file("whole.db");
+        CountingStore store(file.store());
+        const int levels = static_cast<int>(ShippedData().levels.size());
+        Game game(store, "whole", rr::AutoplayMode::Full, levels);
+        game.Start();
+        int levelBuilds = 0;
+        const rr::Subscription building =
+            game.play().levelManager->OnLevelStartLoad().Subscribe([&](bool) { ++levelBuilds; });
+        long frames = 0, allocatingFrames = 0, worstPlay = 0, worstSave = 0, saveFrames = 0;
+        long worstPlayFrame = -1, playAllocations = 0;
+        for (bool running = true; running && frames < 60L * 60 * 60 * 2;) {
+            const int buildsBefore = levelBuilds;
+            const long savesBefore = store.transactions;
+            const long before = Allocations();
+            running = game.Step();
+            const long made = Allocations() - before;
+            ++frames;
+            if (levelBuilds != buildsBefore)
+                continue;
+            if (store.transactions != savesBefore) {
+                ++saveFrames;
+                worstSave = std::max(worstSave, made);
+                continue;
+            }
+            playAllocations += made;
+            allocatingFrames += made > 0;
+            if (made > worstPlay) {
+                worstPlay = made;
+                worstPlayFrame = frames;
+            }
+        }
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["level_builds"] = static_cast<double>(levelBuilds);
+        state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+        state.counters["allocs_in_play"] = static_cast<double>(playAllocations);
+        state.counters["worst_frame_allocs"] = static_cast<double>(worstPlay);
+        state.counters["worst_frame"] = static_cast<double>(worstPlayFrame);
+        state.counters["save_frames"] = static_cast<double>(saveFrames);
+        state.counters["worst_save_allocs"] = static_cast<double>(worstSave);
+        state.counters["level_reached"] =
+            static_cast<double>(game.play().levelManager->currentLevel());
+    }
+}
+BENCHMARK(BM_WholeGameAllocations)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -21,6 +21,7 @@ void StringSaveSlot::Load() {
 }
 
 void StringSaveSlot::Save() {
+    Refresh();
     if (text_) {
         store_.SetString(saveKey, *text_);
     } else {

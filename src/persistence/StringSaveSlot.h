@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,20 +19,44 @@ class StringSaveSlot : public ISaveController {
     // Reads the slot's text when its key exists. A text that is not JSON is logged,
     // copied under "<key>.corrupt" and treated as absent.
     void Load() override;
-    void UpdateData(const std::string& save) override { text_ = save; }
+    void UpdateData(const std::string& save) override {
+        text_ = save;
+        changed_ = false;
+    }
     // Writes the current text. With no text, the key is removed instead, so a later
     // load cannot take an empty value for a record.
     void Save() override;
     Event<const std::string&>& onDataLoaded() override { return onDataLoaded_; }
 
+    // A record that changes every few frames is turned into text only when the slot is
+    // read or saved: after MarkChanged the slot asks the source for its text then. An
+    // owner that goes before the slot sets an empty source.
+    void SetTextSource(std::function<std::string()> source) {
+        source_ = std::move(source);
+        changed_ = changed_ && source_ != nullptr;
+    }
+    void MarkChanged() { changed_ = source_ != nullptr; }
+
     const std::string saveKey;
-    const std::optional<std::string>& text() const { return text_; }
+    const std::optional<std::string>& text() const {
+        Refresh();
+        return text_;
+    }
 
   private:
+    void Refresh() const {
+        if (changed_) {
+            text_ = source_();
+            changed_ = false;
+        }
+    }
+
     std::string logPrefix_;
     IKeyValueStore& store_;
     ILog& log_;
-    std::optional<std::string> text_;
+    mutable std::optional<std::string> text_;
+    std::function<std::string()> source_;
+    mutable bool changed_ = false;
     Event<const std::string&> onDataLoaded_;
 };
 

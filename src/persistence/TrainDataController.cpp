@@ -34,11 +34,16 @@ TrainDataController::TrainDataController(ILevelManager& levelManager,
       _startDataController(startDataController),
       _store(store),
       _log(log) {
+    _trainSlot.SetTextSource([this] { return StoredJson::ToText(Json(TrainData_)); });
     _trainSlot.onDataLoaded().Subscribe([this](const std::string& save) { OnDataLoaded(save); });
     _upgradeSlot.onDataLoaded().Subscribe(
         [this](const std::string& save) { OnUpdadeDataLoaded(save); });
     levelManager.OnFieldLoaded().Subscribe(
         [this](const LevelData&, bool newLevel) { OnFieldLoaded(newLevel); });
+}
+
+TrainDataController::~TrainDataController() {
+    _trainSlot.SetTextSource(nullptr);
 }
 
 void TrainDataController::OnDataLoaded(const std::string& save) {
@@ -82,15 +87,15 @@ void TrainDataController::UpdateUpgradeData(StatType type, std::int32_t value) {
     _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
 }
 
+// The head changes rail every few frames; the record is kept in place and turned into the
+// slot's text only when the slot is read or saved.
 void TrainDataController::UpdateData(const Traindata& traindata) {
-    std::vector<std::int32_t> levels;
-    levels.reserve(traindata.carriages.size());
-    for (const TranCarriagePtr& carriage : traindata.carriages)
-        levels.push_back(carriage->Level());
-    TrainData_.carrages = std::move(levels);
+    TrainData_.carrages.resize(traindata.carriages.size());
+    for (std::size_t i = 0; i < traindata.carriages.size(); ++i)
+        TrainData_.carrages[i] = traindata.carriages[i]->Level();
     TrainData_.trainPose = traindata.trainPose;
     TrainData_.t = traindata.current_t;
-    _trainSlot.UpdateData(StoredJson::ToText(Json(TrainData_)));
+    _trainSlot.MarkChanged();
 }
 
 }  // namespace rr

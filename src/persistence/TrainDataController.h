@@ -20,6 +20,7 @@ class TrainDataController final : public ITrainDatacontroller {
                         ISaveStartLevelDataController& startDataController,
                         StringSaveSlot& trainSlot, StringSaveSlot& upgradeSlot,
                         GameFocusController& focusController, IKeyValueStore& store, ILog& log);
+    ~TrainDataController() override;
     TrainDataController(const TrainDataController&) = delete;
     TrainDataController& operator=(const TrainDataController&) = delete;
 

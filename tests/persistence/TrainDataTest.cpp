@@ -145,6 +145,32 @@ TEST_F(TrainDataTest, RailChangesSnapshotOnlyAfterTheTrainIsBuilt) {
     EXPECT_EQ(controller.TrainData().carrages, (Lv{3, 1, 1}));
 }
 
+TEST_F(TrainDataTest, ASaveWritesTheRecordOfTheLastRailChangeAndNothingBefore) {
+    Random random;
+    RailInfo first(Int2{6, 2}, Vec3(6.0f, 0.0f, 2.0f), random);
+    RailInfo second(Int2{7, 2}, Vec3(7.0f, 0.0f, 2.0f), random);
+    store.SetString("TrainData", R"({"carrages":[2],"trainPose":{"x":6,"y":2},"t":0.1})");
+    Load();
+    FieldLoaded(false);
+
+    movement.head.SetupPostion(&first, 0.25f);
+    movement.head.railChange.Raise(&first);
+    movement.head.SetupPostion(&second, 0.5f);
+    movement.head.railChange.Raise(&second);
+    // Between saves the store keeps the loaded text.
+    EXPECT_EQ(store.GetString("TrainData", ""),
+              R"({"carrages":[2],"trainPose":{"x":6,"y":2},"t":0.1})");
+
+    trainSlot.Save();
+    EXPECT_EQ(
+        store.GetString("TrainData", ""),
+        R"({"carrages":[2],"trainPose":{"x":7,"y":2,"magnitude":7.280109882354736},"t":0.5})");
+    // A text handed to the slot replaces the pending record.
+    trainSlot.UpdateData(kNewTrainText);
+    trainSlot.Save();
+    EXPECT_EQ(store.GetString("TrainData", ""), kNewTrainText);
+}
+
 TEST_F(TrainDataTest, RecordsOfAnotherShapeAreKeptAsideAndCountAsAbsent) {
     struct Case {
         const char* key;
