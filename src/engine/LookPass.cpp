@@ -19,10 +19,15 @@ constexpr float kSinkSeconds = 0.5f;
 
 }  // namespace
 
+bool LookPass::HasLook(const SceneNode& node) {
+    return node.Get<ParticleLook>() != nullptr || node.Get<AnimatorParams>() != nullptr ||
+           node.Get<BodyPoseLook>() != nullptr;
+}
+
 void LookPass::Run(float deltaTime) {
     // A parent is visited before its children, so a body is posed from its animator's clock
     // of this frame.
-    graph_.ForEachActive([deltaTime](SceneNode& node) {
+    looks_.ForEachActive([deltaTime](SceneNode& node) {
         if (ParticleLook* particles = node.Get<ParticleLook>())
             particles->Advance(deltaTime);
         if (AnimatorParams* animator = node.Get<AnimatorParams>())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SceneGraph.h"
+#include "engine/TaggedNodes.h"
 
 namespace rr {
 
@@ -11,14 +12,16 @@ class AnimatorParams;
 // effects and animators and poses the bodies marked with a BodyPoseLook from their animators.
 class LookPass {
   public:
-    explicit LookPass(SceneGraph& graph) : graph_(graph) {}
+    explicit LookPass(SceneGraph& graph) : looks_(graph, &LookPass::HasLook) {}
 
     void Run(float deltaTime);
 
   private:
     static void PoseBody(SceneNode& body, const AnimatorParams& animator);
+    // Whether the node carries anything the pass advances or poses.
+    static bool HasLook(const SceneNode& node);
 
-    SceneGraph& graph_;
+    TaggedNodes<bool (*)(const SceneNode&)> looks_;
 };
 
 }  // namespace rr

@@ -5,10 +5,14 @@
 
 namespace rr {
 
-PhysicsWorld::PhysicsWorld(SceneGraph& graph) : graph_(graph) {}
+PhysicsWorld::PhysicsWorld(SceneGraph& graph) : bodies_(graph, &PhysicsWorld::HasBody) {}
+
+bool PhysicsWorld::HasBody(const SceneNode& node) {
+    return node.Get<PhysicsBody>() != nullptr;
+}
 
 void PhysicsWorld::Step(float dt) {
-    graph_.ForEachActive([dt](SceneNode& node) {
+    bodies_.ForEachActive([dt](SceneNode& node) {
         const PhysicsBody* body = node.Get<PhysicsBody>();
         if (body == nullptr || body->isKinematic)
             return;

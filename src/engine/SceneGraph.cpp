@@ -69,6 +69,8 @@ void SceneGraph::FreeDestroyed() {
         }
         nodes_.pop_back();
     }
+    if (!pendingFree_.empty())
+        root_->TouchTree();
     pendingFree_.clear();
 }
 

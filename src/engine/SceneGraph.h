@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,14 @@ class SceneGraph : public ISceneGraph {
         Walk(*root_, visit);
     }
 
+    // Every node that is not destroyed, hidden ones included, parents before children.
+    template <class F>
+    void ForEachNode(F&& visit) {
+        WalkAll(*root_, visit);
+    }
+    // See SceneNode::TreeVersion; creating and freeing nodes counts as a change too.
+    std::uint64_t TreeVersion() const { return root_->TreeVersion(); }
+
     // Frees every node destroyed since the last call. The frame loop calls it
     // once at the end of every frame, after rendering.
     void FreeDestroyed();
@@ -48,6 +57,16 @@ class SceneGraph : public ISceneGraph {
         // By index: a visitor that creates nodes may grow the child list.
         for (std::size_t i = 0; i < node.Children().size(); ++i) {
             Walk(*node.Children()[i], visit);
+        }
+    }
+
+    template <class F>
+    static void WalkAll(SceneNode& node, F& visit) {
+        if (node.IsDestroyed())
+            return;
+        visit(node);
+        for (std::size_t i = 0; i < node.Children().size(); ++i) {
+            WalkAll(*node.Children()[i], visit);
         }
     }
 

@@ -90,6 +90,7 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     // one, so the subtree is marked stale unconditionally.
     dirty_ = false;
     MarkDirty();
+    TouchTree();
     return true;
 }
 
@@ -253,12 +254,14 @@ NodeComponent* SceneNode::FindComponent(ComponentTypeId type) const {
 void SceneNode::AttachComponent(ComponentTypeId type, std::unique_ptr<NodeComponent> component) {
     component->node_ = this;
     components_.push_back(ComponentSlot{type, std::move(component)});
+    TouchTree();
 }
 
 bool SceneNode::RemoveComponent(ComponentTypeId type) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->type == type) {
             components_.erase(it);
+            TouchTree();
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,12 @@ class SceneNode {
     // it at that time); the node stays readable until the graph frees it.
     bool IsDestroyed() const { return destroyed_; }
 
+    // Grows whenever a node of this node's scene gets another parent or gains or loses a
+    // component, so that a pass can keep a list of the nodes it cares about and list them
+    // again only when the tree has changed. Read on the scene's root node.
+    std::uint64_t TreeVersion() const { return treeVersion_; }
+    void TouchTree() { (sceneRoot_ != nullptr ? sceneRoot_ : this)->treeVersion_ += 1; }
+
     // The component of type T, or nullptr.
     template <class T>
     T* Get() const {
@@ -159,6 +166,7 @@ class SceneNode {
 
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    std::uint64_t treeVersion_ = 0;
 
     std::vector<ComponentSlot> components_;
 };

@@ -48,5 +48,39 @@ TEST(PhysicsWorldTest, StepMovesFreeBodiesByVelocityTimesDtInWorldSpace) {
     }
 }
 
+// The world keeps its list of bodies between steps: a body added, hidden, shown again,
+// moved under another parent or freed after the first step is still seen right.
+TEST(PhysicsWorldTest, BodiesAddedHiddenMovedOrFreedBetweenStepsAreSeen) {
+    SceneGraph graph;
+    PhysicsWorld physics(graph);
+    SceneNode* first = graph.CreateNode("first");
+    first->Add<PhysicsBody>().velocity = Vec3(1, 0, 0);
+    physics.Step(1.0f);
+    EXPECT_EQ(first->WorldPosition(), Vec3(1, 0, 0));
+
+    SceneNode* holder = graph.CreateNode("holder");
+    SceneNode* second = graph.CreateNode("second", holder);
+    second->Add<PhysicsBody>().velocity = Vec3(0, 0, 1);
+    physics.Step(1.0f);
+    EXPECT_EQ(first->WorldPosition(), Vec3(2, 0, 0));
+    EXPECT_EQ(second->WorldPosition(), Vec3(0, 0, 1));
+
+    holder->SetActive(false);
+    physics.Step(1.0f);
+    EXPECT_EQ(second->WorldPosition(), Vec3(0, 0, 1));
+    second->SetParent(nullptr, true);
+    physics.Step(1.0f);
+    EXPECT_EQ(second->WorldPosition(), Vec3(0, 0, 2));
+
+    graph.Destroy(first);
+    physics.Step(1.0f);
+    graph.FreeDestroyed();
+    physics.Step(1.0f);
+    EXPECT_EQ(second->WorldPosition(), Vec3(0, 0, 4));
+    EXPECT_TRUE(second->Remove<PhysicsBody>());
+    physics.Step(1.0f);
+    EXPECT_EQ(second->WorldPosition(), Vec3(0, 0, 4));
+}
+
 }  // namespace
 }  // namespace rr
