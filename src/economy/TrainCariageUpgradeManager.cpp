@@ -16,6 +16,12 @@ TrainCariageUpgradeManager::TrainCariageUpgradeManager(
         [this](std::int32_t count) { SetMaxCarriageCount(count); });
     _carriageLevelManager.onChangeSpawnCarriageLevel().Subscribe(
         [this](std::int32_t spawnLevel) { SetSpawnCarriageLevel(spawnLevel); });
+    // The limit depends on the number of carriages, which a level start changes after the
+    // stats were loaded: without these the button kept the last level's "at the limit" look.
+    carriageController.onCarriageAdded().Subscribe(
+        [this](const TranCarriagePtr&) { SetCanPurchase(); });
+    carriageController.onCarriageRemoved().Subscribe(
+        [this](const TranCarriagePtr&) { SetCanPurchase(); });
 }
 
 void TrainCariageUpgradeManager::SetMaxCarriageCount(std::int32_t value) {

@@ -69,6 +69,12 @@ void ZombieEnemy::SetDamage(float damage) {
 
 void ZombieEnemy::Die() {
     _isDead = true;
+    // The body falls where it was hit: without this it would glide on at its walking pace
+    // while its fall plays. The next spawn makes it free again.
+    if (PhysicsBody* rb = _monoZombie->rb) {
+        rb->velocity = Vec3(0.0f, 0.0f, 0.0f);
+        rb->isKinematic = true;
+    }
     _enemyController.KillEnemy(this);
 }
 

@@ -5,8 +5,8 @@
 
 namespace rr {
 
-// The pool of carriage scene objects. A carriage in play hangs under the scene root; an idle
-// one waits under the pool's node, which keeps it out of sight.
+// The pool of carriage scene objects. A carriage in play hangs under the scene root and is
+// shown; an idle one waits hidden at the origin of the pool's node.
 class MonoCarriagePool final : public MonoPool<MonoTrainCarriage> {
   public:
     MonoCarriagePool(Maker carriageTemplate, SceneNode* parent_)
@@ -14,6 +14,7 @@ class MonoCarriagePool final : public MonoPool<MonoTrainCarriage> {
 
     MonoTrainCarriage* GetFromPool() override;
     void AddToPool(MonoTrainCarriage* item) override;
+    void GenerateExtraItems() override;
 };
 
 }  // namespace rr

@@ -9,6 +9,7 @@
 #include "enemies/EnemyVasualCollection.h"
 #include "enemies/ZombieEnemy.h"
 #include "enemies/ZombieTemplate.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/SceneGraph.h"
 #include "level/ILevelVisualController.h"
 #include "platform/AnimatorParams.h"
@@ -110,6 +111,30 @@ TEST_F(ZombieFixture, AHitBeyondItsHitPointsReportsTheTruncatedDamageAndKills) {
     zombie.Move();
     EXPECT_EQ(controller.damaged.size(), 1u);
     EXPECT_EQ(Body().velocity, Vec3(0.0f));
+}
+
+TEST_F(ZombieFixture, AKilledZombieLiesWhereItFellAndWalksAgainWhenSpawned) {
+    SceneNode* poolNode = scene.CreateNode("EnemyPool");
+    PhysicsWorld physics(scene);
+    Spawn(3.0f, {0, 0, 0}, {5, 0, 0});
+    zombie.Move();
+    physics.Step(0.02f);
+    const Vec3 fell = zombie.transform()->WorldPosition();
+    ASSERT_GT(fell.x, 0.0f) << "it walked before it was killed";
+
+    // Killed mid-stride and sent back under its pool, as the enemy controller does; it plays
+    // its fall there for about a second and a half.
+    zombie.SetDamage(10.0f);
+    zombie.transform()->SetParent(poolNode, true);
+    for (int step = 0; step < 75; ++step)
+        physics.Step(0.02f);
+    EXPECT_EQ(zombie.transform()->WorldPosition(), fell);
+
+    Spawn(3.0f, {0, 0, 0}, {5, 0, 0});
+    zombie.transform()->SetParent(nullptr, true);
+    zombie.Move();
+    physics.Step(0.02f);
+    EXPECT_GT(zombie.transform()->WorldPosition().x, 0.0f) << "a new spawn walks again";
 }
 
 TEST_F(ZombieFixture, AttacksFromExactlyItsAttackDistanceAndWalksFromFurther) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,46 @@ TEST_F(CarriagesTest, MergeOfTwoLevelOneCarriagesKeepsTheFirstAndSortsOnce) {
 
     rig.pieces.tweens.Update(0.31f);
     EXPECT_EQ(list[0]->transform()->LocalScale(), Vec3(1.0f));
+}
+
+// The carriage bodies the renderer draws: every shown node carrying the carriage's body mesh.
+std::vector<const SceneNode*> DrawnCarriageBodies(SceneGraph& graph, const std::string& bodyMesh) {
+    std::vector<const SceneNode*> drawn;
+    graph.ForEachActive([&](SceneNode& node) {
+        const MeshLook* mesh = node.Get<MeshLook>();
+        if (mesh != nullptr && mesh->shown && mesh->mesh == bodyMesh)
+            drawn.push_back(&node);
+    });
+    return drawn;
+}
+
+TEST_F(CarriagesTest, OnlyTheTrainsCarriagesAreDrawnAfterAMergeAndALevelChange) {
+    const std::string body = rig.carriageTemplate.Settings().bodyMesh;
+    const auto expectOnlyTheTrain = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<const SceneNode*> train;
+        for (const TranCarriagePtr& c : rig.carriages.Carriages())
+            train.push_back(c->transform());
+        std::vector<const SceneNode*> drawn = DrawnCarriageBodies(rig.graph, body);
+        std::sort(train.begin(), train.end());
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, train);
+    };
+    rig.Place({1, 0, 1}, kRing[4], 0.5f);
+    expectOnlyTheTrain("at the start");
+
+    const auto list = rig.carriages.Carriages();
+    rig.carriages.Setlevel(list[0], 2);
+    rig.carriages.RemoveCarriage(list[2]);
+    expectOnlyTheTrain("after a merge");
+
+    // A new level sets the train up again with one carriage somewhere else.
+    rig.Place({}, kRing[0], 0.5f);
+    expectOnlyTheTrain("after a level change");
+
+    // Objects taken again are shown again.
+    rig.Place({0, 0, 0, 0}, kRing[2], 0.5f);
+    expectOnlyTheTrain("with more carriages than before");
 }
 
 TEST_F(CarriagesTest, ANewCarriageJoinsASortedTrainAtTheTailWithTheAppearAnimation) {
@@ -161,7 +202,9 @@ TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {
     rig.carriagePool.AddToPool(a);
     EXPECT_EQ(rig.carriagePool.pool.size(), 3u);
     EXPECT_EQ(a->transform()->Parent(), rig.poolNode);
-    EXPECT_EQ(a->transform()->WorldPosition(), Vec3(2.0f, 0.0f, 3.0f));
+    // It waits hidden at the pool's origin, not where it was returned.
+    EXPECT_EQ(a->transform()->LocalPosition(), Vec3(0.0f));
+    EXPECT_FALSE(a->transform()->ActiveSelf());
 
     std::vector<MonoTrainCarriage*> out;
     for (int i = 0; i < 4; ++i)
