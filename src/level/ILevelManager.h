@@ -15,6 +15,12 @@ class ILevelManager {
     virtual void CompleteLevel() = 0;
     virtual void NextLevel() = 0;
     virtual std::int32_t currentLevel() const = 0;
+    // The index into the level list of the asset the current level plays.
+    virtual std::int32_t zoneLevelCount() const = 0;
+    // The number of level assets; after the last one the list starts again from the first.
+    virtual std::int32_t levelCount() const = 0;
+    // How many times the list has started again from its first level: 0 in the first round.
+    virtual std::int32_t currentRound() const = 0;
 
     // Raised first thing in StartLevel, with whether the level is new.
     virtual Event<bool>& OnLevelStartLoad() = 0;

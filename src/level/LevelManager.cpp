@@ -1,5 +1,8 @@
 #include "level/LevelManager.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace rr {
 
 LevelManager::LevelManager(std::vector<LevelData> levels) : levels_(std::move(levels)) {}
@@ -13,8 +16,10 @@ void LevelManager::Init(ILevelVisualController& levelVisualController,
     gameDataSaveManager_ = &gameDataSaveManager;
     fieldLoader_ = &fieldLoader;
     propsManager_ = &propsManager;
-    gameDataSaveManager.onDataLoaded().Subscribe(
-        [this](const GamePlayLoadData& data) { SetCurrentLevel(data.level); });
+    gameDataSaveManager.onDataLoaded().Subscribe([this](const GamePlayLoadData& data) {
+        SetCurrentLevel(data.level);
+        round_ = std::max(data.round, 0);
+    });
     onLevelStartLoad_.Subscribe(
         [&gameFocusController](bool) { gameFocusController.StartListening(false); });
     onLevelLoaded_.Subscribe([&gameFocusController] { gameFocusController.StartListening(true); });
@@ -49,6 +54,13 @@ void LevelManager::StartLevel(bool newLevel) {
 
 void LevelManager::NextLevel() {
     SetCurrentLevel(currentLevel_ + 1);
+    // The stored level wraps round to the first asset, so the round is counted and stored on
+    // its own, before the start, whose panels show it.
+    if (zoneLevelCount_ == 0 && currentLevel_ > 0 &&
+        round_ < std::numeric_limits<std::int32_t>::max()) {
+        ++round_;
+        gameDataSaveManager_->UpdateRound(round_);
+    }
     StartLevel(true);
     gameDataSaveManager_->UpdateLevelData(zoneLevelCount_);
 }

@@ -29,13 +29,15 @@ class LevelManager final : public ILevelManager {
     void CompleteLevel() override { onLevelComplete_.Raise(); }
     void NextLevel() override;
     std::int32_t currentLevel() const override { return currentLevel_; }
+    std::int32_t zoneLevelCount() const override { return zoneLevelCount_; }
+    std::int32_t levelCount() const override { return static_cast<std::int32_t>(levels_.size()); }
+    std::int32_t currentRound() const override { return round_; }
 
     Event<bool>& OnLevelStartLoad() override { return onLevelStartLoad_; }
     Event<const LevelData&, bool>& OnFieldLoaded() override { return onFieldLoaded_; }
     Event<>& OnLevelLoaded() override { return onLevelLoaded_; }
     Event<>& OnLevelComplete() override { return onLevelComplete_; }
 
-    std::int32_t zoneLevelCount() const { return zoneLevelCount_; }
     const std::vector<LevelData>& levels() const { return levels_; }
 
   private:
@@ -44,6 +46,7 @@ class LevelManager final : public ILevelManager {
     std::vector<LevelData> levels_;
     std::int32_t currentLevel_ = 0;
     std::int32_t zoneLevelCount_ = 0;
+    std::int32_t round_ = 0;
     ILevelVisualController* levelVisualController_ = nullptr;
     ILevelDataSerializer* levelDataSerializer_ = nullptr;
     IGameDataSaveManager* gameDataSaveManager_ = nullptr;

@@ -1,5 +1,6 @@
 #include "persistence/GameSaveController.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/StoredJson.h"
@@ -42,10 +43,12 @@ void GameSaveController::Load() {
     waveValues_ = store_.GetInt(WaveKey, 0);
     levelValue_ = store_.GetInt(LevelKey, 0);
     completetutor_ = store_.GetInt(TutorKey, 0);
+    roundValue_ = std::max(store_.GetInt(RoundKey, 0), 0);
     std::optional<CurrencyMap> currency = ReadCurrency();
     if (currency)
         currencyValues_ = *currency;
-    onDataLoaded_.Raise(GamePlayLoadData(waveValues_, levelValue_, currency, completetutor_));
+    onDataLoaded_.Raise(
+        GamePlayLoadData(waveValues_, levelValue_, currency, completetutor_, roundValue_));
 }
 
 void GameSaveController::Save() {
@@ -53,6 +56,8 @@ void GameSaveController::Save() {
     store_.SetInt(LevelKey, levelValue_);
     store_.SetInt(WaveKey, waveValues_);
     store_.SetInt(TutorKey, completetutor_);
+    if (roundValue_ > 0 || store_.HasKey(RoundKey))
+        store_.SetInt(RoundKey, roundValue_);
 }
 
 void GameSaveController::UpdateWavedata(std::int32_t wave) {
@@ -71,6 +76,12 @@ void GameSaveController::UpdateTutor(std::int32_t val) {
     completetutor_ = val;
     if (autoSave_)
         store_.SetInt(TutorKey, completetutor_);
+}
+
+void GameSaveController::UpdateRound(std::int32_t round) {
+    roundValue_ = round;
+    if (autoSave_)
+        store_.SetInt(RoundKey, roundValue_);
 }
 
 void GameSaveController::UpdateCurrency(const CurrencyMap& currency) {

@@ -10,13 +10,15 @@
 namespace rr {
 
 // The player's scalar progress in the store: gold under "currency" (a JSON text),
-// and the integers "Wave", "Level" and "Tutor".
+// and the integers "Wave", "Level" and "Tutor"; "Round", how many times the level list started
+// again, is absent until the first time it does, so a first round's save is as it always was.
 class GameSaveController final : public IGameDataSaveManager {
   public:
     static constexpr const char* currencyKey = "currency";
     static constexpr const char* WaveKey = "Wave";
     static constexpr const char* LevelKey = "Level";
     static constexpr const char* TutorKey = "Tutor";
+    static constexpr const char* RoundKey = "Round";
 
     // With autoSave every update writes its own key at once; the game builds it without.
     GameSaveController(bool autoSave, IKeyValueStore& store, ILog& log);
@@ -30,12 +32,14 @@ class GameSaveController final : public IGameDataSaveManager {
     void UpdateCurrency(CurrencyType type, std::int32_t currency) override;
     void UpdateCurrency(const CurrencyMap& currency) override;
     void UpdateTutor(std::int32_t val) override;
+    void UpdateRound(std::int32_t round) override;
     Event<const GamePlayLoadData&>& onDataLoaded() override { return onDataLoaded_; }
 
     const CurrencyMap& currencyValues() const { return currencyValues_; }
     std::int32_t waveValues() const { return waveValues_; }
     std::int32_t levelValue() const { return levelValue_; }
     std::int32_t completetutor() const { return completetutor_; }
+    std::int32_t roundValue() const { return roundValue_; }
 
     static std::string CurrencyToText(const CurrencyMap& map);
 
@@ -46,6 +50,7 @@ class GameSaveController final : public IGameDataSaveManager {
     std::int32_t waveValues_ = 0;
     std::int32_t levelValue_ = 0;
     std::int32_t completetutor_ = 0;
+    std::int32_t roundValue_ = 0;
     bool autoSave_;
     IKeyValueStore& store_;
     ILog& log_;

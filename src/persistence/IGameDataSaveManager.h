@@ -8,7 +8,7 @@
 
 namespace rr {
 
-// The player's scalar progress: gold, wave, level and the tutorial flag.
+// The player's scalar progress: gold, wave, level, the tutorial flag and the round.
 class IGameDataSaveManager {
   public:
     virtual ~IGameDataSaveManager() = default;
@@ -19,6 +19,7 @@ class IGameDataSaveManager {
     virtual void UpdateCurrency(CurrencyType type, std::int32_t currency) = 0;
     virtual void UpdateCurrency(const CurrencyMap& currency) = 0;
     virtual void UpdateTutor(std::int32_t val) = 0;
+    virtual void UpdateRound(std::int32_t round) = 0;
     virtual Event<const GamePlayLoadData&>& onDataLoaded() = 0;
 };
 

@@ -101,6 +101,36 @@ TEST(LevelFlowTest, LevelNumbersPastTheListWrapRound) {
     EXPECT_EQ(rig.saves._gameDataSaveManager->levelValue(), 0);
 }
 
+TEST(LevelFlowTest, EachStartAgainFromTheFirstLevelCountsARoundThatSurvivesARestart) {
+    RecordingStore store;
+    {
+        LevelRig rig(store, TwoLevels());
+        rig.Start();
+        rig.saves.saveLoadController->SaveGame();
+        EXPECT_FALSE(store.HasKey("Round")) << "a first round's save is as it always was";
+
+        std::vector<int> roundsAtStart;
+        rig.levels.OnLevelStartLoad().Subscribe(
+            [&](bool) { roundsAtStart.push_back(rig.levels.currentRound()); });
+        for (int i = 0; i < 5; ++i)
+            rig.levels.NextLevel();
+        // Levels 2, 1 (round 2), 2, 1 (round 3), 2; the round is known when the start begins.
+        EXPECT_EQ(roundsAtStart, (std::vector<int>{0, 1, 1, 2, 2}));
+        EXPECT_EQ(rig.levels.levelCount(), 2);
+        EXPECT_EQ(rig.levels.zoneLevelCount(), 1);
+        rig.saves.saveLoadController->SaveGame();
+    }
+    EXPECT_EQ(store.GetInt("Round", -1), 2);
+    EXPECT_EQ(store.GetInt("Level", -1), 1);
+
+    LevelRig again(store, TwoLevels());
+    again.Start();
+    EXPECT_EQ(again.levels.currentRound(), 2);
+    EXPECT_EQ(again.levels.zoneLevelCount(), 1);
+    again.levels.NextLevel();
+    EXPECT_EQ(again.levels.currentRound(), 3);
+}
+
 TEST(LevelFlowTest, AFocusLossWhileALevelIsBuiltSavesNothing) {
     RecordingStore store;
     {

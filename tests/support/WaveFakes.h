@@ -57,6 +57,7 @@ class LoggingProgress final : public IGameDataSaveManager {
     void UpdateCurrency(CurrencyType, std::int32_t) override {}
     void UpdateCurrency(const CurrencyMap&) override {}
     void UpdateTutor(std::int32_t) override {}
+    void UpdateRound(std::int32_t) override {}
     Event<const GamePlayLoadData&>& onDataLoaded() override { return loaded; }
 
     Event<const GamePlayLoadData&> loaded;

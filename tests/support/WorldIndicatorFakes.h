@@ -110,6 +110,7 @@ class TutorProgress final : public IGameDataSaveManager {
     void UpdateCurrency(CurrencyType, std::int32_t) override {}
     void UpdateCurrency(const CurrencyMap&) override {}
     void UpdateTutor(std::int32_t val) override { tutor.push_back(val); }
+    void UpdateRound(std::int32_t) override {}
     Event<const GamePlayLoadData&>& onDataLoaded() override { return loaded; }
 
     // Raises onDataLoaded as a load of the given stored "Tutor" value would.

@@ -22,6 +22,9 @@ class NoLevels final : public ILevelManager {
     void CompleteLevel() override {}
     void NextLevel() override {}
     std::int32_t currentLevel() const override { return 0; }
+    std::int32_t zoneLevelCount() const override { return 0; }
+    std::int32_t levelCount() const override { return 1; }
+    std::int32_t currentRound() const override { return 0; }
     Event<bool>& OnLevelStartLoad() override { return startLoad; }
     Event<const LevelData&, bool>& OnFieldLoaded() override { return fieldLoaded; }
     Event<>& OnLevelLoaded() override { return loaded; }
