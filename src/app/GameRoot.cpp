@@ -30,7 +30,8 @@ void GameRoot::Start() {
         *GamePlayContainer->InputController, *GamePlayContainer->levelManager,
         *GamePlayContainer->currencyManager, *GamePlayContainer->WaveController,
         *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
-        *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get()});
+        *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get(),
+        &GamePlayContainer->WaveController->OnCellClear()});
     // The camera frames the field in what the display leaves of the screen; both only read the
     // game, so they come after everything that plays it.
     train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,

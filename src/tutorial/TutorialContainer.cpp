@@ -1,6 +1,8 @@
 #include "tutorial/TutorialContainer.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,11 +24,12 @@ std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
     struct Plan {
         ITutorialAffected* listiner;
         std::vector<ITutorialAffected*> ignore;
+        std::string hint;
     };
     const Plan plans[] = {
-        {add, {merge, drive, damage, speed}},
-        {merge, {add, drive, damage, speed}},
-        {drive, {}},
+        {add, {merge, drive, damage, speed}, ui.addHintText},
+        {merge, {add, drive, damage, speed}, ui.mergeHintText},
+        {drive, {}, {}},
     };
 
     std::vector<std::unique_ptr<ITutorialStep>> steps;
@@ -40,7 +43,12 @@ std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
                 ignore.push_back(control);
             }
         }
-        steps.push_back(std::make_unique<TutorialStepBase>(*plan.listiner, std::move(ignore)));
+        std::function<void()> hint;
+        if (UiTutorialHint* shown = ui.tutorialHint) {
+            hint = [shown, text = plan.hint] { shown->Show(text); };
+        }
+        steps.push_back(
+            std::make_unique<TutorialStepBase>(*plan.listiner, std::move(ignore), std::move(hint)));
     }
     return steps;
 }
@@ -50,7 +58,21 @@ std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
 TutorialContainer::TutorialContainer(UiContainer& uiContainer,
                                      IGameDataSaveManager& saveLoadController,
                                      ICurrencyManager& currencyManager)
-    : _controller(saveLoadController, currencyManager, BuildSteps(uiContainer)) {}
+    : _controller(saveLoadController, currencyManager, BuildSteps(uiContainer)) {
+    UiContainer& ui = uiContainer;
+    if (IUiObject* goal = ui.tutorialGoal) {
+        goal->SetActive(false);
+        _subscriptions.Add(
+            _controller.OnRunning().Subscribe([goal](bool running) { goal->SetActive(running); }));
+    }
+    if (UiTutorialHint* hint = ui.tutorialHint) {
+        // The hint belongs to the tutorial: it goes with its end.
+        _subscriptions.Add(_controller.OnRunning().Subscribe([hint](bool running) {
+            if (!running)
+                hint->Hide();
+        }));
+    }
+}
 
 void TutorialContainer::Execute() {
     _controller.Acticate();

@@ -25,6 +25,7 @@ class TutorialContainer {
 
   private:
     TutorialController _controller;
+    SubscriptionBag _subscriptions;
 };
 
 }  // namespace rr

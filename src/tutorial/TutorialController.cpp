@@ -29,6 +29,7 @@ void TutorialController::Acticate() {
     _currencyManager.AddCurrency(CurrencyType::Gold, kStepGold);
     tutorialSteps[static_cast<std::size_t>(step)]->Activate();
     _saveDatacontroller.UpdateTutor(1);
+    onRunning_.Raise(true);
 }
 
 void TutorialController::Next() {
@@ -37,6 +38,7 @@ void TutorialController::Next() {
         Acticate();
     } else {
         completed = true;
+        onRunning_.Raise(false);
     }
 }
 

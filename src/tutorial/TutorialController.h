@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Subscription.h"
 #include "tutorial/ITutorialStep.h"
 
@@ -28,6 +29,8 @@ class TutorialController {
 
     std::int32_t Step() const { return step; }
     bool Completed() const { return completed; }
+    // True when a step starts, false when the last one is done: the goal line shows between.
+    Event<bool>& OnRunning() { return onRunning_; }
     const std::vector<std::unique_ptr<ITutorialStep>>& Steps() const { return tutorialSteps; }
 
   private:
@@ -38,6 +41,7 @@ class TutorialController {
     IGameDataSaveManager& _saveDatacontroller;
     ICurrencyManager& _currencyManager;
     bool completed = false;
+    Event<bool> onRunning_;
     SubscriptionBag _subscriptions;
 };
 

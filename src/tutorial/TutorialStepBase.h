@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/Subscription.h"
@@ -10,10 +11,12 @@ namespace rr {
 
 // A step that shows the pointer of one control, blocks the others while it is active and
 // completes on the next press of its control. The control's own press handler was subscribed
-// first, so the press takes effect before the step completes.
+// first, so the press takes effect before the step completes. A press on a blocked control
+// while the step is active calls the hint, which says what to press instead.
 class TutorialStepBase : public ITutorialStep {
   public:
-    TutorialStepBase(ITutorialAffected& listiner, std::vector<ITutorialAffected*> ignorebutton);
+    TutorialStepBase(ITutorialAffected& listiner, std::vector<ITutorialAffected*> ignorebutton,
+                     std::function<void()> hint = {});
     TutorialStepBase(const TutorialStepBase&) = delete;
     TutorialStepBase& operator=(const TutorialStepBase&) = delete;
 
@@ -27,6 +30,7 @@ class TutorialStepBase : public ITutorialStep {
   private:
     ITutorialAffected& _listiner;
     std::vector<ITutorialAffected*> _ignore;
+    std::function<void()> _hint;
     bool isActive = false;
     Event<> onComplete;
     SubscriptionBag _subscriptions;

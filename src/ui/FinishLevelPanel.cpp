@@ -13,6 +13,30 @@ void FinishLevelPanel::Init(ILevelManager& levelManager) {
     Show(false);
 }
 
+void FinishLevelPanel::BindResults(LevelResultCounter& counter, ILevelManager& levelManager,
+                                   const NumberFormater& numberFormater) {
+    auto refresh = [this, &counter, &numberFormater] {
+        if (killsValue)
+            killsValue->SetText(std::to_string(counter.Kills()));
+        if (goldValue)
+            goldValue->SetText("+" + numberFormater.FormatNumber(counter.GoldEarned()));
+        if (cellsValue)
+            cellsValue->SetText(std::to_string(counter.CellsCaptured()));
+    };
+    // The last kill of a level may be counted after the panel was asked to show.
+    subscriptions_.Add(counter.OnChange().Subscribe(refresh));
+    refresh();
+    subscriptions_.Add(levelManager.OnLevelComplete().Subscribe([this, &levelManager] {
+        if (!roundText)
+            return;
+        const bool last = levelManager.zoneLevelCount() >= levelManager.levelCount() - 1;
+        roundText->SetText(
+            last ? roundNotice +
+                       std::to_string(static_cast<std::int64_t>(levelManager.currentRound()) + 2)
+                 : std::string());
+    }));
+}
+
 void FinishLevelPanel::Show(bool val) {
     // A running animation stops where it is; a new one starts again from its start values.
     sequince.Kill();

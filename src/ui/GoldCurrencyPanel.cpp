@@ -3,12 +3,23 @@
 namespace rr {
 
 GoldCurrencyPanel::GoldCurrencyPanel(ICurrencyManager& currencyManager, IUiText& goldtext,
-                                     const NumberFormater& numberFormater)
-    : _goldtext(goldtext) {
+                                     const NumberFormater& numberFormater, GoldPulse pulse)
+    : _goldtext(goldtext), numberFormater_(numberFormater), pulse_(pulse) {
     subscriptions_.Add(currencyManager.onCurrencyChange().Subscribe(
-        [this, &numberFormater](CurrencyType, std::int32_t amount) {
-            _goldtext.SetText(numberFormater.FormatNumber(amount));
-        }));
+        [this](CurrencyType, std::int32_t amount) { OnGold(amount); }));
+}
+
+void GoldCurrencyPanel::OnGold(std::int32_t amount) {
+    _goldtext.SetText(numberFormater_.FormatNumber(amount));
+    // Every upgrade re-announces the gold; only a new amount pulses.
+    const bool changed = shown_.has_value() && *shown_ != amount;
+    shown_ = amount;
+    if (!changed || pulse_.tweens == nullptr)
+        return;
+    pulseTween_.Kill();
+    IUiText* text = &_goldtext;
+    pulseTween_ = pulse_.tweens->FloatFromTo([text](float s) { text->SetScale(Vec2(s)); },
+                                             pulse_.scale, 1.0f, pulse_.seconds, Ease::OutQuad);
 }
 
 }  // namespace rr

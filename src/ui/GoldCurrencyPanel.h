@@ -1,20 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "economy/ICurrencyManager.h"
+#include "platform/ITweenService.h"
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"
+#include "platform/Tween.h"
 #include "ui/NumberFormater.h"
 
 namespace rr {
 
-// Shows the gold held in the short number format.
+// How the gold number pulses: from scale down to 1 over seconds; no tweens, no pulse.
+struct GoldPulse {
+    ITweenService* tweens = nullptr;
+    float scale = 1.2f;
+    float seconds = 0.25f;
+};
+
+// Shows the gold held in the short number format. With tweens, the number pulses (grows and
+// settles back) whenever the amount changes, so a kill's pay or a purchase catches the eye.
 class GoldCurrencyPanel {
   public:
     GoldCurrencyPanel(ICurrencyManager& currencyManager, IUiText& goldtext,
-                      const NumberFormater& numberFormater);
+                      const NumberFormater& numberFormater, GoldPulse pulse = GoldPulse());
+    ~GoldCurrencyPanel() { pulseTween_.Kill(); }
+    GoldCurrencyPanel(const GoldCurrencyPanel&) = delete;
+    GoldCurrencyPanel& operator=(const GoldCurrencyPanel&) = delete;
 
   private:
+    void OnGold(std::int32_t amount);
+
     IUiText& _goldtext;
+    const NumberFormater& numberFormater_;
+    GoldPulse pulse_;
+    std::optional<std::int32_t> shown_;
+    Tween pulseTween_;
     SubscriptionBag subscriptions_;
 };
 

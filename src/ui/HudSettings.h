@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "ui/HudFeedbackSettings.h"
 
 namespace rr {
 
@@ -52,11 +53,13 @@ struct HudSettings {
     Color panelColor{0.08f, 0.10f, 0.14f, 0.75f};
     Color textColor{1.0f, 1.0f, 1.0f};
     Color goldColor{1.0f, 0.84f, 0.2f};
-    Color buttonColor{0.16f, 0.42f, 0.78f};
+    // Every text keeps a contrast of at least 4.5:1 on what is drawn behind it.
+    Color buttonColor{0.10f, 0.30f, 0.62f};
     // The drive control's label; its area is driveAreaColor, clear by default.
     Color driveColor{0.07f, 0.40f, 0.20f, 0.9f};
     Color driveAreaColor{0.0f, 0.0f, 0.0f, 0.0f};
-    Color unActiveColor{0.0f, 0.0f, 0.0f, 0.55f};
+    // Laid over a button's fill, under its texts, when the upgrade cannot be bought.
+    Color unActiveColor{0.05f, 0.06f, 0.09f, 0.8f};
     Color EnoughColor{1.0f, 1.0f, 1.0f};
     Color NotEnoughColor{1.0f, 0.35f, 0.3f};
     Color tutorialColor{1.0f, 0.9f, 0.1f};
@@ -75,6 +78,8 @@ struct HudSettings {
     std::string finishTitle = "LEVEL COMPLETE";
     std::string nextText = "NEXT";
     std::string loadingText = "LOADING";
+
+    HudFeedbackSettings feedback;
 };
 
 }  // namespace rr

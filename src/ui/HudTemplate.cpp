@@ -26,7 +26,8 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
       settings_(settings),
       layout_(settings),
       container_(std::move(numberFormater)),
-      finish_(tweens) {
+      finish_(tweens),
+      tweens_(tweens) {
     BuildTopBar();
     // The drive area comes before the buttons, so that they lie over it and take the pointer.
     BuildDriveControl();
@@ -35,6 +36,7 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildUpgradeButton(speed_, settings_.speedTitle, 2, true);
     BuildUpgradeButton(damage_, settings_.damageTitle, 3, true);
     BuildArrows();
+    BuildBannerAndTutorialLines();
     BuildFinishPanel();
     BuildLoadingScreen();
 
@@ -45,6 +47,24 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.trainControlPanel = &drive_;
     container_.FinishLevelPanel = &finish_;
     container_.LoadingScreen = &loading_;
+    const HudFeedbackSettings& f = settings_.feedback;
+    container_.levelTexts = {f.levelPrefix, f.shortLevelPrefix, f.roundPrefix};
+    container_.goldPulse = {&tweens_, f.goldPulseScale, f.goldPulseSeconds};
+    container_.addHintText = "Tap " + settings_.addTitle + " first";
+    container_.mergeHintText = "Tap " + settings_.mergeTitle + " first";
+}
+
+IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
+                                   const std::string& word) {
+    const HudSettings& s = settings_;
+    const HudFeedbackSettings& f = s.feedback;
+    IUiObject* tag = canvas_.CreateObject(name, parent, rect);
+    tag->SetFillColor(f.pointerColor);
+    const float half = f.pointerHeight * 0.5f;
+    Label("word", tag, Band(2.0f, half), word, s.titleSize, s.tutorialColor);
+    Label("arrow", tag, Band(half - 4.0f, half), f.pointerArrow, s.valueSize, s.tutorialColor);
+    tag->SetActive(false);
+    return tag;
 }
 
 IUiText* HudTemplate::Label(const std::string& name, IUiObject* parent, const UiRect& rect,
@@ -61,8 +81,10 @@ void HudTemplate::BuildTopBar() {
     IUiObject* gold = canvas_.CreateObject("GoldPanel", canvas_.SafeArea(), layout_.Gold());
     gold->SetFillColor(s.panelColor);
     panels_.push_back(gold);
-    IUiText* goldText =
-        Label("goldText", gold, UiRect::Stretch(8.0f), "0", s.valueSize, s.goldColor);
+    // It pulses about its left end, where the number starts.
+    UiRect goldRect = UiRect::Stretch(8.0f);
+    goldRect.pivot = Vec2(0.0f, 0.5f);
+    IUiText* goldText = Label("goldText", gold, goldRect, "0", s.valueSize, s.goldColor);
     goldText->SetAlign(UiTextAlign::Left);
     container_.goldText = goldText;
 
@@ -73,6 +95,12 @@ void HudTemplate::BuildTopBar() {
         Label("WaveCountText", wave, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
     container_.enemyleftText = Label("enemyleftText", wave, Band(s.waveHeight, s.killsHeight), "",
                                      s.titleSize, s.textColor);
+
+    IUiObject* level = canvas_.CreateObject("LevelPanel", canvas_.SafeArea(), layout_.Level());
+    level->SetFillColor(s.panelColor);
+    panels_.push_back(level);
+    container_.levelText =
+        Label("levelText", level, UiRect::Stretch(4.0f), "", s.feedback.levelTextSize, s.textColor);
 }
 
 void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title,
@@ -87,6 +115,15 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
     button.EnoughColor = s.EnoughColor;
     button.NotEnoughColor = s.NotEnoughColor;
 
+    // The cannot-buy and blocked layers darken the button's fill but lie under its texts,
+    // which stay readable. The blocked layer takes the presses the button would not answer.
+    button.UnActiveLabel = canvas_.CreateFadeGroup("UnActiveLabel", press, UiRect::Stretch());
+    button.UnActiveLabel->SetFillColor(s.unActiveColor);
+    button.UnActiveLabel->SetBlocksInput(false);
+    button.blockedLabel = canvas_.CreatePointerTrigger("blockedLabel", press, UiRect::Stretch());
+    button.blockedLabel->SetFillColor(s.feedback.blockedColor);
+    button.blockedLabel->SetActive(false);
+
     Label("title", press, Band(6.0f, 26.0f), title, s.titleSize, s.textColor);
     if (showsLevel)
         button.levelText =
@@ -100,17 +137,17 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
         Label("priceText", button.goldLabel, UiRect::Stretch(), "", s.valueSize, s.EnoughColor);
     button.MaxLabel = canvas_.CreateFadeGroup("MaxLabel", press, priceArea);
     Label("max", button.MaxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor);
-    // Drawn over the button but never taking the pointer: a press that cannot buy still
-    // reaches the button, and the tutorial step waiting for it.
-    button.UnActiveLabel = canvas_.CreateFadeGroup("UnActiveLabel", press, UiRect::Stretch());
-    button.UnActiveLabel->SetFillColor(s.unActiveColor);
-    button.UnActiveLabel->SetBlocksInput(false);
 
-    IUiText* pointer =
-        Label("tutorailVisual", press,
-              UiRect::At(kTopCentre, Vec2(0.0f, -4.0f), Vec2(s.upgradeWidth, 36.0f), kBottomCentre),
-              s.tutorialText, s.valueSize, s.tutorialColor);
+    const HudFeedbackSettings& f = s.feedback;
+    IUiObject* pointer =
+        PointerTag("tutorailVisual", press,
+                   UiRect::At(kTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
+                              Vec2(f.pointerWidth, f.pointerHeight), kBottomCentre),
+                   f.pointerText);
     button.tutorailVisual = pointer;
+    pointers_.push_back(
+        std::make_unique<UiTutorialPointer>(tweens_, *pointer, f.pointerBob, f.pointerBobSeconds));
+    button.pointer = pointers_.back().get();
 }
 
 void HudTemplate::BuildDriveControl() {
@@ -122,14 +159,61 @@ void HudTemplate::BuildDriveControl() {
     trigger->SetFillColor(s.driveAreaColor);
     IUiObject* label = canvas_.CreateObject("driveLabel", trigger, layout_.DriveLabel());
     label->SetFillColor(s.driveColor);
+    const HudFeedbackSettings& f = s.feedback;
+    IUiObject* blocked = canvas_.CreateObject("blockedLabel", label, UiRect::Stretch());
+    blocked->SetFillColor(f.blockedColor);
+    blocked->SetActive(false);
+    drive_.blockedLabel = blocked;
     Label("driveText", label, UiRect::Stretch(), s.driveText, s.valueSize, s.textColor);
     driveLabel_ = label;
     panels_.push_back(label);
     drive_.trigger = trigger;
-    drive_.tutorialLabe =
-        Label("tutorialLabe", label,
-              UiRect::At(kTopCentre, Vec2(0.0f, -4.0f), Vec2(s.driveWidth, 36.0f), kBottomCentre),
-              s.tutorialText, s.valueSize, s.tutorialColor);
+    // Over the label, bobbing down onto it.
+    IUiObject* pointer =
+        PointerTag("tutorialLabe", label,
+                   UiRect::At(kTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
+                              Vec2(f.pointerWidth, f.pointerHeight), kBottomCentre),
+                   f.drivePointerText);
+    drive_.tutorialLabe = pointer;
+    pointers_.push_back(
+        std::make_unique<UiTutorialPointer>(tweens_, *pointer, f.pointerBob, f.pointerBobSeconds));
+    drive_.pointer = pointers_.back().get();
+}
+
+void HudTemplate::BuildBannerAndTutorialLines() {
+    const HudSettings& s = settings_;
+    const HudFeedbackSettings& f = s.feedback;
+    IUiFadeGroup* banner =
+        canvas_.CreateFadeGroup("WaveBanner", canvas_.SafeArea(), layout_.Banner());
+    banner->SetFillColor(f.bannerColor);
+    IUiText* bannerText =
+        Label("bannerText", banner, UiRect::Stretch(), "", s.bigSize, s.textColor);
+    banner_ = std::make_unique<UiWaveBanner>(
+        tweens_, *banner, *bannerText, UiWaveBanner::Texts{f.waveStartPrefix, f.waveClearedSuffix},
+        f.bannerFadeSeconds, f.bannerHoldSeconds);
+    container_.waveBanner = banner_.get();
+
+    // The goal line lies under the banner, which shows the first wave at the same time.
+    const float goalTop = layout_.TopBarBottom() + s.bannerGap + s.bannerHeight + f.lineGap;
+    IUiObject* goal = canvas_.CreateObject(
+        "tutorialGoal", canvas_.SafeArea(),
+        UiRect::At(kTopCentre, Vec2(0.0f, goalTop), Vec2(f.goalWidth, f.goalHeight), kTopCentre));
+    goal->SetFillColor(f.goalColor);
+    Label("goalText", goal, UiRect::Stretch(), f.goalText, s.titleSize, s.textColor);
+    goal->SetActive(false);
+    container_.tutorialGoal = goal;
+
+    // The hint lies over the field above the drive label and the pointers over it.
+    const float hintBottom = -(s.margin + s.upgradeHeight + s.upgradeSpacing + s.driveHeight +
+                               f.pointerHeight + f.lineGap);
+    IUiFadeGroup* hint =
+        canvas_.CreateFadeGroup("tutorialHint", canvas_.SafeArea(),
+                                UiRect::At(kBottomCentre, Vec2(0.0f, hintBottom),
+                                           Vec2(f.hintWidth, f.hintHeight), kBottomCentre));
+    hint->SetFillColor(f.hintColor);
+    IUiText* hintText = Label("hintText", hint, UiRect::Stretch(), "", s.valueSize, s.textColor);
+    hint_ = std::make_unique<UiTutorialHint>(tweens_, *hint, *hintText, f.hintHoldSeconds);
+    container_.tutorialHint = hint_.get();
 }
 
 Vec2 HudTemplate::ScreenSize() const {
@@ -166,11 +250,32 @@ void HudTemplate::BuildFinishPanel() {
     IUiFadeGroup* dim = canvas_.CreateFadeGroup("fadeCg", cg);
     dim->SetFillColor(s.dimColor);
     dim->SetCatchesPointer(true);
+    const HudFeedbackSettings& f = s.feedback;
+    // Three figure rows and the round line make the panel taller than its title and button.
+    const float height = s.finishHeight + 4.0f * f.resultRowHeight;
     IUiObject* bg = canvas_.CreateObject(
-        "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.finishWidth, s.finishHeight)));
+        "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.finishWidth, height)));
     bg->SetFillColor(s.finishColor);
     bg->SetCatchesPointer(true);
     Label("title", bg, Band(40.0f, 60.0f), s.finishTitle, s.bigSize, s.textColor);
+    IUiText** values[] = {&finish_.killsValue, &finish_.goldValue, &finish_.cellsValue};
+    const std::string* names[] = {&f.killsLabel, &f.goldLabel, &f.cellsLabel};
+    for (int row = 0; row < 3; ++row) {
+        UiRect band =
+            Band(f.resultsTop + static_cast<float>(row) * f.resultRowHeight, f.resultRowHeight);
+        band.offsetMin.x = 48.0f;
+        band.offsetMax.x = -48.0f;
+        IUiObject* line = canvas_.CreateObject("result", bg, band);
+        Label("name", line, UiRect::Stretch(), *names[row], s.titleSize, s.textColor)
+            ->SetAlign(UiTextAlign::Left);
+        IUiText* value = Label("value", line, UiRect::Stretch(), "0", s.titleSize, s.goldColor);
+        value->SetAlign(UiTextAlign::Right);
+        *values[row] = value;
+    }
+    finish_.roundText =
+        Label("roundText", bg, Band(f.resultsTop + 3.0f * f.resultRowHeight, f.resultRowHeight), "",
+              s.titleSize, s.tutorialColor);
+    finish_.roundNotice = f.roundNotice;
     IUiButton* next =
         canvas_.CreateButton("NextButton", bg,
                              UiRect::At(kBottomCentre, Vec2(0.0f, -32.0f),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ITweenService.h"
@@ -15,13 +16,17 @@
 #include "ui/UiContainer.h"
 #include "ui/UiMonoUpgradeButton.h"
 #include "ui/UiTrainControlPanel.h"
+#include "ui/UiTutorialHint.h"
+#include "ui/UiTutorialPointer.h"
+#include "ui/UiWaveBanner.h"
 
 namespace rr {
 
-// Builds the portrait head-up display on a canvas and owns its scene components: gold top
-// left, wave and kills top centre, the four upgrade buttons (add, merge, speed, damage) in a
-// row at the bottom over the see-through drive area that fills the lower part of the screen,
-// the finish panel centred over a dimmer and the loading screen over everything. Panels and
+// Builds the portrait head-up display on a canvas and owns its scene components: gold and the
+// level line top left, wave and kills top centre, the four upgrade buttons (add, merge, speed,
+// damage) in a row at the bottom over the see-through drive area that fills the lower part of
+// the screen, the wave banner and the tutorial's goal line and hint over the field, the finish
+// panel centred over a dimmer and the loading screen over everything. Panels and
 // buttons keep inside the canvas's safe area, at the places HudLayout gives. The container it
 // fills is still to be bound with Init.
 class HudTemplate final : public IHudView {
@@ -50,7 +55,12 @@ class HudTemplate final : public IHudView {
     void BuildDriveControl();
     void BuildArrows();
     void BuildFinishPanel();
+    void BuildBannerAndTutorialLines();
     void BuildLoadingScreen();
+    // A tag with a word and an arrow under it, placed by rect, hidden until the tutorial
+    // shows it.
+    IUiObject* PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
+                          const std::string& word);
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
                    const std::string& text, float size, const Color& color);
 
@@ -68,6 +78,10 @@ class HudTemplate final : public IHudView {
     OffscreenEnemyArrows arrows_;
     FinishLevelPanel finish_;
     LoadingScreen loading_;
+    ITweenService& tweens_;
+    std::vector<std::unique_ptr<UiTutorialPointer>> pointers_;
+    std::unique_ptr<UiWaveBanner> banner_;
+    std::unique_ptr<UiTutorialHint> hint_;
 };
 
 }  // namespace rr

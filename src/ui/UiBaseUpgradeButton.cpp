@@ -22,6 +22,11 @@ UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager_,
         trainUpgradeManager.canPurchase().Subscribe([this](bool val) { OnCanPurchase(val); }));
     upgradeButtonMono._disposable.Add(
         trainUpgradeManager.NotMax().Subscribe([this](bool val) { OnNotMax(val); }));
+    if (upgradeButtonMono.blockedLabel) {
+        upgradeButtonMono.blockedLabel->AddEntry(UiPointerEvent::PointerDown,
+                                                 [this] { onBlockedPress_.Raise(); });
+        upgradeButtonMono.blockedLabel->SetActive(false);
+    }
     // The starting look, whatever the properties hold; the price stays as designed until the
     // first price event.
     OnCanPurchase(true);
@@ -65,7 +70,9 @@ void UiBaseUpgradeButton::OnCurrencyChange(CurrencyType type, std::int32_t /*amo
 }
 
 void UiBaseUpgradeButton::ActivateTutorial(bool val) {
-    if (upgradeButtonMono.tutorailVisual)
+    if (upgradeButtonMono.pointer)
+        upgradeButtonMono.pointer->SetShown(val);
+    else if (upgradeButtonMono.tutorailVisual)
         upgradeButtonMono.tutorailVisual->SetActive(val);
 }
 
@@ -73,6 +80,8 @@ void UiBaseUpgradeButton::SetIgnoreClick(bool ignoreClick) {
     _ignoreClick = ignoreClick;
     if (upgradeButtonMono.Button)
         upgradeButtonMono.Button->SetInteractable(!ignoreClick);
+    if (upgradeButtonMono.blockedLabel)
+        upgradeButtonMono.blockedLabel->SetActive(ignoreClick);
 }
 
 }  // namespace rr

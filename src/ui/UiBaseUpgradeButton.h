@@ -28,6 +28,7 @@ class UiBaseUpgradeButton : public ITutorialAffected {
     void ActivateTutorial(bool val) override;
     bool IgnoreClick() const override { return _ignoreClick; }
     void SetIgnoreClick(bool ignoreClick) override;
+    Event<>& OnBlockedPress() override { return onBlockedPress_; }
 
     void Click();
 
@@ -47,6 +48,7 @@ class UiBaseUpgradeButton : public ITutorialAffected {
 
   private:
     Event<> onClick_;
+    Event<> onBlockedPress_;
     bool _ignoreClick = false;
 };
 

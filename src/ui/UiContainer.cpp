@@ -15,12 +15,21 @@ void UiContainer::Init(const UiServices& services) {
         FinishLevelPanel->Init(services.levelManager);
     if (LoadingScreen)
         LoadingScreen->Init(services.levelManager);
+    if (FinishLevelPanel && services.enemyController && services.cellCleared) {
+        resultCounter_ = std::make_unique<LevelResultCounter>(
+            services.levelManager, *services.enemyController, *services.cellCleared);
+        FinishLevelPanel->BindResults(*resultCounter_, services.levelManager, numberFormater_);
+    }
     if (goldText)
         goldPanel_ = std::make_unique<GoldCurrencyPanel>(services.currencyManager, *goldText,
-                                                         numberFormater_);
+                                                         numberFormater_, goldPulse);
     if (WaveCountText && enemyleftText)
         wavePanel_ = std::make_unique<UiWaveProgressionPanel>(services.waveController,
                                                               *WaveCountText, *enemyleftText);
+    if (levelText)
+        levelPanel_ = std::make_unique<UiLevelPanel>(services.levelManager, *levelText, levelTexts);
+    if (waveBanner)
+        waveBanner->Init(services.levelManager, services.waveController);
     if (speedButton) {
         speedButton_ = std::make_unique<UiUpgradeLevelButton>(
             StatType::Speed, services.currencyManager, services.speedUpgrade, *speedButton,

@@ -15,14 +15,20 @@
 #include "ui/FinishLevelPanel.h"
 #include "ui/GoldCurrencyPanel.h"
 #include "ui/ITutorialAffected.h"
+#include "ui/LevelResultCounter.h"
 #include "ui/LoadingScreen.h"
 #include "ui/NumberFormater.h"
 #include "ui/UiBaseUpgradeButton.h"
+#include "ui/UiLevelPanel.h"
 #include "ui/UiMonoUpgradeButton.h"
 #include "ui/UiTrainControlPanel.h"
+#include "ui/UiTutorialHint.h"
 #include "ui/UiUpgradeAddTrainButton.h"
 #include "ui/UiUpgradeLevelButton.h"
+#include "ui/UiWaveBanner.h"
 #include "ui/UiWaveProgressionPanel.h"
+
+#include <string>
 
 namespace rr {
 
@@ -38,6 +44,9 @@ struct UiServices {
     ICarriageUpgradeManager& mergeUpgrade;
     // The zombies whose damage and gold the world texts show; none leaves them out.
     IEnemyController* enemyController = nullptr;
+    // Raised for every cleared cell; with the enemy controller it feeds the finish panel's
+    // figures, which are left out without them.
+    Event<const GridCellPtr&>* cellCleared = nullptr;
 };
 
 // Holds the designer-placed elements of the head-up display and, once at start-up, binds them
@@ -63,6 +72,19 @@ class UiContainer {
     // The floating damage and gold texts in the world.
     FloatingTextPool* damageWorldPool = nullptr;
     FloatingTextPool* goldWorldPool = nullptr;
+    // The level line; optional.
+    IUiText* levelText = nullptr;
+    UiLevelPanel::Texts levelTexts;
+    // The banner that marks the waves' ends and starts; optional.
+    UiWaveBanner* waveBanner = nullptr;
+    // How the gold number pulses when it changes; without tweens it does not.
+    GoldPulse goldPulse;
+    // What the tutorial shows: the goal line while it runs, and a hint when a blocked control
+    // is pressed, naming the control to press instead; all optional.
+    IUiObject* tutorialGoal = nullptr;
+    UiTutorialHint* tutorialHint = nullptr;
+    std::string addHintText = "Tap ADD first";
+    std::string mergeHintText = "Tap MERGE first";
 
     // The four buttons as the tutorial sees them; set by Init.
     ITutorialAffected* upgradeSpeedbuttonTutor = nullptr;
@@ -84,6 +106,8 @@ class UiContainer {
     std::unique_ptr<UiUpgradeLevelButton> damageButton_;
     std::unique_ptr<UiUpgradeAddTrainButton> addButton_;
     std::unique_ptr<UiBaseUpgradeButton> mergeButton_;
+    std::unique_ptr<UiLevelPanel> levelPanel_;
+    std::unique_ptr<LevelResultCounter> resultCounter_;
 };
 
 }  // namespace rr

@@ -4,8 +4,10 @@
 #include "platform/IUiButton.h"
 #include "platform/IUiFadeGroup.h"
 #include "platform/IUiObject.h"
+#include "platform/IUiPointerTrigger.h"
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"
+#include "ui/UiTutorialPointer.h"
 
 namespace rr {
 
@@ -31,6 +33,11 @@ class UiMonoUpgradeButton {
     SubscriptionBag _disposable;
     // The tutorial pointer, shown only while the tutorial singles the button out; optional.
     IUiObject* tutorailVisual = nullptr;
+    // Moves tutorailVisual while it is shown; optional.
+    UiTutorialPointer* pointer = nullptr;
+    // Laid over the whole button while the tutorial blocks it: it dims the button and takes
+    // the presses that the button would not answer; optional.
+    IUiPointerTrigger* blockedLabel = nullptr;
 };
 
 }  // namespace rr

@@ -9,17 +9,28 @@ void UiTrainControlPanel::Init(IInputController& inputController) {
         trigger->AddEntry(UiPointerEvent::PointerDown, [this] {
             if (!ignoreClick_)
                 onClick_.Raise();
+            else
+                onBlockedPress_.Raise();
         });
         // A release always stops the train, blocked or not.
         trigger->AddEntry(UiPointerEvent::PointerUp,
                           [&inputController] { inputController.SetIsPressed(false); });
     }
+    SetIgnoreClick(ignoreClick_);
     ActivateTutorial(false);
 }
 
 void UiTrainControlPanel::ActivateTutorial(bool val) {
-    if (tutorialLabe)
+    if (pointer)
+        pointer->SetShown(val);
+    else if (tutorialLabe)
         tutorialLabe->SetActive(val);
+}
+
+void UiTrainControlPanel::SetIgnoreClick(bool ignoreClick) {
+    ignoreClick_ = ignoreClick;
+    if (blockedLabel)
+        blockedLabel->SetActive(ignoreClick);
 }
 
 }  // namespace rr

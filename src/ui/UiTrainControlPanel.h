@@ -5,6 +5,7 @@
 #include "platform/IUiPointerTrigger.h"
 #include "platform/Subscription.h"
 #include "ui/ITutorialAffected.h"
+#include "ui/UiTutorialPointer.h"
 
 namespace rr {
 
@@ -16,16 +17,22 @@ class UiTrainControlPanel final : public ITutorialAffected {
     IUiPointerTrigger* trigger = nullptr;
     // The tutorial pointer; optional.
     IUiObject* tutorialLabe = nullptr;
+    // Moves tutorialLabe while it is shown; optional.
+    UiTutorialPointer* pointer = nullptr;
+    // Dims the control while the tutorial blocks it; optional.
+    IUiObject* blockedLabel = nullptr;
 
     void Init(IInputController& inputController);
 
     Event<>& OnClick() override { return onClick_; }
     void ActivateTutorial(bool val) override;
     bool IgnoreClick() const override { return ignoreClick_; }
-    void SetIgnoreClick(bool ignoreClick) override { ignoreClick_ = ignoreClick; }
+    void SetIgnoreClick(bool ignoreClick) override;
+    Event<>& OnBlockedPress() override { return onBlockedPress_; }
 
   private:
     Event<> onClick_;
+    Event<> onBlockedPress_;
     bool ignoreClick_ = false;
     SubscriptionBag subscriptions_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "support/FakeLevelManager.h"
 #include "support/UiFakes.h"
+#include "support/WorldIndicatorFakes.h"
 #include "ui/HudTemplate.h"
 
 namespace rr::test {
@@ -31,9 +32,14 @@ struct HudRig {
     UiFakeUpgrade damage{&log, "damage"};
     UiFakeUpgrade add{&log, "add"};
     UiFakeUpgrade merge{&log, "merge"};
+    RaisingEnemyController enemies;
+    Event<const GridCellPtr&> cellCleared;
 
     // Binds the display to the fakes, as start-up does.
-    void BindHud() { ui.Init({input, levels, currency, waves, speed, damage, add, merge}); }
+    void BindHud() {
+        ui.Init(
+            {input, levels, currency, waves, speed, damage, add, merge, &enemies, &cellCleared});
+    }
 };
 
 }  // namespace rr::test

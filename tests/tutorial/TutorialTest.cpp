@@ -77,6 +77,18 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
         }
         return false;
     }
+    UiMonoUpgradeButton& ButtonOf(Control c) {
+        switch (c) {
+            case Control::Add:
+                return *ui.AddButton;
+            case Control::Merge:
+                return *ui.MergeButtom;
+            case Control::Damage:
+                return *ui.DamageButton;
+            default:
+                return *ui.speedButton;
+        }
+    }
     const IUiObject& Target(Control c) {
         switch (c) {
             case Control::Add:
@@ -149,6 +161,64 @@ TEST_F(TutorialFixture, EachStepSinglesOutOneControlAndBlocksTheOthers) {
     }
     EXPECT_EQ(Tap(Control::Add), "add");
     EXPECT_EQ(currency.gold, 600) << "a press after the end grants nothing";
+}
+
+TEST_F(TutorialFixture, BlockedControlsLookDimmedAndAPressOnOneSaysWhatToPressInstead) {
+    const auto dimmed = [this](Control c) {
+        const IUiObject* layer =
+            c == Control::Drive ? ui.trainControlPanel->blockedLabel : ButtonOf(c).blockedLabel;
+        return layer->ActiveInHierarchy();
+    };
+    UiTutorialHint& hint = *ui.tutorialHint;
+    EXPECT_FALSE(ui.tutorialGoal->ActiveSelf());
+    Start(0);
+    EXPECT_TRUE(ui.tutorialGoal->ActiveSelf()) << "the goal is stated from the start";
+    for (Control c : kAll)
+        EXPECT_EQ(dimmed(c), c != Control::Add) << static_cast<int>(c);
+    EXPECT_FLOAT_EQ(hint.Group().Alpha(), 0.0f);
+
+    EXPECT_EQ(Tap(Control::Speed), "");
+    EXPECT_EQ(hint.Text().Text(), "Tap ADD first");
+    EXPECT_FLOAT_EQ(hint.Group().Alpha(), 1.0f);
+    tweens.Update(5.0f);
+    EXPECT_FLOAT_EQ(hint.Group().Alpha(), 0.0f) << "it fades after a moment";
+    EXPECT_EQ(Tap(Control::Drive), "");
+    EXPECT_FLOAT_EQ(hint.Group().Alpha(), 1.0f) << "the drive control says so too";
+
+    EXPECT_EQ(Tap(Control::Add), "add");
+    EXPECT_EQ(Tap(Control::Add), "");
+    EXPECT_EQ(hint.Text().Text(), "Tap MERGE first");
+    EXPECT_EQ(Tap(Control::Merge), "merge");
+    for (Control c : kAll)
+        EXPECT_FALSE(dimmed(c)) << "nothing is blocked in the last step";
+    EXPECT_EQ(Tap(Control::Drive), "drive");
+    EXPECT_FALSE(ui.tutorialGoal->ActiveSelf()) << "the goal goes with the tutorial";
+    EXPECT_FLOAT_EQ(hint.Group().Alpha(), 0.0f);
+}
+
+TEST_F(TutorialFixture, ThePointerMovesTowardsItsControl) {
+    Start(0);
+    UiTutorialPointer& pointer = *ui.AddButton->pointer;
+    ASSERT_TRUE(pointer.Element().ActiveSelf());
+    const UiScreenRect button = canvas.ScreenRect(*ui.AddButton->Button);
+    std::vector<float> bottoms;
+    for (int frame = 0; frame < 60; ++frame) {
+        bottoms.push_back(canvas.ScreenRect(pointer.Element()).max.y);
+        tweens.Update(1.0f / 60.0f);
+    }
+    const auto [lowest, highest] = std::minmax_element(bottoms.begin(), bottoms.end());
+    EXPECT_GT(*highest - *lowest, 10.0f) << "it moves";
+    EXPECT_GT(*highest, button.min.y) << "down onto the button it points at";
+    EXPECT_NEAR(canvas.ScreenRect(pointer.Element()).Center().x, button.Center().x, 1.0f);
+    EXPECT_TRUE(std::any_of(bottoms.begin(), bottoms.end(), [&](float y) {
+        return y <= button.min.y;
+    })) << "and back up above it";
+
+    EXPECT_EQ(Tap(Control::Add), "add");
+    const float left = canvas.ScreenRect(pointer.Element()).max.y;
+    tweens.Update(0.3f);
+    EXPECT_FALSE(pointer.Element().ActiveSelf());
+    EXPECT_EQ(canvas.ScreenRect(pointer.Element()).max.y, left) << "a hidden pointer stands still";
 }
 
 TEST_F(TutorialFixture, AStoredTutorValueSuppressesTheTutorial) {

@@ -11,6 +11,16 @@
 
 namespace rr {
 
+namespace {
+
+// How a held button or trigger is drawn: every fill of its subtree this much darker, and a
+// button's subtree this much smaller about its pivot. A trigger may be a large clear area
+// with a small label in it, which is darkened but not moved.
+constexpr float kHeldShade = 0.72f;
+constexpr float kHeldScale = 0.95f;
+
+}  // namespace
+
 UiCanvas::UiCanvas(const Vec2& screenSize) {
     root_ = Add(std::make_unique<UiObject>("Canvas", nullptr, UiRect{}));
     safeArea_ = Add(std::make_unique<UiObject>("SafeArea", root_, UiRect{}));
@@ -96,7 +106,8 @@ UiCanvas::Placed UiCanvas::Place(const UiElement& element, const Placed& parent)
     p.max = parent.min + r.anchorMax * size + r.offsetMax * scale_;
     // The element's scale about its pivot applies to its whole subtree.
     const Vec2 pivot = p.min + r.pivot * (p.max - p.min);
-    const Vec2 s = element.Scale();
+    const bool shrinks = element.Held() && element.Kind() == UiElementKind::Button;
+    const Vec2 s = shrinks ? element.Scale() * kHeldScale : element.Scale();
     p.transform.scale = parent.transform.scale * s;
     p.transform.offset = parent.transform.scale * (pivot - s * pivot) + parent.transform.offset;
     return p;
@@ -117,15 +128,16 @@ UiScreenRect UiCanvas::ScreenRect(const IUiObject& element) const {
 }
 
 void UiCanvas::VisitDrawItems(DrawFn draw, void* context) const {
-    VisitDraw(*root_, RootPlaced(), 1.0f, draw, context);
+    VisitDraw(*root_, RootPlaced(), 1.0f, false, draw, context);
 }
 
-void UiCanvas::VisitDraw(const UiElement& element, const Placed& placed, float opacity, DrawFn draw,
-                         void* context) const {
+void UiCanvas::VisitDraw(const UiElement& element, const Placed& placed, float opacity, bool held,
+                         DrawFn draw, void* context) const {
     if (!element.ActiveSelf())
         return;
     if (element.Kind() == UiElementKind::FadeGroup)
         opacity *= static_cast<const UiFadeGroup&>(element).Alpha();
+    held = held || element.Held();
 
     UiDrawItem item;
     item.element = &element;
@@ -134,6 +146,11 @@ void UiCanvas::VisitDraw(const UiElement& element, const Placed& placed, float o
     if (element.FillColor().a > 0.0f) {
         item.kind = UiDrawItem::Kind::Fill;
         item.color = element.FillColor();
+        if (held) {
+            item.color.r *= kHeldShade;
+            item.color.g *= kHeldShade;
+            item.color.b *= kHeldShade;
+        }
         draw(context, item);
     }
     if (element.Kind() == UiElementKind::Text) {
@@ -148,7 +165,7 @@ void UiCanvas::VisitDraw(const UiElement& element, const Placed& placed, float o
         }
     }
     for (const UiElement* child : element.Children())
-        VisitDraw(*child, Place(*child, placed), opacity, draw, context);
+        VisitDraw(*child, Place(*child, placed), opacity, held, draw, context);
 }
 
 UiElement* UiCanvas::HitTest(const Vec2& screenPosition) const {

@@ -84,8 +84,9 @@ class UiCanvas final : public IUiCanvas {
     Placed PlaceFromRoot(const UiElement& element) const;
     Placed RootPlaced() const;
     void VisitDrawItems(DrawFn draw, void* context) const;
-    void VisitDraw(const UiElement& element, const Placed& placed, float opacity, DrawFn draw,
-                   void* context) const;
+    // held: the element or one above it is held by a pointer.
+    void VisitDraw(const UiElement& element, const Placed& placed, float opacity, bool held,
+                   DrawFn draw, void* context) const;
     UiElement* Hit(UiElement& element, const Placed& placed, const Vec2& p) const;
 
     // Keeps the safe area's rectangle on the insets at the current scale.

@@ -34,6 +34,10 @@ class UiElement : public virtual IUiObject {
     void SetCatchesPointer(bool catches) override { catches_ = catches; }
 
     UiElementKind Kind() const { return kind_; }
+    // Set by the pointer dispatcher while a press of this button or trigger lasts; the canvas
+    // draws a held element darker and a little smaller, so a finger sees its press.
+    bool Held() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
     UiElement* ParentElement() const { return parent_; }
     const std::vector<UiElement*>& Children() const { return children_; }
 
@@ -46,6 +50,7 @@ class UiElement : public virtual IUiObject {
     Vec2 scale_{1.0f, 1.0f};
     Color fill_{0.0f, 0.0f, 0.0f, 0.0f};
     bool active_ = true;
+    bool held_ = false;
     bool catches_;
 };
 

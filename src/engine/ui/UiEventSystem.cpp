@@ -52,6 +52,7 @@ void UiEventSystem::PointerDown(PointerId pointer, const Vec2& screenPosition) {
         return;
     const bool alreadyHeld = IsHeld(handler);
     presses_.push_back({pointer, handler});
+    handler->SetHeld(true);
     if (handler->Kind() == UiElementKind::PointerTrigger && !alreadyHeld)
         static_cast<UiPointerTrigger*>(handler)->Fire(UiPointerEvent::PointerDown);
 }
@@ -67,6 +68,8 @@ void UiEventSystem::PointerUp(PointerId pointer, const Vec2& screenPosition) {
     }
     if (!pressed)
         return;
+    // Another finger may still hold it.
+    pressed->SetHeld(IsHeld(pressed));
     if (pressed->Kind() == UiElementKind::PointerTrigger) {
         if (!IsHeld(pressed))
             static_cast<UiPointerTrigger*>(pressed)->Fire(UiPointerEvent::PointerUp);

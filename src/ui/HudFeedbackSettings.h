@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Color.h"
+
+namespace rr {
+
+// The designer values of the head-up display's feedback: the level line's texts, the wave
+// banner's timing, the tutorial's goal line, hint and pointers, the blocked look and the
+// finish panel's figures. Sizes are reference pixels of the portrait 540 x 960 canvas. The
+// places of the level line and the banner are HudLayout's; the goal line and the hint lie
+// over the field, under the banner and above the drive label.
+struct HudFeedbackSettings {
+    float levelTextSize = 20.0f;
+    float bannerFadeSeconds = 0.2f;
+    float bannerHoldSeconds = 1.1f;
+    // The gap between the banner and the goal line, and above the pointers over the drive
+    // label and the hint.
+    float lineGap = 12.0f;
+    // The goal line, shown while the tutorial runs.
+    float goalWidth = 500.0f;
+    float goalHeight = 52.0f;
+    // The hint, shown when a blocked control is pressed.
+    float hintWidth = 360.0f;
+    float hintHeight = 56.0f;
+    float hintHoldSeconds = 1.6f;
+    // The tutorial pointer: a tag with an arrow that bobs towards its control, the arrow just
+    // touching it at the bottom of each bob.
+    float pointerWidth = 96.0f;
+    float pointerHeight = 64.0f;
+    float pointerBob = 14.0f;
+    float pointerBobSeconds = 0.45f;
+    // The gold number grows by this much and settles back when the gold changes.
+    float goldPulseScale = 1.2f;
+    float goldPulseSeconds = 0.25f;
+    // The finish panel's figures: one row each, under its title.
+    float resultsTop = 104.0f;
+    float resultRowHeight = 34.0f;
+
+    Color bannerColor{0.05f, 0.07f, 0.11f, 0.85f};
+    Color goalColor{0.05f, 0.07f, 0.11f, 0.85f};
+    Color hintColor{0.30f, 0.05f, 0.05f, 0.92f};
+    Color pointerColor{0.05f, 0.07f, 0.11f, 0.9f};
+    // Laid over the fill of a control the tutorial blocks, under its texts.
+    Color blockedColor{0.10f, 0.11f, 0.13f, 0.95f};
+
+    std::string levelPrefix = "LEVEL ";
+    // From the second round on the line holds both, so the level's word is shorter.
+    std::string shortLevelPrefix = "LV ";
+    std::string roundPrefix = "ROUND ";
+    std::string waveStartPrefix = "WAVE ";
+    std::string waveClearedSuffix = " CLEARED";
+    std::string goalText = "Clear the zombies to grow your ground";
+    std::string pointerText = "TAP";
+    std::string drivePointerText = "HOLD";
+    std::string pointerArrow = "\u2193";
+    std::string killsLabel = "Kills";
+    std::string goldLabel = "Gold earned";
+    std::string cellsLabel = "Cells captured";
+    std::string roundNotice = "Back to level 1, round ";
+};
+
+}  // namespace rr

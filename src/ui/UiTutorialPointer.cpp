@@ -1,0 +1,42 @@
+#include "ui/UiTutorialPointer.h"
+
+#include <cmath>
+
+namespace rr {
+
+UiTutorialPointer::UiTutorialPointer(ITweenService& tweens, IUiObject& element, float bob,
+                                     float seconds)
+    : tweens_(tweens), element_(element), rest_(element.Rect()), bob_(bob), seconds_(seconds) {
+    element_.SetActive(false);
+}
+
+void UiTutorialPointer::SetShown(bool shown) {
+    element_.SetActive(shown);
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    tween_.Kill();
+    PlaceAt(0.0f);
+    if (shown)
+        BobOnce();
+}
+
+void UiTutorialPointer::BobOnce() {
+    // Down to the control and back up in one tween, then the next one, for as long as shown.
+    tween_ = tweens_.FloatFromTo([this](float t) { PlaceAt(bob_ * std::sin(3.14159265f * t)); },
+                                 0.0f, 1.0f, 2.0f * seconds_, Ease::Linear);
+    tween_.OnComplete([this] {
+        if (shown_)
+            BobOnce();
+    });
+}
+
+void UiTutorialPointer::PlaceAt(float offset) {
+    offset_ = offset;
+    UiRect r = rest_;
+    r.offsetMin.y += offset;
+    r.offsetMax.y += offset;
+    element_.SetRect(r);
+}
+
+}  // namespace rr
