@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,9 +26,9 @@ class RecordingSink final : public IWindowEventSink {
   private:
     // The pointer's number shows for fingers only: "down#1 270,240".
     void Add(const char* what, PointerId id, const Vec2& p) {
-        const std::string pointer = id == kPrimaryPointer ? "" : "#" + std::to_string(id);
-        calls.push_back(std::string(what) + pointer + " " + std::to_string(static_cast<int>(p.x)) +
-                        "," + std::to_string(static_cast<int>(p.y)));
+        const std::string pointer = id == kPrimaryPointer ? "" : fmt::format("#{}", id);
+        calls.push_back(
+            fmt::format("{}{} {},{}", what, pointer, static_cast<int>(p.x), static_cast<int>(p.y)));
     }
 };
 
