@@ -38,12 +38,9 @@ class DesktopWindowTest : public ::testing::Test {
         window = test::OpenTestWindow(why);
         if (!window)
             GTEST_SKIP() << "no GL ES 3.0 window: " << why;
-        // Under a real X server the window's mapping sends focus and pointer events of its
-        // own; let them arrive and drop them, so that the tests see only what they push.
-        for (int i = 0; i < 10; ++i) {
-            SDL_PumpEvents();
-            SDL_Delay(10);
-        }
+        // The offscreen window sends the events of its showing while it opens; they are
+        // dropped, so that the tests see only what they push.
+        SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
@@ -128,6 +125,18 @@ TEST_F(DesktopWindowTest, FocusMinimisingAndQuittingReachTheCallbacksOnce) {
                                                "pause", "resume", "quit"};
     EXPECT_EQ(Poll(), expected);
     EXPECT_TRUE(window->QuitRequested());
+}
+
+// A quit the system queued ahead of the player's last taps (a signal handled before the input
+// was read) still comes after them, so the game saves what the taps did.
+TEST_F(DesktopWindowTest, AQuitIsReportedAfterTheInputWaitingWithIt) {
+    Push(SDL_Event{SDL_QUIT});
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Mouse(SDL_MOUSEBUTTONUP, 10, 20);
+    EXPECT_EQ(Poll(), (std::vector<std::string>{"down 10,20", "up 10,20", "quit"}));
+    EXPECT_TRUE(window->QuitRequested());
+    Push(SDL_Event{SDL_QUIT});
+    EXPECT_TRUE(Poll().empty()) << "quitting is reported once";
 }
 
 TEST_F(DesktopWindowTest, EventsReachTheFrameLoopAtTheNextFrame) {

@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,22 +104,47 @@ void KeepDriverAllocationsFromTheLeakCheck() {
     ::setenv("ASAN_OPTIONS", merged.c_str(), 1);
 }
 
+// The bound on anything the game or the X server is waited for; only a hung one reaches it.
+constexpr std::chrono::seconds kDeadline{120};
+
+// Asks check every 50 ms until it holds; false only once the deadline has passed.
+template <typename F>
+bool WaitUntil(F&& check) {
+    const auto end = std::chrono::steady_clock::now() + kDeadline;
+    for (;;) {
+        if (check())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A child process of the game that keeps running while the test works its window.
 class GameProcess {
   public:
     GameProcess(const std::vector<std::string>& args, const std::filesystem::path& log,
-                const std::string& display) {
+                const std::string& display)
+        : log_(log) {
         std::vector<std::string> all{RAILRING_BINARY};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        const std::string displayVar = "DISPLAY=" + display;
+        // Emptied before the game starts, so that what an earlier game printed there is never
+        // taken for this one's signal.
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         std::fflush(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
-            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(fd, STDOUT_FILENO);
             ::dup2(fd, STDERR_FILENO);
             ::unsetenv("SDL_VIDEODRIVER");
@@ -125,6 +153,8 @@ class GameProcess {
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
+        if (fd >= 0)
+            ::close(fd);
     }
     ~GameProcess() {
         if (pid_ > 0 && !exited_) {
@@ -133,29 +163,42 @@ class GameProcess {
         }
     }
 
-    // Asks the game to quit as a desktop does when its window is closed, and waits for it.
+    // What the game has printed so far, stdout and stderr together.
+    std::string Log() const { return ReadFile(log_); }
+
+    bool Running() {
+        if (exited_)
+            return false;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return !exited_;
+    }
+
+    // Asks the game to quit as a desktop does when its window is closed, and waits for it;
+    // its exit code, or -1 when it did not end within the deadline.
     int Quit() {
-        ::kill(pid_, SIGTERM);
-        return Wait(std::chrono::seconds(20));
+        if (Running())
+            ::kill(pid_, SIGTERM);
+        return WaitUntil([this] { return !Running(); }) ? exitCode_ : -1;
     }
 
   private:
-    int Wait(std::chrono::seconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < end) {
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
-    }
-
+    std::filesystem::path log_;
     pid_t pid_ = -1;
     bool exited_ = false;
+    int exitCode_ = -1;
 };
+
+bool PrintedProgress(const std::string& log) {
+    for (const std::string& line : Lines(log)) {
+        if (!ParseProgress(line).what.empty())
+            return true;
+    }
+    return false;
+}
 
 bool HasTool(const char* name) {
     return std::system(fmt::format("command -v {} >/dev/null 2>&1", name).c_str()) == 0;
@@ -187,9 +230,8 @@ class XvfbWindowTest : public GameRunFixture {
                      "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        for (int i = 0; i < 100 && !Xdo("getdisplaygeometry"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(Xdo("getdisplaygeometry")) << "Xvfb did not start on " << display_;
+        ASSERT_TRUE(WaitUntil([this] { return Xdo("getdisplaygeometry"); }))
+            << "Xvfb did not start on " << display_;
     }
 
     void TearDown() override {
@@ -205,14 +247,21 @@ class XvfbWindowTest : public GameRunFixture {
                                .c_str()) == 0;
     }
 
+    // Starts the game and waits until its window is shown and its level is running: the first
+    // progress line comes from the first frame, after the level was started and the head-up
+    // display built, so a pointer event from then on reaches the game's buttons.
     std::unique_ptr<GameProcess> Start(bool newGame) const {
         std::vector<std::string> args{
             "--save", save_.string(), "--analytics", analytics_.string(), "--seed", "7"};
         if (newGame)
             args.push_back("--new-game");
         auto game = std::make_unique<GameProcess>(args, dir_ / "game.log", display_);
-        // The window is up and the level loaded well within this.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        const bool running =
+            WaitUntil([&] { return !game->Running() || PrintedProgress(game->Log()); });
+        EXPECT_TRUE(running && game->Running()) << "the game did not start its level:\n"
+                                                << Tail(game->Log());
+        EXPECT_TRUE(WaitUntil([this] { return Xdo("search --onlyvisible --class railring"); }))
+            << "the game's window was never shown";
         return game;
     }
 
@@ -243,26 +292,29 @@ TEST_F(XvfbWindowTest, HoldingTheDriveControlMovesTheHeadToAnotherRailAndQuittin
     }
     const Json before = TrainData();
     ASSERT_TRUE(before.contains("trainPose")) << before.dump();
-    {
+    // How far a hold drives depends on how fast this machine runs the game, so the resumed
+    // game is driven again, each time for longer, until the saved head has moved on.
+    Json after;
+    int milliseconds = 500;
+    const bool moved = WaitUntil([&] {
         auto game = Start(false);
-        Press(hud.drive, 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_EQ(game->Quit(), 0);
-    }
-    const Json after = TrainData();
-    ASSERT_TRUE(after.contains("trainPose")) << after.dump();
-    EXPECT_NE(before["trainPose"], after["trainPose"])
-        << "the head stayed on its rail: " << after.dump();
+        Press(hud.drive, milliseconds);
+        milliseconds = std::min(milliseconds * 2, 8000);
+        EXPECT_EQ(game->Quit(), 0);
+        after = TrainData();
+        return after.contains("trainPose") && after["trainPose"] != before["trainPose"];
+    });
+    EXPECT_TRUE(moved) << "the head stayed on its rail: " << after.dump();
 }
 
 TEST_F(XvfbWindowTest, PressingAddDuringTheTutorialBuysACarriage) {
     const HudRects hud = DefaultHudRects();
-    // Two new games of the same seed, alike but for one press of the add button.
+    // Two new games of the same seed, alike but for one press of the add button. The quit
+    // comes after the press: the window hands the game every waiting event before quitting.
     auto playNewGame = [&](bool pressAdd) {
         auto game = Start(true);
         if (pressAdd)
             Press(hud.addButton, 150);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_EQ(game->Quit(), 0);
         return TrainData()["carrages"].size();
     };
@@ -324,6 +376,34 @@ TEST_F(OffscreenWindowTest, PlaysByItselfAndItsLastFrameShowsTheSceneAndTheHud) 
     EXPECT_GT(ShareOf(*image, hud.driveLabel,
                       [](int r, int g, int b) { return (g > r + 40 && g > b) || r > 200; }),
               0.8);
+}
+
+// One seed played alike, by the autoplayer, for the same number of frames, headless and in a
+// window drawn offscreen (where every frame is a sixtieth of a second, as headless) leaves the
+// same save: both front ends run the one game session.
+TEST_F(OffscreenWindowTest, AWindowedRunSavesWhatTheHeadlessRunOfItsSeedSaves) {
+    const std::vector<std::string> game{"--new-game", "--seed",   "5",  "--autoplay",
+                                        "full",       "--frames", "900"};
+    const RunResult headless = Play(game);
+    ASSERT_EQ(headless.exitCode, 0) << Tail(headless.err);
+    const std::string headlessSave = DumpSave();
+    ASSERT_NE(headlessSave.find("TrainData"), std::string::npos) << headlessSave;
+
+    std::vector<std::string> windowed{"--save",      save_.string(),
+                                      "--analytics", analytics_.string(),
+                                      "--window",    fmt::format("{}x{}", kWidth, kHeight)};
+    windowed.insert(windowed.end(), game.begin(), game.end());
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    KeepDriverAllocationsFromTheLeakCheck();
+    const RunResult window = Run(windowed);
+    ::unsetenv("SDL_VIDEODRIVER");
+    if (window.exitCode != 0 &&
+        window.err.find("not even an offscreen window") != std::string::npos)
+        GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+    ASSERT_EQ(window.exitCode, 0) << Tail(window.err);
+    // The progress lines too: the same waves, kills and gold.
+    EXPECT_EQ(window.out, headless.out);
+    EXPECT_EQ(DumpSave(), headlessSave);
 }
 
 }  // namespace

@@ -106,6 +106,13 @@ void DesktopWindow::PollEvents(IWindowEventSink& sink) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         Handle(event, sink);
+    // A quit asked for while events were waiting (a signal, the close button) is reported
+    // after all of them, so that what the player did before quitting reaches the game before
+    // it saves, in whatever order the system queued the quit.
+    if (quitAsked_ && !quitRequested_) {
+        quitRequested_ = true;
+        sink.Quitting();
+    }
 }
 
 void DesktopWindow::SetPaused(bool paused, IWindowEventSink& sink) {
@@ -122,11 +129,8 @@ void DesktopWindow::SetFocused(bool focused, IWindowEventSink& sink) {
     sink.FocusChanged(focused);
 }
 
-void DesktopWindow::Quit(IWindowEventSink& sink) {
-    if (quitRequested_)
-        return;
-    quitRequested_ = true;
-    sink.Quitting();
+void DesktopWindow::Quit() {
+    quitAsked_ = true;
 }
 
 void DesktopWindow::Handle(const SDL_Event& event, IWindowEventSink& sink) {
@@ -180,7 +184,7 @@ void DesktopWindow::Handle(const SDL_Event& event, IWindowEventSink& sink) {
                     }
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
-                    Quit(sink);
+                    Quit();
                     break;
                 default:
                     break;
@@ -195,7 +199,7 @@ void DesktopWindow::Handle(const SDL_Event& event, IWindowEventSink& sink) {
             break;
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
-            Quit(sink);
+            Quit();
             break;
         default:
             break;

@@ -44,7 +44,8 @@ class DesktopWindow {
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Hands every waiting event to sink. Quitting is reported once, however it was asked for.
+    // Hands every waiting event to sink. Quitting is reported once, however it was asked for,
+    // and after every other event of the same call.
     void PollEvents(IWindowEventSink& sink);
     // Shows the frame drawn since the last call and waits for the next frame's turn.
     void Present();
@@ -70,7 +71,7 @@ class DesktopWindow {
     ScreenInsets UsableInsets() const;
     void SetPaused(bool paused, IWindowEventSink& sink);
     void SetFocused(bool focused, IWindowEventSink& sink);
-    void Quit(IWindowEventSink& sink);
+    void Quit();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -80,6 +81,7 @@ class DesktopWindow {
     int frameCap_ = 60;
     std::chrono::steady_clock::time_point nextFrame_{};
 
+    bool quitAsked_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool focused_ = true;
