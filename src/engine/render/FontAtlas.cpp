@@ -99,6 +99,117 @@ FontAtlas::LoadResult FontAtlas::AddFontFromMemory(std::vector<std::uint8_t> ttf
     return {FontCount() - 1, {}};
 }
 
+namespace {
+
+// The first bytes of a saved atlas, with the version of its layout.
+constexpr char kSavedMagic[8] = {'R', 'R', 'A', 'T', 'L', 'A', 'S', '1'};
+
+// Plain numbers in the machine's own byte order: an atlas is read back by the build that made
+// it, and both the desktop and the browser are little-endian.
+template <class T>
+void Put(std::vector<std::uint8_t>& out, T value) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+class Reader {
+  public:
+    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
+    template <class T>
+    bool Get(T& value) {
+        if (bytes_.size() - at_ < sizeof(T))
+            return false;
+        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return true;
+    }
+    bool Get(std::uint8_t* out, std::size_t size) {
+        if (bytes_.size() - at_ < size)
+            return false;
+        std::memcpy(out, bytes_.data() + at_, size);
+        at_ += size;
+        return true;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+  private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> FontAtlas::Save() const {
+    std::vector<std::uint8_t> out(std::begin(kSavedMagic), std::end(kSavedMagic));
+    Put<std::int32_t>(out, kWidth);
+    Put<std::int32_t>(out, kHeight);
+    out.insert(out.end(), pixels_.begin(), pixels_.end());
+    Put<std::int32_t>(out, shelfX_);
+    Put<std::int32_t>(out, shelfY_);
+    Put<std::int32_t>(out, shelfHeight_);
+    Put<std::int32_t>(out, FontCount());
+    for (const Font& font : fonts_) {
+        Put(out, font.ascent);
+        Put(out, font.descent);
+        Put(out, font.lineGap);
+        Put<std::int32_t>(out, static_cast<std::int32_t>(font.glyphs.size()));
+        for (const Glyph& g : font.glyphs) {
+            Put(out, g.codepoint);
+            Put(out, g.advance);
+            Put(out, g.offsetX);
+            Put(out, g.offsetY);
+            Put<std::int32_t>(out, g.width);
+            Put<std::int32_t>(out, g.height);
+            Put(out, g.uv0.x);
+            Put(out, g.uv0.y);
+            Put(out, g.uv1.x);
+            Put(out, g.uv1.y);
+        }
+    }
+    return out;
+}
+
+bool FontAtlas::Load(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                     std::string& error) {
+    Reader in(bytes);
+    char magic[sizeof(kSavedMagic)] = {};
+    std::int32_t width = 0, height = 0, shelfX = 0, shelfY = 0, shelfHeight = 0, count = 0;
+    std::vector<std::uint8_t> pixels(pixels_.size());
+    bool ok = in.Get(reinterpret_cast<std::uint8_t*>(magic), sizeof(magic)) &&
+              std::memcmp(magic, kSavedMagic, sizeof(magic)) == 0 && in.Get(width) &&
+              in.Get(height) && width == kWidth && height == kHeight &&
+              in.Get(pixels.data(), pixels.size()) && in.Get(shelfX) && in.Get(shelfY) &&
+              in.Get(shelfHeight) && in.Get(count) && count >= 0 && count <= 64;
+    std::vector<Font> fonts;
+    constexpr std::size_t kGlyphs = kLastAscii - kFirstAscii + 1 + std::size(kSymbols);
+    for (std::int32_t f = 0; ok && f < count; ++f) {
+        Font font;
+        std::int32_t glyphs = 0;
+        ok = in.Get(font.ascent) && in.Get(font.descent) && in.Get(font.lineGap) &&
+             in.Get(glyphs) && static_cast<std::size_t>(glyphs) == kGlyphs;
+        for (std::int32_t i = 0; ok && i < glyphs; ++i) {
+            Glyph g;
+            ok = in.Get(g.codepoint) && in.Get(g.advance) && in.Get(g.offsetX) &&
+                 in.Get(g.offsetY) && in.Get(g.width) && in.Get(g.height) && in.Get(g.uv0.x) &&
+                 in.Get(g.uv0.y) && in.Get(g.uv1.x) && in.Get(g.uv1.y);
+            font.glyphs.push_back(g);
+        }
+        fonts.push_back(std::move(font));
+    }
+    if (!ok || !in.AtEnd()) {
+        error = fmt::format("{}: not a glyph atlas of this build", name);
+        return false;
+    }
+    pixels_ = std::move(pixels);
+    fonts_ = std::move(fonts);
+    shelfX_ = shelfX;
+    shelfY_ = shelfY;
+    shelfHeight_ = shelfHeight;
+    ++revision_;
+    return true;
+}
+
 bool FontAtlas::Place(int w, int h, int& x, int& y) {
     if (w > kWidth)
         return false;

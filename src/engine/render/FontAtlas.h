@@ -45,6 +45,13 @@ class FontAtlas {
     // The same from the file's bytes; name is used in the error only.
     LoadResult AddFontFromMemory(std::vector<std::uint8_t> ttf, const std::string& name);
 
+    // The whole atlas, pixels and glyph metrics, as bytes that Load reads back: a build can bake
+    // it once, so that a page carries neither the font files nor the time to bake them.
+    std::vector<std::uint8_t> Save() const;
+    // Replaces the atlas by one that Save wrote. Leaves it as it was and says why when the bytes
+    // are not such an atlas (name is used in the error only).
+    bool Load(const std::vector<std::uint8_t>& bytes, const std::string& name, std::string& error);
+
     int FontCount() const { return static_cast<int>(fonts_.size()); }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     std::uint64_t Revision() const { return revision_; }

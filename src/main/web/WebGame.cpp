@@ -1,5 +1,7 @@
 #include "main/web/WebGame.h"
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include <emscripten/emscripten.h>
@@ -57,7 +59,7 @@ WebGame::WebGame(Parts parts, const SessionSettings& settings, const SessionFron
     : page_(parts.page),
       store_(parts.store),
       log_(parts.log),
-      fontFolder_(std::move(parts.fontFolder)),
+      fontAtlas_(std::move(parts.fontAtlas)),
       session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd) {
     session_.SetDraw([this] { Draw(); });
 }
@@ -73,11 +75,13 @@ std::string WebGame::BuildDrawing() {
     auto renderer = std::make_unique<Renderer>();
     if (std::string error = renderer->Init(); !error.empty())
         return "the renderer cannot start: " + error;
-    const auto regular = renderer->Fonts().AddFont(fontFolder_ + "DejaVuSans.ttf");
-    if (!regular.Ok())
-        return regular.error;
-    const auto bold = renderer->Fonts().AddFont(fontFolder_ + "DejaVuSans-Bold.ttf");
-    HudPainter::Fonts fonts{regular.font, bold.Ok() ? bold.font : regular.font};
+    std::ifstream in(fontAtlas_, std::ios::binary);
+    const std::vector<std::uint8_t> baked((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    if (std::string error; !renderer->Fonts().Load(baked, fontAtlas_, error))
+        return error;
+    // The build bakes the regular face first and the bold one second.
+    const HudPainter::Fonts fonts{0, renderer->Fonts().FontCount() > 1 ? 1 : 0};
     renderer->SetWorldTextFont(fonts.bold);
     renderer->RegisterProceduralMeshes();
     RegisterGameLooks(*renderer);

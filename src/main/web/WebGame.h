@@ -29,7 +29,8 @@ class WebGame final : public IWebPageSink {
         DesignerData data;
         SceneSettings scene;
         PageOptions options;
-        std::string fontFolder;
+        // The glyph atlas the build baked.
+        std::string fontAtlas;
         // Where the game's sound plays; none is silent.
         IAudioDevice* audio = nullptr;
     };
@@ -68,7 +69,7 @@ class WebGame final : public IWebPageSink {
     WebPage& page_;
     LocalStorageKeyValueStore& store_;
     ILog& log_;
-    std::string fontFolder_;
+    std::string fontAtlas_;
     GameSession session_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<HudPainter> hud_;

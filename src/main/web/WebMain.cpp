@@ -19,9 +19,9 @@
 
 namespace {
 
-// Where the build puts the designer data and the fonts in the page's file system.
+// Where the build puts the designer data and the glyph atlas in the page's file system.
 const char* const kAssets = "/assets";
-const char* const kFonts = "/fonts/";
+const char* const kFontAtlas = "/fonts/glyphs.atlas";
 
 // Everything the page keeps for as long as it is open.
 struct WebApp {
@@ -131,7 +131,7 @@ int main() {
     std::string error;
     app->game =
         WebGame::Start(WebGame::Parts{*app->page, *app->store, app->log, std::move(data.value()),
-                                      settings.value(), options, kFonts, nullptr},
+                                      settings.value(), options, kFontAtlas, nullptr},
                        error);
     if (!app->game) {
         app->log.Error(error);
