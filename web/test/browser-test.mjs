@@ -5,6 +5,7 @@
 // Usage: node web/test/browser-test.mjs [--perf]
 //   RAILRING_WEB_SITE  the built page (default build/web)
 //   RAILRING_CHROMIUM  the browser to drive (default: chromium on PATH)
+//   RAILRING_WEB_TRACE set: every console line of the page is printed as it comes
 // --perf also plays 60 s by itself and prints the page's frame times.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -80,7 +81,11 @@ class PageLog {
   constructor(page) {
     this.lines = [];
     this.thrown = [];
-    page.on('console', (m) => this.lines.push({ type: m.type(), text: m.text() }));
+    page.on('console', (m) => {
+      this.lines.push({ type: m.type(), text: m.text() });
+      if (process.env.RAILRING_WEB_TRACE)
+        console.log(`page ${m.type()}: ${m.text()}`);
+    });
     page.on('pageerror', (e) => this.thrown.push(String(e)));
   }
   mark() { return this.lines.length; }
@@ -134,11 +139,10 @@ async function screenshot(page, name) {
   return decodePng(fs.readFileSync(file));
 }
 
-async function touch(cdp, type, point) {
-  await cdp.send('Input.dispatchTouchEvent', {
-    type,
-    touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
-  });
+// Sends one touch event of fingers as {x, y, id}: those pressed or moved, or those lifted (an
+// end with none lifts every finger).
+async function touch(cdp, type, fingers) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: fingers });
 }
 
 function sizes() {
@@ -225,16 +229,32 @@ async function main() {
     check(true, `a tap on MERGE merges them (carriages ${JSON.stringify(merged.carrages)})`);
 
     // A finger held on the drive control runs the train onto another rail.
-    const drive = centre(controls.drive);
-    await touch(cdp, 'touchStart', drive);
-    const moved = await until('the head on another rail', async () => {
-      const now = train(await hideAndDump(page, log));
+    const holding = { ...centre(controls.drive), id: 1 };
+    await touch(cdp, 'touchStart', [holding]);
+    const movedFrom = async (pose) => until('the head on another rail', async () => {
+      const save = await hideAndDump(page, log);
       await show(page, log);
-      return now && JSON.stringify(now.trainPose) !== JSON.stringify(merged.trainPose) ? now : null;
+      const now = train(save);
+      return now && JSON.stringify(now.trainPose) !== JSON.stringify(pose) ? save : null;
     });
-    await touch(cdp, 'touchEnd', drive);
+    const moved = await movedFrom(merged.trainPose);
     check(true, `holding the drive control moves the head from ${JSON.stringify(merged.trainPose)} ` +
-                `to ${JSON.stringify(moved.trainPose)}`);
+                `to ${JSON.stringify(train(moved).trainPose)}`);
+
+    // A second finger taps SPEED while the first one keeps driving.
+    const speed = (save) => JSON.parse(save.UpgradeData).stats.Speed;
+    const tapping = { ...centre(controls.speed), id: 2 };
+    await touch(cdp, 'touchStart', [holding, tapping]);
+    await touch(cdp, 'touchEnd', [tapping]);
+    const faster = await until('the speed bought by the second finger', async () => {
+      const save = await hideAndDump(page, log);
+      await show(page, log);
+      return speed(save) > speed(moved) ? save : null;
+    });
+    const stillMoving = await movedFrom(train(faster).trainPose);
+    await touch(cdp, 'touchEnd', []);
+    check(speed(faster) === speed(moved) + 1 && !!stillMoving,
+          `a second finger buys speed (${speed(moved)} -> ${speed(faster)}) while the first drives on`);
     await screenshot(page, 'after-drive');
 
     // The browser takes the drawing context away and gives it back: the game draws again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PointerId.h"
 #include "platform/Vec.h"
 
 namespace rr {
@@ -10,10 +11,10 @@ class IWebPageSink {
   public:
     virtual ~IWebPageSink() = default;
     // Every finger is its own pointer, named by an id that stays the same from its down to its
-    // up: the mouse is pointer 0, fingers are 1 and up.
-    virtual void PointerDown(int pointerId, const Vec2& position) = 0;
-    virtual void PointerUp(int pointerId, const Vec2& position) = 0;
-    virtual void PointerMove(int pointerId, const Vec2& position) = 0;
+    // up: the mouse is the primary pointer, fingers are 1 and up.
+    virtual void PointerDown(PointerId pointer, const Vec2& position) = 0;
+    virtual void PointerUp(PointerId pointer, const Vec2& position) = 0;
+    virtual void PointerMove(PointerId pointer, const Vec2& position) = 0;
     // The page was hidden or left. No frame may follow, so whatever must be kept is kept
     // before this returns.
     virtual void Hidden() = 0;

@@ -13,8 +13,6 @@ namespace {
 
 enum PointerKind { kDown = 0, kUp = 1, kMove = 2 };
 
-constexpr int kMousePointer = 0;
-
 EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
     auto* page = static_cast<WebPage*>(userData);
     const int kind = eventType == EMSCRIPTEN_EVENT_TOUCHSTART  ? kDown
@@ -24,7 +22,7 @@ EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (!touch.isChanged)
             continue;
-        page->OnPointer(kind, static_cast<int>(touch.identifier) + 1,
+        page->OnPointer(kind, static_cast<PointerId>(touch.identifier) + 1,
                         static_cast<double>(touch.targetX), static_cast<double>(touch.targetY));
     }
     // Handled here, so the browser neither scrolls nor sends the same finger again as a mouse.
@@ -38,7 +36,7 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData
     const int kind = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN ? kDown
                      : eventType == EMSCRIPTEN_EVENT_MOUSEUP ? kUp
                                                              : kMove;
-    page->OnPointer(kind, kMousePointer, static_cast<double>(event->targetX),
+    page->OnPointer(kind, kPrimaryPointer, static_cast<double>(event->targetX),
                     static_cast<double>(event->targetY));
     return EM_TRUE;
 }
@@ -71,6 +69,27 @@ EM_JS(void, rr_listen_page_hide, (void* page), {
     window.addEventListener(
         "pageshow", function() { _rr_web_page_shown(page, 1); });
 });
+
+// The page's safe-area insets in CSS pixels, written to out as left, top, right, bottom. CSS
+// tells them only to a style, so a hidden element is padded by them and measured.
+// clang-format off
+EM_JS(void, rr_safe_area_insets, (double* out), {
+    let probe = document.getElementById("railring-safe-area");
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.id = "railring-safe-area";
+        probe.style.cssText = "position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;" +
+            "pointer-events:none;padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+            "env(safe-area-inset-bottom) env(safe-area-inset-left)";
+        document.body.appendChild(probe);
+    }
+    const style = window.getComputedStyle(probe);
+    HEAPF64[out >> 3] = parseFloat(style.paddingLeft) || 0;
+    HEAPF64[(out >> 3) + 1] = parseFloat(style.paddingTop) || 0;
+    HEAPF64[(out >> 3) + 2] = parseFloat(style.paddingRight) || 0;
+    HEAPF64[(out >> 3) + 3] = parseFloat(style.paddingBottom) || 0;
+});
+// clang-format on
 
 namespace rr {
 
@@ -147,6 +166,11 @@ bool WebPage::UpdateSize() {
         return false;
     size_ = size;
     emscripten_set_canvas_element_size(selector_.c_str(), size.x, size.y);
+    double css[4] = {0.0, 0.0, 0.0, 0.0};
+    rr_safe_area_insets(css);
+    insets_ =
+        ScreenInsets{static_cast<float>(css[0] * scale_), static_cast<float>(css[1] * scale_),
+                     static_cast<float>(css[2] * scale_), static_cast<float>(css[3] * scale_)};
     return true;
 }
 
@@ -155,16 +179,16 @@ std::string WebPage::RendererName() const {
     return name != nullptr ? name : "unknown";
 }
 
-void WebPage::OnPointer(int kind, int pointerId, double cssX, double cssY) {
+void WebPage::OnPointer(int kind, PointerId pointer, double cssX, double cssY) {
     if (sink_ == nullptr)
         return;
     const Vec2 position(static_cast<float>(cssX * scale_), static_cast<float>(cssY * scale_));
     if (kind == kDown)
-        sink_->PointerDown(pointerId, position);
+        sink_->PointerDown(pointer, position);
     else if (kind == kUp)
-        sink_->PointerUp(pointerId, position);
+        sink_->PointerUp(pointer, position);
     else
-        sink_->PointerMove(pointerId, position);
+        sink_->PointerMove(pointer, position);
 }
 
 void WebPage::OnHidden(bool hidden) {

@@ -5,6 +5,7 @@
 
 #include "engine/web/IWebPageSink.h"
 #include "platform/Int2.h"
+#include "platform/ScreenInsets.h"
 
 namespace rr {
 
@@ -31,17 +32,19 @@ class WebPage {
     // Events go to sink from now on; nullptr drops them.
     void SetSink(IWebPageSink* sink);
 
-    // Sizes the drawing buffer to the canvas as it is laid out now; true when the size
-    // changed.
+    // Sizes the drawing buffer to the canvas as it is laid out now and reads the page's
+    // safe-area insets anew when it changed; true when the size changed.
     bool UpdateSize();
     Int2 DrawableSize() const { return size_; }
+    // The edges a notch, rounded corners or a home bar cover, in drawing-buffer pixels.
+    const ScreenInsets& SafeInsets() const { return insets_; }
     // Drawing-buffer pixels per CSS pixel.
     double PixelScale() const { return scale_; }
     bool ContextLost() const { return lost_; }
     std::string RendererName() const;
 
     // Called by the page's own listeners.
-    void OnPointer(int kind, int pointerId, double cssX, double cssY);
+    void OnPointer(int kind, PointerId pointer, double cssX, double cssY);
     void OnHidden(bool hidden);
     void OnContextLost(bool lost);
 
@@ -53,6 +56,7 @@ class WebPage {
     int context_ = 0;
     IWebPageSink* sink_ = nullptr;
     Int2 size_{0, 0};
+    ScreenInsets insets_;
     double scale_ = 1.0;
     bool hidden_ = false;
     bool lost_ = false;

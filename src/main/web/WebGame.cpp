@@ -45,6 +45,7 @@ std::unique_ptr<WebGame> WebGame::Start(Parts parts, std::string& error) {
     SessionFrontEnd frontEnd;
     const Int2 size = parts.page.DrawableSize();
     frontEnd.screenSize = Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    frontEnd.safeInsets = parts.page.SafeInsets();
     frontEnd.audio = parts.audio;
     std::unique_ptr<WebGame> game(new WebGame(std::move(parts), settings, frontEnd));
     error = game->BuildDrawing();
@@ -104,6 +105,7 @@ void WebGame::Frame() {
     if (page_.UpdateSize()) {
         const Int2 size = page_.DrawableSize();
         session_.SetScreenSize(Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+        session_.SetSafeInsets(page_.SafeInsets());
     }
     const double now = emscripten_get_now();
     const bool first = session_.Frames() == 0;
@@ -146,21 +148,15 @@ std::string WebGame::Controls() {
     return out.dump();
 }
 
-void WebGame::PointerDown(int pointerId, const Vec2& position) {
-    if (activePointer_)
-        return;
-    activePointer_ = pointerId;
-    session_.Loop().PostPointerDown(position);
+void WebGame::PointerDown(PointerId pointer, const Vec2& position) {
+    session_.Loop().PostPointerDown(position, pointer);
 }
 
-void WebGame::PointerUp(int pointerId, const Vec2& position) {
-    if (activePointer_ != pointerId)
-        return;
-    activePointer_.reset();
-    session_.Loop().PostPointerUp(position);
+void WebGame::PointerUp(PointerId pointer, const Vec2& position) {
+    session_.Loop().PostPointerUp(position, pointer);
 }
 
-void WebGame::PointerMove(int, const Vec2&) {}
+void WebGame::PointerMove(PointerId, const Vec2&) {}
 
 void WebGame::Hidden() {
     // A hidden page gets no more frames, so the game hears of it and saves right here.

@@ -52,9 +52,9 @@ class WebGame final : public IWebPageSink {
     // as one JSON object of name to {x, y, width, height}.
     std::string Controls();
 
-    void PointerDown(int pointerId, const Vec2& position) override;
-    void PointerUp(int pointerId, const Vec2& position) override;
-    void PointerMove(int pointerId, const Vec2& position) override;
+    void PointerDown(PointerId pointer, const Vec2& position) override;
+    void PointerUp(PointerId pointer, const Vec2& position) override;
+    void PointerMove(PointerId pointer, const Vec2& position) override;
     void Hidden() override;
     void Shown() override;
     void ContextLost() override;
@@ -74,9 +74,6 @@ class WebGame final : public IWebPageSink {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<HudPainter> hud_;
 
-    // The finger or mouse that holds the display now; the display follows one pointer at a
-    // time, so others are ignored until it is lifted.
-    std::optional<int> activePointer_;
     double lastFrameMs_ = 0.0;
 };
 
