@@ -1,5 +1,7 @@
 #include "ui/FinishLevelPanel.h"
 
+#include <fmt/format.h>
+
 #include "ui/CanvasGroupHelper.h"
 
 namespace rr {
@@ -19,7 +21,8 @@ void FinishLevelPanel::BindResults(LevelResultCounter& counter, ILevelManager& l
         if (killsValue)
             killsValue->SetText(std::to_string(counter.Kills()));
         if (goldValue)
-            goldValue->SetText("+" + numberFormater.FormatNumber(counter.GoldEarned()));
+            goldValue->SetText(
+                fmt::format("+{}", numberFormater.FormatNumber(counter.GoldEarned())));
         if (cellsValue)
             cellsValue->SetText(std::to_string(counter.CellsCaptured()));
     };

@@ -108,8 +108,9 @@ constexpr char kSavedMagic[8] = {'R', 'R', 'A', 'T', 'L', 'A', 'S', '1'};
 // it, and both the desktop and the browser are little-endian.
 template <class T>
 void Put(std::vector<std::uint8_t>& out, T value) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof(T));
+    const std::size_t at = out.size();
+    out.resize(at + sizeof(T));
+    std::memcpy(out.data() + at, &value, sizeof(T));
 }
 
 class Reader {
@@ -144,7 +145,9 @@ std::vector<std::uint8_t> FontAtlas::Save() const {
     std::vector<std::uint8_t> out(std::begin(kSavedMagic), std::end(kSavedMagic));
     Put<std::int32_t>(out, kWidth);
     Put<std::int32_t>(out, kHeight);
-    out.insert(out.end(), pixels_.begin(), pixels_.end());
+    const std::size_t pixelsAt = out.size();
+    out.resize(pixelsAt + pixels_.size());
+    std::memcpy(out.data() + pixelsAt, pixels_.data(), pixels_.size());
     Put<std::int32_t>(out, shelfX_);
     Put<std::int32_t>(out, shelfY_);
     Put<std::int32_t>(out, shelfHeight_);
