@@ -194,6 +194,14 @@ TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMemb
     }
 }
 
+TEST_F(DesignerDataTest, ARefusedNumberIsShownAsTheDesignerWroteIt) {
+    Write("balance.json", BalanceWith("StartSpeed", -1.2));
+    auto data = Load();
+    ASSERT_FALSE(data.ok());
+    EXPECT_EQ(data.error().Message(),
+              "balance.json: member 'StartSpeed': expected a number from 0 to 50, not -1.2");
+}
+
 TEST_F(DesignerDataTest, OnlyPlainFilesInsideTheFolderAreRead) {
     const fs::path outside = root.parent_path() / (root.filename().string() + "-outside.json");
     std::ofstream(outside) << DesignerData::WriteLevel(MakeRectLevel("o", 12, 12, {4, 4}, {7, 7}));
