@@ -134,6 +134,9 @@ class QuietLog final : public rr::ILog {
 constexpr std::int32_t kZombies = 100;
 constexpr std::int32_t kCarriages = 12;
 constexpr int kMeasuredFrames = 600;
+// Zombies the wave has still to send in when the timed frames start, so that every one the
+// cannons kill can be replaced for the whole window.
+constexpr std::int32_t kWaveReserve = 150;
 
 std::filesystem::path TempPath(const std::string& name) {
     return std::filesystem::temp_directory_path() /
@@ -261,7 +264,7 @@ void BuyCarriage(Game& game) {
 // Points the store at the largest level, starts the game there and holds the drive control.
 // Cells are captured only where the train is not, so the train grows with the loop: a
 // carriage is bought whenever the loop has room for it, until twelve ride and a wave has a
-// hundred zombies walking with shots in flight.
+// hundred zombies walking with shots in flight and enough still to come to keep a hundred.
 std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& name) {
     store.SetInt(rr::GameSaveController::LevelKey, LargestLevel(ShippedData()));
     store.SetInt(rr::GameSaveController::TutorKey, 1);
@@ -272,7 +275,8 @@ std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& nam
     play.InputController->SetIsPressed(true);
     for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
         if (game->Carriages() >= kCarriages && game->Zombies() >= kZombies &&
-            game->ShotsInFlight() > 0)
+            game->ShotsInFlight() > 0 &&
+            play.EnemyContainer->EnemyController->enemyToSpawnRemaining() >= kWaveReserve)
             break;
         const auto room = static_cast<std::int32_t>(rails.railsCollection().size()) - 8;
         for (int guard = 0; guard < 64 && game->Carriages() < std::min(kCarriages, room); ++guard)
@@ -290,9 +294,9 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
-// One frame of busy play. Frames with a rail change are counted apart: the head moving on to
-// the next rail records the train, and a capture builds rails and their meshes; every other
-// frame should not touch the heap.
+// One frame of busy play with a hundred zombies in it. Frames with a rail change are counted apart:
+// the head moving on to the next rail records the train, and a capture builds rails and their
+// meshes; every other frame should not touch the heap.
 void BM_Frame(benchmark::State& state) {
     TempStore store("frame.db");
     std::unique_ptr<Game> game = BusyGame(store.store(), "frame");
@@ -309,7 +313,14 @@ void BM_Frame(benchmark::State& state) {
     long plainAllocations = 0, changeAllocations = 0, plainFrames = 0, changeFrames = 0;
     long worstPlainAllocations = 0;
     std::size_t zombiesMin = game->Zombies(), zombiesSum = 0, shotsSum = 0;
+    rr::EnemyController& enemies = *game->play().EnemyContainer->EnemyController;
     for (auto _ : state) {
+        // The cannons kill faster than one spawn a frame brings zombies in, so the wave's
+        // next zombies are let in between frames, untimed, to keep a hundred walking.
+        for (int guard = 0;
+             guard < kZombies && game->Zombies() < kZombies && enemies.enemyToSpawnRemaining() != 0;
+             ++guard)
+            enemies.EnemySpawnObserver();
         railsAdded = 0;
         const std::size_t railCount = rails.railsCollection().size();
         const long allocationsBefore = Allocations();
