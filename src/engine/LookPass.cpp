@@ -19,6 +19,11 @@ constexpr float kSinkSeconds = 0.5f;
 
 }  // namespace
 
+LookPass::LookPass(SceneGraph& graph)
+    : looks_(graph, &LookPass::HasLook,
+             {ComponentTypeOf<ParticleLook>(), ComponentTypeOf<AnimatorParams>(),
+              ComponentTypeOf<BodyPoseLook>()}) {}
+
 bool LookPass::HasLook(const SceneNode& node) {
     return node.Get<ParticleLook>() != nullptr || node.Get<AnimatorParams>() != nullptr ||
            node.Get<BodyPoseLook>() != nullptr;

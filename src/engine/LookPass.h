@@ -12,7 +12,7 @@ class AnimatorParams;
 // effects and animators and poses the bodies marked with a BodyPoseLook from their animators.
 class LookPass {
   public:
-    explicit LookPass(SceneGraph& graph) : looks_(graph, &LookPass::HasLook) {}
+    explicit LookPass(SceneGraph& graph);
 
     void Run(float deltaTime);
 

@@ -5,7 +5,8 @@
 
 namespace rr {
 
-PhysicsWorld::PhysicsWorld(SceneGraph& graph) : bodies_(graph, &PhysicsWorld::HasBody) {}
+PhysicsWorld::PhysicsWorld(SceneGraph& graph)
+    : bodies_(graph, &PhysicsWorld::HasBody, {ComponentTypeOf<PhysicsBody>()}) {}
 
 bool PhysicsWorld::HasBody(const SceneNode& node) {
     return node.Get<PhysicsBody>() != nullptr;

@@ -21,6 +21,7 @@ SceneNode* SceneGraph::CreateNode(const std::string& name, SceneNode* parent) {
     auto made = std::make_unique<SceneNode>(name);
     SceneNode* node = made.get();
     node->sceneRoot_ = root_;
+    node->typeChanges_ = typeChanges_.data();
     node->graphIndex_ = nodes_.size();
     nodes_.push_back(std::move(made));
     node->SetParent(parent != nullptr ? parent : root_, false);
@@ -62,6 +63,10 @@ void SceneGraph::FreeDestroyed() {
         }
     }
     for (SceneNode* node : pendingFree_) {
+        for (const SceneNode::ComponentSlot& slot : node->components_)
+            node->CountChange(slot.type);
+    }
+    for (SceneNode* node : pendingFree_) {
         const std::size_t index = node->graphIndex_;
         if (index + 1 != nodes_.size()) {
             std::swap(nodes_[index], nodes_.back());
@@ -69,8 +74,6 @@ void SceneGraph::FreeDestroyed() {
         }
         nodes_.pop_back();
     }
-    if (!pendingFree_.empty())
-        root_->TouchTree();
     pendingFree_.clear();
 }
 

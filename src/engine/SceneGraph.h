@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,8 +38,11 @@ class SceneGraph : public ISceneGraph {
     void ForEachNode(F&& visit) {
         WalkAll(*root_, visit);
     }
-    // See SceneNode::TreeVersion; creating and freeing nodes counts as a change too.
-    std::uint64_t TreeVersion() const { return root_->TreeVersion(); }
+    // The changes counted so far for the bucket of this kind of component (see
+    // SceneNode::kTypeBuckets).
+    std::uint64_t ChangesOf(ComponentTypeId type) const {
+        return typeChanges_[SceneNode::TypeBucket(type)];
+    }
 
     // Frees every node destroyed since the last call. The frame loop calls it
     // once at the end of every frame, after rendering.
@@ -72,6 +76,8 @@ class SceneGraph : public ISceneGraph {
 
     void MarkDestroyed(SceneNode& node);
 
+    // Declared before the nodes, which point at it, so that it outlives them.
+    std::array<std::uint64_t, SceneNode::kTypeBuckets> typeChanges_{};
     std::vector<std::unique_ptr<SceneNode>> nodes_;
     std::vector<SceneNode*> pendingFree_;
     SceneNode* root_ = nullptr;

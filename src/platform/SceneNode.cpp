@@ -90,8 +90,17 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     // one, so the subtree is marked stale unconditionally.
     dirty_ = false;
     MarkDirty();
-    TouchTree();
+    CountSubtreeChange();
     return true;
+}
+
+void SceneNode::CountSubtreeChange() {
+    if (typeChanges_ == nullptr)
+        return;
+    for (const ComponentSlot& slot : components_)
+        CountChange(slot.type);
+    for (SceneNode* child : children_)
+        child->CountSubtreeChange();
 }
 
 void SceneNode::DetachFromParent() {
@@ -254,14 +263,14 @@ NodeComponent* SceneNode::FindComponent(ComponentTypeId type) const {
 void SceneNode::AttachComponent(ComponentTypeId type, std::unique_ptr<NodeComponent> component) {
     component->node_ = this;
     components_.push_back(ComponentSlot{type, std::move(component)});
-    TouchTree();
+    CountChange(type);
 }
 
 bool SceneNode::RemoveComponent(ComponentTypeId type) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->type == type) {
             components_.erase(it);
-            TouchTree();
+            CountChange(type);
             return true;
         }
     }

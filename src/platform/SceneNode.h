@@ -96,11 +96,14 @@ class SceneNode {
     // it at that time); the node stays readable until the graph frees it.
     bool IsDestroyed() const { return destroyed_; }
 
-    // Grows whenever a node of this node's scene gets another parent or gains or loses a
-    // component, so that a pass can keep a list of the nodes it cares about and list them
-    // again only when the tree has changed. Read on the scene's root node.
-    std::uint64_t TreeVersion() const { return treeVersion_; }
-    void TouchTree() { (sceneRoot_ != nullptr ? sceneRoot_ : this)->treeVersion_ += 1; }
+    // A scene graph counts, for every kind of component, the changes that can add, drop or
+    // reorder the nodes carrying one: a component attached or removed, a node carrying one
+    // moved to another parent or freed. A pass keeps its list of nodes until the counts of
+    // the kinds it works on change. Kinds share the counters of their bucket.
+    static constexpr std::size_t kTypeBuckets = 64;
+    static std::size_t TypeBucket(ComponentTypeId type) {
+        return (reinterpret_cast<std::uintptr_t>(type) >> 4) % kTypeBuckets;
+    }
 
     // The component of type T, or nullptr.
     template <class T>
@@ -142,6 +145,12 @@ class SceneNode {
     void AttachComponent(ComponentTypeId type, std::unique_ptr<NodeComponent> component);
     bool RemoveComponent(ComponentTypeId type);
 
+    // Counts a change of the node's place for every kind of component in its subtree.
+    void CountSubtreeChange();
+    void CountChange(ComponentTypeId type) {
+        if (typeChanges_ != nullptr)
+            ++typeChanges_[TypeBucket(type)];
+    }
     void MarkDirty();
     void Recompute() const;
     void DetachFromParent();
@@ -166,7 +175,9 @@ class SceneNode {
 
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    std::uint64_t treeVersion_ = 0;
+    // The scene graph's change counters, one per bucket of component kinds; none for a node
+    // made outside a graph.
+    std::uint64_t* typeChanges_ = nullptr;
 
     std::vector<ComponentSlot> components_;
 };
