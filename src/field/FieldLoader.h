@@ -31,7 +31,8 @@ class FieldLoader final : public IFieldLoader {
   private:
     IGridCreator& gridCreator_;
     ISaveFieldController& saveFieldController_;
-    ISaveStartLevelDataController& saveStartLevelDataController_;
+    // Handed in with the field services, though the field is built from the field save alone.
+    [[maybe_unused]] ISaveStartLevelDataController& saveStartLevelDataController_;
     IPropsManager& propsManager_;
     IRailManager& railManager_;
     IPlayFieldCreator& playFieldCreator_;

@@ -177,8 +177,7 @@ TEST_F(ZombieFixture, ABossIgnoresTheWaveScale) {
 // A fabric that makes zombies on free nodes and counts them.
 class CountingFabric final : public IEnemyFabric {
   public:
-    explicit CountingFabric(SceneGraph& scene)
-        : scene_(scene), zombieTemplate_(scene, {}, random_) {}
+    explicit CountingFabric(SceneGraph& scene) : zombieTemplate_(scene, {}, random_) {}
     std::unique_ptr<IEnemy> CreateEnemy(IEnemyController& controller) override {
         ++made;
         return std::make_unique<ZombieEnemy>(zombieTemplate_.Instantiate(), controller, random_);
@@ -186,7 +185,6 @@ class CountingFabric final : public IEnemyFabric {
     int made = 0;
 
   private:
-    SceneGraph& scene_;
     Random random_;
     ZombieTemplate zombieTemplate_;
 };
