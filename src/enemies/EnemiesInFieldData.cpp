@@ -1,5 +1,8 @@
 #include "enemies/EnemiesInFieldData.h"
 
+#include "persistence/SaveBounds.h"
+#include "platform/JsonRules.h"
+
 namespace rr {
 
 void to_json(Json& j, const EnemiesInFieldData& v) {
@@ -7,7 +10,7 @@ void to_json(Json& j, const EnemiesInFieldData& v) {
 }
 
 void from_json(const Json& j, EnemiesInFieldData& v) {
-    v.enemiesInField = j.value("enemiesInField", std::vector<EnemyInfo>{});
+    v.enemiesInField = ReadList<EnemyInfo>(j, "enemiesInField", SaveBounds::kMaxEnemiesInField);
 }
 
 }  // namespace rr

@@ -1,5 +1,8 @@
 #include "enemies/EnemyInfo.h"
 
+#include "persistence/SaveBounds.h"
+#include "platform/JsonRules.h"
+
 namespace rr {
 
 void to_json(Json& j, const EnemyInfo& v) {
@@ -11,11 +14,11 @@ void to_json(Json& j, const EnemyInfo& v) {
 }
 
 void from_json(const Json& j, EnemyInfo& v) {
-    v.index = j.value("index", Int2{0, 0});
-    v.pose = j.value("pose", Vec3{0.0f, 0.0f, 0.0f});
-    v.endPose = j.value("endPose", Vec3{0.0f, 0.0f, 0.0f});
-    v.fakeWave = j.value("fakeWave", 0);
-    v.isboss = j.value("isboss", false);
+    v.index = ReadMember(j, "index", Int2{0, 0});
+    v.pose = ReadMember(j, "pose", Vec3{0.0f, 0.0f, 0.0f});
+    v.endPose = ReadMember(j, "endPose", Vec3{0.0f, 0.0f, 0.0f});
+    v.fakeWave = ReadMemberInRange<std::int32_t>(j, "fakeWave", 0, 0, SaveBounds::kMaxWave);
+    v.isboss = ReadMember(j, "isboss", false);
 }
 
 }  // namespace rr

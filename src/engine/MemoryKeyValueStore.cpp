@@ -8,6 +8,14 @@ bool MemoryKeyValueStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+StoredKind MemoryKeyValueStore::KindOf(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        return StoredKind::Missing;
+    return std::holds_alternative<std::int32_t>(it->second) ? StoredKind::Integer
+                                                            : StoredKind::Text;
+}
+
 std::int32_t MemoryKeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end())

@@ -17,6 +17,7 @@ namespace rr {
 class MemoryKeyValueStore final : public IKeyValueStore {
   public:
     bool HasKey(std::string_view key) const override;
+    StoredKind KindOf(std::string_view key) const override;
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override;
     void SetInt(std::string_view key, std::int32_t value) override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;

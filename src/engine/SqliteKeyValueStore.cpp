@@ -226,6 +226,30 @@ bool SqliteKeyValueStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
+StoredKind SqliteKeyValueStore::KindOf(std::string_view key) const {
+    StatementScope scope(get_);
+    BindText(get_, 1, key);
+    const int rc = sqlite3_step(get_);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            ReportError("reading", key);
+        return StoredKind::Missing;
+    }
+    switch (sqlite3_column_type(get_, 0)) {
+        case SQLITE_TEXT:
+            return StoredKind::Text;
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(get_, 0);
+            return value < std::numeric_limits<std::int32_t>::min() ||
+                           value > std::numeric_limits<std::int32_t>::max()
+                       ? StoredKind::Other
+                       : StoredKind::Integer;
+        }
+        default:
+            return StoredKind::Other;
+    }
+}
+
 std::int32_t SqliteKeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
     StatementScope scope(get_);
     BindText(get_, 1, key);
@@ -264,8 +288,14 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_vie
             ReportError("reading", key);
         return std::string(fallback);
     }
-    if (sqlite3_column_type(get_, 0) != SQLITE_TEXT)
-        return std::string(fallback);
+    if (sqlite3_column_type(get_, 0) == SQLITE_INTEGER) {
+        // An integer past 32 bits is no integer of this store: its text keeps it.
+        const sqlite3_int64 value = sqlite3_column_int64(get_, 0);
+        if (value >= std::numeric_limits<std::int32_t>::min() &&
+            value <= std::numeric_limits<std::int32_t>::max()) {
+            return std::string(fallback);
+        }
+    }
     return ColumnText(get_, 0);
 }
 

@@ -1,12 +1,15 @@
 #include "field/FieldSaveData.h"
 
 #include "field/StoredTextReading.h"
+#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
 #include "platform/StoredJson.h"
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace rr {
@@ -15,8 +18,8 @@ namespace {
 
 // The lists of a text, written back into a record's own members.
 template <typename T>
-void ReadListInto(const Json& j, const char* name, std::vector<T>& out) {
-    out = ReadList<T>(j, name);
+void ReadListInto(const Json& j, const char* name, std::vector<T>& out, std::size_t maxCount) {
+    out = ReadList<T>(j, name, maxCount);
 }
 
 // Keeps the first record of every cell: the change operations only ever find the
@@ -65,7 +68,50 @@ std::string FindOutsideIndex(const FieldSaveData& data) {
     return found;
 }
 
+std::string CellText(Int2 i) {
+    return fmt::format("({}, {})", i.x, i.y);
+}
+
 }  // namespace
+
+std::string FindBrokenLoop(const CellsData& cells) {
+    const auto& rails = cells.rails;
+    if (rails.size() < 4)
+        return fmt::format("the loop has {} rails; a closed loop needs at least 4", rails.size());
+    std::unordered_map<Int2, std::size_t> byCell;
+    for (std::size_t i = 0; i < rails.size(); ++i) {
+        if (!byCell.emplace(rails[i].index, i).second)
+            return fmt::format("two rails lie on {}", CellText(rails[i].index));
+    }
+    // Walk the loop by its next links, at most once round: every rail must be met.
+    std::size_t at = 0;
+    std::size_t walked = 0;
+    do {
+        const RailSaveData& r = rails[at];
+        const auto next = byCell.find(r.NextNeighborIndex);
+        if (next == byCell.end())
+            return fmt::format("the rail on {} names {} as next, which holds no rail",
+                               CellText(r.index), CellText(r.NextNeighborIndex));
+        if (std::abs(r.index.x - r.NextNeighborIndex.x) +
+                std::abs(r.index.y - r.NextNeighborIndex.y) !=
+            1)
+            return fmt::format("the rail on {} names {} as next, which is not beside it",
+                               CellText(r.index), CellText(r.NextNeighborIndex));
+        if (rails[next->second].PrevNeighborIndex != r.index)
+            return fmt::format(
+                "the rail on {} names {} as next, but that rail names {} as previous",
+                CellText(r.index), CellText(r.NextNeighborIndex),
+                CellText(rails[next->second].PrevNeighborIndex));
+        at = next->second;
+        ++walked;
+    } while (at != 0 && walked < rails.size());
+    if (at != 0 || walked != rails.size())
+        return fmt::format(
+            "the rails are not one closed loop: walking from {} returns after {} of "
+            "{} rails",
+            CellText(rails[0].index), walked, rails.size());
+    return {};
+}
 
 void to_json(Json& j, const RailSaveData& v) {
     j = Json{{"index", v.index},
@@ -85,7 +131,8 @@ void to_json(Json& j, const BorderSaveData& v) {
 
 void from_json(const Json& j, BorderSaveData& v) {
     v.index = ReadMember(j, "index", Int2{});
-    v.enemyCount = ReadMember<std::int32_t>(j, "enemyCount", 0);
+    v.enemyCount =
+        ReadMemberInRange<std::int32_t>(j, "enemyCount", 0, 0, SaveBounds::kMaxBorderEnemies);
 }
 
 void to_json(Json& j, const CellsData& v) {
@@ -94,10 +141,13 @@ void to_json(Json& j, const CellsData& v) {
 }
 
 void from_json(const Json& j, CellsData& v) {
-    ReadListInto(j, "fakes", v.fakes);
-    ReadListInto(j, "pendings", v.pendings);
-    ReadListInto(j, "rails", v.rails);
-    ReadListInto(j, "bordrs", v.bordrs);
+    // No list can hold more records than the largest grid has cells.
+    constexpr auto kMaxCells =
+        static_cast<std::size_t>(SaveBounds::kMaxGridSize) * SaveBounds::kMaxGridSize;
+    ReadListInto(j, "fakes", v.fakes, kMaxCells);
+    ReadListInto(j, "pendings", v.pendings, kMaxCells);
+    ReadListInto(j, "rails", v.rails, kMaxCells);
+    ReadListInto(j, "bordrs", v.bordrs, kMaxCells);
 }
 
 void to_json(Json& j, const FieldProperty& v) {
@@ -110,9 +160,13 @@ void to_json(Json& j, const FieldProperty& v) {
 
 void from_json(const Json& j, FieldProperty& v) {
     const FieldProperty defaults;
-    v.GridsizeX = ReadMember<std::int32_t>(j, "GridsizeX", defaults.GridsizeX);
-    v.GridsizeY = ReadMember<std::int32_t>(j, "GridsizeY", defaults.GridsizeY);
+    // A grid is allocated cell by cell, so its size is bounded before anything is built.
+    v.GridsizeX = ReadMemberInRange<std::int32_t>(j, "GridsizeX", defaults.GridsizeX, 1,
+                                                  SaveBounds::kMaxGridSize);
+    v.GridsizeY = ReadMemberInRange<std::int32_t>(j, "GridsizeY", defaults.GridsizeY, 1,
+                                                  SaveBounds::kMaxGridSize);
     v.CellSize = ReadMember<float>(j, "CellSize", defaults.CellSize);
+    RequireInRange("CellSize", v.CellSize, SaveBounds::kMinCellSize, SaveBounds::kMaxCellSize);
     v.StartPose = ReadMember<Vec2>(j, "StartPose", defaults.StartPose);
     v.offset = ReadMember<Vec2>(j, "offset", defaults.offset);
 }

@@ -46,6 +46,11 @@ FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view so
 std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
                               std::vector<std::string>* warnings);
 
+// Why the rails of cells are not one closed loop the train can run on (fewer than
+// four, two on one cell, a link to a cell without a rail or not beside it, links that
+// do not agree both ways, more than one loop), or an empty text when they are.
+std::string FindBrokenLoop(const CellsData& cells);
+
 // The stored text of a field.
 std::string SerializeFieldSaveData(const FieldSaveData& data);
 

@@ -53,6 +53,10 @@ void SaveFieldDataController::LoadData() {
     std::vector<std::string> warnings;
     if (fault.empty())
         fault = MendFieldSaveData(*data, _saveKey, &warnings);
+    // A field that parses but has no loop to run on would leave the game without a
+    // train; it is corrupt like a text that does not parse, and the level restarts.
+    if (fault.empty())
+        fault = FindBrokenLoop(data->CellsData);
     if (!fault.empty()) {
         StoredJson::KeepCorrupt(_store, _saveKey, _log, fault);
         return;

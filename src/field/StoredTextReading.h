@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BoundedJsonReader.h"
 #include "platform/Json.h"
 
 namespace rr::stored_text {
@@ -17,7 +18,7 @@ std::shared_ptr<T> Parse(std::string_view text, std::string_view source, const c
                          std::string& error) {
     auto data = std::make_shared<T>();
     try {
-        Json::parse(text.begin(), text.end()).get_to(*data);
+        BoundedJsonReader::Parse(text).get_to(*data);
     } catch (const std::exception& e) {
         error = fmt::format("{}: the {} text does not parse: {}", source, what, e.what());
         return nullptr;

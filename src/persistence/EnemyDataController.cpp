@@ -5,6 +5,7 @@
 
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
+#include "platform/BoundedJsonReader.h"
 #include "platform/StoredJson.h"
 
 namespace rr {
@@ -33,10 +34,12 @@ void EnemyDataController::LoadData(const std::string& text) {
         return;
     auto record = std::make_shared<EnemiesInFieldData>();
     try {
-        Json::parse(text).get_to(*record);
+        BoundedJsonReader::Parse(text).get_to(*record);
     } catch (const std::exception& e) {
         // The slot has checked that the text parses; one of another shape counts as absent.
         StoredJson::KeepCorrupt(_store, _enemiesSlot.saveKey, _log, e.what());
+        // The slot must not save the text it was refused back: it holds the empty record.
+        HandTextToSlot();
         return;
     }
     EnemiesData_ = std::move(record);

@@ -1,8 +1,8 @@
 #include "persistence/GameSaveController.h"
 
-#include <algorithm>
 #include <limits>
 
+#include "persistence/SaveBounds.h"
 #include "platform/StoredJson.h"
 
 namespace rr {
@@ -27,11 +27,12 @@ std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
         if (!type)
             continue;  // a currency this build does not know
         const Json& v = it.value();
-        if (!v.is_number_integer() ||
-            v.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
+        // Gold never goes below 0 in play; a stored negative amount is damage.
+        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
             v.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
             StoredJson::KeepCorrupt(store_, currencyKey, log_,
-                                    it.key() + " is not a 32-bit whole number");
+                                    "member \"" + it.key() + "\" is " + v.dump() +
+                                        ", expected a whole number from 0 to 2147483647");
             return std::nullopt;
         }
         map[*type] = v.get<std::int32_t>();
@@ -40,10 +41,11 @@ std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
 }
 
 void GameSaveController::Load() {
-    waveValues_ = store_.GetInt(WaveKey, 0);
-    levelValue_ = store_.GetInt(LevelKey, 0);
-    completetutor_ = store_.GetInt(TutorKey, 0);
-    roundValue_ = std::max(store_.GetInt(RoundKey, 0), 0);
+    waveValues_ = StoredJson::LoadInt(store_, WaveKey, log_, 0, SaveBounds::kMaxWave).value_or(0);
+    levelValue_ = StoredJson::LoadInt(store_, LevelKey, log_, 0, SaveBounds::kMaxLevel).value_or(0);
+    completetutor_ =
+        StoredJson::LoadInt(store_, TutorKey, log_, 0, SaveBounds::kMaxTutor).value_or(0);
+    roundValue_ = StoredJson::LoadInt(store_, RoundKey, log_, 0, SaveBounds::kMaxLevel).value_or(0);
     std::optional<CurrencyMap> currency = ReadCurrency();
     if (currency)
         currencyValues_ = *currency;

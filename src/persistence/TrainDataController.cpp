@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/BoundedJsonReader.h"
 #include "platform/StoredJson.h"
 
 namespace rr {
@@ -15,7 +16,7 @@ std::optional<T> ReadSlotRecord(const std::string& text, const StringSaveSlot& s
                                 IKeyValueStore& store, ILog& log) {
     try {
         T record{};
-        Json::parse(text).get_to(record);
+        BoundedJsonReader::Parse(text).get_to(record);
         return record;
     } catch (const std::exception& e) {
         StoredJson::KeepCorrupt(store, slot.saveKey, log, e.what());
@@ -50,15 +51,22 @@ void TrainDataController::OnDataLoaded(const std::string& save) {
     _log.Info("ON DATA LOADED TRAIN 2 " + save);
     if (save.empty())
         return;
-    if (auto record = ReadSlotRecord<TrainSaveData>(save, _trainSlot, _store, _log))
+    if (auto record = ReadSlotRecord<TrainSaveData>(save, _trainSlot, _store, _log)) {
         TrainData_ = std::move(*record);
+    } else {
+        // The slot must not save the text it was refused back: it holds the record in use.
+        _trainSlot.UpdateData(StoredJson::ToText(Json(TrainData_)));
+    }
 }
 
 void TrainDataController::OnUpdadeDataLoaded(const std::string& save) {
     if (save.empty())
         return;
-    if (auto record = ReadSlotRecord<UpgradeSaveData>(save, _upgradeSlot, _store, _log))
+    if (auto record = ReadSlotRecord<UpgradeSaveData>(save, _upgradeSlot, _store, _log)) {
         upgradeData_ = std::move(*record);
+    } else {
+        _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
+    }
 }
 
 void TrainDataController::OnFieldLoaded(bool newLevel) {

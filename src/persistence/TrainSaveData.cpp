@@ -1,5 +1,8 @@
 #include "persistence/TrainSaveData.h"
 
+#include <string>
+
+#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
 
 namespace rr {
@@ -9,9 +12,14 @@ void to_json(Json& j, const TrainSaveData& v) {
 }
 
 void from_json(const Json& j, TrainSaveData& v) {
-    v.carrages = ReadList<std::int32_t>(j, "carrages");
+    v.carrages = ReadList<std::int32_t>(j, "carrages", SaveBounds::kMaxCarriages);
+    for (std::size_t i = 0; i < v.carrages.size(); ++i) {
+        RequireInRange("carrages[" + std::to_string(i) + "]", v.carrages[i], 0,
+                       SaveBounds::kMaxCarriageLevel);
+    }
     v.trainPose = ReadMember(j, "trainPose", Int2{0, 0});
     v.t = ReadMember(j, "t", 0.0f);
+    RequireInRange("t", v.t, 0.0f, 1.0f);
 }
 
 }  // namespace rr

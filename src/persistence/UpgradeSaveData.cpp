@@ -1,5 +1,6 @@
 #include "persistence/UpgradeSaveData.h"
 
+#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
 
 namespace rr {
@@ -12,8 +13,17 @@ void from_json(const Json& j, UpgradeSaveData& v) {
     if (!j.is_object())
         throw JsonShapeError("the upgrade record must be a JSON object");
     const auto it = j.find("stats");
-    if (it != j.end() && !it->is_null())
-        EnumMapFromJson(*it, v.stats, kStatTypeNames);
+    if (it != j.end() && !it->is_null()) {
+        try {
+            EnumMapFromJson(*it, v.stats, kStatTypeNames);
+            for (const auto& [type, level] : v.stats) {
+                if (const auto name = EnumToName(type, kStatTypeNames))
+                    RequireInRange(*name, level, 0, SaveBounds::kMaxUpgradeLevel);
+            }
+        } catch (const JsonShapeError& e) {
+            throw e.Within("stats");
+        }
+    }
 }
 
 }  // namespace rr

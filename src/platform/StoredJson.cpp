@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/BoundedJsonReader.h"
+
 namespace rr {
 
 namespace {
@@ -16,17 +18,32 @@ const char* KindName(StoredJson::Kind kind) {
 
 }  // namespace
 
+std::string StoredJson::CopyKey(std::string_view key, int n) {
+    std::string copy = std::string(key) + ".corrupt";
+    if (n > 0)
+        copy += "." + std::to_string(n);
+    return copy;
+}
+
 std::optional<Json> StoredJson::Load(IKeyValueStore& store, std::string_view key, ILog& log,
                                      Kind kind) {
-    if (!store.HasKey(key))
+    const StoredKind stored = store.KindOf(key);
+    if (stored == StoredKind::Missing)
         return std::nullopt;
+    if (stored != StoredKind::Text) {
+        KeepCorrupt(store, key, log, "it is not a text");
+        return std::nullopt;
+    }
     const std::string text = store.GetString(key);
     if (IsBlank(text))
         return std::nullopt;
     Json json;
     try {
-        json = Json::parse(text);
+        json = BoundedJsonReader::Parse(text);
     } catch (const Json::exception& e) {
+        KeepCorrupt(store, key, log, e.what());
+        return std::nullopt;
+    } catch (const JsonBoundsError& e) {
         KeepCorrupt(store, key, log, e.what());
         return std::nullopt;
     }
@@ -50,12 +67,77 @@ void StoredJson::Save(IKeyValueStore& store, std::string_view key, const Json& j
     store.SetString(key, ToText(json));
 }
 
+std::optional<std::int32_t> StoredJson::LoadInt(IKeyValueStore& store, std::string_view key,
+                                                ILog& log, std::int32_t min, std::int32_t max) {
+    switch (store.KindOf(key)) {
+        case StoredKind::Missing:
+            return std::nullopt;
+        case StoredKind::Integer:
+            break;
+        case StoredKind::Text:
+            KeepCorrupt(store, key, log,
+                        fmt::format("it is the text \"{}\", expected a whole number",
+                                    store.GetString(key)));
+            return std::nullopt;
+        case StoredKind::Other:
+            KeepCorrupt(store, key, log,
+                        fmt::format("it is {}, expected a whole number from {} to {}",
+                                    store.GetString(key), min, max));
+            return std::nullopt;
+    }
+    const std::int32_t value = store.GetInt(key);
+    if (value < min || value > max) {
+        KeepCorrupt(
+            store, key, log,
+            fmt::format("it is {}, expected a whole number from {} to {}", value, min, max));
+        return std::nullopt;
+    }
+    return value;
+}
+
+namespace {
+
+// The value under from written under to, of the same kind; a missing one removes to.
+void CopyValue(IKeyValueStore& store, std::string_view from, std::string_view to) {
+    switch (store.KindOf(from)) {
+        case StoredKind::Missing:
+            store.DeleteKey(to);
+            break;
+        case StoredKind::Integer:
+            store.SetInt(to, store.GetInt(from));
+            break;
+        case StoredKind::Text:
+        case StoredKind::Other:
+            store.SetString(to, store.GetString(from));
+            break;
+    }
+}
+
+bool SameValue(const IKeyValueStore& store, std::string_view a, std::string_view b) {
+    const StoredKind kind = store.KindOf(a);
+    if (kind == StoredKind::Missing || kind != store.KindOf(b))
+        return false;
+    if (kind == StoredKind::Integer)
+        return store.GetInt(a) == store.GetInt(b);
+    return store.GetString(a) == store.GetString(b);
+}
+
+}  // namespace
+
 void StoredJson::KeepCorrupt(IKeyValueStore& store, std::string_view key, ILog& log,
                              std::string_view reason) {
-    const std::string copyKey = std::string(key) + ".corrupt";
-    store.SetString(copyKey, store.GetString(key));
-    log.Error(fmt::format("Stored text \"{}\" cannot be read ({}); kept a copy under \"{}\"", key,
-                          reason, copyKey));
+    const std::string newest = CopyKey(key, 0);
+    if (!SameValue(store, key, newest)) {
+        // All moves land together, so a kill halfway never leaves two copies of one value
+        // in place of an older one.
+        store.Transaction([&] {
+            for (int n = kKeptCopies - 1; n > 0; --n)
+                CopyValue(store, CopyKey(key, n - 1), CopyKey(key, n));
+            CopyValue(store, key, newest);
+        });
+    }
+    log.Error(fmt::format("Stored value \"{}\" cannot be read ({}); kept a copy under \"{}\"", key,
+                          reason, newest));
 }
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -11,12 +12,24 @@
 
 namespace rr {
 
-// Loading and saving the JSON texts of the save slots. A text that cannot be
-// read is never silently lost: it is logged, copied under "<key>.corrupt" and
+// Loading and saving the JSON texts and whole numbers of the save slots. A value
+// that cannot be read (a text that does not parse or is past the reader's bounds,
+// a value of the wrong kind, a number the game cannot play) is never silently
+// lost: it is logged in one line naming the key and the member, copied aside and
 // treated as absent, so the game starts and the next save does not destroy the
 // only copy.
+//
+// The copies of a key are "<key>.corrupt" (the newest), "<key>.corrupt.1" and
+// "<key>.corrupt.2" (the oldest): a new copy moves the older ones down and the
+// oldest of the three is dropped. The same value found again (a start that ends
+// before the next save) is not copied twice.
 class StoredJson {
   public:
+    static constexpr int kKeptCopies = 3;
+
+    // The name of the n-th copy of key, 0 the newest.
+    static std::string CopyKey(std::string_view key, int n);
+
     // The JSON kind a slot's text must have.
     enum class Kind { Object, Array, Any };
 
@@ -42,13 +55,18 @@ class StoredJson {
         return record;
     }
 
+    // The whole number under key, or nothing when the key is missing. A value that
+    // is not a whole number, or lies outside [min, max], is corrupt.
+    static std::optional<std::int32_t> LoadInt(IKeyValueStore& store, std::string_view key,
+                                               ILog& log, std::int32_t min, std::int32_t max);
+
     // The text for json; text that is not valid UTF-8 is replaced rather than
     // throwing, so a save never fails on a stray byte.
     static std::string ToText(const Json& json);
     static void Save(IKeyValueStore& store, std::string_view key, const Json& json);
 
-    // Logs one error line naming key and why, and copies the text under key to
-    // "<key>.corrupt". For slots that parse their texts themselves.
+    // Logs one error line naming key and why, and copies the value under key
+    // aside as "<key>.corrupt". For slots that check their values themselves.
     static void KeepCorrupt(IKeyValueStore& store, std::string_view key, ILog& log,
                             std::string_view reason);
 };

@@ -5,14 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/BoundedJsonReader.h"
+
 namespace rr {
 
 Json StrictJsonReader::Parse(const std::string& file, std::string_view text) {
     try {
-        return Json::parse(text.begin(), text.end());
+        return BoundedJsonReader::Parse(text);
     } catch (const Json::parse_error& e) {
         throw AssetErrorException(
             AssetError{file, "", std::string("not valid JSON (") + e.what() + ")"});
+    } catch (const JsonBoundsError& e) {
+        throw AssetErrorException(AssetError{file, "", std::string("refused: ") + e.what()});
     }
 }
 

@@ -99,6 +99,16 @@ TEST_P(KeyValueStoreTest, KeysHoldOneKindAndFallBackOtherwise) {
     EXPECT_EQ(store->GetInt("Wave", 7), 7);
 }
 
+TEST_P(KeyValueStoreTest, KindOfTellsWhatAKeyHolds) {
+    EXPECT_EQ(store->KindOf("Level"), StoredKind::Missing);
+    store->SetInt("Level", 3);
+    EXPECT_EQ(store->KindOf("Level"), StoredKind::Integer);
+    store->SetString("Level", "3");
+    EXPECT_EQ(store->KindOf("Level"), StoredKind::Text);
+    store->DeleteKey("Level");
+    EXPECT_EQ(store->KindOf("Level"), StoredKind::Missing);
+}
+
 TEST_P(KeyValueStoreTest, OddKeysAndTextsRoundTripAndListSorted) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "empty key"},
@@ -236,6 +246,36 @@ TEST(SqliteKeyValueStoreTest, SecondProcessSeesOnlyCommittedSaves) {
         EXPECT_EQ(ReadInSecondProcess(db, folder.path() / "during.txt"), "{\"Gold\":1}");
     }));
     EXPECT_EQ(ReadInSecondProcess(db, folder.path() / "after.txt"), "{\"Gold\":2}");
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+// A file written by hand or by another program can hold what this store never writes:
+// those values are of another kind, and their text keeps them.
+TEST(SqliteKeyValueStoreTest, ValuesOfOtherKindsAreToldApartAndReadAsText) {
+    TempFolder folder;
+    CapturingLog log;
+    const fs::path path = folder.path() / "save.db";
+    ASSERT_TRUE(SqliteKeyValueStore::Open(path, log));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO kv VALUES ('Level', '3'), ('Wave', 2.5), "
+                           "('Tutor', 4294967296), ('TrainData', x'00ff')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto opened = SqliteKeyValueStore::Open(path, log);
+    ASSERT_TRUE(opened);
+    SqliteKeyValueStore& store = *opened.store;
+    EXPECT_EQ(store.KindOf("Level"), StoredKind::Text);
+    EXPECT_EQ(store.GetInt("Level", -1), -1);
+    EXPECT_EQ(store.KindOf("Wave"), StoredKind::Other);
+    EXPECT_EQ(store.GetString("Wave"), "2.5");
+    EXPECT_EQ(store.KindOf("Tutor"), StoredKind::Other);
+    EXPECT_EQ(store.GetInt("Tutor", -1), -1);
+    EXPECT_EQ(store.GetString("Tutor"), "4294967296");
+    EXPECT_EQ(store.KindOf("TrainData"), StoredKind::Other);
+    EXPECT_EQ(store.GetString("TrainData"), std::string("\0\xff", 2));
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 

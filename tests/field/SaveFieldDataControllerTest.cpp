@@ -19,6 +19,23 @@ FieldSaveDataPtr EmptyField() {
     return std::make_shared<FieldSaveData>(std::make_shared<FieldProperty>(), CellsData{});
 }
 
+// The smallest loop: round the four cells from (1, 1) to (2, 2).
+std::vector<RailSaveData> SquareLoop() {
+    return {{{1, 1}, {2, 1}, {1, 2}},
+            {{2, 1}, {2, 2}, {1, 1}},
+            {{2, 2}, {1, 2}, {2, 1}},
+            {{1, 2}, {1, 1}, {2, 2}}};
+}
+
+// The text of a 4 x 4 field round SquareLoop with its rail records changed by change.
+template <typename Change>
+std::string LoopFieldText(Change change) {
+    FieldSaveData field(std::make_shared<FieldProperty>(4, 4, 1.0f, Vec2{}, Vec2{}), CellsData{});
+    field.CellsData.rails = SquareLoop();
+    change(field.CellsData.rails);
+    return SerializeFieldSaveData(field);
+}
+
 // The game's controller, (true, true), over an empty field held in memory.
 struct SaveFieldFixture : testing::Test {
     SaveFieldFixture() { controller.SetSaveFieldData(EmptyField()); }
@@ -153,6 +170,7 @@ TEST(SaveFieldDataController, LoadsTheStoredField) {
     CapturingLog log;
     FieldSaveData saved(std::make_shared<FieldProperty>(3, 3, 1.0f, Vec2{}, Vec2{}), CellsData{});
     saved.CellsData.bordrs = {{{2, 1}, 6}};
+    saved.CellsData.rails = SquareLoop();
     store.SetString("fieldProgress", SerializeFieldSaveData(saved));
 
     SaveFieldDataController controller(true, true, store, log);
@@ -170,8 +188,18 @@ TEST(SaveFieldDataController, AbsentOrUnreadableSlotMeansANewGame) {
         const char* name;
         const char* text;  // nullptr: no slot
     };
+    using Rails = std::vector<RailSaveData>;
+    const std::string removed = LoopFieldText([](Rails& r) { r.pop_back(); });
+    const std::string noRail = LoopFieldText([](Rails& r) { r[2].NextNeighborIndex = {3, 2}; });
+    const std::string oneWay = LoopFieldText([](Rails& r) { r[1].PrevNeighborIndex = {2, 2}; });
+    const std::string noRails = LoopFieldText([](Rails& r) { r.clear(); });
     const Case cases[] = {
         {"no slot", nullptr},
+        // Fields that parse but give the train no closed loop to run on.
+        {"a rail record removed", removed.c_str()},
+        {"a link to a cell without a rail", noRail.c_str()},
+        {"links that do not agree", oneWay.c_str()},
+        {"no rails", noRails.c_str()},
         {"cut short", R"({"fieldProperty":{"GridsizeX":3)"},
         {"not a field", R"("hello")"},
         {"cell outside",
@@ -207,9 +235,10 @@ TEST(SaveFieldDataController, AbsentOrUnreadableSlotMeansANewGame) {
 TEST(SaveFieldDataController, LogsDuplicateRecordsItDrops) {
     MemoryKeyValueStore store;
     CapturingLog log;
-    store.SetString(
-        "fieldProgress",
-        R"({"fieldProperty":{"GridsizeX":2,"GridsizeY":2},"CellsData":{"fakes":[{"x":1,"y":1},{"x":1,"y":1}]}})");
+    FieldSaveData saved(std::make_shared<FieldProperty>(4, 4, 1.0f, Vec2{}, Vec2{}), CellsData{});
+    saved.CellsData.rails = SquareLoop();
+    saved.CellsData.fakes = {{1, 1}, {1, 1}};
+    store.SetString("fieldProgress", SerializeFieldSaveData(saved));
     SaveFieldDataController controller(true, true, store, log);
     controller.LoadData();
     ASSERT_NE(controller.SaveFieldData(), nullptr);

@@ -102,6 +102,48 @@ TEST(JsonRulesTest, WrongKindsThrowInsteadOfReadingAsDefaults) {
     }
 }
 
+// Numbers the parser would wrap or convert with undefined results are faults that
+// name the member, down through the records and lists that hold it.
+TEST(JsonRulesTest, NumbersOutsideTheirTypeAreFaultsNamingTheMember) {
+    struct Case {
+        const char* text;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"carrages":[1,4294967297]})", "carrages[1]"},
+        {R"({"carrages":[1,-2147483649]})", "carrages[1]"},
+        {R"({"carrages":[0,1.5]})", "carrages[1]"},
+        {R"({"carrages":[18446744073709551615]})", "carrages[0]"},
+        {R"({"t":1e300})", "t"},
+        {R"({"t":true})", "t"},
+        {R"({"trainPose":{"x":1e300,"y":0}})", "trainPose"},
+        {R"({"trainPose":{"x":2.5,"y":0}})", "trainPose"},
+        {R"({"stats":{"Speed":1e10}})", "Speed"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Json::parse(c.text).get<Record>();
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const JsonShapeError& e) {
+            EXPECT_EQ(e.member, c.member) << c.text << ": " << e.what();
+        }
+    }
+}
+
+TEST(JsonRulesTest, RangedMembersAndNestedPaths) {
+    const Json j = Json::parse(R"({"level":41,"rails":[{"index":{"x":1,"y":2}},{"index":3}]})");
+    EXPECT_EQ(ReadMemberInRange<std::int32_t>(j, "level", 0, 0, 41), 41);
+    EXPECT_EQ(ReadMemberInRange<std::int32_t>(j, "missing", 7, 0, 41), 7);
+    try {
+        ReadMemberInRange<std::int32_t>(j, "level", 0, 0, 40);
+        ADD_FAILURE() << "41 was read as an upgrade level";
+    } catch (const JsonShapeError& e) {
+        EXPECT_STREQ(e.what(), "member \"level\" is 41, expected 0 to 40");
+    }
+    const JsonShapeError inner("index", "must be an object");
+    EXPECT_EQ(inner.Within("rails[1]").Within("CellsData").member, "CellsData.rails[1].index");
+}
+
 TEST(JsonRulesTest, EnumNamesBothWays) {
     EXPECT_EQ(EnumToName(Stat::Merge, kStatNames), "Merge");
     EXPECT_EQ(EnumToName(static_cast<Stat>(42), kStatNames), std::nullopt);

@@ -32,12 +32,54 @@ TEST_F(StoredJsonTest, AbsentTextsLoadAsNothingWithoutComplaint) {
     store.SetString("empty", "");
     store.SetString("blank", " \n\t");
     store.SetString("null", "null");
-    store.SetInt("number slot", 4);
-    for (const char* key : {"missing", "empty", "blank", "null", "number slot"}) {
+    for (const char* key : {"missing", "empty", "blank", "null"}) {
         EXPECT_EQ(StoredJson::Load(store, key, log), std::nullopt) << key;
     }
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"blank", "empty", "null", "number slot"}));
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"blank", "empty", "null"}));
+}
+
+// A value of the wrong kind is corrupt like a text that does not parse: "Level" stored
+// as the text "3" must not read as level 0 without a word.
+TEST_F(StoredJsonTest, ValuesOfTheWrongKindOrRangeAreCorrupt) {
+    store.SetInt("TrainData", 4);
+    store.SetString("Level", "3");
+    store.SetInt("Wave", -1);
+    store.SetInt("Tutor", 2);
+    EXPECT_EQ(StoredJson::Load(store, "TrainData", log), std::nullopt);
+    EXPECT_EQ(StoredJson::LoadInt(store, "Level", log, 0, 100), std::nullopt);
+    EXPECT_EQ(StoredJson::LoadInt(store, "Wave", log, 0, 100), std::nullopt);
+    EXPECT_EQ(StoredJson::LoadInt(store, "Tutor", log, 0, 100), 2);
+    EXPECT_EQ(StoredJson::LoadInt(store, "missing", log, 0, 100), std::nullopt);
+    ASSERT_EQ(log.ErrorCount(), 3u);
+    EXPECT_EQ(log.lines[0].text,
+              "Stored value \"TrainData\" cannot be read (it is not a text); kept a copy under "
+              "\"TrainData.corrupt\"");
+    EXPECT_EQ(log.lines[1].text,
+              "Stored value \"Level\" cannot be read (it is the text \"3\", expected a whole "
+              "number); kept a copy under \"Level.corrupt\"");
+    EXPECT_NE(log.lines[2].text.find("it is -1, expected a whole number from 0 to 100"),
+              std::string::npos);
+    // Each copy keeps the value's own kind.
+    EXPECT_EQ(store.KindOf("TrainData.corrupt"), StoredKind::Integer);
+    EXPECT_EQ(store.GetInt("TrainData.corrupt"), 4);
+    EXPECT_EQ(store.GetString("Level.corrupt"), "3");
+    EXPECT_EQ(store.GetInt("Wave.corrupt"), -1);
+}
+
+// Copies never overwrite an older one: the newest three are kept, and the same value
+// found again on a later start is not copied twice.
+TEST_F(StoredJsonTest, CorruptCopiesRotateAndKeepTheLastThree) {
+    for (const char* text : {"{1", "{2", "{2", "{3", "{4"}) {
+        store.SetString("EnemiesData", text);
+        EXPECT_EQ(StoredJson::Load(store, "EnemiesData", log), std::nullopt);
+    }
+    EXPECT_EQ(log.ErrorCount(), 5u);
+    EXPECT_EQ(store.GetString("EnemiesData.corrupt"), "{4");
+    EXPECT_EQ(store.GetString("EnemiesData.corrupt.1"), "{3");
+    EXPECT_EQ(store.GetString("EnemiesData.corrupt.2"), "{2");
+    EXPECT_FALSE(store.HasKey("EnemiesData.corrupt.3"));
+    EXPECT_EQ(StoredJson::CopyKey("EnemiesData", 2), "EnemiesData.corrupt.2");
 }
 
 TEST_F(StoredJsonTest, GoodTextLoadsAsItsJson) {

@@ -13,6 +13,7 @@ namespace rr {
 class RecordingStore final : public IKeyValueStore {
   public:
     bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
+    StoredKind KindOf(std::string_view key) const override { return inner.KindOf(key); }
     std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
         return inner.GetInt(key, fallback);
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rr {
+
+// What a stored number may be for the game to play it. A value outside is corrupt
+// like a text that does not parse: one error line naming the key and the member, a
+// copy kept aside, the slot treated as absent. docs/assets.md lists the same bounds.
+struct SaveBounds {
+    // "Level" counts levels played, past the end of the list too; "Wave" is the wave
+    // within the level. Both stay far below where level * waves would overflow.
+    static constexpr std::int32_t kMaxLevel = 100000;
+    static constexpr std::int32_t kMaxWave = 1000;
+    // "Tutor" is 1 once the tutorial was done.
+    static constexpr std::int32_t kMaxTutor = 1;
+    // Every one of the four upgrades.
+    static constexpr std::int32_t kMaxUpgradeLevel = 40;
+    // Merging stops at this carriage level, and the train never grows past this count.
+    static constexpr std::int32_t kMaxCarriageLevel = 14;
+    static constexpr std::size_t kMaxCarriages = 12;
+    // Zombies a border cell still holds, and zombies on the field at once (twice the
+    // hundred the enemy controller ever puts in play).
+    static constexpr std::int32_t kMaxBorderEnemies = 10000;
+    static constexpr std::size_t kMaxEnemiesInField = 200;
+    // Cells along each side of the grid, and the side of one cell in world units.
+    static constexpr std::int32_t kMaxGridSize = 256;
+    static constexpr float kMinCellSize = 0.01f;
+    static constexpr float kMaxCellSize = 100.0f;
+};
+
+}  // namespace rr
