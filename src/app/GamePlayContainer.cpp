@@ -43,7 +43,7 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
         platform_.log);
     levelManager->Init(*levelVisualController, *levelDataSerializer,
                        *savesContainer._gameDataSaveManager, *fieldContainer.fieldLoader,
-                       *fieldContainer.propsManager, gameFocusController);
+                       *fieldContainer.propsManager, gameFocusController, SaveLoadController);
     currencyManager =
         std::make_unique<CurrencyManager>(*savesContainer._gameDataSaveManager, *levelManager);
     EnemyContainer->Init(fieldContainer, *currencyManager, *savesContainer.enemySaveController,

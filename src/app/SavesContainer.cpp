@@ -4,8 +4,9 @@ namespace rr {
 
 SavesContainer::SavesContainer(GameFocusController& gameFocusController,
                                const PlatformServices& platform) {
+    // A new field is not written by itself: the level start saves it with the rest.
     saveFieldController =
-        std::make_unique<SaveFieldDataController>(true, true, platform.store, platform.log);
+        std::make_unique<SaveFieldDataController>(true, false, platform.store, platform.log);
     saveStartLevelDataController = std::make_unique<SaveStartlevelDataController>();
     trainSaveDataController =
         std::make_unique<TrainSaveDataController>(platform.store, platform.log);

@@ -10,7 +10,9 @@ LevelManager::LevelManager(std::vector<LevelData> levels) : levels_(std::move(le
 void LevelManager::Init(ILevelVisualController& levelVisualController,
                         ILevelDataSerializer& levelDataSerializer,
                         IGameDataSaveManager& gameDataSaveManager, IFieldLoader& fieldLoader,
-                        IPropsManager& propsManager, GameFocusController& gameFocusController) {
+                        IPropsManager& propsManager, GameFocusController& gameFocusController,
+                        ISaveLoadController* saveLoadController) {
+    saveLoadController_ = saveLoadController;
     levelVisualController_ = &levelVisualController;
     levelDataSerializer_ = &levelDataSerializer;
     gameDataSaveManager_ = &gameDataSaveManager;
@@ -50,6 +52,11 @@ void LevelManager::StartLevel(bool newLevel) {
     fieldLoader_->LoadField();
     onFieldLoaded_.Raise(asset, newLevel);
     onLevelLoaded_.Raise();
+    // Every part of a new level's start (Level, Wave 0, the field, train, upgrades,
+    // zombies and gold) is in memory now and lands in one transaction: a kill at any
+    // moment leaves the old level's last save or the new level's start, never a mix.
+    if (newLevel && saveLoadController_ != nullptr)
+        saveLoadController_->SaveGame();
 }
 
 void LevelManager::NextLevel() {
@@ -61,8 +68,9 @@ void LevelManager::NextLevel() {
         ++round_;
         gameDataSaveManager_->UpdateRound(round_);
     }
-    StartLevel(true);
+    // The level number is set before the start, so the start's save holds it.
     gameDataSaveManager_->UpdateLevelData(zoneLevelCount_);
+    StartLevel(true);
 }
 
 }  // namespace rr

@@ -9,6 +9,7 @@
 #include "level/ILevelManager.h"
 #include "level/ILevelVisualController.h"
 #include "persistence/IGameDataSaveManager.h"
+#include "persistence/ISaveLoadController.h"
 #include "scenery/IPropsManager.h"
 
 namespace rr {
@@ -23,7 +24,8 @@ class LevelManager final : public ILevelManager {
     void Init(ILevelVisualController& levelVisualController,
               ILevelDataSerializer& levelDataSerializer, IGameDataSaveManager& gameDataSaveManager,
               IFieldLoader& fieldLoader, IPropsManager& propsManager,
-              GameFocusController& gameFocusController);
+              GameFocusController& gameFocusController,
+              ISaveLoadController* saveLoadController = nullptr);
 
     void StartLevel(bool newLevel) override;
     void CompleteLevel() override { onLevelComplete_.Raise(); }
@@ -52,6 +54,8 @@ class LevelManager final : public ILevelManager {
     IGameDataSaveManager* gameDataSaveManager_ = nullptr;
     IFieldLoader* fieldLoader_ = nullptr;
     IPropsManager* propsManager_ = nullptr;
+    // Writes a new level's whole start state at once; without it nothing is saved here.
+    ISaveLoadController* saveLoadController_ = nullptr;
     Event<bool> onLevelStartLoad_;
     Event<const LevelData&, bool> onFieldLoaded_;
     Event<> onLevelLoaded_;

@@ -9,6 +9,7 @@
 #include "engine/SqliteKeyValueStore.h"
 #include "engine/StorePaths.h"
 #include "main/SaveDump.h"
+#include "persistence/SaveFormat.h"
 
 namespace rr {
 
@@ -32,6 +33,12 @@ OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
     SaveLock::AcquireResult held = SaveLock::Acquire(opened.store->Path());
     if (!held) {
         std::fprintf(stderr, "railring: %s\n", held.error.c_str());
+        return result;
+    }
+    // A newer game's save is neither read nor written over (--new-game included).
+    if (const std::string refusal = SaveFormat::Refusal(store); !refusal.empty()) {
+        std::fprintf(stderr, "railring: cannot use the save file \"%s\": %s\n",
+                     opened.store->Path().c_str(), refusal.c_str());
         return result;
     }
 

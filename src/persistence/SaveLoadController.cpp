@@ -1,6 +1,10 @@
 #include "persistence/SaveLoadController.h"
 
 #include <exception>
+#include <limits>
+
+#include "persistence/SaveFormat.h"
+#include "platform/StoredJson.h"
 
 namespace rr {
 
@@ -21,6 +25,10 @@ SaveLoadController::SaveLoadController(ISaveFieldController& saveFieldController
 }
 
 void SaveLoadController::LoadSave() {
+    // Only a version of the wrong kind or below 1 is reported here; a newer one was
+    // refused before the game was built (SaveFormat::Refusal).
+    StoredJson::LoadInt(store_, SaveFormat::kVersionKey, log_, 1,
+                        std::numeric_limits<std::int32_t>::max());
     saveFieldController_.LoadData();
     gameDataSaveManager_.Load();
     trainSlot_.Load();
@@ -37,6 +45,7 @@ void SaveLoadController::SaveGame() {
             trainSlot_.Save();
             gameDataSaveManager_.Save();
             saveFieldController_.SaveData();
+            store_.SetInt(SaveFormat::kVersionKey, SaveFormat::kVersion);
         });
         if (!committed)
             log_.Error("SAVE FAILED: the store did not commit; the previous save is kept");

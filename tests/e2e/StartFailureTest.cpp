@@ -1,8 +1,11 @@
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "e2e/GameRunFixture.h"
+#include "engine/CapturingLog.h"
+#include "engine/SqliteKeyValueStore.h"
 
 namespace rr::e2e {
 namespace {
@@ -61,6 +64,32 @@ TEST_F(StartFailureTest, BadStartsPrintOneLineAndExitWithTwo) {
         EXPECT_EQ(lines[0].rfind("railring: ", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
     }
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A save written by a later version of the game is neither read nor written over.
+TEST_F(StartFailureTest, ASaveOfANewerVersionIsRefusedAndLeftUntouched) {
+    {
+        CapturingLog log;
+        auto opened = SqliteKeyValueStore::Open(save_, log);
+        ASSERT_TRUE(opened) << opened.error;
+        opened.store->SetInt("SaveVersion", 2);
+        opened.store->SetInt("Level", 3);
+        opened.store->SetString("fieldProgress", "a format this game does not know");
+    }
+    const std::string before = FileBytes(save_);
+    ASSERT_FALSE(before.empty());
+    const RunResult run = Run({"--headless", "--frames", "2", "--save", save_.string(),
+                               "--analytics", analytics_.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_NE(lines[0].find("saved by a newer version of the game"), std::string::npos) << lines[0];
+    EXPECT_EQ(FileBytes(save_), before);
 }
 
 }  // namespace

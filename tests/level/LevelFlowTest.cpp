@@ -34,8 +34,9 @@ void ExpectClosedLoop(const IRailManager& rails, std::size_t expected) {
     EXPECT_EQ(steps, expected);
 }
 
-TEST(LevelFlowTest, NewGameStoresTheAssetFieldBeforeBuildingItAndRaisesTheEventsInOrder) {
-    MemoryKeyValueStore store;
+// A new level's start lands in one save after the level is built, never piece by piece.
+TEST(LevelFlowTest, NewGameStoresItsWholeStartOnceBuiltAndRaisesTheEventsInOrder) {
+    RecordingStore store;
     LevelRig rig(store, TwoLevels());
     std::vector<std::string> trace;
     rig.levels.OnLevelStartLoad().Subscribe(
@@ -46,11 +47,16 @@ TEST(LevelFlowTest, NewGameStoresTheAssetFieldBeforeBuildingItAndRaisesTheEvents
     });
     rig.levels.OnFieldLoaded().Subscribe(
         [&](const LevelData& l, bool) { trace.push_back("field " + l.levelId); });
-    rig.levels.OnLevelLoaded().Subscribe([&] { trace.push_back("loaded"); });
+    rig.levels.OnLevelLoaded().Subscribe([&] {
+        trace.push_back(store.written.empty() ? "loaded, nothing saved" : "loaded, saved");
+    });
     rig.Start();
     EXPECT_TRUE(rig.saves.saveLoadController->IsNewGame());
-    EXPECT_EQ(trace, (std::vector<std::string>{"start new", "grid, field stored", "field first",
-                                               "loaded"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"start new", "grid, field missing", "field first",
+                                               "loaded, nothing saved"}));
+    EXPECT_EQ(store.written,
+              (std::vector<std::string>{"UpgradeData", "EnemiesData", "TrainData", "currency",
+                                        "Level", "Wave", "Tutor", "fieldProgress", "SaveVersion"}));
     ExpectClosedLoop(*rig.field.railManager, 12);
     EXPECT_TRUE(rig.focus.IsListening());
 }
@@ -80,7 +86,8 @@ TEST(LevelFlowTest, LevelNumbersPastTheListWrapRound) {
         int stored;
         int zone;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 1}, Case{-1, 1}}) {
+    // A negative stored level is damage: it is kept aside and the game starts at the first.
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 1}, Case{-1, 0}}) {
         SCOPED_TRACE(c.stored);
         MemoryKeyValueStore store;
         store.SetInt("Level", c.stored);

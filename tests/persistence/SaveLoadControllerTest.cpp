@@ -62,7 +62,8 @@ TEST(SaveLoadControllerTest, SaveGameWritesEverySlotInOrderAndResumes) {
     s.saveLoad.SaveGame();
     EXPECT_EQ(s.store.written,
               (std::vector<std::string>{"UpgradeData", "EnemiesData", "TrainData", "currency",
-                                        "Level", "Wave", "Tutor", "fieldProgress"}));
+                                        "Level", "Wave", "Tutor", "fieldProgress", "SaveVersion"}));
+    EXPECT_EQ(s.store.GetInt("SaveVersion", 0), 1);
 
     Saves again;
     again.store.inner = s.store.inner;

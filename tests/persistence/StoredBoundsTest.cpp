@@ -7,6 +7,7 @@
 #include "engine/MemoryKeyValueStore.h"
 #include "field/SaveFieldDataController.h"
 #include "persistence/GameSaveController.h"
+#include "persistence/SaveFormat.h"
 #include "persistence/TrainSaveData.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/StoredJson.h"
@@ -87,6 +88,18 @@ TEST(StoredBoundsTest, ProgressNumbersOutsideTheirRangeReadAsAbsent) {
     EXPECT_EQ(store.GetInt("Level.corrupt"), 1000000000);
     EXPECT_EQ(store.GetString("Wave.corrupt"), "3");
     EXPECT_EQ(store.GetString("currency.corrupt"), R"({"Gold":-5})");
+}
+
+TEST(StoredBoundsTest, OnlyANewerSaveVersionIsRefused) {
+    MemoryKeyValueStore store;
+    EXPECT_EQ(SaveFormat::Refusal(store), "");  // before versions were kept: version 1
+    store.SetInt("SaveVersion", 1);
+    EXPECT_EQ(SaveFormat::Refusal(store), "");
+    store.SetString("SaveVersion", "2");  // damage, kept aside when the save loads
+    EXPECT_EQ(SaveFormat::Refusal(store), "");
+    store.SetInt("SaveVersion", 2);
+    EXPECT_NE(SaveFormat::Refusal(store).find("saved by a newer version of the game"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -99,7 +99,11 @@ TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnc
     GameRig rig(store, ShippedData(), 1, analyticsPath);
     rig.Start();
     ASSERT_TRUE(rig.play().SaveLoadController->IsNewGame());
-    EXPECT_EQ(store.written, std::vector<std::string>{"fieldProgress"});
+    // The new level's start is one whole save, in the save order.
+    const std::vector<std::string> oneSave = {"UpgradeData", "EnemiesData",   "TrainData",
+                                              "currency",    "Level",         "Wave",
+                                              "Tutor",       "fieldProgress", "SaveVersion"};
+    EXPECT_EQ(store.written, oneSave);
     WaveController& waves = *rig.play().WaveController;
     IEnemyController& enemies = *rig.play().EnemyContainer->EnemyController;
     IRailData* startRail = rig.play().TrainContainer->TrainHeadMover->currentRail();
@@ -121,11 +125,9 @@ TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnc
     EXPECT_GT(rig.play().currencyManager->GetCurrency(CurrencyType::Gold), 0);
 
     EXPECT_EQ(store.GetInt("Wave", -1), 1);
-    // The new level writes its starting field at once; the wave's save then writes every
-    // slot once, in the save order.
-    const std::vector<std::string> expected = {"fieldProgress", "UpgradeData", "EnemiesData",
-                                               "TrainData",     "currency",    "Level",
-                                               "Wave",          "Tutor",       "fieldProgress"};
+    // The wave's save then writes every slot once more.
+    std::vector<std::string> expected = oneSave;
+    expected.insert(expected.end(), oneSave.begin(), oneSave.end());
     EXPECT_EQ(store.written, expected);
 
     const auto events = ReadJsonLines(analyticsPath);

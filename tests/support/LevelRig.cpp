@@ -25,7 +25,7 @@ LevelRig::LevelRig(IKeyValueStore& store, std::vector<LevelData> levelAssets)
     field.Init(saves);
     visuals.Init();
     levels.Init(visuals, serializer, *saves._gameDataSaveManager, *field.fieldLoader,
-                *field.propsManager, focus);
+                *field.propsManager, focus, saves.saveLoadController.get());
     gold = std::make_unique<CurrencyManager>(*saves._gameDataSaveManager, levels);
 }
 
