@@ -104,6 +104,14 @@ bool LocalStorageKeyValueStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+StoredKind LocalStorageKeyValueStore::KindOf(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        return StoredKind::Missing;
+    return std::holds_alternative<std::int32_t>(it->second) ? StoredKind::Integer
+                                                            : StoredKind::Text;
+}
+
 std::int32_t LocalStorageKeyValueStore::GetInt(std::string_view key, std::int32_t fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end())

@@ -33,6 +33,7 @@ class LocalStorageKeyValueStore final : public IKeyValueStore {
     LocalStorageKeyValueStore(IBrowserStorage& storage, ILog& log);
 
     bool HasKey(std::string_view key) const override;
+    StoredKind KindOf(std::string_view key) const override;
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override;
     void SetInt(std::string_view key, std::int32_t value) override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
