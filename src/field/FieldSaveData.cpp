@@ -74,6 +74,28 @@ std::string CellText(Int2 i) {
 
 }  // namespace
 
+std::string FindOutOfBounds(const FieldSaveData& data) {
+    const FieldProperty& p = *data.fieldProperty;
+    auto outside = [](const std::string& member, auto value, auto min, auto max) {
+        return fmt::format("member \"{}\" is {}, expected {} to {}", member, value, min, max);
+    };
+    // A grid is allocated cell by cell, so its size is checked before anything is built.
+    if (p.GridsizeX < 1 || p.GridsizeX > SaveBounds::kMaxGridSize)
+        return outside("fieldProperty.GridsizeX", p.GridsizeX, 1, SaveBounds::kMaxGridSize);
+    if (p.GridsizeY < 1 || p.GridsizeY > SaveBounds::kMaxGridSize)
+        return outside("fieldProperty.GridsizeY", p.GridsizeY, 1, SaveBounds::kMaxGridSize);
+    if (!(p.CellSize >= SaveBounds::kMinCellSize && p.CellSize <= SaveBounds::kMaxCellSize))
+        return outside("fieldProperty.CellSize", p.CellSize, SaveBounds::kMinCellSize,
+                       SaveBounds::kMaxCellSize);
+    const auto& bordrs = data.CellsData.bordrs;
+    for (std::size_t i = 0; i < bordrs.size(); ++i) {
+        if (bordrs[i].enemyCount < 0 || bordrs[i].enemyCount > SaveBounds::kMaxBorderEnemies)
+            return outside(fmt::format("CellsData.bordrs[{}].enemyCount", i), bordrs[i].enemyCount,
+                           0, SaveBounds::kMaxBorderEnemies);
+    }
+    return {};
+}
+
 std::string FindBrokenLoop(const CellsData& cells) {
     const auto& rails = cells.rails;
     if (rails.size() < 4)
@@ -131,8 +153,7 @@ void to_json(Json& j, const BorderSaveData& v) {
 
 void from_json(const Json& j, BorderSaveData& v) {
     v.index = ReadMember(j, "index", Int2{});
-    v.enemyCount =
-        ReadMemberInRange<std::int32_t>(j, "enemyCount", 0, 0, SaveBounds::kMaxBorderEnemies);
+    v.enemyCount = ReadMember<std::int32_t>(j, "enemyCount", 0);
 }
 
 void to_json(Json& j, const CellsData& v) {
@@ -160,13 +181,9 @@ void to_json(Json& j, const FieldProperty& v) {
 
 void from_json(const Json& j, FieldProperty& v) {
     const FieldProperty defaults;
-    // A grid is allocated cell by cell, so its size is bounded before anything is built.
-    v.GridsizeX = ReadMemberInRange<std::int32_t>(j, "GridsizeX", defaults.GridsizeX, 1,
-                                                  SaveBounds::kMaxGridSize);
-    v.GridsizeY = ReadMemberInRange<std::int32_t>(j, "GridsizeY", defaults.GridsizeY, 1,
-                                                  SaveBounds::kMaxGridSize);
+    v.GridsizeX = ReadMember<std::int32_t>(j, "GridsizeX", defaults.GridsizeX);
+    v.GridsizeY = ReadMember<std::int32_t>(j, "GridsizeY", defaults.GridsizeY);
     v.CellSize = ReadMember<float>(j, "CellSize", defaults.CellSize);
-    RequireInRange("CellSize", v.CellSize, SaveBounds::kMinCellSize, SaveBounds::kMaxCellSize);
     v.StartPose = ReadMember<Vec2>(j, "StartPose", defaults.StartPose);
     v.offset = ReadMember<Vec2>(j, "offset", defaults.offset);
 }

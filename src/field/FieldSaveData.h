@@ -46,6 +46,11 @@ FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view so
 std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
                               std::vector<std::string>* warnings);
 
+// Why a stored field holds a number the game cannot play (a grid past the largest,
+// a cell size out of range, a border count past the bound), naming the member, or an
+// empty text. Level files have ranges of their own, checked by the level validator.
+std::string FindOutOfBounds(const FieldSaveData& data);
+
 // Why the rails of cells are not one closed loop the train can run on (fewer than
 // four, two on one cell, a link to a cell without a rail or not beside it, links that
 // do not agree both ways, more than one loop), or an empty text when they are.

@@ -52,6 +52,8 @@ void SaveFieldDataController::LoadData() {
     }
     std::vector<std::string> warnings;
     if (fault.empty())
+        fault = FindOutOfBounds(*data);
+    if (fault.empty())
         fault = MendFieldSaveData(*data, _saveKey, &warnings);
     // A field that parses but has no loop to run on would leave the game without a
     // train; it is corrupt like a text that does not parse, and the level restarts.
