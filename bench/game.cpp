@@ -405,6 +405,7 @@ class CountingStore final : public rr::IKeyValueStore {
   public:
     explicit CountingStore(rr::IKeyValueStore& inner) : inner_(inner) {}
     bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+    rr::StoredKind KindOf(std::string_view key) const override { return inner_.KindOf(key); }
     std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
         return inner_.GetInt(key, fallback);
     }
