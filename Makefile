@@ -30,7 +30,7 @@ WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_B
 	-DRAILRING_COMPILE_JOBS=0 -DRAILRING_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
 
 .PHONY: deps deps-node build build-game build-asan test test-plain test-asan test-web test-web-units \
-	play bench bench-web web play-web format format-check clean levels regression-log
+	play bench bench-web web play-web format format-check clean levels regression-log fuzz
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -105,6 +105,12 @@ play: build-game
 
 bench: build
 	for b in build/$(PRESET)/bench/bench_*; do $$b; done
+
+# 100,000 damaged saves and designer files (the suite runs a few thousand); another seed:
+# make fuzz FUZZ_SEED=7.
+fuzz: build
+	RAILRING_FUZZ_CASES=100000 RAILRING_FUZZ_SEED=$(or $(FUZZ_SEED),20261224) \
+	  ctest --preset $(PRESET) -j $(JOBS) -R 'FuzzTest' --timeout 3600
 
 # The shipped level assets and assets/levels.json, made anew from tools/levelgen/shipped_levels.json.
 levels: deps
