@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+namespace rr {
+
+// The sounds the game asks for by name; the platform decides how each one sounds.
+enum class SoundKind {
+    Shot,
+    Hit,
+    ZombieFall,
+    Coin,
+    Capture,
+    WaveComplete,
+    LevelComplete,
+    ButtonPress,
+    CannotBuy,
+};
+
+// How many kinds there are, for tables indexed by kind.
+inline constexpr std::size_t kSoundKindCount = static_cast<std::size_t>(SoundKind::CannotBuy) + 1;
+
+}  // namespace rr
