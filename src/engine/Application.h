@@ -20,12 +20,14 @@ class Application final : public IApplication {
     Subscription SubscribeFocusChanged(std::function<void(bool hasFocus)> handler) override;
     Subscription SubscribePaused(std::function<void(bool pauseStatus)> handler) override;
     Subscription SubscribeQuitting(std::function<void()> handler) override;
+    Subscription SubscribeBack(std::function<void()> handler) override;
 
   private:
     int targetFrameRate_ = kDefaultFrameRate;
     Event<bool> focusChanged_;
     Event<bool> paused_;
     Event<> quitting_;
+    Event<> back_;
     SubscriptionBag subscriptions_;
 };
 

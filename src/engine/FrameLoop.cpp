@@ -37,6 +37,10 @@ void FrameLoop::PostQuitting() {
     Post({PlatformEvent::Kind::Quitting, Vec2(0.0f), kPrimaryPointer, false});
 }
 
+void FrameLoop::PostBack() {
+    Post({PlatformEvent::Kind::Back, Vec2(0.0f), false});
+}
+
 void FrameLoop::Post(const PlatformEvent& event) {
     queued_.push_back(event);
 }
@@ -61,6 +65,9 @@ void FrameLoop::DeliverEvents() {
             case PlatformEvent::Kind::Quitting:
                 quitting_.Raise();
                 break;
+            case PlatformEvent::Kind::Back:
+                back_.Raise();
+                break;
         }
     }
     delivering_.clear();
@@ -69,9 +76,11 @@ void FrameLoop::DeliverEvents() {
 void FrameLoop::RunFrame(float deltaTime) {
     clock_.BeginFrame(deltaTime);
     DeliverEvents();
+    // Read after the events, which may have paused the game.
+    const float gameDeltaTime = clock_.DeltaTime();
 
     const double fixed = clock_.FixedDeltaTime();
-    fixedStepCarry_ += deltaTime;
+    fixedStepCarry_ += gameDeltaTime;
     fixedStepsLastFrame_ = 0;
     while (fixedStepCarry_ >= fixed) {
         fixedStepCarry_ -= fixed;
@@ -83,10 +92,10 @@ void FrameLoop::RunFrame(float deltaTime) {
 
     streams_.Run(UpdateStream::Frame);
     streams_.Run(UpdateStream::Component);
-    tweens_.Update(deltaTime);
+    tweens_.Update(gameDeltaTime);
     streams_.Run(UpdateStream::Late);
     if (looks_)
-        looks_(deltaTime);
+        looks_(gameDeltaTime);
     if (render_)
         render_();
 

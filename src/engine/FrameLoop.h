@@ -14,7 +14,7 @@ namespace rr {
 
 // One platform event waiting for the start of the next frame.
 struct PlatformEvent {
-    enum class Kind { PointerDown, PointerUp, FocusChanged, Paused, Quitting };
+    enum class Kind { PointerDown, PointerUp, FocusChanged, Paused, Quitting, Back };
     Kind kind;
     // The screen position of a pointer event, in pixels, and which pointer it is.
     Vec2 position{0.0f};
@@ -40,25 +40,30 @@ class FrameLoop {
     void PostFocusChanged(bool hasFocus);
     void PostPaused(bool pauseStatus);
     void PostQuitting();
+    // The player asked to go back: Escape on a desktop, the back key on a phone.
+    void PostBack();
 
     Event<PointerId, const Vec2&>& OnPointerDown() { return pointerDown_; }
     Event<PointerId, const Vec2&>& OnPointerUp() { return pointerUp_; }
     Event<bool>& OnFocusChanged() { return focusChanged_; }
     Event<bool>& OnPaused() { return paused_; }
     Event<>& OnQuitting() { return quitting_; }
+    Event<>& OnBack() { return back_; }
 
     // Physics integration, called after the fixed-step subscribers of each step with the
     // step's length.
     void SetPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
     // The looks of the shown scene, after the late stream and before rendering, with the
-    // frame's time; every backend runs it, headless too.
+    // frame's game time, so a paused game's looks stand still too; every backend runs it,
+    // headless too.
     void SetLooks(std::function<void(float)> looks) { looks_ = std::move(looks); }
     // Left empty headless.
     void SetRender(std::function<void()> render) { render_ = std::move(render); }
     // Runs after rendering: the scene graph frees its destroyed nodes here.
     void SetEndOfFrame(std::function<void()> endOfFrame) { endOfFrame_ = std::move(endOfFrame); }
 
-    // Runs one frame of deltaTime seconds of game time.
+    // Runs one frame of deltaTime seconds of real time, which the clock's time scale turns
+    // into game time.
     void RunFrame(float deltaTime);
 
     // Delivers the queued platform events without running a frame; a run that ends after
@@ -84,6 +89,7 @@ class FrameLoop {
     Event<bool> focusChanged_;
     Event<bool> paused_;
     Event<> quitting_;
+    Event<> back_;
 
     std::function<void(float)> physicsStep_;
     std::function<void(float)> looks_;

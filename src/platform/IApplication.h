@@ -20,6 +20,8 @@ class IApplication {
     virtual Subscription SubscribePaused(std::function<void(bool pauseStatus)> handler) = 0;
     // The application is about to end.
     virtual Subscription SubscribeQuitting(std::function<void()> handler) = 0;
+    // The player asked to go back: Escape on a desktop, the back key on a phone.
+    virtual Subscription SubscribeBack(std::function<void()> handler) = 0;
 };
 
 }  // namespace rr

@@ -20,6 +20,7 @@ class RecordingSink final : public IWindowEventSink {
     void FocusChanged(bool hasFocus) override { calls.push_back(hasFocus ? "focus" : "blur"); }
     void Paused(bool pauseStatus) override { calls.push_back(pauseStatus ? "pause" : "resume"); }
     void Quitting() override { calls.push_back("quit"); }
+    void Back() override { calls.push_back("back"); }
 
     std::vector<std::string> calls;
 
@@ -61,6 +62,13 @@ class DesktopWindowTest : public ::testing::Test {
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
+        Push(e);
+    }
+    void Key(SDL_Scancode code, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        e.key.repeat = repeat;
         Push(e);
     }
     void Window(Uint8 what) {
@@ -160,6 +168,15 @@ TEST_F(DesktopWindowTest, EventsReachTheFrameLoopAtTheNextFrame) {
     EXPECT_TRUE(seen.empty());
     loop.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(seen, (std::vector<std::string>{"down 42", "quit"}));
+}
+
+TEST_F(DesktopWindowTest, EscapeAndTheBackKeyGoBackOncePerPress) {
+    Key(SDL_SCANCODE_ESCAPE);
+    Key(SDL_SCANCODE_ESCAPE, 1);
+    Key(SDL_SCANCODE_SPACE);
+    Key(SDL_SCANCODE_AC_BACK);
+    const std::vector<std::string> expected = {"back", "back"};
+    EXPECT_EQ(Poll(), expected);
 }
 
 }  // namespace

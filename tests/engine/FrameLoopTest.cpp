@@ -106,15 +106,17 @@ TEST_F(FrameLoopTest, ApplicationHearsTheQueuedLifeCycleEvents) {
     bag.Add(app.SubscribePaused(
         [&](bool pauseStatus) { calls.push_back(pauseStatus ? "pause" : "resume"); }));
     bag.Add(app.SubscribeQuitting([&] { calls.push_back("quit"); }));
+    bag.Add(app.SubscribeBack([&] { calls.push_back("back"); }));
 
     loop.PostFocusChanged(false);
     loop.PostPaused(true);
     EXPECT_TRUE(calls.empty());
     loop.RunFrame(0.01f);
     loop.PostPaused(false);
+    loop.PostBack();
     loop.PostFocusChanged(true);
     loop.RunFrame(0.01f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"blur", "pause", "resume", "back", "focus"}));
 
     calls.clear();
     HeadlessRunner runner(loop);
@@ -125,6 +127,40 @@ TEST_F(FrameLoopTest, ApplicationHearsTheQueuedLifeCycleEvents) {
     EXPECT_EQ(app.TargetFrameRate(), Application::kDefaultFrameRate);
     app.SetTargetFrameRate(30);
     EXPECT_EQ(app.TargetFrameRate(), 30);
+}
+
+// The game pauses by setting the time scale to 0 from a platform event's handler (a press on
+// the pause button, Escape, a focus loss); that frame and every one after stand still.
+TEST_F(FrameLoopTest, ATimeScaleOfZeroStopsGameTimeFixedStepsAndTweensFromTheFrameItIsSet) {
+    int fixedSteps = 0;
+    float tweened = 0.0f;
+    std::vector<float> frameTimes;
+    SubscriptionBag bag;
+    bag.Add(streams.Subscribe(UpdateStream::FixedStep, [&] { ++fixedSteps; }));
+    bag.Add(
+        streams.Subscribe(UpdateStream::Frame, [&] { frameTimes.push_back(clock.DeltaTime()); }));
+    bag.Add(loop.OnBack().Subscribe([&] { clock.SetTimeScale(clock.TimeScale() > 0.0f ? 0 : 1); }));
+    tweens.FloatFromTo([&](float v) { tweened = v; }, 0.0f, 1.0f, 1.0f, Ease::Linear);
+
+    loop.RunFrame(0.05f);
+    const double timeBefore = clock.Time();
+    const float tweenBefore = tweened;
+    EXPECT_EQ(fixedSteps, 2);
+    loop.PostBack();
+    for (int i = 0; i < 10; ++i)
+        loop.RunFrame(0.05f);
+    EXPECT_EQ(clock.Time(), timeBefore);
+    EXPECT_EQ(fixedSteps, 2);
+    EXPECT_EQ(tweened, tweenBefore);
+    EXPECT_EQ(frameTimes.back(), 0.0f);
+    EXPECT_EQ(clock.FrameCount(), 11) << "frames still run, for the pause panel";
+
+    loop.PostBack();
+    loop.RunFrame(0.05f);
+    EXPECT_FLOAT_EQ(frameTimes.back(), 0.05f);
+    EXPECT_GT(tweened, tweenBefore);
+    // The carry of 0.01 s from before the pause was kept, so this frame holds three steps.
+    EXPECT_EQ(fixedSteps, 5);
 }
 
 TEST_F(FrameLoopTest, HeadlessRunsFramesOfExactlyOneSixtieth) {

@@ -164,11 +164,15 @@ class ManualApplication final : public IApplication {
     Subscription SubscribeQuitting(std::function<void()> handler) override {
         return quitting.Subscribe(std::move(handler));
     }
+    Subscription SubscribeBack(std::function<void()> handler) override {
+        return back.Subscribe(std::move(handler));
+    }
 
     int frameRate = 0;
     Event<bool> focus;
     Event<bool> paused;
     Event<> quitting;
+    Event<> back;
 };
 
 }  // namespace rr::test

@@ -158,6 +158,12 @@ void DesktopWindow::Handle(const SDL_Event& event, IWindowEventSink& sink) {
         case SDL_FINGERUP:
             HandleFinger(event, sink);
             break;
+        case SDL_KEYDOWN:
+            // A held key repeats; going back is one press.
+            if (!event.key.repeat && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                      event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                sink.Back();
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MOVED:

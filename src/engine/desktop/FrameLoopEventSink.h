@@ -21,6 +21,7 @@ class FrameLoopEventSink final : public IWindowEventSink {
     void FocusChanged(bool hasFocus) override { loop_.PostFocusChanged(hasFocus); }
     void Paused(bool pauseStatus) override { loop_.PostPaused(pauseStatus); }
     void Quitting() override { loop_.PostQuitting(); }
+    void Back() override { loop_.PostBack(); }
 
   private:
     FrameLoop& loop_;

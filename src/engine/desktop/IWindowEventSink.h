@@ -17,6 +17,8 @@ class IWindowEventSink {
     virtual void FocusChanged(bool hasFocus) = 0;
     virtual void Paused(bool pauseStatus) = 0;
     virtual void Quitting() = 0;
+    // Escape or the back key.
+    virtual void Back() = 0;
 };
 
 }  // namespace rr
