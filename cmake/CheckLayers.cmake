@@ -10,7 +10,7 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(_game_dirs frame field rails train combat enemies economy level persistence ui tutorial
+set(_game_dirs frame field rails train combat enemies economy level persistence ui tutorial feedback
     analytics scenery)
 set(_outside "SDL|GL/|GLES|EGL/|KHR/|sqlite3|emscripten")
 string(JOIN "|" _game_alt app ${_game_dirs})

@@ -17,14 +17,14 @@ GamePlayObserver::GamePlayObserver(ILevelManager& levelManager, IWaveController&
 }
 
 void GamePlayObserver::ObserveUpdate() {
-    if (!IsObserve)
+    if (!IsObserve || IsPaused)
         return;
     for (IObserver* observer : observers)
         observer->Update();
 }
 
 void GamePlayObserver::ObservelateUpdate() {
-    if (IsObserve)
+    if (IsObserve && !IsPaused)
         enemyController.Update();
 }
 

@@ -25,6 +25,9 @@ class GamePlayObserver final : public IGameObserver {
     void ObservelateUpdate();
 
     bool IsObserve = false;
+    // A second gate, the pause's: the level events leave it alone, so a level that loads or
+    // completes while paused does not start the play behind the pause panel.
+    bool IsPaused = false;
 
   private:
     void OnlevelLoaded();

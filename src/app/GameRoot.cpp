@@ -13,6 +13,9 @@ GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootSe
     hud = std::make_unique<HudTemplate>(services_.canvas, settings_.hud,
                                         NumberFormater(services_.separators), platform.tweens);
     UiContainer = &hud->Container();
+    FeedbackContainer = std::make_unique<rr::FeedbackContainer>(
+        platform.store, platform.log, platform.application, services_.timeScale, services_.audio,
+        services_.vibration);
 }
 
 void GameRoot::Start() {
@@ -42,6 +45,7 @@ void GameRoot::Start() {
     if (IEnemyController* enemies = GamePlayContainer->EnemyContainer->EnemyController.get())
         hud->Arrows().Init(services_.canvas, *enemies, *train.CameraController, *hud,
                            platform.streams);
+    FeedbackContainer->Init(*GamePlayContainer, *FieldContainer, *UiContainer);
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
         *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
     Execute();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "analytics/SDKContainer.h"
+#include "app/FeedbackContainer.h"
 #include "app/FieldContainer.h"
 #include "app/GamePlayContainer.h"
 #include "app/PlatformServices.h"
@@ -12,9 +13,12 @@
 #include "level/DesignerData.h"
 #include "level/EnemyGroundLook.h"
 #include "platform/IAnalyticsClient.h"
+#include "platform/IAudioDevice.h"
 #include "platform/IFollowCamera.h"
 #include "platform/ISocialSdk.h"
+#include "platform/ITimeScale.h"
 #include "platform/IUiCanvas.h"
+#include "platform/IVibration.h"
 #include "platform/NumberSeparators.h"
 #include "tutorial/TutorialContainer.h"
 #include "ui/HudTemplate.h"
@@ -30,6 +34,11 @@ struct GameRootServices {
     // The head-up display's canvas and the separators of the player's locale.
     IUiCanvas& canvas;
     NumberSeparators separators;
+    // Where the sounds play, the phone's vibration, and the clock's time scale, which the
+    // pause sets to 0.
+    IAudioDevice& audio;
+    IVibration& vibration;
+    ITimeScale& timeScale;
 };
 
 // The composition root: builds every container and service once, in the fixed
@@ -57,6 +66,8 @@ class GameRoot {
     std::unique_ptr<rr::TutorialContainer> tutorialContainer;
     // The tint of the enemy ground and the marks on its border.
     std::unique_ptr<EnemyGroundLook> enemyGroundLook;
+    // The sound and vibration switches, the pause, and the sounds and vibrations of play.
+    std::unique_ptr<rr::FeedbackContainer> FeedbackContainer;
 
   private:
     void Execute();

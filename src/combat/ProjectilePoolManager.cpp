@@ -17,7 +17,12 @@ ProjectilePoolManager::ProjectilePoolManager(ILevelManager& levelManager,
 
 IProjectile* ProjectilePoolManager::GetProjectile(ProjectileType type) {
     auto it = _Pools.find(type);
-    return it == _Pools.end() ? nullptr : it->second->GetFromPool();
+    if (it == _Pools.end())
+        return nullptr;
+    IProjectile* projectile = it->second->GetFromPool();
+    if (projectile)
+        onProjectileFired_.Raise();
+    return projectile;
 }
 
 void ProjectilePoolManager::ResetPools() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/IProjectilePoolManager.h"
+#include "platform/Event.h"
 #include "platform/Subscription.h"
 
 namespace rr {
@@ -21,11 +22,15 @@ class ProjectilePoolManager final : public IProjectilePoolManager {
 
     IProjectile* GetProjectile(ProjectileType type) override;
 
+    // Raised for every projectile handed out, that is for every shot a cannon fires.
+    Event<>& OnProjectileFired() { return onProjectileFired_; }
+
   private:
     void ResetPools();
 
     std::map<ProjectileType, IProjectilePool*> _Pools;
     SubscriptionBag _subscriptions;
+    Event<> onProjectileFired_;
 };
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 
 #include "platform/IUiFadeGroup.h"
 #include "ui/FinishLevelPanel.h"
+#include "ui/PausePanel.h"
 #include "ui/UiTrainControlPanel.h"
 
 namespace rr {
@@ -33,6 +34,9 @@ bool Autoplayer::CanBuy(const UiMonoUpgradeButton* button) const {
 }
 
 IUiObject* Autoplayer::NextPress() const {
+    // A window that lost its focus comes back paused; a player would go on at once.
+    if (ui_.PausePanel && Shown(ui_.PausePanel->ResumeButton))
+        return ui_.PausePanel->ResumeButton;
     if (ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton)) {
         if (finishShownFrames_ < kFinishLookFrames)
             return nullptr;

@@ -8,6 +8,8 @@
 #include "engine/FollowCamera.h"
 #include "engine/LocaleNumberSeparators.h"
 #include "engine/LogSocialSdk.h"
+#include "engine/audio/NullVibration.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "main/Autoplayer.h"
@@ -39,6 +41,9 @@ struct GameSession::Parts {
     FollowCamera camera;
     FileAnalyticsClient analytics;
     LogSocialSdk social;
+    // What plays where the front end has no sound or no vibration.
+    SilentAudioDevice silence;
+    NullVibration noVibration;
     UiEventSystem uiEvents;
     Subscription cameraUpdate;
     std::optional<ProgressReporter> progress;
@@ -78,7 +83,9 @@ GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings
     root_ = std::make_unique<GameRoot>(
         std::move(data), std::move(scene),
         GameRootServices{platform, parts_->camera, parts_->analytics, parts_->social, *canvas_,
-                         settings_.separators});
+                         settings_.separators, frontEnd.audio ? *frontEnd.audio : parts_->silence,
+                         frontEnd.vibration ? *frontEnd.vibration : parts_->noVibration,
+                         engine.clock});
     FollowCamera& camera = parts_->camera;
     parts_->cameraUpdate = engine.streams.Subscribe(
         UpdateStream::Late, [&camera, &engine] { camera.Update(engine.clock.DeltaTime()); });

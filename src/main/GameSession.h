@@ -10,8 +10,10 @@
 #include "app/SceneSettings.h"
 #include "level/DesignerData.h"
 #include "main/CommandLine.h"
+#include "platform/IAudioDevice.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"
+#include "platform/IVibration.h"
 #include "platform/NumberSeparators.h"
 #include "platform/ScreenInsets.h"
 #include "platform/Vec.h"
@@ -25,8 +27,6 @@ class GamePlayContainer;
 class FieldContainer;
 class SceneNode;
 class UiCanvas;
-// The sound device a front end plays the game's audio on; declared by the audio interface.
-class IAudioDevice;
 
 // What one run plays and for how long, the same for every front end.
 struct SessionSettings {
@@ -61,6 +61,8 @@ struct SessionFrontEnd {
     std::optional<long long> defaultFrames;
     // Where the game's sound plays; none is silent.
     IAudioDevice* audio = nullptr;
+    // The phone's vibration; none has none.
+    IVibration* vibration = nullptr;
 };
 
 // One run of the game: it owns the save store (unless lent one), the designer data, the

@@ -13,6 +13,7 @@
 #include "engine/EngineCore.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FrameLoopEventSink.h"
+#include "engine/desktop/SdlAudioDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "main/FrameTimeStats.h"
@@ -79,10 +80,14 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     renderer.RegisterProceduralMeshes();
     RegisterGameLooks(renderer);
 
+    const bool offscreen = window.VideoDriver() == "offscreen";
+    // An offscreen window plays by itself where nobody watches, so nobody listens either.
+    std::unique_ptr<SdlAudioDevice> speakers = offscreen ? nullptr : SdlAudioDevice::Open(log);
     Int2 size = window.DrawableSize();
     SessionFrontEnd frontEnd;
     frontEnd.screenSize = Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
     frontEnd.safeInsets = window.SafeInsets();
+    frontEnd.audio = speakers.get();
     GameSession session(std::move(files.store), std::move(files.data), files.scene, log,
                         SessionSettings::FromOptions(options), frontEnd);
     renderer.SetCamera(&session.CameraNode(),
@@ -94,7 +99,6 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     });
     session.Start();
 
-    const bool offscreen = window.VideoDriver() == "offscreen";
     FrameLoopEventSink sink(session.Loop());
     // From one frame's start to the next, presenting included, and the game's and the
     // drawing's share of it, without the wait for the frame's turn.

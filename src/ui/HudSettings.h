@@ -45,6 +45,12 @@ struct HudSettings {
     float finishHeight = 300.0f;
     float nextWidth = 240.0f;
     float nextHeight = 96.0f;
+    // The pause panel, centred, with its rows of buttons.
+    float pausePanelWidth = 420.0f;
+    float pausePanelHeight = 440.0f;
+    float pauseRowWidth = 340.0f;
+    float pauseRowHeight = 80.0f;
+    float pauseRowSpacing = 20.0f;
 
     float titleSize = 22.0f;
     float valueSize = 30.0f;
@@ -67,6 +73,8 @@ struct HudSettings {
     Color dimColor{0.0f, 0.0f, 0.0f, 0.6f};
     Color finishColor{0.12f, 0.16f, 0.24f, 0.95f};
     Color loadingColor{0.05f, 0.06f, 0.09f, 1.0f};
+    // Opaque, so the controls behind the pause panel do not show through it.
+    Color pausePanelColor{0.12f, 0.16f, 0.24f, 1.0f};
 
     std::string addTitle = "ADD";
     std::string mergeTitle = "MERGE";
@@ -78,6 +86,13 @@ struct HudSettings {
     std::string finishTitle = "LEVEL COMPLETE";
     std::string nextText = "NEXT";
     std::string loadingText = "LOADING";
+    std::string pauseText = "II";
+    std::string pauseTitle = "PAUSED";
+    std::string resumeText = "RESUME";
+    std::string soundOnText = "SOUND: ON";
+    std::string soundOffText = "SOUND: OFF";
+    std::string vibrationOnText = "VIBRATION: ON";
+    std::string vibrationOffText = "VIBRATION: OFF";
 
     HudFeedbackSettings feedback;
 };

@@ -1,5 +1,7 @@
 #include "ui/HudTemplate.h"
 
+#include "ui/CanvasGroupHelper.h"
+
 namespace rr {
 
 namespace {
@@ -37,8 +39,11 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildUpgradeButton(damage_, settings_.damageTitle, 3, true);
     BuildArrows();
     BuildBannerAndTutorialLines();
+    BuildPauseButton();
     BuildFinishPanel();
     BuildLoadingScreen();
+    // Last, so that it lies over everything, the loading screen included.
+    BuildPausePanel();
 
     container_.AddButton = &add_;
     container_.MergeButtom = &merge_;
@@ -52,6 +57,7 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.goldPulse = {&tweens_, f.goldPulseScale, f.goldPulseSeconds};
     container_.addHintText = "Tap " + settings_.addTitle + " first";
     container_.mergeHintText = "Tap " + settings_.mergeTitle + " first";
+    container_.PausePanel = &pause_;
 }
 
 IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
@@ -295,6 +301,56 @@ void HudTemplate::BuildLoadingScreen() {
     screen->SetCatchesPointer(true);
     Label("label", screen, UiRect::Stretch(), s.loadingText, s.bigSize, s.textColor);
     loading_.node = screen;
+}
+
+void HudTemplate::BuildPauseButton() {
+    const HudSettings& s = settings_;
+    IUiButton* button = canvas_.CreateButton("PauseButton", canvas_.SafeArea(), layout_.Pause());
+    button->SetFillColor(s.panelColor);
+    Label("label", button, UiRect::Stretch(), s.pauseText, s.valueSize, s.textColor);
+    pause_.PauseButton = button;
+}
+
+IUiButton* HudTemplate::PanelButton(const std::string& name, IUiObject* parent, float top,
+                                    const std::string& text, IUiText** label) {
+    const HudSettings& s = settings_;
+    IUiButton* button =
+        canvas_.CreateButton(name, parent,
+                             UiRect::At(kTopCentre, Vec2(0.0f, top),
+                                        Vec2(s.pauseRowWidth, s.pauseRowHeight), kTopCentre));
+    button->SetFillColor(s.buttonColor);
+    IUiText* labelText = Label("label", button, UiRect::Stretch(), text, s.valueSize, s.textColor);
+    if (label)
+        *label = labelText;
+    return button;
+}
+
+void HudTemplate::BuildPausePanel() {
+    const HudSettings& s = settings_;
+    IUiFadeGroup* cg = canvas_.CreateFadeGroup("PausePanel", nullptr);
+    // The dimmer takes the pointer, so nothing behind the panel can be pressed while it shows.
+    IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
+    dim->SetFillColor(s.dimColor);
+    dim->SetCatchesPointer(true);
+    IUiObject* bg = canvas_.CreateObject(
+        "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.pausePanelWidth, s.pausePanelHeight)));
+    bg->SetFillColor(s.pausePanelColor);
+    bg->SetCatchesPointer(true);
+    Label("title", bg, Band(32.0f, 60.0f), s.pauseTitle, s.bigSize, s.textColor);
+    const float first = 120.0f;
+    const float step = s.pauseRowHeight + s.pauseRowSpacing;
+    pause_.ResumeButton = PanelButton("ResumeButton", bg, first, s.resumeText, nullptr);
+    pause_.SoundButton =
+        PanelButton("SoundButton", bg, first + step, s.soundOnText, &pause_.soundText);
+    pause_.VibrationButton = PanelButton("VibrationButton", bg, first + 2.0f * step,
+                                         s.vibrationOnText, &pause_.vibrationText);
+    pause_.soundOnText = s.soundOnText;
+    pause_.soundOffText = s.soundOffText;
+    pause_.vibrationOnText = s.vibrationOnText;
+    pause_.vibrationOffText = s.vibrationOffText;
+    pause_.cg = cg;
+    // Hidden until the game is paused; Init shows it from then on as the pause says.
+    CanvasGroupHelper::Show(*cg, false);
 }
 
 }  // namespace rr

@@ -13,6 +13,7 @@
 #include "ui/LoadingScreen.h"
 #include "ui/NumberFormater.h"
 #include "ui/OffscreenEnemyArrows.h"
+#include "ui/PausePanel.h"
 #include "ui/UiContainer.h"
 #include "ui/UiMonoUpgradeButton.h"
 #include "ui/UiTrainControlPanel.h"
@@ -61,6 +62,10 @@ class HudTemplate final : public IHudView {
     // shows it.
     IUiObject* PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
                           const std::string& word);
+    void BuildPauseButton();
+    void BuildPausePanel();
+    IUiButton* PanelButton(const std::string& name, IUiObject* parent, float top,
+                           const std::string& text, IUiText** label);
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
                    const std::string& text, float size, const Color& color);
 
@@ -82,6 +87,7 @@ class HudTemplate final : public IHudView {
     std::vector<std::unique_ptr<UiTutorialPointer>> pointers_;
     std::unique_ptr<UiWaveBanner> banner_;
     std::unique_ptr<UiTutorialHint> hint_;
+    PausePanel pause_;
 };
 
 }  // namespace rr

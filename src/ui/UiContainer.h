@@ -18,6 +18,7 @@
 #include "ui/LevelResultCounter.h"
 #include "ui/LoadingScreen.h"
 #include "ui/NumberFormater.h"
+#include "ui/PausePanel.h"
 #include "ui/UiBaseUpgradeButton.h"
 #include "ui/UiLevelPanel.h"
 #include "ui/UiMonoUpgradeButton.h"
@@ -69,6 +70,8 @@ class UiContainer {
     IUiText* enemyleftText = nullptr;
     rr::FinishLevelPanel* FinishLevelPanel = nullptr;
     rr::LoadingScreen* LoadingScreen = nullptr;
+    // The pause button and its panel; bound by the pause's owner, not by Init.
+    rr::PausePanel* PausePanel = nullptr;
     // The floating damage and gold texts in the world.
     FloatingTextPool* damageWorldPool = nullptr;
     FloatingTextPool* goldWorldPool = nullptr;

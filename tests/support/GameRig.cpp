@@ -38,7 +38,7 @@ DesignerData TestDesignerData(std::vector<LevelData> levels) {
 namespace {
 std::unique_ptr<GameSession> MakeSession(IKeyValueStore& store, DesignerData data,
                                          std::uint32_t seed, const std::filesystem::path& analytics,
-                                         ILog& log) {
+                                         ILog& log, IAudioDevice& audio, IVibration& vibration) {
     auto scene = ReadSceneSettings("scene.json", data.scene);
     if (!scene.ok())
         throw std::runtime_error(scene.error().Message());
@@ -46,15 +46,18 @@ std::unique_ptr<GameSession> MakeSession(IKeyValueStore& store, DesignerData dat
     settings.seed = seed;
     settings.analyticsFile = analytics.string();
     settings.progress = nullptr;
+    SessionFrontEnd frontEnd;
+    frontEnd.audio = &audio;
+    frontEnd.vibration = &vibration;
     return std::make_unique<GameSession>(store, std::move(data), scene.value(), log, settings,
-                                         SessionFrontEnd{});
+                                         frontEnd);
 }
 }  // namespace
 
 GameRig::GameRig(IKeyValueStore& store, DesignerData data, std::uint32_t seed,
                  std::filesystem::path analyticsFile)
     : analyticsPath(analyticsFile.empty() ? DefaultAnalyticsPath() : analyticsFile),
-      session(MakeSession(store, std::move(data), seed, analyticsPath, log)),
+      session(MakeSession(store, std::move(data), seed, analyticsPath, log, audio, vibration)),
       engine(session->Engine()),
       root(&session->Root()) {}
 

@@ -8,6 +8,7 @@
 #include "engine/CapturingLog.h"
 #include "engine/EngineCore.h"
 #include "main/GameSession.h"
+#include "support/AudioFakes.h"
 
 namespace rr {
 
@@ -30,6 +31,9 @@ class GameRig {
 
     CapturingLog log;
     std::filesystem::path analyticsPath;
+    // What the game played and shook, for the tests that listen.
+    test::RecordingAudioDevice audio;
+    test::RecordingVibration vibration;
     std::unique_ptr<GameSession> session;
     EngineCore& engine;
     GameRoot* root;

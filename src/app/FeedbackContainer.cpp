@@ -1,0 +1,52 @@
+#include "app/FeedbackContainer.h"
+
+namespace rr {
+
+FeedbackContainer::FeedbackContainer(IKeyValueStore& store, ILog& log, IApplication& application,
+                                     ITimeScale& timeScale, IAudioDevice& audio,
+                                     IVibration& vibration)
+    : audio_(audio), vibration_(vibration) {
+    settings = std::make_unique<GameSettings>(store, log);
+    pauseController = std::make_unique<PauseController>(application, timeScale);
+}
+
+void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiContainer& ui) {
+    GamePlayObserver* observer = play.gamePlayObserver.get();
+    pauseGate_ = pauseController->IsPaused().Subscribe([observer](bool paused) {
+        if (observer)
+            observer->IsPaused = paused;
+    });
+    if (ui.PausePanel)
+        ui.PausePanel->Init(*pauseController, *settings);
+
+    TrainContainer& train = *play.TrainContainer;
+    SoundSources sources{*play.levelManager,
+                         *play.WaveController,
+                         *play.EnemyContainer->EnemyController,
+                         *play.currencyManager,
+                         *field.playerCellsStorage,
+                         play.PoolContainer->ProjectilePoolManager->OnProjectileFired(),
+                         {},
+                         {}};
+    auto upgrade = [&sources](UiMonoUpgradeButton* button, ICarriageUpgradeManager* manager) {
+        if (button && button->Button && manager)
+            sources.upgradeButtons.emplace_back(button->Button, manager);
+    };
+    upgrade(ui.AddButton, train.AddUpgradeManager.get());
+    upgrade(ui.MergeButtom, train.MergeUpgradeManager.get());
+    upgrade(ui.speedButton, train.SpeedUpgradeController.get());
+    upgrade(ui.DamageButton, train.DamageUpgradeController.get());
+    if (ui.FinishLevelPanel)
+        sources.buttons.push_back(ui.FinishLevelPanel->NextButton);
+    if (ui.PausePanel) {
+        sources.buttons.push_back(ui.PausePanel->PauseButton);
+        sources.buttons.push_back(ui.PausePanel->ResumeButton);
+        sources.buttons.push_back(ui.PausePanel->SoundButton);
+        sources.buttons.push_back(ui.PausePanel->VibrationButton);
+    }
+    soundController = std::make_unique<SoundController>(audio_, *settings, sources);
+    vibrationController = std::make_unique<VibrationController>(
+        vibration_, *settings, *play.levelManager, *play.EnemyContainer->EnemyController);
+}
+
+}  // namespace rr

@@ -1,0 +1,36 @@
+#include "ui/PausePanel.h"
+
+#include "ui/CanvasGroupHelper.h"
+
+namespace rr {
+
+void PausePanel::Init(PauseController& pauseController, GameSettings& settings) {
+    subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool paused) { Show(paused); }));
+    if (PauseButton)
+        subscriptions_.Add(
+            PauseButton->OnPress().Subscribe([&pauseController] { pauseController.Pause(); }));
+    if (ResumeButton)
+        subscriptions_.Add(
+            ResumeButton->OnPress().Subscribe([&pauseController] { pauseController.Resume(); }));
+    if (SoundButton)
+        subscriptions_.Add(SoundButton->OnPress().Subscribe(
+            [&settings] { settings.SetSound(!settings.SoundOn().Value()); }));
+    if (VibrationButton)
+        subscriptions_.Add(VibrationButton->OnPress().Subscribe(
+            [&settings] { settings.SetVibration(!settings.VibrationOn().Value()); }));
+    subscriptions_.Add(settings.SoundOn().Subscribe([this](bool on) {
+        if (soundText)
+            soundText->SetText(on ? soundOnText : soundOffText);
+    }));
+    subscriptions_.Add(settings.VibrationOn().Subscribe([this](bool on) {
+        if (vibrationText)
+            vibrationText->SetText(on ? vibrationOnText : vibrationOffText);
+    }));
+}
+
+void PausePanel::Show(bool val) {
+    if (cg)
+        CanvasGroupHelper::Show(*cg, val);
+}
+
+}  // namespace rr

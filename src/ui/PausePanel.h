@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "frame/PauseController.h"
+#include "persistence/GameSettings.h"
+#include "platform/IUiButton.h"
+#include "platform/IUiFadeGroup.h"
+#include "platform/IUiText.h"
+#include "platform/Subscription.h"
+
+namespace rr {
+
+// The pause button of the head-up display and the panel it opens: Resume, and the sound and
+// vibration switches. The panel shows while the game is paused, over a dimmer that takes the
+// pointer, so nothing behind it can be pressed.
+class PausePanel {
+  public:
+    PausePanel() = default;
+    PausePanel(const PausePanel&) = delete;
+    PausePanel& operator=(const PausePanel&) = delete;
+
+    IUiButton* PauseButton = nullptr;
+    // The whole panel, dimmer included.
+    IUiFadeGroup* cg = nullptr;
+    IUiButton* ResumeButton = nullptr;
+    IUiButton* SoundButton = nullptr;
+    IUiButton* VibrationButton = nullptr;
+    IUiText* soundText = nullptr;
+    IUiText* vibrationText = nullptr;
+
+    // The switches' labels for on and off.
+    std::string soundOnText = "SOUND: ON";
+    std::string soundOffText = "SOUND: OFF";
+    std::string vibrationOnText = "VIBRATION: ON";
+    std::string vibrationOffText = "VIBRATION: OFF";
+
+    void Init(PauseController& pauseController, GameSettings& settings);
+    void Show(bool val);
+
+  private:
+    SubscriptionBag subscriptions_;
+};
+
+}  // namespace rr

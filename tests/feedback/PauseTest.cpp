@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/MemoryKeyValueStore.h"
+#include "engine/ui/UiCanvas.h"
+#include "support/GameRig.h"
+#include "support/TestLevels.h"
+#include "ui/CanvasGroupHelper.h"
+
+namespace rr {
+namespace {
+
+// Where every shown node of the scene stands, and how large it is.
+struct NodeState {
+    std::string name;
+    Vec3 position;
+    Vec3 scale;
+    bool operator==(const NodeState&) const = default;
+};
+
+// The first node that stands elsewhere, or none.
+std::string FirstMoved(const std::vector<NodeState>& before, const std::vector<NodeState>& after) {
+    if (before.size() != after.size())
+        return "the number of shown nodes changed";
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!(before[i] == after[i]))
+            return before[i].name + " at " + std::to_string(i);
+    }
+    return "";
+}
+
+std::vector<NodeState> Snapshot(SceneGraph& scene) {
+    std::vector<NodeState> nodes;
+    scene.ForEachActive([&](SceneNode& node) {
+        nodes.push_back({node.Name(), node.WorldPosition(), node.LossyScale()});
+    });
+    return nodes;
+}
+
+class PauseTest : public ::testing::Test {
+  protected:
+    void SetUp() override { rig.Start(); }
+
+    // A finger on the element's centre, down and up over two frames, as a player taps.
+    void Tap(const IUiObject& element) {
+        const Vec2 at = rig.session->Canvas().ScreenRect(element).Center();
+        rig.engine.loop.PostPointerDown(at);
+        rig.RunFrames(1);
+        rig.engine.loop.PostPointerUp(at);
+        rig.RunFrames(1);
+    }
+
+    PausePanel& panel() { return *rig.root->UiContainer->PausePanel; }
+    bool Paused() { return rig.root->FeedbackContainer->pauseController->IsPaused().Value(); }
+    bool PanelShown() { return panel().cg->Alpha() == 1.0f && panel().cg->BlocksInput(); }
+
+    MemoryKeyValueStore store;
+    GameRig rig{store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})})};
+};
+
+TEST_F(PauseTest, PausedNothingMovesAndNoPressReachesTheControlsBehindThePanel) {
+    GamePlayContainer& play = rig.play();
+    // The drive stays held all through: only the pause keeps the train still.
+    play.InputController->SetIsPressed(true);
+    rig.RunFrames(300);
+    ASSERT_FALSE(play.EnemyContainer->EnemyController->enemies().empty());
+    EXPECT_FALSE(PanelShown());
+
+    Tap(*panel().PauseButton);
+    ASSERT_TRUE(Paused());
+    EXPECT_TRUE(PanelShown());
+    const std::vector<NodeState> before = Snapshot(rig.engine.scene);
+    const double time = rig.engine.clock.Time();
+    const std::int32_t gold = play.currencyManager->GetCurrency(CurrencyType::Gold);
+
+    int addPresses = 0;
+    UiContainer& ui = *rig.root->UiContainer;
+    Subscription add = ui.AddButton->Button->OnPress().Subscribe([&] { ++addPresses; });
+    for (int i = 0; i < 5; ++i) {
+        Tap(*ui.AddButton->Button);
+        Tap(*ui.trainControlPanel->trigger);
+        rig.RunFrames(60);
+    }
+    EXPECT_EQ(addPresses, 0);
+    // A release on the drive control would have let it go.
+    EXPECT_TRUE(play.InputController->IsPressed());
+    EXPECT_EQ(rig.engine.clock.Time(), time);
+    EXPECT_EQ(play.currencyManager->GetCurrency(CurrencyType::Gold), gold);
+    EXPECT_EQ(FirstMoved(before, Snapshot(rig.engine.scene)), "") << "moved while paused";
+
+    Tap(*panel().ResumeButton);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(PanelShown());
+    rig.RunFrames(60);
+    EXPECT_GT(rig.engine.clock.Time(), time);
+    EXPECT_NE(FirstMoved(before, Snapshot(rig.engine.scene)), "");
+    Tap(*ui.AddButton->Button);
+    EXPECT_EQ(addPresses, 1) << "the controls answer again once the panel is gone";
+}
+
+TEST_F(PauseTest, AfterAFocusLossOrTheBackgroundTheGameComesBackPaused) {
+    rig.engine.loop.PostFocusChanged(false);
+    rig.RunFrames(1);
+    EXPECT_TRUE(Paused());
+    rig.engine.loop.PostFocusChanged(true);
+    rig.RunFrames(30);
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(PanelShown());
+
+    // Back (Escape) resumes a paused game and pauses a running one.
+    rig.engine.loop.PostBack();
+    rig.RunFrames(1);
+    EXPECT_FALSE(Paused());
+    rig.engine.loop.PostBack();
+    rig.RunFrames(1);
+    EXPECT_TRUE(Paused());
+    rig.engine.loop.PostBack();
+    rig.RunFrames(1);
+
+    rig.engine.loop.PostPaused(true);
+    rig.RunFrames(1);
+    rig.engine.loop.PostPaused(false);
+    rig.RunFrames(1);
+    EXPECT_TRUE(Paused());
+    // The focus loss still saves, as before there was a pause.
+    EXPECT_TRUE(store.HasKey("TrainData"));
+}
+
+TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
+    rig.engine.loop.PostBack();
+    rig.RunFrames(1);
+    EXPECT_EQ(panel().soundText->Text(), "SOUND: ON");
+    Tap(*panel().SoundButton);
+    Tap(*panel().VibrationButton);
+    EXPECT_TRUE(rig.audio.IsMuted());
+    EXPECT_EQ(panel().soundText->Text(), "SOUND: OFF");
+    EXPECT_EQ(panel().vibrationText->Text(), "VIBRATION: OFF");
+    EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
+    Tap(*panel().SoundButton);
+    EXPECT_FALSE(rig.audio.IsMuted());
+    EXPECT_EQ(rig.audio.played.back(), SoundKind::ButtonPress) << "switching on is heard";
+    Tap(*panel().SoundButton);
+    rig.Quit();
+
+    GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    next.Start();
+    EXPECT_TRUE(next.audio.IsMuted());
+    EXPECT_EQ(next.root->UiContainer->PausePanel->soundText->Text(), "SOUND: OFF");
+    EXPECT_FALSE(next.root->FeedbackContainer->settings->VibrationOn().Value());
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/CapturingLog.h"
+#include "engine/MemoryKeyValueStore.h"
+#include "engine/ui/UiCanvas.h"
+#include "feedback/VibrationController.h"
+#include "support/FakeLevelManager.h"
+#include "support/GameRig.h"
+#include "support/TestLevels.h"
+#include "support/WorldIndicatorFakes.h"
+
+namespace rr {
+namespace {
+
+class SoundEventsTest : public ::testing::Test {
+  protected:
+    void Tap(const IUiObject& element) {
+        const Vec2 at = rig.session->Canvas().ScreenRect(element).Center();
+        rig.engine.loop.PostPointerDown(at);
+        rig.RunFrames(1);
+        rig.engine.loop.PostPointerUp(at);
+        rig.RunFrames(1);
+    }
+    // Runs with the drive held until the wave number has grown past `wave`, at most a
+    // generous number of frames.
+    bool RunUntilWave(std::int32_t wave) {
+        std::int32_t current = 0;
+        Subscription s = rig.play().WaveController->OnWaveStart().Subscribe(
+            [&](std::int32_t w, std::int32_t) { current = w; });
+        rig.play().InputController->SetIsPressed(true);
+        for (int i = 0; i < 60 * 60 * 5 && current <= wave; ++i)
+            rig.RunFrames(1);
+        return current > wave;
+    }
+
+    MemoryKeyValueStore store;
+    GameRig rig{store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {9, 9}),
+                                         MakeRectLevel("b", 16, 16, {6, 6}, {9, 9})})};
+};
+
+TEST_F(SoundEventsTest, AWaveOfPlayIsHeardAndTheLevelsBuildIsNot) {
+    rig.Start();
+    // Loading the save and the level, with its first wave's start, makes no sound; only the
+    // tutorial's gift of gold rings.
+    for (SoundKind kind : rig.audio.played) {
+        if (kind != SoundKind::Coin)
+            ADD_FAILURE() << "heard " << static_cast<int>(kind) << " at the start";
+    }
+    rig.audio.played.clear();
+    const std::int32_t firstWave = rig.play().WaveController->curWave();
+    ASSERT_TRUE(RunUntilWave(firstWave));
+    const test::RecordingAudioDevice& audio = rig.audio;
+    for (SoundKind kind : {SoundKind::Shot, SoundKind::Hit, SoundKind::ZombieFall, SoundKind::Coin,
+                           SoundKind::Capture}) {
+        EXPECT_GT(audio.Count(kind), 0) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(audio.Count(SoundKind::WaveComplete), 1);
+    EXPECT_EQ(audio.Count(SoundKind::LevelComplete), 0);
+    // Every kill is heard falling and paying; every shot was fired before it hit.
+    EXPECT_EQ(audio.Count(SoundKind::ZombieFall), audio.Count(SoundKind::Coin));
+    EXPECT_GE(audio.Count(SoundKind::Shot), audio.Count(SoundKind::Hit));
+}
+
+TEST_F(SoundEventsTest, APressThatBuysClicksAndOneThatCannotBuzzes) {
+    // Past the tutorial, which would block the button after its first press.
+    store.SetInt("Tutor", 1);
+    rig.Start();
+    UiContainer& ui = *rig.root->UiContainer;
+    ICurrencyManager& gold = *rig.play().currencyManager;
+    gold.SetCurrency(CurrencyType::Gold, 0);
+    Tap(*ui.AddButton->Button);
+    EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 0);
+    const std::size_t carriages = rig.play().TrainContainer->carriageController->Carriages().size();
+    gold.SetCurrency(CurrencyType::Gold, 1000000);
+    Tap(*ui.AddButton->Button);
+    ASSERT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages + 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 1);
+}
+
+TEST_F(SoundEventsTest, TheLastWaveIsHeardAsTheLevelCompleteAndTheSoundSwitchMutes) {
+    rig.Start();
+    rig.root->FeedbackContainer->settings->SetSound(false);
+    EXPECT_TRUE(rig.audio.IsMuted());
+    rig.root->FeedbackContainer->settings->SetSound(true);
+    int completes = 0;
+    Subscription s = rig.play().levelManager->OnLevelComplete().Subscribe([&] { ++completes; });
+    rig.play().InputController->SetIsPressed(true);
+    for (int i = 0; i < 60 * 60 * 10 && completes == 0; ++i)
+        rig.RunFrames(1);
+    ASSERT_EQ(completes, 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::LevelComplete), 1);
+    EXPECT_EQ(rig.vibration.shakes.back(), VibrationController::kLevelCompleteMilliseconds);
+}
+
+TEST(VibrationControllerTest, ABossKillAndALevelCompleteShakeWhileTheSwitchIsOn) {
+    MemoryKeyValueStore store;
+    CapturingLog log;
+    GameSettings settings(store, log);
+    FakeLevelManager levels;
+    test::RaisingEnemyController enemies;
+    test::RecordingVibration vibration;
+    VibrationController controller(vibration, settings, levels, enemies);
+    test::StandingZombie zombie(1);
+    test::StandingZombie boss(5);
+    boss.info.isboss = true;
+
+    // A boss killed while the level is built is not felt.
+    enemies.KillEnemy(&boss);
+    levels.loaded.Raise();
+    enemies.KillEnemy(&zombie);
+    enemies.KillEnemy(&boss);
+    levels.complete.Raise();
+    EXPECT_EQ(vibration.shakes,
+              (std::vector<int>{VibrationController::kBossKillMilliseconds,
+                                VibrationController::kLevelCompleteMilliseconds}));
+
+    vibration.shakes.clear();
+    settings.SetVibration(false);
+    levels.startLoad.Raise(true);
+    levels.loaded.Raise();
+    enemies.KillEnemy(&boss);
+    levels.complete.Raise();
+    EXPECT_TRUE(vibration.shakes.empty());
+}
+
+}  // namespace
+}  // namespace rr

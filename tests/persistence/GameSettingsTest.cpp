@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/CapturingLog.h"
+#include "engine/MemoryKeyValueStore.h"
+#include "persistence/GameSettings.h"
+
+namespace rr {
+namespace {
+
+TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool sound;
+        bool vibration;
+        bool corrupt;
+    };
+    const Case cases[] = {
+        {"a first run", std::nullopt, true, true, false},
+        {"an empty text", "", true, true, false},
+        {"null", "null", true, true, false},
+        {"both off", R"({"sound":false,"vibration":false})", false, false, false},
+        {"a missing member keeps its default", R"({"sound":false})", false, true, false},
+        {"unknown members are ignored", R"({"vibration":false,"volume":3})", true, false, false},
+        {"a text cut short", R"({"sound":fal)", true, true, true},
+        {"a switch that is not true or false", R"({"sound":"no"})", true, true, true},
+        {"a number for a switch", R"({"vibration":0})", true, true, true},
+        {"not an object", R"([true,false])", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryKeyValueStore store;
+        if (c.stored)
+            store.SetString(GameSettings::kKey, *c.stored);
+        CapturingLog log;
+        GameSettings settings(store, log);
+        EXPECT_EQ(settings.SoundOn().Value(), c.sound);
+        EXPECT_EQ(settings.VibrationOn().Value(), c.vibration);
+        // One error line that names the key, and the text kept under the corrupt key.
+        ASSERT_EQ(log.ErrorCount(), c.corrupt ? 1u : 0u);
+        EXPECT_EQ(store.HasKey("Settings.corrupt"), c.corrupt);
+        if (c.corrupt) {
+            EXPECT_NE(log.lines.front().text.find("\"Settings\""), std::string::npos);
+            EXPECT_EQ(store.GetString("Settings.corrupt"), *c.stored);
+        }
+    }
+}
+
+TEST(GameSettingsTest, ASwitchIsStoredAtOnceAndReadBackByTheNextRun) {
+    MemoryKeyValueStore store;
+    CapturingLog log;
+    {
+        GameSettings settings(store, log);
+        int soundChanges = 0;
+        Subscription s = settings.SoundOn().Subscribe([&](bool) { ++soundChanges; });
+        settings.SetSound(false);
+        EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":true})");
+        settings.SetVibration(false);
+        EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
+        // Setting a switch to what it is already neither notifies nor writes.
+        store.SetString("Settings", "untouched");
+        settings.SetSound(false);
+        EXPECT_EQ(store.GetString("Settings"), "untouched");
+        EXPECT_EQ(soundChanges, 2);
+        settings.SetVibration(true);
+    }
+    GameSettings next(store, log);
+    EXPECT_FALSE(next.SoundOn().Value());
+    EXPECT_TRUE(next.VibrationOn().Value());
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rr
