@@ -47,6 +47,7 @@ std::unique_ptr<WebGame> WebGame::Start(Parts parts, std::string& error) {
     frontEnd.screenSize = Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
     frontEnd.safeInsets = parts.page.SafeInsets();
     frontEnd.audio = parts.audio;
+    frontEnd.vibration = parts.vibration;
     std::unique_ptr<WebGame> game(new WebGame(std::move(parts), settings, frontEnd));
     error = game->BuildDrawing();
     if (!error.empty())

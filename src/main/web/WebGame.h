@@ -33,6 +33,8 @@ class WebGame final : public IWebPageSink {
         std::string fontAtlas;
         // Where the game's sound plays; none is silent.
         IAudioDevice* audio = nullptr;
+        // The phone's vibration; none has none.
+        IVibration* vibration = nullptr;
     };
 
     // The started game, or nothing and why it could not start.

@@ -12,7 +12,9 @@
 #include "engine/StderrLog.h"
 #include "engine/web/LocalStorage.h"
 #include "engine/web/LocalStorageKeyValueStore.h"
+#include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebPage.h"
+#include "engine/web/WebVibration.h"
 #include "level/DesignerData.h"
 #include "main/web/PageQuery.h"
 #include "main/web/WebGame.h"
@@ -29,6 +31,9 @@ struct WebApp {
     rr::LocalStorage storage;
     std::unique_ptr<rr::LocalStorageKeyValueStore> store;
     std::unique_ptr<rr::WebPage> page;
+    // Made before the game and kept after it, as the game plays on them.
+    std::unique_ptr<rr::WebAudioDevice> audio;
+    rr::WebVibration vibration;
     std::unique_ptr<rr::WebGame> game;
 };
 
@@ -128,11 +133,12 @@ int main() {
     }
     app->page = std::move(opened.page);
 
+    app->audio = WebAudioDevice::Open(app->log);
     std::string error;
-    app->game =
-        WebGame::Start(WebGame::Parts{*app->page, *app->store, app->log, std::move(data.value()),
-                                      settings.value(), options, kFontAtlas, nullptr},
-                       error);
+    app->game = WebGame::Start(
+        WebGame::Parts{*app->page, *app->store, app->log, std::move(data.value()), settings.value(),
+                       options, kFontAtlas, app->audio.get(), &app->vibration},
+        error);
     if (!app->game) {
         app->log.Error(error);
         return 2;
