@@ -3,6 +3,8 @@
 #include <exception>
 #include <limits>
 
+#include "persistence/GameSaveController.h"
+#include "persistence/SaveBounds.h"
 #include "persistence/SaveFormat.h"
 #include "platform/StoredJson.h"
 
@@ -29,12 +31,35 @@ void SaveLoadController::LoadSave() {
     // refused before the game was built (SaveFormat::Refusal).
     StoredJson::LoadInt(store_, SaveFormat::kVersionKey, log_, 1,
                         std::numeric_limits<std::int32_t>::max());
+    // A stored field is played on the level stored beside it. When that level is there but
+    // cannot be read, the game falls back to the first level and the field's own level is
+    // unknown: the field is kept aside and the level starts from its asset, rather than one
+    // level's waves playing on another level's field.
+    const bool levelUnreadable = StoredLevelUnreadable();
     saveFieldController_.LoadData();
     gameDataSaveManager_.Load();
     trainSlot_.Load();
     upgradeSlot_.Load();
     enemiesSlot_.Load();
+    if (levelUnreadable && saveFieldController_.SaveFieldData() != nullptr) {
+        StoredJson::KeepCorrupt(store_, kFieldKey, log_,
+                                "the \"Level\" it was saved with cannot be read");
+        saveFieldController_.SetSaveFieldData(nullptr);
+    }
     isNewGame_ = saveFieldController_.SaveFieldData() == nullptr;
+}
+
+bool SaveLoadController::StoredLevelUnreadable() const {
+    switch (store_.KindOf(GameSaveController::LevelKey)) {
+        case StoredKind::Missing:
+            return false;
+        case StoredKind::Integer: {
+            const std::int32_t level = store_.GetInt(GameSaveController::LevelKey);
+            return level < 0 || level > SaveBounds::kMaxLevel;
+        }
+        default:
+            return true;
+    }
 }
 
 void SaveLoadController::SaveGame() {

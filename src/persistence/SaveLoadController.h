@@ -29,6 +29,11 @@ class SaveLoadController final : public ISaveLoadController {
     void SaveLevel(std::int32_t) override {}
 
   private:
+    static constexpr const char* kFieldKey = "fieldProgress";
+
+    // A "Level" is stored, but of the wrong kind or outside what the game can play.
+    bool StoredLevelUnreadable() const;
+
     ISaveFieldController& saveFieldController_;
     IGameDataSaveManager& gameDataSaveManager_;
     ISaveController& trainSlot_;

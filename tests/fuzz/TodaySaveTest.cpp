@@ -73,5 +73,26 @@ TEST(TodaySaveTest, AFieldWithoutAClosedLoopRestartsTheLevelWithATrain) {
     std::filesystem::remove(rig.analyticsPath);
 }
 
+// "Level" stored as a text: the level it names is not guessed, so the field saved on it is kept
+// aside and the first level starts from its asset, instead of the first level's waves playing
+// on the saved level's field.
+TEST(TodaySaveTest, AnUnreadableLevelRestartsTheFirstLevelAndKeepsTheFieldAside) {
+    Json dump = ReadFixture("today-save.json");
+    dump["Level"] = "1";
+    MemoryKeyValueStore store;
+    FillStore(dump, store);
+    GameRig rig(store, ShippedData());
+    rig.Start();
+    EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
+    EXPECT_EQ(rig.play().levelManager->currentLevel(), 0);
+    EXPECT_EQ(rig.play().WaveController->curWave(), 0);
+    ASSERT_NE(rig.play().TrainContainer->TrainHeadMover->currentRail(), nullptr);
+    EXPECT_EQ(store.GetString("Level.corrupt"), "1");
+    EXPECT_EQ(store.GetString("fieldProgress.corrupt"), dump["fieldProgress"].get<std::string>());
+    EXPECT_EQ(store.GetInt("Level", -1), 0);
+    EXPECT_EQ(store.GetInt("Wave", -1), 0);
+    std::filesystem::remove(rig.analyticsPath);
+}
+
 }  // namespace
 }  // namespace rr::fuzz
