@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 #include <fmt/format.h>
 
 #include "engine/EngineCore.h"
@@ -47,6 +49,15 @@ LoadedFonts LoadFonts(FontAtlas& atlas) {
     const auto bold = atlas.AddFont(std::string(kFontFolder) + "DejaVuSans-Bold.ttf");
     loaded.fonts.bold = bold.font >= 0 ? bold.font : regular.font;
     return loaded;
+}
+
+// The most memory the process has held at once, in megabytes.
+double PeakMemoryMb() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return 0.0;
+    // Linux gives kilobytes.
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace
@@ -93,18 +104,25 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     renderer.SetCamera(&session.CameraNode(),
                        CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
     HudPainter hud(session.Canvas(), renderer.Overlay(), fonts.fonts);
+    using Clock = std::chrono::steady_clock;
+    // The time the frame's drawing calls took, for telling the game's own time apart.
+    Clock::duration drawCalls{};
     session.SetDraw([&] {
+        const Clock::time_point drawStart = Clock::now();
         hud.Paint();
         renderer.Render(session.Engine().scene, size.x, size.y);
+        drawCalls += Clock::now() - drawStart;
     });
     session.Start();
 
     FrameLoopEventSink sink(session.Loop());
-    // From one frame's start to the next, presenting included, and the game's and the
-    // drawing's share of it, without the wait for the frame's turn.
+    // From one frame's start to the next, presenting included; the game's own share of it
+    // (the session's step without its drawing calls); and the drawing's share (the drawing
+    // calls, the swap and the wait for the frame to be drawn), without the wait for the
+    // frame's turn.
     FrameTimeStats frameTimes;
-    FrameTimeStats workTimes;
-    using Clock = std::chrono::steady_clock;
+    FrameTimeStats gameTimes;
+    FrameTimeStats drawTimes;
     Clock::time_point last = Clock::now();
     while (!window.QuitRequested() && !session.Done()) {
         window.PollEvents(sink);
@@ -123,9 +141,13 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
         // Nothing paces an offscreen window, so there every frame stands for a sixtieth of a
         // second, as on a display at 60 Hz; a run then repeats however fast the machine is.
         const float frameTime = offscreen || first ? kOffscreenFrameTime : elapsed;
+        drawCalls = {};
         session.Step(FrameLoop::ClampDesktopFrameTime(frameTime));
-        workTimes.Record(std::chrono::duration<float>(Clock::now() - start).count());
-        window.Present();
+        const Clock::time_point stepped = Clock::now();
+        window.Show();
+        gameTimes.Record(std::chrono::duration<float>(stepped - start - drawCalls).count());
+        drawTimes.Record(std::chrono::duration<float>(Clock::now() - stepped + drawCalls).count());
+        window.WaitForTurn();
     }
 
     if (!options.screenshot.empty()) {
@@ -141,11 +163,13 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     }
     if (options.stats) {
         std::printf(
-            "frame time: median %.2f ms, 99th percentile %.2f ms over %zu frames "
-            "(update and draw calls: median %.2f ms, 99th percentile %.2f ms); "
-            "GL_RENDERER \"%s\", vsync %s\n",
+            "frame time: median %.2f ms, 99th percentile %.2f ms over %zu frames; "
+            "game without drawing: median %.2f ms, 99th percentile %.2f ms; "
+            "drawing and presenting: median %.2f ms, 99th percentile %.2f ms; "
+            "peak memory %.0f MB; GL_RENDERER \"%s\", vsync %s\n",
             frameTimes.PercentileMs(50.0), frameTimes.PercentileMs(99.0), frameTimes.Count(),
-            workTimes.PercentileMs(50.0), workTimes.PercentileMs(99.0),
+            gameTimes.PercentileMs(50.0), gameTimes.PercentileMs(99.0),
+            drawTimes.PercentileMs(50.0), drawTimes.PercentileMs(99.0), PeakMemoryMb(),
             window.RendererName().c_str(), window.HasVsync() ? "on" : "off");
     }
     log.Info(fmt::format("drawn in a window on {}", window.RendererName()));

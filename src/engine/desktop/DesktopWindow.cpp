@@ -245,8 +245,14 @@ void DesktopWindow::HandleFinger(const SDL_Event& event, IWindowEventSink& sink)
     sink.PointerUp(pointer, at);
 }
 
-void DesktopWindow::Present() {
+void DesktopWindow::Show() {
     SDL_GL_SwapWindow(window_);
+    // The offscreen driver reads back a swap interval of 1 and still never waits.
+    if (!vsync_ || videoDriver_ == "offscreen")
+        glFinish();
+}
+
+void DesktopWindow::WaitForTurn() {
     if (vsync_ || frameCap_ <= 0)
         return;
     using Clock = std::chrono::steady_clock;

@@ -48,7 +48,17 @@ class DesktopWindow {
     // and after every other event of the same call.
     void PollEvents(IWindowEventSink& sink);
     // Shows the frame drawn since the last call and waits for the next frame's turn.
-    void Present();
+    void Present() {
+        Show();
+        WaitForTurn();
+    }
+    // Shows the frame drawn since the last call. Where vsync does not pace the swap (the
+    // offscreen driver, which claims vsync, or a driver without it), it also waits until the
+    // frame is drawn, so that frames never queue up in the driver: unwaited, a long
+    // offscreen run held gigabytes of queued frames.
+    void Show();
+    // Waits for the next frame's turn under the frame cap; at once with vsync.
+    void WaitForTurn();
 
     // The size of the framebuffer in pixels, which pointer positions are given in.
     Int2 DrawableSize() const;
