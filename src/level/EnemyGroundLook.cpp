@@ -29,6 +29,7 @@ void EnemyGroundLook::Init(IGridCreator& gridCreator, ILevelManager& levelManage
             const LevelZoneInfo& zone = zones.GetLevelZoneInfo(level.LevelZoneType);
             ground_ = zone.planeMaterial.color;
             waves_ = zone.EnemyWaveGradient;
+            MarkAllStale();
         }));
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Refresh(); }));
 }
@@ -56,6 +57,12 @@ void EnemyGroundLook::OnGrid(const GridData& grid) {
     }
     for (; i < tiles_.size(); ++i)
         tiles_[i].cell = nullptr;
+    MarkAllStale();
+}
+
+void EnemyGroundLook::MarkAllStale() {
+    for (Tile& t : tiles_)
+        t.stale = true;
 }
 
 Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
@@ -71,6 +78,12 @@ Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
 void EnemyGroundLook::Refresh() {
     for (Tile& t : tiles_) {
         const CellState state = t.cell ? t.cell->GetCellState() : CellState::Player;
+        const std::int32_t wave = t.cell ? t.cell->WaveCount : 0;
+        if (!t.stale && state == t.state && wave == t.wave)
+            continue;
+        t.state = state;
+        t.wave = wave;
+        t.stale = false;
         const bool enemy = state == CellState::Enemy || state == CellState::EnemyBorder;
         t.tile->shown = enemy;
         t.mark->shown = state == CellState::EnemyBorder;

@@ -18,8 +18,8 @@ namespace rr {
 
 // Shows which ground is the enemy's: a tile on every enemy cell, tinted in the zone's colour of
 // the wave the cell belongs to, darker with a mark on the border cells the zombies come from;
-// the territory and the loop's cells show none. It reads the cells' states every frame and
-// changes nothing of the game.
+// the territory and the loop's cells show none. It reads the cells' states every frame, tints
+// again only the tiles whose cell changed state or wave since, and changes nothing of the game.
 class EnemyGroundLook {
   public:
     EnemyGroundLook(ISceneGraph& scene, EnemyGroundSettings settings);
@@ -45,10 +45,15 @@ class EnemyGroundLook {
         GridCell* cell = nullptr;
         MeshLook* tile = nullptr;
         MeshLook* mark = nullptr;
+        // What the tile shows now; stale after a new grid or zone, which tints every tile again.
+        CellState state = CellState::Player;
+        std::int32_t wave = 0;
+        bool stale = true;
     };
 
     void OnGrid(const GridData& grid);
     Color ColorOf(const GridCell& cell) const;
+    void MarkAllStale();
 
     ISceneGraph& scene_;
     EnemyGroundSettings settings_;
