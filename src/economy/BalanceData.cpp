@@ -26,7 +26,8 @@ void ForEachMember(BalanceData& b, Fn&& fn) {
     fn("StartDamage", b.StartDamage, R::Above(0, kBig));
     fn("DamagePerCarriageLevel", b.DamagePerCarriageLevel, R::From(0, kBig));
     fn("DamagePerUpgradeLevel", b.DamagePerUpgradeLevel, R::From(0, 100));
-    fn("StartSpeed", b.StartSpeed, R::From(0, 50));
+    // A train that stands still when driven cannot reach the cells it clears.
+    fn("StartSpeed", b.StartSpeed, R::Above(0, 50));
     fn("MultiplySpeedPerUpgrade", b.MultiplySpeedPerUpgrade, R::From(0, 10));
     fn("fireDelay", b.fireDelay, R::Above(0, 60));
     fn("startPriceAdd", b.startPriceAdd, R::From(1, kBig));

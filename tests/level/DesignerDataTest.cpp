@@ -146,6 +146,7 @@ TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMemb
         {"balance.json", BalanceWith("fireDelay", 0), "fireDelay"},
         {"balance.json", BalanceWith("fireDelay", -1), "fireDelay"},
         {"balance.json", BalanceWith("StartSpeed", -0.5), "StartSpeed"},
+        {"balance.json", BalanceWith("StartSpeed", 0), "StartSpeed"},
         {"balance.json", BalanceWith("StartDamage", 0), "StartDamage"},
         {"balance.json", BalanceWith("multiplyEnemyHpPerWave", -3), "multiplyEnemyHpPerWave"},
         {"balance.json", BalanceWith("startPriceAdd", 0), "startPriceAdd"},
@@ -199,7 +200,8 @@ TEST_F(DesignerDataTest, ARefusedNumberIsShownAsTheDesignerWroteIt) {
     auto data = Load();
     ASSERT_FALSE(data.ok());
     EXPECT_EQ(data.error().Message(),
-              "balance.json: member 'StartSpeed': expected a number from 0 to 50, not -1.2");
+              "balance.json: member 'StartSpeed': expected a number above 0 and at most 50, not "
+              "-1.2");
 }
 
 TEST_F(DesignerDataTest, OnlyPlainFilesInsideTheFolderAreRead) {
