@@ -10,9 +10,16 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(_game_dirs frame field rails train combat enemies economy level persistence ui tutorial feedback
-    analytics scenery)
+# Every folder of src/ but these is a game folder, so a new subsystem's folder is checked too.
+set(_outer_dirs platform engine main app)
 set(_outside "SDL|GL/|GLES|EGL/|KHR/|sqlite3|emscripten")
+file(GLOB _tops LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(_game_dirs)
+foreach(_dir ${_tops})
+  if(IS_DIRECTORY ${SOURCE_DIR}/${_dir} AND NOT _dir IN_LIST _outer_dirs)
+    list(APPEND _game_dirs ${_dir})
+  endif()
+endforeach()
 string(JOIN "|" _game_alt app ${_game_dirs})
 
 set(_violations)
