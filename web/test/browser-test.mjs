@@ -106,10 +106,13 @@ async function hideAndDump(page, log) {
   await log.waitFor(/the page is hidden/, mark);
   return dump(page);
 }
+// A page shown again brings the game back paused, as a phone app comes back from the
+// background: Escape, the phone's back, lets it go on.
 async function show(page, log) {
   const mark = log.mark();
   await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow')));
   await log.waitFor(/the page is shown again/, mark);
+  await page.keyboard.press('Escape');
 }
 
 async function open(page, log, url) {

@@ -24,6 +24,8 @@ class IWebPageSink {
     // object made in it before the loss is gone.
     virtual void ContextLost() = 0;
     virtual void ContextRestored() = 0;
+    // Escape was pressed: the game's back, as a phone's back key.
+    virtual void Back() = 0;
 };
 
 }  // namespace rr

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -44,6 +45,13 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
     static_cast<WebPage*>(userData)->OnHidden(event->hidden != 0);
     return EM_FALSE;
+}
+
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* userData) {
+    if (event->repeat || std::strcmp(event->key, "Escape") != 0)
+        return EM_FALSE;
+    static_cast<WebPage*>(userData)->OnBack();
+    return EM_TRUE;
 }
 
 EM_BOOL OnContext(int eventType, const void*, void* userData) {
@@ -130,6 +138,7 @@ WebPage::~WebPage() {
     emscripten_set_mouseup_callback(target, nullptr, EM_FALSE, nullptr);
     emscripten_set_mousemove_callback(target, nullptr, EM_FALSE, nullptr);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_webglcontextlost_callback(target, nullptr, EM_FALSE, nullptr);
     emscripten_set_webglcontextrestored_callback(target, nullptr, EM_FALSE, nullptr);
     emscripten_webgl_destroy_context(context_);
@@ -145,6 +154,7 @@ void WebPage::Listen() {
     emscripten_set_mouseup_callback(target, this, EM_FALSE, OnMouse);
     emscripten_set_mousemove_callback(target, this, EM_FALSE, OnMouse);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
     emscripten_set_webglcontextlost_callback(target, this, EM_FALSE, OnContext);
     emscripten_set_webglcontextrestored_callback(target, this, EM_FALSE, OnContext);
     rr_listen_page_hide(this);
@@ -189,6 +199,11 @@ void WebPage::OnPointer(int kind, PointerId pointer, double cssX, double cssY) {
         sink_->PointerUp(pointer, position);
     else
         sink_->PointerMove(pointer, position);
+}
+
+void WebPage::OnBack() {
+    if (sink_ != nullptr)
+        sink_->Back();
 }
 
 void WebPage::OnHidden(bool hidden) {

@@ -47,6 +47,7 @@ class WebPage {
     void OnPointer(int kind, PointerId pointer, double cssX, double cssY);
     void OnHidden(bool hidden);
     void OnContextLost(bool lost);
+    void OnBack();
 
   private:
     WebPage(std::string canvasSelector, int context);

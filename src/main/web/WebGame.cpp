@@ -159,6 +159,10 @@ void WebGame::PointerUp(PointerId pointer, const Vec2& position) {
 
 void WebGame::PointerMove(PointerId, const Vec2&) {}
 
+void WebGame::Back() {
+    session_.Loop().PostBack();
+}
+
 void WebGame::Hidden() {
     // A hidden page gets no more frames, so the game hears of it and saves right here.
     session_.Loop().PostFocusChanged(false);

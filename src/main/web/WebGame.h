@@ -61,6 +61,7 @@ class WebGame final : public IWebPageSink {
     void Shown() override;
     void ContextLost() override;
     void ContextRestored() override;
+    void Back() override;
 
   private:
     WebGame(Parts parts, const SessionSettings& settings, const SessionFrontEnd& frontEnd);
