@@ -19,10 +19,7 @@ const char* KindName(StoredJson::Kind kind) {
 }  // namespace
 
 std::string StoredJson::CopyKey(std::string_view key, int n) {
-    std::string copy = std::string(key) + ".corrupt";
-    if (n > 0)
-        copy += "." + std::to_string(n);
-    return copy;
+    return n > 0 ? fmt::format("{}.corrupt.{}", key, n) : fmt::format("{}.corrupt", key);
 }
 
 std::optional<Json> StoredJson::Load(IKeyValueStore& store, std::string_view key, ILog& log,
