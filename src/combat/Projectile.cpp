@@ -15,7 +15,7 @@ namespace rr {
 namespace {
 
 // Below this distance the direction to the end point counts as none.
-constexpr float kNoDirection = 1e-5f;
+constexpr float kAtEndPoint = 1e-5f;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void Projectile::Update() {
     const Vec3 position = _node->WorldPosition();
     const Vec3 toEnd = endPose - position;
     const float distance = glm::length(toEnd);
-    const Vec3 direction = distance > kNoDirection ? toEnd / distance : Vec3(0.0f);
+    const Vec3 direction = distance > kAtEndPoint ? toEnd / distance : Vec3(0.0f);
     // A step is never longer than the way left: a fast shot that stepped over the arrival
     // radius would otherwise swing back and forth across the end point for ever.
     float step = _time.DeltaTime() * Speed;

@@ -8,6 +8,12 @@ namespace rr {
 // (0, 0) its top-left and (1, 1) its bottom-right corner; the offsets move the element's
 // top-left and bottom-right corners away from their anchor points, in reference pixels, y down.
 // The pivot, a fraction of the element's own rectangle, is the point it scales about.
+// Anchor and pivot points the layouts use by name.
+inline const Vec2 kUiTopLeft(0.0f, 0.0f);
+inline const Vec2 kUiTopCentre(0.5f, 0.0f);
+inline const Vec2 kUiTopRight(1.0f, 0.0f);
+inline const Vec2 kUiBottomCentre(0.5f, 1.0f);
+
 struct UiRect {
     Vec2 anchorMin{0.0f, 0.0f};
     Vec2 anchorMax{1.0f, 1.0f};

@@ -6,32 +6,27 @@ namespace rr {
 
 namespace {
 
-const Vec2 kTopLeft(0.0f, 0.0f);
-const Vec2 kTopCentre(0.5f, 0.0f);
-const Vec2 kTopRight(1.0f, 0.0f);
-const Vec2 kBottomCentre(0.5f, 1.0f);
-
 // The gap between the gold panel and the level label under it.
 constexpr float kStackGap = 4.0f;
 
 }  // namespace
 
 UiRect HudLayout::Gold() const {
-    return UiRect::At(kTopLeft, Vec2(s_.margin), Vec2(s_.goldWidth, s_.goldHeight), kTopLeft);
+    return UiRect::At(kUiTopLeft, Vec2(s_.margin), Vec2(s_.goldWidth, s_.goldHeight), kUiTopLeft);
 }
 
 UiRect HudLayout::Level() const {
-    return UiRect::At(kTopLeft, Vec2(s_.margin, s_.margin + s_.goldHeight + kStackGap),
-                      Vec2(s_.goldWidth, s_.levelHeight), kTopLeft);
+    return UiRect::At(kUiTopLeft, Vec2(s_.margin, s_.margin + s_.goldHeight + kStackGap),
+                      Vec2(s_.goldWidth, s_.levelHeight), kUiTopLeft);
 }
 
 UiRect HudLayout::Wave() const {
-    return UiRect::At(kTopCentre, Vec2(0.0f, s_.margin),
-                      Vec2(s_.waveWidth, s_.waveHeight + s_.killsHeight), kTopCentre);
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, s_.margin),
+                      Vec2(s_.waveWidth, s_.waveHeight + s_.killsHeight), kUiTopCentre);
 }
 
 UiRect HudLayout::Pause() const {
-    return UiRect::At(kTopRight, Vec2(-s_.margin, s_.margin), Vec2(s_.pauseSize), kTopRight);
+    return UiRect::At(kUiTopRight, Vec2(-s_.margin, s_.margin), Vec2(s_.pauseSize), kUiTopRight);
 }
 
 float HudLayout::TopBarBottom() const {
@@ -41,15 +36,15 @@ float HudLayout::TopBarBottom() const {
 }
 
 UiRect HudLayout::Banner() const {
-    return UiRect::At(kTopCentre, Vec2(0.0f, TopBarBottom() + s_.bannerGap),
-                      Vec2(s_.bannerWidth, s_.bannerHeight), kTopCentre);
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, TopBarBottom() + s_.bannerGap),
+                      Vec2(s_.bannerWidth, s_.bannerHeight), kUiTopCentre);
 }
 
 UiRect HudLayout::Upgrade(int i) const {
     const float step = s_.upgradeWidth + s_.upgradeSpacing;
     const float x = (static_cast<float>(i) - 1.5f) * step;
-    return UiRect::At(kBottomCentre, Vec2(x, -s_.margin), Vec2(s_.upgradeWidth, s_.upgradeHeight),
-                      kBottomCentre);
+    return UiRect::At(kUiBottomCentre, Vec2(x, -s_.margin), Vec2(s_.upgradeWidth, s_.upgradeHeight),
+                      kUiBottomCentre);
 }
 
 UiRect HudLayout::DriveArea() const {
@@ -61,8 +56,8 @@ UiRect HudLayout::DriveArea() const {
 
 UiRect HudLayout::DriveLabel() const {
     const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing);
-    return UiRect::At(kBottomCentre, Vec2(0.0f, bottom), Vec2(s_.driveWidth, s_.driveHeight),
-                      kBottomCentre);
+    return UiRect::At(kUiBottomCentre, Vec2(0.0f, bottom), Vec2(s_.driveWidth, s_.driveHeight),
+                      kUiBottomCentre);
 }
 
 std::vector<HudLayout::Slot> HudLayout::Panels() const {

@@ -6,9 +6,7 @@ namespace rr {
 
 namespace {
 
-const Vec2 kTopCentre(0.5f, 0.0f);
 const Vec2 kCentre(0.5f, 0.5f);
-const Vec2 kBottomCentre(0.5f, 1.0f);
 
 // A rectangle of the given height across the top of its parent, `top` pixels down.
 UiRect Band(float top, float height) {
@@ -147,8 +145,8 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
     const HudFeedbackSettings& f = s.feedback;
     IUiObject* pointer =
         PointerTag("tutorailVisual", press,
-                   UiRect::At(kTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
-                              Vec2(f.pointerWidth, f.pointerHeight), kBottomCentre),
+                   UiRect::At(kUiTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
+                              Vec2(f.pointerWidth, f.pointerHeight), kUiBottomCentre),
                    f.pointerText);
     button.tutorailVisual = pointer;
     pointers_.push_back(
@@ -177,8 +175,8 @@ void HudTemplate::BuildDriveControl() {
     // Over the label, bobbing down onto it.
     IUiObject* pointer =
         PointerTag("tutorialLabe", label,
-                   UiRect::At(kTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
-                              Vec2(f.pointerWidth, f.pointerHeight), kBottomCentre),
+                   UiRect::At(kUiTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
+                              Vec2(f.pointerWidth, f.pointerHeight), kUiBottomCentre),
                    f.drivePointerText);
     drive_.tutorialLabe = pointer;
     pointers_.push_back(
@@ -201,9 +199,10 @@ void HudTemplate::BuildBannerAndTutorialLines() {
 
     // The goal line lies under the banner, which shows the first wave at the same time.
     const float goalTop = layout_.TopBarBottom() + s.bannerGap + s.bannerHeight + f.lineGap;
-    IUiObject* goal = canvas_.CreateObject(
-        "tutorialGoal", canvas_.SafeArea(),
-        UiRect::At(kTopCentre, Vec2(0.0f, goalTop), Vec2(f.goalWidth, f.goalHeight), kTopCentre));
+    IUiObject* goal =
+        canvas_.CreateObject("tutorialGoal", canvas_.SafeArea(),
+                             UiRect::At(kUiTopCentre, Vec2(0.0f, goalTop),
+                                        Vec2(f.goalWidth, f.goalHeight), kUiTopCentre));
     goal->SetFillColor(f.goalColor);
     Label("goalText", goal, UiRect::Stretch(), f.goalText, s.titleSize, s.textColor);
     goal->SetActive(false);
@@ -214,8 +213,8 @@ void HudTemplate::BuildBannerAndTutorialLines() {
                                f.pointerHeight + f.lineGap);
     IUiFadeGroup* hint =
         canvas_.CreateFadeGroup("tutorialHint", canvas_.SafeArea(),
-                                UiRect::At(kBottomCentre, Vec2(0.0f, hintBottom),
-                                           Vec2(f.hintWidth, f.hintHeight), kBottomCentre));
+                                UiRect::At(kUiBottomCentre, Vec2(0.0f, hintBottom),
+                                           Vec2(f.hintWidth, f.hintHeight), kUiBottomCentre));
     hint->SetFillColor(f.hintColor);
     IUiText* hintText = Label("hintText", hint, UiRect::Stretch(), "", s.valueSize, s.textColor);
     hint_ = std::make_unique<UiTutorialHint>(tweens_, *hint, *hintText, f.hintHoldSeconds);
@@ -284,8 +283,8 @@ void HudTemplate::BuildFinishPanel() {
     finish_.roundNotice = f.roundNotice;
     IUiButton* next =
         canvas_.CreateButton("NextButton", bg,
-                             UiRect::At(kBottomCentre, Vec2(0.0f, -32.0f),
-                                        Vec2(s.nextWidth, s.nextHeight), kBottomCentre));
+                             UiRect::At(kUiBottomCentre, Vec2(0.0f, -32.0f),
+                                        Vec2(s.nextWidth, s.nextHeight), kUiBottomCentre));
     next->SetFillColor(s.buttonColor);
     Label("label", next, UiRect::Stretch(), s.nextText, s.bigSize, s.textColor);
     finish_.cg = cg;
@@ -316,8 +315,8 @@ IUiButton* HudTemplate::PanelButton(const std::string& name, IUiObject* parent, 
     const HudSettings& s = settings_;
     IUiButton* button =
         canvas_.CreateButton(name, parent,
-                             UiRect::At(kTopCentre, Vec2(0.0f, top),
-                                        Vec2(s.pauseRowWidth, s.pauseRowHeight), kTopCentre));
+                             UiRect::At(kUiTopCentre, Vec2(0.0f, top),
+                                        Vec2(s.pauseRowWidth, s.pauseRowHeight), kUiTopCentre));
     button->SetFillColor(s.buttonColor);
     IUiText* labelText = Label("label", button, UiRect::Stretch(), text, s.valueSize, s.textColor);
     if (label)

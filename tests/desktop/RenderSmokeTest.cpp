@@ -22,11 +22,11 @@
 #include "platform/PictureLook.h"
 #include "platform/Rotation.h"
 #include "platform/TextLook.h"
+#include "support/TestFont.h"
 
 namespace rr {
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const Color kSky{0.45f, 0.62f, 0.78f, 1.0f};
 const Color kPanel{0.1f, 0.1f, 0.15f, 1.0f};
@@ -41,12 +41,12 @@ class RenderSmokeTest : public ::testing::Test {
         window = test::OpenTestWindow(why);
         if (!window)
             GTEST_SKIP() << "no GL ES 3.0 window: " << why;
-        if (!std::filesystem::exists(kFont))
-            GTEST_SKIP() << kFont << " is not installed";
+        if (!std::filesystem::exists(kTestFont))
+            GTEST_SKIP() << kTestFont << " is not installed";
         const std::string error = renderer.Init();
         ASSERT_EQ(error, "");
         renderer.RegisterProceduralMeshes();
-        regular = renderer.Fonts().AddFont(kFont).font;
+        regular = renderer.Fonts().AddFont(kTestFont).font;
         bold = renderer.Fonts().AddFont(kBoldFont).font;
         ASSERT_GE(regular, 0);
         renderer.SetClearColor(kSky);

@@ -6,11 +6,10 @@
 
 #include "engine/render/FontAtlas.h"
 #include "engine/render/Overlay2D.h"
+#include "support/TestFont.h"
 
 namespace rr {
 namespace {
-
-const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
     struct Case {
@@ -50,9 +49,9 @@ TEST(FontAtlasTest, AMissingOrBrokenFontNamesTheFile) {
 class TextLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kFont))
-            GTEST_SKIP() << kFont << " is not installed";
-        const FontAtlas::LoadResult loaded = atlas.AddFont(kFont);
+        if (!std::filesystem::exists(kTestFont))
+            GTEST_SKIP() << kTestFont << " is not installed";
+        const FontAtlas::LoadResult loaded = atlas.AddFont(kTestFont);
         ASSERT_TRUE(loaded.Ok()) << loaded.error;
         font = loaded.font;
     }

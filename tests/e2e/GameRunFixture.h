@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "platform/Json.h"
 
 namespace rr::e2e {
+
+// The generous bound on anything the game or the X server is waited for; only a hung one
+// reaches it.
+constexpr std::chrono::seconds kDeadline{120};
 
 // What one run of the built game printed, and how it ended.
 struct RunResult {

@@ -30,9 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The generous bound on anything the game is waited for; only a hung game reaches it.
-constexpr std::chrono::seconds kDeadline{120};
-
 fs::path AssetsFolder() {
     return fs::path(RAILRING_SOURCE_DIR) / "assets";
 }

@@ -104,9 +104,6 @@ void KeepDriverAllocationsFromTheLeakCheck() {
     ::setenv("ASAN_OPTIONS", merged.c_str(), 1);
 }
 
-// The bound on anything the game or the X server is waited for; only a hung one reaches it.
-constexpr std::chrono::seconds kDeadline{120};
-
 // Asks check every 50 ms until it holds; false only once the deadline has passed.
 template <typename F>
 bool WaitUntil(F&& check) {

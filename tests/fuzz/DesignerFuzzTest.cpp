@@ -9,9 +9,6 @@
 namespace rr::fuzz {
 namespace {
 
-constexpr int kShards = 6;
-constexpr int kDefaultPerShard = 250;
-
 class DesignerFuzzTest : public ::testing::TestWithParam<int> {};
 
 // Every case: one shipped designer file (or a field text inside a level file) damaged one
@@ -21,7 +18,7 @@ TEST_P(DesignerFuzzTest, DamagedDesignerFilesAreRefusedOrPlay) {
     static const AssetFiles shipped = ReadShippedAssets();
     const int shard = GetParam();
     // RAILRING_FUZZ_CASES counts the saves and the designer files together, half each.
-    const int perShard = CasesPerShard(kShards * 2, kDefaultPerShard);
+    const int perShard = CasesPerShard(kFuzzShards * 2, kDefaultCasesPerShard);
     // Designer cases take their seeds from a range of their own.
     const std::uint64_t runSeed = RunSeed() ^ 0xde5197e7ULL;
     Tally tally;
@@ -36,7 +33,7 @@ TEST_P(DesignerFuzzTest, DamagedDesignerFilesAreRefusedOrPlay) {
     EXPECT_EQ(tally.failures, 0) << tally.Summary("damaged designer files");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, DesignerFuzzTest, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, DesignerFuzzTest, ::testing::Range(0, kFuzzShards));
 
 }  // namespace
 }  // namespace rr::fuzz

@@ -33,6 +33,12 @@ class FuzzRandom {
 // The seed of case index in a run seeded with runSeed.
 std::uint64_t CaseSeed(std::uint64_t runSeed, std::uint64_t index);
 
+// The damaged-save and the damaged-designer-file cases are each split into this many shards
+// so the test runner can spread them; without RAILRING_FUZZ_CASES each shard runs
+// kDefaultCasesPerShard cases (1,500 of each kind).
+constexpr int kFuzzShards = 6;
+constexpr int kDefaultCasesPerShard = 250;
+
 // How many cases a test runs: the environment's RAILRING_FUZZ_CASES split over the
 // shards, or fallback.
 int CasesPerShard(int shards, int fallback);

@@ -3,19 +3,12 @@
 #include <filesystem>
 
 #include "FuzzSupport.h"
-#include "engine/FileAssetSource.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "support/GameRig.h"
+#include "support/ShippedData.h"
 
 namespace rr::fuzz {
 namespace {
-
-DesignerData ShippedData() {
-    auto data =
-        DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
-    EXPECT_TRUE(data.ok());
-    return std::move(data.value());
-}
 
 // today-save.json is the save of a game in the middle of the first level's second wave,
 // printed by the game of before save versions (--dump-save): it has no "SaveVersion".
@@ -24,7 +17,7 @@ TEST(TodaySaveTest, ASaveOfTheFormatBeforeVersionsResumesAndPlays) {
     ASSERT_FALSE(dump.contains("SaveVersion"));
     MemoryKeyValueStore store;
     FillStore(dump, store);
-    GameRig rig(store, ShippedData());
+    GameRig rig(store, ShippedDesignerData());
     rig.Start();
     EXPECT_FALSE(rig.play().SaveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().WaveController->curWave(), 1);
@@ -54,7 +47,7 @@ TEST(TodaySaveTest, AFieldWithoutAClosedLoopRestartsTheLevelWithATrain) {
     dump["Level"] = 2;
     MemoryKeyValueStore store;
     FillStore(dump, store);
-    GameRig rig(store, ShippedData());
+    GameRig rig(store, ShippedDesignerData());
     rig.Start();
     EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().levelManager->currentLevel(), 2);
@@ -81,7 +74,7 @@ TEST(TodaySaveTest, AnUnreadableLevelRestartsTheFirstLevelAndKeepsTheFieldAside)
     dump["Level"] = "1";
     MemoryKeyValueStore store;
     FillStore(dump, store);
-    GameRig rig(store, ShippedData());
+    GameRig rig(store, ShippedDesignerData());
     rig.Start();
     EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().levelManager->currentLevel(), 0);

@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "enemies/IEnemy.h"
-#include "engine/FileAssetSource.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "field/GridCell.h"
 #include "support/GameRig.h"
+#include "support/ShippedData.h"
 
 namespace rr {
 namespace {
-
-DesignerData ShippedData() {
-    auto data =
-        DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
-    EXPECT_TRUE(data.ok()) << (data.ok() ? "" : data.error().Message());
-    return std::move(data.value());
-}
 
 // Whether every corner of the framed ground and every border cell shows inside the display's
 // field view through the camera where it stands now.
@@ -55,7 +47,7 @@ TEST(CameraScenarioTest, TheCameraFramesTheLoopAndItsEnemyRingsAsTheLoopGrows) {
     for (const Vec2 screen : {Vec2(540.0f, 960.0f), Vec2(400.0f, 900.0f)}) {
         const std::string where = fmt::format("{}x{}", screen.x, screen.y);
         MemoryKeyValueStore store;
-        GameRig rig(store, ShippedData(), 3);
+        GameRig rig(store, ShippedDesignerData(), 3);
         rig.session->SetScreenSize(screen);
         rig.Start();
         // A second and a half for the damped camera to settle on its place.

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "app/SceneSettingsReader.h"
-#include "engine/FileAssetSource.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "engine/StderrLog.h"
 #include "main/HeadlessGame.h"
@@ -18,10 +17,8 @@ namespace {
 // One headless run of the shipped game with the drive held, over a fresh store; the
 // store's dump afterwards.
 std::string DumpAfterHeadlessRun(std::uint32_t seed) {
-    auto data =
-        DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
-    EXPECT_TRUE(data.ok());
-    auto scene = ReadSceneSettings("scene.json", data.value().scene);
+    DesignerData data = ShippedDesignerData();
+    auto scene = ReadSceneSettings("scene.json", data.scene);
     EXPECT_TRUE(scene.ok()) << scene.error().Message();
     const auto analytics = std::filesystem::temp_directory_path() /
                            ("railring-determinism-" + std::to_string(::getpid()) + ".jsonl");
@@ -34,7 +31,7 @@ std::string DumpAfterHeadlessRun(std::uint32_t seed) {
     MemoryKeyValueStore store;
     StderrLog log;
     {
-        GameSession session(store, std::move(data.value()), scene.value(), log, settings,
+        GameSession session(store, std::move(data), scene.value(), log, settings,
                             HeadlessFrontEnd());
         EXPECT_EQ(RunHeadlessGame(session), 0);
     }

@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <utility>
 
-#include "engine/FileAssetSource.h"
 #include "engine/FrameLoop.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "engine/ui/UiCanvas.h"
 #include "rails/IRailData.h"
 #include "support/GameRig.h"
+#include "support/ShippedData.h"
 
 namespace rr {
 namespace {
-
-DesignerData ShippedData() {
-    auto data =
-        DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
-    EXPECT_TRUE(data.ok()) << (data.ok() ? "" : data.error().Message());
-    return std::move(data.value());
-}
 
 // Where the train's head is: its rail and how far along it.
 std::pair<Int2, float> Head(GameRig& rig) {
@@ -33,7 +25,7 @@ TEST(MultiTouchScenarioTest, OneFingerDrivesWhileAnotherBuysAndTheTrainKeepsMovi
     MemoryKeyValueStore store;
     // A player who has done the tutorial, which would block the drive control at first.
     store.SetInt("Tutor", 1);
-    GameRig rig(store, ShippedData(), 3);
+    GameRig rig(store, ShippedDesignerData(), 3);
     rig.Start();
     rig.RunFrames(2);
     UiContainer& ui = *rig.root->UiContainer;

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "enemies/IEnemy.h"
-#include "engine/FileAssetSource.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "platform/AnimatorParams.h"
 #include "platform/BodyPoseLook.h"
 #include "support/GameRig.h"
+#include "support/ShippedData.h"
 
 namespace rr {
 namespace {
@@ -24,11 +22,8 @@ SceneNode* PosedBody(IEnemy& zombie) {
 // The headless session runs the same looks pass as the window: zombies walk in play, and one
 // that was killed falls and is gone.
 TEST(SessionLooksTest, HeadlessZombiesWalkWhileInPlayAndFallWhenKilled) {
-    auto data =
-        DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
-    ASSERT_TRUE(data.ok());
     MemoryKeyValueStore store;
-    GameRig rig(store, std::move(data.value()), 3);
+    GameRig rig(store, ShippedDesignerData(), 3);
     rig.Start();
     rig.play().InputController->SetIsPressed(true);
     IEnemyController& enemies = *rig.play().EnemyContainer->EnemyController;

@@ -9,23 +9,16 @@
 #include <unistd.h>
 
 #include "enemies/IEnemy.h"
-#include "engine/FileAssetSource.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "platform/Json.h"
 #include "platform/Subscription.h"
 #include "rails/IRailData.h"
 #include "support/GameRig.h"
 #include "support/RecordingStore.h"
+#include "support/ShippedData.h"
 
 namespace rr {
 namespace {
-
-DesignerData ShippedData() {
-    auto data =
-        DesignerData::Load(FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"));
-    EXPECT_TRUE(data.ok()) << (data.ok() ? "" : data.error().Message());
-    return std::move(data.value());
-}
 
 std::filesystem::path FreshAnalyticsPath(const std::string& name) {
     auto path = std::filesystem::temp_directory_path() /
@@ -96,7 +89,7 @@ PlayState ReadPlayState(GameRig& rig) {
 TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnce) {
     RecordingStore store;
     const auto analyticsPath = FreshAnalyticsPath("first-wave");
-    GameRig rig(store, ShippedData(), 1, analyticsPath);
+    GameRig rig(store, ShippedDesignerData(), 1, analyticsPath);
     rig.Start();
     ASSERT_TRUE(rig.play().SaveLoadController->IsNewGame());
     // The new level's start is one whole save, in the save order.
@@ -141,7 +134,7 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
     const auto analyticsPath = FreshAnalyticsPath("resume");
     PlayState left;
     {
-        GameRig rig(store, ShippedData(), 7, analyticsPath);
+        GameRig rig(store, ShippedDesignerData(), 7, analyticsPath);
         rig.Start();
         TrainContainer& train = *rig.play().TrainContainer;
         rig.play().InputController->SetIsPressed(true);
@@ -172,7 +165,7 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
     ASSERT_FALSE(left.zombies.empty());
     EXPECT_EQ(left.upgradeLevels, (std::vector<std::int32_t>{3, 1, 2, 1}));
 
-    GameRig rig(store, ShippedData(), 8, analyticsPath);
+    GameRig rig(store, ShippedDesignerData(), 8, analyticsPath);
     rig.Start();
     ASSERT_FALSE(rig.play().SaveLoadController->IsNewGame());
     // The saved zombies come back at the wave's start, within the first frame.
