@@ -8,10 +8,12 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config git \
 	fonts-dejavu-core xvfb xdotool \
 	emscripten chromium python3
 
-# CI builds with warnings as errors.
+# CI builds with warnings as errors, each target's files compiled in batches (a cold build in
+# about a third of the time; a file changed recompiles its whole batch, so not by default).
 ifeq ($(CI),true)
 PRESET := ci
 ASAN_PRESET := ci-asan
+WEB_BATCHES := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 else
 PRESET := default
 ASAN_PRESET := asan
@@ -27,7 +29,7 @@ WEB_PORT ?= 8000
 # This emscripten's JavaScript tools find their node modules in Debian's folder.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	-DRAILRING_COMPILE_JOBS=0 -DRAILRING_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE)
+	-DRAILRING_COMPILE_JOBS=0 -DRAILRING_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE) $(WEB_BATCHES)
 
 .PHONY: deps deps-node build build-game build-asan test test-plain test-asan test-web test-web-units \
 	play bench bench-web web play-web format format-check clean levels regression-log fuzz

@@ -95,7 +95,7 @@ SlottedMesh Carriage() {
     return Painted(b, {kWhite, {0.62f, 0.62f, 0.62f}, kIron});
 }
 
-SlottedMesh Canon() {
+SlottedMesh CanonMesh() {
     MeshBuilder b;
     // Slot 0: the barrel, slot 1: the turret, slot 2: the band in the level colour. The barrel
     // points along +z, where the fire point sits.
@@ -122,7 +122,7 @@ SlottedMesh Zombie() {
     return Painted(b, {kWhite, {0.95f, 0.9f, 0.2f}, {0.25f, 0.22f, 0.3f}});
 }
 
-SlottedMesh Projectile() {
+SlottedMesh ProjectileMesh() {
     MeshBuilder b;
     b.AddSphere(0, 5, 8, At({0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.26f}));
     return Painted(b, {{1.0f, 0.9f, 0.45f}});
@@ -294,9 +294,9 @@ void RegisterGameLooks(Renderer& renderer) {
     renderer.RegisterMesh(kBorderMark, BorderMark());
     renderer.RegisterMesh(kTrainHead, TrainHead());
     renderer.RegisterMesh(kCarriage, Carriage());
-    renderer.RegisterMesh(kCanon, Canon());
+    renderer.RegisterMesh(kCanon, CanonMesh());
     renderer.RegisterMesh(kZombie, Zombie());
-    renderer.RegisterMesh(kProjectile, Projectile());
+    renderer.RegisterMesh(kProjectile, ProjectileMesh());
     renderer.RegisterMesh(kRailStraight, Rail(false, false));
     renderer.RegisterMesh(kRailCorner, Rail(true, false));
     renderer.RegisterMesh(kRailCornerInverted, Rail(true, true));
