@@ -10,6 +10,7 @@
 #include "engine/StderrLog.h"
 #include "main/HeadlessGame.h"
 #include "main/SaveDump.h"
+#include "support/ShippedData.h"
 
 namespace rr {
 namespace {
