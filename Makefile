@@ -13,7 +13,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config git \
 ifeq ($(CI),true)
 PRESET := ci
 ASAN_PRESET := ci-asan
-WEB_BATCHES := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+WEB_BATCHES := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=48
 else
 PRESET := default
 ASAN_PRESET := asan
