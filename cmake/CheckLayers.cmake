@@ -9,6 +9,9 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
+# A relative folder is taken from where the script is run; one without sources is an error,
+# not a tree that keeps the rule.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 # Every folder of src/ but these is a game folder, so a new subsystem's folder is checked too.
 set(_outer_dirs platform engine main app)
@@ -24,6 +27,9 @@ string(JOIN "|" _game_alt app ${_game_dirs})
 
 set(_violations)
 file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+if(NOT _files)
+  message(FATAL_ERROR "no sources under ${SOURCE_DIR}")
+endif()
 foreach(_file ${_files})
   string(REGEX MATCH "^[^/]+" _top "${_file}")
   set(_forbidden)
