@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -17,13 +18,17 @@ QuadPass::~QuadPass() {
 }
 
 std::string QuadPass::Init() {
-    std::string error =
-        shader_.Build("quad", ShaderSources::kQuadVertex, ShaderSources::kQuadFragment);
-    if (!error.empty())
-        return error;
-    matrixUniform_ = shader_.Uniform("uMatrix");
-    shader_.Use();
-    glUniform1i(shader_.Uniform("uTexture"), 0);
+    for (std::size_t fill = 0; fill < kQuadFillCount; ++fill) {
+        const std::string fragment = "#version 300 es\n#define FILL " + std::to_string(fill) +
+                                     ShaderSources::kQuadFragmentBody;
+        std::string error = shaders_[fill].Build("quad fill " + std::to_string(fill),
+                                                 ShaderSources::kQuadVertex, fragment.c_str());
+        if (!error.empty())
+            return error;
+        matrixUniforms_[fill] = shaders_[fill].Uniform("uMatrix");
+        shaders_[fill].Use();
+        glUniform1i(shaders_[fill].Uniform("uTexture"), 0);
+    }
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -79,8 +84,6 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
     if (quads.vertices.empty())
         return;
     EnsureIndices(quads.QuadCount());
-    shader_.Use();
-    glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, glm::value_ptr(matrix));
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = quads.vertices.size() * sizeof(QuadVertex);
@@ -91,7 +94,22 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.vertices.data());
     glActiveTexture(GL_TEXTURE0);
+    // Each shader is given the matrix once, before its first run of this draw.
+    bool matrixSet[kQuadFillCount] = {};
+    std::size_t current = kQuadFillCount;
     for (const QuadRun& run : quads.runs) {
+        // A fill the shaders do not know is drawn in its colour alone.
+        std::size_t fill = static_cast<std::size_t>(run.fill);
+        if (fill >= kQuadFillCount)
+            fill = static_cast<std::size_t>(QuadFill::Flat);
+        if (fill != current) {
+            shaders_[fill].Use();
+            current = fill;
+        }
+        if (!matrixSet[fill]) {
+            glUniformMatrix4fv(matrixUniforms_[fill], 1, GL_FALSE, glm::value_ptr(matrix));
+            matrixSet[fill] = true;
+        }
         glBindTexture(GL_TEXTURE_2D, run.texture != 0 ? run.texture : defaultTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) *

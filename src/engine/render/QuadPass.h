@@ -11,9 +11,9 @@
 
 namespace rr {
 
-// Draws quad lists with one shader: uploads the vertices into a reused stream buffer and
-// draws each run with its texture. The shared index buffer only grows, so steady frames
-// allocate nothing. Needs a current GL context.
+// Draws quad lists with a shader per fill: uploads the vertices into a reused stream buffer
+// and draws each run with its fill's shader and its texture. The shared index buffer only grows, so
+// steady frames allocate nothing. Needs a current GL context.
 class QuadPass {
   public:
     QuadPass() = default;
@@ -29,8 +29,8 @@ class QuadPass {
   private:
     void EnsureIndices(std::uint32_t quadCount);
 
-    GlShader shader_;
-    int matrixUniform_ = -1;
+    GlShader shaders_[kQuadFillCount];
+    int matrixUniforms_[kQuadFillCount] = {};
     unsigned vao_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
