@@ -15,6 +15,7 @@
 #include "engine/SceneGraph.h"
 #include "engine/SplineMeshGenerator.h"
 #include "engine/render/ProceduralMeshes.h"
+#include "engine/render/RenderCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "platform/MeshLook.h"
@@ -214,7 +215,8 @@ TEST_F(RenderSmokeTest, WarmFramesAllocateNothingAndFrameTimesAreReported) {
         times.size(), stats.meshInstances, stats.meshDrawCalls, stats.worldQuads,
         stats.overlayQuads, times[times.size() / 2],
         times[static_cast<std::size_t>(times.size() * 0.99)], window->RendererName().c_str());
-    EXPECT_GT(stats.meshInstances, 150u);
+    // The props outside the view are left out; those in it are many.
+    EXPECT_GT(stats.meshInstances, 60u);
     // Instancing: a handful of draw calls, not one per object.
     EXPECT_LT(stats.meshDrawCalls, 20u);
 }
@@ -262,6 +264,76 @@ TEST_F(RenderSmokeTest, NormalsReadFromVertexColoursLightLikeTheMeshNormals) {
     }
     EXPECT_LT(differing, 50);
     EXPECT_NE(shots[0], std::vector<std::uint8_t>(shots[0].size(), shots[0][0]));
+}
+
+// Objects are drawn nearest first and grouped by mesh, so each must keep its own place and
+// colour through that ordering, and a see-through one must still be drawn after the opaque
+// ones behind it, so that they show through it.
+TEST_F(RenderSmokeTest, ObjectsKeepTheirColoursAndSeeThroughOnesBlendOverWhatIsBehind) {
+    for (SceneNode* child : graph.Root()->Children())
+        child->SetActive(child == camera);
+    renderer.SetSurface(nullptr, 0, Color());
+    const Vec3 eye(0.0f, 30.0f, 0.0f);
+    camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0, 0, 1)));
+    const Color kinds[] = {{0.9f, 0.1f, 0.1f}, {0.1f, 0.9f, 0.1f}, {0.1f, 0.1f, 0.9f}};
+    struct Placed {
+        Vec3 at;
+        int channel;
+        bool box;
+    };
+    std::vector<Placed> placed;
+    // Places in an order unlike their distance from the eye, and the five cylinders standing
+    // taller than the three boxes, so that the cylinders' draw call comes first.
+    for (int i = 0; i < 8; ++i) {
+        const bool box = i % 3 == 0;
+        const int column = (i * 3) % 8;
+        const Vec3 at(-4.9f + 1.4f * static_cast<float>(column),
+                      (box ? 0.5f : 1.0f) + 0.1f * static_cast<float>(i), -3.0f);
+        SceneNode* node = graph.CreateNode("object");
+        node->SetLocalPosition(at);
+        node->Add<MeshLook>(box ? Renderer::kBox : Renderer::kCylinder).SetColor(0, kinds[i % 3]);
+        placed.push_back({at, i % 3, box});
+    }
+    // A see-through blue box over an opaque red one.
+    SceneNode* below = graph.CreateNode("below");
+    below->SetLocalPosition(Vec3(0.0f, 0.5f, 4.0f));
+    below->SetLocalScale(Vec3(2.0f, 1.0f, 2.0f));
+    below->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.9f, 0.1f, 0.1f));
+    SceneNode* glass = graph.CreateNode("glass");
+    glass->SetLocalPosition(Vec3(0.0f, 3.0f, 4.0f));
+    glass->SetLocalScale(Vec3(3.0f, 0.5f, 3.0f));
+    glass->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.1f, 0.1f, 0.9f, 0.5f));
+
+    renderer.Render(graph, 540, 960);
+    const ScreenPixels pixels = Screenshot::Read(540, 960);
+    const RenderCamera view =
+        RenderCamera::FromNode(*camera, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
+    const auto pixelOf = [&](const Vec3& world) {
+        const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
+        const float x = (clip.x / clip.w * 0.5f + 0.5f) * 540.0f;
+        const float y = (0.5f - clip.y / clip.w * 0.5f) * 960.0f;
+        return At(pixels, static_cast<int>(x), static_cast<int>(y));
+    };
+    const auto dominant = [](const std::uint8_t* px, int channel) {
+        for (int c = 0; c < 3; ++c) {
+            if (c != channel && px[channel] <= px[c] + 40)
+                return false;
+        }
+        return true;
+    };
+    for (const Placed& p : placed) {
+        const Vec3 top = p.at + Vec3(0.0f, 0.5f, 0.0f);
+        EXPECT_TRUE(dominant(pixelOf(top), p.channel)) << "object at x " << p.at.x;
+        // The corners of the square the object stands in, on the side towards the view's
+        // middle: a box covers both, a cylinder leaves the sky in one at least (its wall may
+        // show in the other).
+        const bool skyLeft = Near(pixelOf(top + Vec3(-0.4f, 0.0f, 0.4f)), kSky, 3);
+        const bool skyRight = Near(pixelOf(top + Vec3(0.4f, 0.0f, 0.4f)), kSky, 3);
+        EXPECT_EQ(skyLeft || skyRight, !p.box) << "object at x " << p.at.x;
+    }
+    const std::uint8_t* mixed = pixelOf(Vec3(0.0f, 3.25f, 4.0f));
+    EXPECT_GT(mixed[0], 60);
+    EXPECT_GT(mixed[2], 60);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ std::string MeshPass::Init() {
     ambientUniform_ = shader_.Uniform("uAmbient");
     glGenBuffers(1, &instanceBuffer_);
     items_.reserve(1024);
+    groups_.reserve(256);
     instances_.reserve(1024);
     return {};
 }
@@ -119,6 +120,16 @@ void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
                  static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
+    Vec3 low(0.0f), high(0.0f);
+    if (count > 0) {
+        low = high = data.positions[0];
+        for (const Vec3& p : data.positions) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+    }
+    gpu.boundsCentre = (low + high) * 0.5f;
+    gpu.boundsRadius = glm::length(high - low) * 0.5f;
     gpu.vertexCount = count;
     gpu.indexCount = data.indices.size();
     gpu.positionStorage = data.positions.data();
@@ -199,20 +210,16 @@ void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* lo
         const std::uint64_t key = (tint.a < 1.0f ? kSeeThroughBit : 0) |
                                   (static_cast<std::uint64_t>(mesh) << 20) |
                                   static_cast<std::uint64_t>(s);
-        items_.push_back({key, model, tint});
+        items_.push_back({key, model, tint, 0.0f, 0.0f});
     }
 }
 
 void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {
     drawCalls_ = 0;
+    CullAndSort(viewProjection);
     instanceCount_ = static_cast<std::uint32_t>(items_.size());
     if (items_.empty())
         return;
-    std::sort(items_.begin(), items_.end(),
-              [](const Item& l, const Item& r) { return l.key < r.key; });
-    instances_.clear();
-    for (const Item& item : items_)
-        instances_.push_back({item.model, item.tint});
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instances_.size() * sizeof(Instance);
@@ -232,22 +239,89 @@ void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {
 
     bool seeThrough = false;
     std::size_t first = 0;
-    for (std::size_t i = 1; i <= items_.size(); ++i) {
-        if (i < items_.size() && items_[i].key == items_[first].key)
-            continue;
-        const std::uint64_t key = items_[first].key;
+    for (const Group& group : groups_) {
+        const std::uint64_t key = items_[group.first].key;
         if ((key & kSeeThroughBit) != 0 && !seeThrough) {
             seeThrough = true;
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        DrawRange(first, i - first, key);
-        first = i;
+        DrawRange(first, group.count, key);
+        first += group.count;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
+    // The clip w of a perspective projection is the distance along the view.
+    const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
+                      viewProjection[3][3]);
+    const float wScale = glm::length(Vec3(w));
+    // The six planes of the view, facing in, each scaled to a unit normal.
+    glm::vec4 planes[6];
+    for (int axis = 0; axis < 3; ++axis) {
+        const glm::vec4 row(viewProjection[0][axis], viewProjection[1][axis],
+                            viewProjection[2][axis], viewProjection[3][axis]);
+        planes[axis * 2] = w + row;
+        planes[axis * 2 + 1] = w - row;
+    }
+    for (glm::vec4& plane : planes) {
+        const float length = glm::length(Vec3(plane));
+        if (length > 0.0f)
+            plane /= length;
+    }
+    // Objects wholly outside the view are left out before their vertices cost anything.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        const GpuMesh& gpu = meshes_[static_cast<std::size_t>((item.key & ~kSeeThroughBit) >> 20)];
+        const glm::vec4 centre = item.model * glm::vec4(gpu.boundsCentre, 1.0f);
+        const float scale =
+            std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                      glm::length(Vec3(item.model[2]))});
+        const float radius = gpu.boundsRadius * scale;
+        bool outside = false;
+        for (const glm::vec4& plane : planes)
+            outside = outside || glm::dot(plane, centre) < -radius;
+        if (outside)
+            continue;
+        item.depth = glm::dot(w, centre);
+        item.farDepth = item.depth + radius * wScale;
+        if (kept != i)
+            items_[kept] = item;
+        ++kept;
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+    std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) {
+        return l.key != r.key ? l.key < r.key : l.depth < r.depth;
+    });
+    groups_.clear();
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= items_.size(); ++i) {
+        if (i < items_.size() && items_[i].key == items_[first].key)
+            continue;
+        float rank = items_[first].farDepth;
+        for (std::size_t j = first; j < i; ++j)
+            rank = std::min(rank, items_[j].farDepth);
+        groups_.push_back({first, i - first, rank});
+        first = i;
+    }
+    // See-through groups stay last and in the order of their keys.
+    const auto opaqueEnd = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
+        return (items_[g.first].key & kSeeThroughBit) != 0;
+    });
+    // Ties keep the order of the keys; a stable sort would borrow memory every frame.
+    std::sort(groups_.begin(), opaqueEnd, [](const Group& l, const Group& r) {
+        return l.rank != r.rank ? l.rank < r.rank : l.first < r.first;
+    });
+    instances_.clear();
+    for (const Group& group : groups_) {
+        for (std::size_t j = group.first; j < group.first + group.count; ++j)
+            instances_.push_back({items_[j].model, items_[j].tint});
+    }
 }
 
 void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key) {

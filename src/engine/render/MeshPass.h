@@ -60,7 +60,12 @@ class MeshPass {
     // or all slots without a look, in fallback.
     void Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* look,
              const Color& fallback = Color{});
-    // Draws the queued objects, opaque first, then the see-through ones without depth writes.
+    // Draws the queued objects that reach into the view, opaque first, then the see-through
+    // ones without depth writes.
+    // Opaque objects go near to far, so that the depth test spares the pixels of whatever
+    // stands behind them: within one draw call by their own distance, and the draw calls in
+    // the order of where their nearest object ends, which puts a ground that spans the view,
+    // whose far side is far away, after what stands on it.
     void Draw(const glm::mat4& viewProjection, const SceneLight& light);
     // Forgets the queue and frees data meshes not drawn for a while.
     void EndFrame();
@@ -77,6 +82,9 @@ class MeshPass {
         NormalSource normals = NormalSource::Mesh;
         bool cull = true;
         bool live = false;
+        // A sphere round the mesh's vertices, to order objects by their distance from the eye.
+        Vec3 boundsCentre{0.0f};
+        float boundsRadius = 0.0f;
         // What a data mesh looked like when uploaded, to see that it changed.
         const MeshData* source = nullptr;
         std::size_t vertexCount = 0;
@@ -91,6 +99,16 @@ class MeshPass {
         std::uint64_t key;
         glm::mat4 model;
         Color tint;
+        // The distance along the view of the object's centre, and of its far side.
+        float depth;
+        float farDepth;
+    };
+    // The items of one draw call.
+    struct Group {
+        std::size_t first;
+        std::size_t count;
+        // Where the group's nearest object ends, along the view.
+        float rank;
     };
     struct Instance {
         glm::mat4 model;
@@ -99,6 +117,7 @@ class MeshPass {
 
     std::int32_t NewMesh();
     void Upload(GpuMesh& gpu, const MeshData& data);
+    void CullAndSort(const glm::mat4& viewProjection);
     void DrawRange(std::size_t first, std::size_t count, std::uint64_t key);
     void Release(GpuMesh& gpu);
 
@@ -118,6 +137,7 @@ class MeshPass {
     std::unordered_map<const MeshData*, NormalSource> dataNormals_;
 
     std::vector<Item> items_;
+    std::vector<Group> groups_;
     std::vector<Instance> instances_;
     std::vector<float> staging_;
     std::uint64_t frame_ = 0;
