@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -38,17 +41,40 @@ struct LoadedFonts {
     std::string error;
 };
 
-LoadedFonts LoadFonts(FontAtlas& atlas) {
+// Bakes the fonts' glyphs, which takes a good part of a start.
+LoadedFonts BakeFonts(FontAtlas& atlas) {
     LoadedFonts loaded;
     const auto regular = atlas.AddFont(std::string(kFontFolder) + "DejaVuSans.ttf");
-    if (regular.font < 0) {
+    if (!regular.Ok()) {
         loaded.error = regular.error + " (make deps installs fonts-dejavu-core)";
         return loaded;
     }
     loaded.fonts.regular = regular.font;
     const auto bold = atlas.AddFont(std::string(kFontFolder) + "DejaVuSans-Bold.ttf");
-    loaded.fonts.bold = bold.font >= 0 ? bold.font : regular.font;
+    loaded.fonts.bold = bold.Ok() ? bold.font : regular.font;
     return loaded;
+}
+
+// The atlas the build baked when there is one that this build reads, else the fonts baked now.
+LoadedFonts LoadFonts(FontAtlas& atlas, ILog& log) {
+#ifdef RAILRING_GLYPH_ATLAS
+    std::string error = fmt::format("{} cannot be read", RAILRING_GLYPH_ATLAS);
+    if (std::ifstream in(RAILRING_GLYPH_ATLAS, std::ios::binary); in.is_open()) {
+        const std::vector<std::uint8_t> baked((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        if (atlas.Load(baked, RAILRING_GLYPH_ATLAS, error) && atlas.FontCount() > 0) {
+            // The build bakes the regular face first and the bold one second.
+            LoadedFonts loaded;
+            loaded.fonts.regular = 0;
+            loaded.fonts.bold = atlas.FontCount() > 1 ? 1 : 0;
+            return loaded;
+        }
+    }
+    log.Info(fmt::format("{}; baking the glyphs from the fonts instead", error));
+#else
+    (void)log;
+#endif
+    return BakeFonts(atlas);
 }
 
 // The most memory the process has held at once, in megabytes.
@@ -81,7 +107,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
         result.exitCode = 2;
         return result;
     }
-    const LoadedFonts fonts = LoadFonts(renderer.Fonts());
+    const LoadedFonts fonts = LoadFonts(renderer.Fonts(), log);
     if (!fonts.error.empty()) {
         std::fprintf(stderr, "railring: %s\n", fonts.error.c_str());
         result.exitCode = 2;

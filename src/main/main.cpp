@@ -8,8 +8,10 @@
 #include "main/GameFiles.h"
 #include "main/GameSession.h"
 #include "main/HeadlessGame.h"
-#if RAILRING_HAS_DESKTOP
-#include "main/WindowedGame.h"
+#if RAILRING_HAS_WINDOW_MODULE
+#include <future>
+
+#include "main/WindowModule.h"
 #endif
 
 #ifndef RAILRING_DEFAULT_ASSETS
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     Options options = *parsed.options;
 
+#if RAILRING_HAS_WINDOW_MODULE
+    // The window's libraries take longer to load than the game's files, so they load meanwhile.
+    std::future<WindowModule::OpenResult> loading;
+    if (!options.headless && !options.dumpSave)
+        loading = std::async(std::launch::async, &WindowModule::Open);
+#endif
     StderrLog log;
     OpenedGameFiles opened = OpenGameFiles(options, log);
     if (!opened.files)
@@ -42,8 +50,14 @@ int main(int argc, char** argv) {
                             SessionSettings::FromOptions(options), HeadlessFrontEnd());
         return RunHeadlessGame(session);
     }
-#if RAILRING_HAS_DESKTOP
-    return RunDesktopGame(options, std::move(*opened.files), log);
+#if RAILRING_HAS_WINDOW_MODULE
+    const WindowModule::OpenResult window = loading.get();
+    if (!window.run) {
+        std::fprintf(stderr, "railring: the window cannot be started: %s; run with --headless\n",
+                     window.error.c_str());
+        return 2;
+    }
+    return window.run(options, *opened.files, log);
 #else
     std::fprintf(stderr, "railring: this build has no window; run with --headless\n");
     return 2;

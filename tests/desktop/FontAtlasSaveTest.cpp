@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,24 @@ TEST(FontAtlasSaveTest, ALoadedAtlasDrawsAsTheBakedOne) {
     ASSERT_TRUE(baked.AddFont(kRegular).Ok());
     EXPECT_EQ(loaded.Pixels(), baked.Pixels());
 }
+
+#ifdef RAILRING_GLYPH_ATLAS
+// The window loads the atlas the build baked instead of baking its own, so that atlas must be
+// the one the fonts and this code give now.
+TEST(FontAtlasSaveTest, TheAtlasTheBuildBakedIsTheOneTheFontsGive) {
+    std::ifstream in(RAILRING_GLYPH_ATLAS, std::ios::binary);
+    ASSERT_TRUE(in.is_open()) << RAILRING_GLYPH_ATLAS;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    FontAtlas loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.Load(bytes, RAILRING_GLYPH_ATLAS, error)) << error;
+    FontAtlas baked;
+    ASSERT_TRUE(baked.AddFont(kRegular).Ok());
+    ASSERT_TRUE(baked.AddFont(kBold).Ok());
+    EXPECT_EQ(loaded.Save(), baked.Save());
+}
+#endif
 
 TEST(FontAtlasSaveTest, BytesThatAreNoAtlasLeaveItAsItWas) {
     FontAtlas baked;

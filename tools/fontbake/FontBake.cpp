@@ -1,5 +1,6 @@
-// Bakes the page's glyph atlas at build time, so the page carries neither the font files nor
-// the time to bake their distance fields at start: font 0 is the regular face, font 1 the bold.
+// Bakes the glyph atlas at build time, so that neither the page nor the window spends its start
+// baking distance fields (and the page carries no font files): font 0 is the regular face,
+// font 1 the bold.
 //
 // Usage: FontBake REGULAR.ttf BOLD.ttf OUT
 
