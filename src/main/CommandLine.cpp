@@ -60,7 +60,9 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
     app.add_option("--screenshot", o.screenshot, "write the last frame to this PNG");
     std::string window;
     auto* windowOpt = app.add_option("--window", window, "window size WxH (default 540x960)");
-    app.add_flag("--stats", o.stats, "print frame, game and drawing times and peak memory at exit");
+    app.add_flag("--stats", o.stats,
+                 "print when the first frame is done, and frame, game and drawing times and peak "
+                 "memory at exit");
     app.add_flag("--dump-save", o.dumpSave, "print the save as one JSON object and exit");
 
     try {

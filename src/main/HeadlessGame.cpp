@@ -1,6 +1,7 @@
 #include "main/HeadlessGame.h"
 
 #include "engine/headless/HeadlessRunner.h"
+#include "main/StartupReport.h"
 
 namespace rr {
 
@@ -10,10 +11,13 @@ SessionFrontEnd HeadlessFrontEnd() {
     return frontEnd;
 }
 
-int RunHeadlessGame(GameSession& session) {
+int RunHeadlessGame(GameSession& session, bool reportFirstFrame) {
     session.Start();
-    while (!session.Done())
+    while (!session.Done()) {
         session.Step(HeadlessRunner::kFrameTime);
+        if (reportFirstFrame && session.Frames() == 1)
+            PrintFirstFrame();
+    }
     session.End();
     return 0;
 }

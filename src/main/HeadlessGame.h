@@ -9,7 +9,8 @@ namespace rr {
 SessionFrontEnd HeadlessFrontEnd();
 
 // Starts the session and runs it until its frame or level limit, then closes it as a phone
-// app is closed (it saves). Returns the process exit code.
-int RunHeadlessGame(GameSession& session);
+// app is closed (it saves). With reportFirstFrame, says when the first frame is done and what
+// the start cost. Returns the process exit code.
+int RunHeadlessGame(GameSession& session, bool reportFirstFrame = false);
 
 }  // namespace rr

@@ -25,6 +25,7 @@
 #include "main/GameLooks.h"
 #include "main/GameSession.h"
 #include "main/HudPainter.h"
+#include "main/StartupReport.h"
 
 namespace rr {
 namespace {
@@ -171,6 +172,8 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
         session.Step(FrameLoop::ClampDesktopFrameTime(frameTime));
         const Clock::time_point stepped = Clock::now();
         window.Show();
+        if (first && options.stats)
+            PrintFirstFrame();
         gameTimes.Record(std::chrono::duration<float>(stepped - start - drawCalls).count());
         drawTimes.Record(std::chrono::duration<float>(Clock::now() - stepped + drawCalls).count());
         window.WaitForTurn();

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         GameFiles& files = *opened.files;
         GameSession session(std::move(files.store), std::move(files.data), files.scene, log,
                             SessionSettings::FromOptions(options), HeadlessFrontEnd());
-        return RunHeadlessGame(session);
+        return RunHeadlessGame(session, options.stats);
     }
 #if RAILRING_HAS_WINDOW_MODULE
     const WindowModule::OpenResult window = loading.get();

@@ -338,6 +338,7 @@ TEST_F(OffscreenWindowTest, PlaysByItselfAndItsLastFrameShowsTheSceneAndTheHud) 
         GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
     ASSERT_EQ(run.exitCode, 0) << Tail(run.err);
     EXPECT_NE(run.out.find("GL_RENDERER"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("first frame after"), std::string::npos) << run.out;
 
     const std::optional<Image> image = LoadPng(shot);
     ASSERT_TRUE(image) << "no readable PNG at " << shot;
