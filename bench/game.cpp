@@ -400,7 +400,8 @@ void BM_Resume(benchmark::State& state) {
 }
 BENCHMARK(BM_Resume)->Unit(benchmark::kMillisecond);
 
-// A store that counts the transactions it runs: one is a save of the game.
+// A store that counts the transactions it runs, one a save of the game, and the heap
+// allocations made inside them.
 class CountingStore final : public rr::IKeyValueStore {
   public:
     explicit CountingStore(rr::IKeyValueStore& inner) : inner_(inner) {}
@@ -419,11 +420,15 @@ class CountingStore final : public rr::IKeyValueStore {
     void DeleteKey(std::string_view key) override { inner_.DeleteKey(key); }
     bool Transaction(const std::function<void()>& fn) override {
         ++transactions;
-        return inner_.Transaction(fn);
+        const long before = Allocations();
+        const bool committed = inner_.Transaction(fn);
+        transactionAllocations += Allocations() - before;
+        return committed;
     }
     std::vector<std::string> Keys() const override { return inner_.Keys(); }
 
     long transactions = 0;
+    long transactionAllocations = 0;
 
   private:
     rr::IKeyValueStore& inner_;
@@ -444,10 +449,11 @@ void BM_WholeGameAllocations(benchmark::State& state) {
         const rr::Subscription building =
             game.play().levelManager->OnLevelStartLoad().Subscribe([&](bool) { ++levelBuilds; });
         long frames = 0, allocatingFrames = 0, worstPlay = 0, worstSave = 0, saveFrames = 0;
-        long worstPlayFrame = -1, playAllocations = 0;
+        long worstPlayFrame = -1, playAllocations = 0, worstSaveItself = 0;
         for (bool running = true; running && frames < 60L * 60 * 60 * 2;) {
             const int buildsBefore = levelBuilds;
             const long savesBefore = store.transactions;
+            const long saveAllocationsBefore = store.transactionAllocations;
             const long before = Allocations();
             running = game.Step();
             const long made = Allocations() - before;
@@ -457,6 +463,8 @@ void BM_WholeGameAllocations(benchmark::State& state) {
             if (store.transactions != savesBefore) {
                 ++saveFrames;
                 worstSave = std::max(worstSave, made);
+                worstSaveItself =
+                    std::max(worstSaveItself, store.transactionAllocations - saveAllocationsBefore);
                 continue;
             }
             playAllocations += made;
@@ -474,6 +482,8 @@ void BM_WholeGameAllocations(benchmark::State& state) {
         state.counters["worst_frame"] = static_cast<double>(worstPlayFrame);
         state.counters["save_frames"] = static_cast<double>(saveFrames);
         state.counters["worst_save_allocs"] = static_cast<double>(worstSave);
+        // The save's own share of those frames: what the store transaction made.
+        state.counters["worst_save_txn_allocs"] = static_cast<double>(worstSaveItself);
         state.counters["level_reached"] =
             static_cast<double>(game.play().levelManager->currentLevel());
     }

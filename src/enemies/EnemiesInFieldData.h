@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "enemies/EnemyInfo.h"
@@ -16,6 +17,8 @@ struct EnemiesInFieldData {
 using EnemiesInFieldDataPtr = std::shared_ptr<EnemiesInFieldData>;
 
 void to_json(Json& j, const EnemiesInFieldData& v);
+// The text of to_json's tree written onto the end of out, whose capacity a repeated save reuses.
+void AppendEnemiesInFieldData(std::string& out, const EnemiesInFieldData& v);
 void from_json(const Json& j, EnemiesInFieldData& v);
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 
 #include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
+#include "platform/JsonWriter.h"
 
 namespace rr {
 
@@ -11,6 +12,16 @@ void to_json(Json& j, const EnemyInfo& v) {
              {"endPose", v.endPose},
              {"fakeWave", v.fakeWave},
              {"isboss", v.isboss}};
+}
+
+void WriteEnemyInfo(JsonWriter& writer, const EnemyInfo& v) {
+    writer.BeginObject();
+    writer.Key("index").Cell(v.index);
+    writer.Key("pose").Vector(v.pose);
+    writer.Key("endPose").Vector(v.endPose);
+    writer.Key("fakeWave").Int(v.fakeWave);
+    writer.Key("isboss").Bool(v.isboss);
+    writer.EndObject();
 }
 
 void from_json(const Json& j, EnemyInfo& v) {

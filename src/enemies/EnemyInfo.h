@@ -26,7 +26,11 @@ struct EnemyInfo {
     bool isboss = false;
 };
 
+class JsonWriter;
+
 void to_json(Json& j, const EnemyInfo& v);
+// The same members as to_json, written straight as text.
+void WriteEnemyInfo(JsonWriter& writer, const EnemyInfo& v);
 void from_json(const Json& j, EnemyInfo& v);
 
 }  // namespace rr

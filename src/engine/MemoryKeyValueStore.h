@@ -33,14 +33,21 @@ class MemoryKeyValueStore final : public IKeyValueStore {
     // transaction can put every key back in reverse order of its writes.
     struct UndoEntry {
         std::string key;
-        std::optional<Value> previous;
+        bool existed = false;
+        Value previous;
     };
 
-    void Write(std::string_view key, std::optional<Value> value);
+    // Writes an integer, a text or (with neither) removes the key. A text is copied into
+    // the memory of the one it replaces.
+    void Write(std::string_view key, const std::int32_t* number, const std::string_view* text);
+    void Remember(std::string_view key, const Value* previous);
     void UndoTo(std::size_t mark);
 
     std::map<std::string, Value, std::less<>> values_;
+    // The first undoCount_ entries are the current transaction's. Entries past them are kept
+    // with their memory, so the next transaction of about the same writes needs no heap.
     std::vector<UndoEntry> undo_;
+    std::size_t undoCount_ = 0;
     int depth_ = 0;
 };
 

@@ -20,10 +20,12 @@ namespace rr {
 
 namespace {
 
-// SQLite reads a null pointer as SQL NULL, so an empty view is bound as an empty text.
+// SQLite reads a null pointer as SQL NULL, so an empty view is bound as an empty text. The
+// text is not copied: every statement is stepped and reset (StatementScope) while the caller's
+// view is alive, and the reset clears the binding before the view can go.
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(),
-                               static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                               static_cast<sqlite3_uint64>(text.size()), SQLITE_STATIC,
                                SQLITE_UTF8);
 }
 
@@ -170,7 +172,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path, sqlite3* db
     : path_(std::move(path)), db_(db), log_(log) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    for (sqlite3_stmt* stmt : {get_, set_, delete_, keys_})
+    for (sqlite3_stmt* stmt : {get_, set_, delete_, keys_, begin_, commit_, rollback_, savepoint_,
+                               rollbackToSavepoint_, releaseSavepoint_})
         sqlite3_finalize(stmt);
     if (sqlite3_get_autocommit(db_) == 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -185,6 +188,14 @@ bool SqliteKeyValueStore::Prepare(std::string& error) {
          "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
         {&delete_, "DELETE FROM kv WHERE key = ?1"},
         {&keys_, "SELECT key FROM kv ORDER BY key"},
+        // IMMEDIATE takes the write lock up front, so a second writer waits for the busy
+        // timeout here instead of failing halfway through a transaction.
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&savepoint_, "SAVEPOINT rr_nested"},
+        {&rollbackToSavepoint_, "ROLLBACK TO rr_nested"},
+        {&releaseSavepoint_, "RELEASE rr_nested"},
     };
     for (const auto& [stmt, sql] : statements) {
         if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) !=
@@ -196,11 +207,12 @@ bool SqliteKeyValueStore::Prepare(std::string& error) {
     return true;
 }
 
-bool SqliteKeyValueStore::Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+bool SqliteKeyValueStore::Exec(sqlite3_stmt* stmt) {
+    StatementScope scope(stmt);
+    if (sqlite3_step(stmt) == SQLITE_DONE)
         return true;
-    log_.Error(
-        fmt::format("Save store \"{}\": {} failed: {}", path_.string(), sql, sqlite3_errmsg(db_)));
+    log_.Error(fmt::format("Save store \"{}\": {} failed: {}", path_.string(), sqlite3_sql(stmt),
+                           sqlite3_errmsg(db_)));
     return false;
 }
 
@@ -325,7 +337,7 @@ bool SqliteKeyValueStore::Transaction(const std::function<void()>& fn) {
     if (depth_ > 0) {
         // A nested transaction is a savepoint of the outer one: it can drop its
         // own writes when fn throws, and lands only when the outer one commits.
-        const bool saved = !doomed_ && Exec("SAVEPOINT rr_nested");
+        const bool saved = !doomed_ && Exec(savepoint_);
         if (!saved)
             doomed_ = true;
         ++depth_;
@@ -334,25 +346,23 @@ bool SqliteKeyValueStore::Transaction(const std::function<void()>& fn) {
         } catch (...) {
             --depth_;
             if (saved && sqlite3_get_autocommit(db_) == 0) {
-                Exec("ROLLBACK TO rr_nested");
-                Exec("RELEASE rr_nested");
+                Exec(rollbackToSavepoint_);
+                Exec(releaseSavepoint_);
             }
             throw;
         }
         --depth_;
-        if (saved && !Exec("RELEASE rr_nested"))
+        if (saved && !Exec(releaseSavepoint_))
             doomed_ = true;
         return !doomed_;
     }
 
-    // IMMEDIATE takes the write lock up front, so a second writer waits for the
-    // busy timeout here instead of failing halfway through fn.
-    const bool begun = Exec("BEGIN IMMEDIATE");
+    const bool begun = Exec(begin_);
     doomed_ = !begun;
     depth_ = 1;
     auto rollback = [&] {
         if (sqlite3_get_autocommit(db_) == 0)
-            Exec("ROLLBACK");
+            Exec(rollback_);
         depth_ = 0;
         doomed_ = false;
     };
@@ -362,7 +372,7 @@ bool SqliteKeyValueStore::Transaction(const std::function<void()>& fn) {
         rollback();
         throw;
     }
-    if (doomed_ || !Exec("COMMIT")) {
+    if (doomed_ || !Exec(commit_)) {
         rollback();
         return false;
     }
@@ -392,7 +402,8 @@ bool SqliteKeyValueStore::CopyTo(const std::filesystem::path& target, std::strin
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr) != SQLITE_OK)
         return failed(sqlite3_errmsg(db_));
-    BindText(stmt, 1, temp.string());
+    const std::string tempName = temp.string();
+    BindText(stmt, 1, tempName);
     const int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)

@@ -73,7 +73,8 @@ class SqliteKeyValueStore final : public IKeyValueStore {
     SqliteKeyValueStore(std::filesystem::path path, sqlite3* db, ILog& log);
 
     bool Prepare(std::string& error);
-    bool Exec(const char* sql);
+    // Steps a prepared statement that answers no rows; a failure is logged.
+    bool Exec(sqlite3_stmt* stmt);
     // Steps a bound write statement; a failure inside a transaction dooms it.
     void RunWrite(sqlite3_stmt* stmt, std::string_view key);
     void ReportError(std::string_view what, std::string_view key) const;
@@ -85,6 +86,14 @@ class SqliteKeyValueStore final : public IKeyValueStore {
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    // The transaction's own statements, prepared once like the others so that a save parses
+    // no SQL.
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* savepoint_ = nullptr;
+    sqlite3_stmt* rollbackToSavepoint_ = nullptr;
+    sqlite3_stmt* releaseSavepoint_ = nullptr;
     int depth_ = 0;
     // Set when a write or the BEGIN of the current transaction failed: the
     // transaction then keeps nothing and reports false.

@@ -3,7 +3,7 @@
 #include "field/StoredTextReading.h"
 #include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
-#include "platform/StoredJson.h"
+#include "platform/JsonWriter.h"
 
 #include <fmt/format.h>
 
@@ -66,6 +66,53 @@ std::string FindOutsideIndex(const FieldSaveData& data) {
     for (const auto& b : cells.bordrs)
         check(b.index, "bordrs cell");
     return found;
+}
+
+// The members and their order are those of the to_json functions below, which stay for the
+// records built as trees (level texts and tests).
+void WriteCells(JsonWriter& w, const std::vector<Int2>& cells) {
+    w.BeginArray();
+    for (const Int2& cell : cells)
+        w.Cell(cell);
+    w.EndArray();
+}
+
+void WriteField(JsonWriter& w, const FieldSaveData& v) {
+    static const FieldProperty kNoProperty;
+    const FieldProperty& p = v.fieldProperty ? *v.fieldProperty : kNoProperty;
+    w.BeginObject();
+    w.Key("fieldProperty").BeginObject();
+    w.Key("GridsizeX").Int(p.GridsizeX);
+    w.Key("GridsizeY").Int(p.GridsizeY);
+    w.Key("CellSize").Number(p.CellSize);
+    w.Key("StartPose").Vector(p.StartPose);
+    w.Key("offset").Vector(p.offset);
+    w.EndObject();
+    const CellsData& cells = v.CellsData;
+    w.Key("CellsData").BeginObject();
+    w.Key("fakes");
+    WriteCells(w, cells.fakes);
+    w.Key("pendings");
+    WriteCells(w, cells.pendings);
+    w.Key("rails").BeginArray();
+    for (const RailSaveData& r : cells.rails) {
+        w.BeginObject();
+        w.Key("index").Cell(r.index);
+        w.Key("NextNeighborIndex").Cell(r.NextNeighborIndex);
+        w.Key("PrevNeighborIndex").Cell(r.PrevNeighborIndex);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("bordrs").BeginArray();
+    for (const BorderSaveData& b : cells.bordrs) {
+        w.BeginObject();
+        w.Key("index").Cell(b.index);
+        w.Key("enemyCount").Int(b.enemyCount);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    w.EndObject();
 }
 
 std::string CellText(Int2 i) {
@@ -227,7 +274,14 @@ FieldSaveDataParse ParseFieldSaveData(std::string_view text, std::string_view so
 }
 
 std::string SerializeFieldSaveData(const FieldSaveData& data) {
-    return StoredJson::ToText(Json(data));
+    std::string text;
+    AppendFieldSaveData(text, data);
+    return text;
+}
+
+void AppendFieldSaveData(std::string& out, const FieldSaveData& data) {
+    JsonWriter writer(out);
+    WriteField(writer, data);
 }
 
 }  // namespace rr

@@ -58,6 +58,8 @@ std::string FindBrokenLoop(const CellsData& cells);
 
 // The stored text of a field.
 std::string SerializeFieldSaveData(const FieldSaveData& data);
+// The same text written onto the end of out, whose capacity a repeated save reuses.
+void AppendFieldSaveData(std::string& out, const FieldSaveData& data);
 
 void to_json(Json& j, const FieldProperty& v);
 void from_json(const Json& j, FieldProperty& v);

@@ -36,7 +36,9 @@ void SaveFieldDataController::SetSaveFieldData(FieldSaveDataPtr data) {
 void SaveFieldDataController::SaveData() {
     if (!_saveFieldData)
         throw std::invalid_argument("NO FIELD DATA TO SAVE");
-    StoredJson::Save(_store, _saveKey, Json(*_saveFieldData));
+    _text.clear();
+    AppendFieldSaveData(_text, *_saveFieldData);
+    _store.SetString(_saveKey, _text);
 }
 
 void SaveFieldDataController::LoadData() {

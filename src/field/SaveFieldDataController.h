@@ -48,6 +48,8 @@ class SaveFieldDataController final : public ISaveFieldController {
     bool isSaveAfterEachChange = false;
     Event<> _saveEvent;
     std::string _saveKey;
+    // The text of the last save, kept so that the next one writes into the same memory.
+    std::string _text;
     bool saveEnable;
     IKeyValueStore& _store;
     ILog& _log;

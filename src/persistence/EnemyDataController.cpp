@@ -47,17 +47,17 @@ void EnemyDataController::LoadData(const std::string& text) {
 }
 
 void EnemyDataController::UpdateData() {
-    std::vector<EnemyInfo> infos;
-    const std::vector<IEnemy*>& enemies = _enemyController.enemies();
-    infos.reserve(enemies.size());
-    for (IEnemy* enemy : enemies)
+    // The list is refilled in place, so a focus loss after the first reuses its memory.
+    std::vector<EnemyInfo>& infos = EnemiesData_->enemiesInField;
+    infos.clear();
+    for (IEnemy* enemy : _enemyController.enemies())
         infos.push_back(enemy->GetEnemyInfo());
-    EnemiesData_->enemiesInField = std::move(infos);
     HandTextToSlot();
 }
 
 void EnemyDataController::HandTextToSlot() {
-    _enemiesSlot.UpdateData(StoredJson::ToText(Json(*EnemiesData_)));
+    _enemiesSlot.WriteText(
+        [this](std::string& text) { AppendEnemiesInFieldData(text, *EnemiesData_); });
 }
 
 }  // namespace rr

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "persistence/SaveBounds.h"
+#include "platform/JsonWriter.h"
 #include "platform/StoredJson.h"
 
 namespace rr {
@@ -11,10 +12,23 @@ GameSaveController::GameSaveController(bool autoSave, IKeyValueStore& store, ILo
     : autoSave_(autoSave), store_(store), log_(log) {}
 
 std::string GameSaveController::CurrencyToText(const CurrencyMap& map) {
-    Json j = Json::object();
+    std::string text;
+    AppendCurrency(text, map);
+    return text;
+}
+
+void GameSaveController::AppendCurrency(std::string& out, const CurrencyMap& map) {
+    JsonWriter writer(out);
+    writer.BeginObject();
     for (const auto& [type, amount] : map)
-        j[std::string(CurrencyName(type))] = amount;
-    return j.dump();
+        writer.Key(CurrencyName(type)).Int(amount);
+    writer.EndObject();
+}
+
+std::string_view GameSaveController::CurrencyText() {
+    currencyText_.clear();
+    AppendCurrency(currencyText_, currencyValues_);
+    return currencyText_;
 }
 
 std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
@@ -54,7 +68,7 @@ void GameSaveController::Load() {
 }
 
 void GameSaveController::Save() {
-    store_.SetString(currencyKey, CurrencyToText(currencyValues_));
+    store_.SetString(currencyKey, CurrencyText());
     store_.SetInt(LevelKey, levelValue_);
     store_.SetInt(WaveKey, waveValues_);
     store_.SetInt(TutorKey, completetutor_);
@@ -89,13 +103,13 @@ void GameSaveController::UpdateRound(std::int32_t round) {
 void GameSaveController::UpdateCurrency(const CurrencyMap& currency) {
     currencyValues_ = currency;
     if (autoSave_)
-        store_.SetString(currencyKey, CurrencyToText(currencyValues_));
+        store_.SetString(currencyKey, CurrencyText());
 }
 
 void GameSaveController::UpdateCurrency(CurrencyType type, std::int32_t currency) {
     currencyValues_[type] = currency;
     if (autoSave_)
-        store_.SetString(currencyKey, CurrencyToText(currencyValues_));
+        store_.SetString(currencyKey, CurrencyText());
 }
 
 }  // namespace rr

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "persistence/IGameDataSaveManager.h"
 #include "platform/IKeyValueStore.h"
@@ -42,11 +43,15 @@ class GameSaveController final : public IGameDataSaveManager {
     std::int32_t roundValue() const { return roundValue_; }
 
     static std::string CurrencyToText(const CurrencyMap& map);
+    static void AppendCurrency(std::string& out, const CurrencyMap& map);
 
   private:
     std::optional<CurrencyMap> ReadCurrency();
+    // The stored text of the gold in memory, written over the last one's memory.
+    std::string_view CurrencyText();
 
     CurrencyMap currencyValues_;
+    std::string currencyText_;
     std::int32_t waveValues_ = 0;
     std::int32_t levelValue_ = 0;
     std::int32_t completetutor_ = 0;

@@ -23,15 +23,22 @@ class StringSaveSlot : public ISaveController {
         text_ = save;
         changed_ = false;
     }
+    // Replaces the text with what write(std::string&) appends to an empty one. The text's
+    // memory is reused, so a record of about the same size is written without the heap.
+    template <typename Write>
+    void WriteText(Write&& write) {
+        Fill(write);
+        changed_ = false;
+    }
     // Writes the current text. With no text, the key is removed instead, so a later
     // load cannot take an empty value for a record.
     void Save() override;
     Event<const std::string&>& onDataLoaded() override { return onDataLoaded_; }
 
     // A record that changes every few frames is turned into text only when the slot is
-    // read or saved: after MarkChanged the slot asks the source for its text then. An
-    // owner that goes before the slot sets an empty source.
-    void SetTextSource(std::function<std::string()> source) {
+    // read or saved: after MarkChanged the slot has the source append its text then to an
+    // emptied one, as WriteText does. An owner that goes before the slot sets an empty source.
+    void SetTextSource(std::function<void(std::string&)> source) {
         source_ = std::move(source);
         changed_ = changed_ && source_ != nullptr;
     }
@@ -46,16 +53,27 @@ class StringSaveSlot : public ISaveController {
   private:
     void Refresh() const {
         if (changed_) {
-            text_ = source_();
+            Fill(source_);
             changed_ = false;
         }
+    }
+    // The text is written beside the current one and swapped in when whole, so a write that
+    // throws leaves the last text; both keep their memory for the next write.
+    template <typename Write>
+    void Fill(Write& write) const {
+        spare_.clear();
+        write(spare_);
+        if (!text_)
+            text_.emplace();
+        text_->swap(spare_);
     }
 
     std::string logPrefix_;
     IKeyValueStore& store_;
     ILog& log_;
     mutable std::optional<std::string> text_;
-    std::function<std::string()> source_;
+    mutable std::string spare_;
+    std::function<void(std::string&)> source_;
     mutable bool changed_ = false;
     Event<const std::string&> onDataLoaded_;
 };

@@ -35,7 +35,7 @@ TrainDataController::TrainDataController(ILevelManager& levelManager,
       _startDataController(startDataController),
       _store(store),
       _log(log) {
-    _trainSlot.SetTextSource([this] { return StoredJson::ToText(Json(TrainData_)); });
+    _trainSlot.SetTextSource([this](std::string& text) { AppendTrainSaveData(text, TrainData_); });
     _trainSlot.onDataLoaded().Subscribe([this](const std::string& save) { OnDataLoaded(save); });
     _upgradeSlot.onDataLoaded().Subscribe(
         [this](const std::string& save) { OnUpdadeDataLoaded(save); });
@@ -55,7 +55,7 @@ void TrainDataController::OnDataLoaded(const std::string& save) {
         TrainData_ = std::move(*record);
     } else {
         // The slot must not save the text it was refused back: it holds the record in use.
-        _trainSlot.UpdateData(StoredJson::ToText(Json(TrainData_)));
+        WriteTrainText();
     }
 }
 
@@ -65,8 +65,17 @@ void TrainDataController::OnUpdadeDataLoaded(const std::string& save) {
     if (auto record = ReadSlotRecord<UpgradeSaveData>(save, _upgradeSlot, _store, _log)) {
         upgradeData_ = std::move(*record);
     } else {
-        _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
+        WriteUpgradeText();
     }
+}
+
+void TrainDataController::WriteTrainText() {
+    _trainSlot.WriteText([this](std::string& text) { AppendTrainSaveData(text, TrainData_); });
+}
+
+void TrainDataController::WriteUpgradeText() {
+    _upgradeSlot.WriteText(
+        [this](std::string& text) { AppendUpgradeSaveData(text, upgradeData_); });
 }
 
 void TrainDataController::OnFieldLoaded(bool newLevel) {
@@ -86,13 +95,13 @@ void TrainDataController::CreateStartData(const LevelStartData* startData) {
     }
     TrainData_.t = 0.5f;
     upgradeData_.SetStartsStats();
-    _trainSlot.UpdateData(StoredJson::ToText(Json(TrainData_)));
-    _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
+    WriteTrainText();
+    WriteUpgradeText();
 }
 
 void TrainDataController::UpdateUpgradeData(StatType type, std::int32_t value) {
     upgradeData_.stats[type] = value;
-    _upgradeSlot.UpdateData(StoredJson::ToText(Json(upgradeData_)));
+    WriteUpgradeText();
 }
 
 // The head changes rail every few frames; the record is kept in place and turned into the

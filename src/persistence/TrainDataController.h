@@ -37,6 +37,9 @@ class TrainDataController final : public ITrainDatacontroller {
     void OnUpdadeDataLoaded(const std::string& save);
     void OnFieldLoaded(bool newLevel);
     void CreateStartData(const LevelStartData* startData);
+    // The slots' texts written from the records in memory.
+    void WriteTrainText();
+    void WriteUpgradeText();
 
     TrainSaveData TrainData_;
     UpgradeSaveData upgradeData_;

@@ -4,11 +4,23 @@
 
 #include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
+#include "platform/JsonWriter.h"
 
 namespace rr {
 
 void to_json(Json& j, const TrainSaveData& v) {
     j = Json{{"carrages", v.carrages}, {"trainPose", v.trainPose}, {"t", v.t}};
+}
+
+void AppendTrainSaveData(std::string& out, const TrainSaveData& v) {
+    JsonWriter writer(out);
+    writer.BeginObject().Key("carrages").BeginArray();
+    for (const std::int32_t level : v.carrages)
+        writer.Int(level);
+    writer.EndArray();
+    writer.Key("trainPose").Cell(v.trainPose);
+    writer.Key("t").Number(v.t);
+    writer.EndObject();
 }
 
 void from_json(const Json& j, TrainSaveData& v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TrainSaveData {
 };
 
 void to_json(Json& j, const TrainSaveData& v);
+// The text of to_json's tree written onto the end of out, whose capacity a repeated save reuses.
+void AppendTrainSaveData(std::string& out, const TrainSaveData& v);
 void from_json(const Json& j, TrainSaveData& v);
 
 }  // namespace rr

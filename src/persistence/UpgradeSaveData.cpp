@@ -2,11 +2,22 @@
 
 #include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
+#include "platform/JsonWriter.h"
 
 namespace rr {
 
 void to_json(Json& j, const UpgradeSaveData& v) {
     j = Json{{"stats", EnumMapToJson(v.stats, kStatTypeNames)}};
+}
+
+void AppendUpgradeSaveData(std::string& out, const UpgradeSaveData& v) {
+    JsonWriter writer(out);
+    writer.BeginObject().Key("stats").BeginObject();
+    for (const auto& [type, level] : v.stats) {
+        if (const auto name = EnumToName(type, kStatTypeNames))
+            writer.Key(*name).Int(level);
+    }
+    writer.EndObject().EndObject();
 }
 
 void from_json(const Json& j, UpgradeSaveData& v) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "economy/StatType.h"
 #include "platform/Json.h"
@@ -24,6 +25,8 @@ struct UpgradeSaveData {
 };
 
 void to_json(Json& j, const UpgradeSaveData& v);
+// The text of to_json's tree written onto the end of out, whose capacity a repeated save reuses.
+void AppendUpgradeSaveData(std::string& out, const UpgradeSaveData& v);
 // Entries of the text overwrite the constructor's; unknown names are ignored.
 void from_json(const Json& j, UpgradeSaveData& v);
 

@@ -134,6 +134,39 @@ TEST_P(KeyValueStoreTest, OddKeysAndTextsRoundTripAndListSorted) {
     EXPECT_EQ(store->Keys(), expected);
 }
 
+// The game writes its texts from buffers it reuses for the next save: a text must be the
+// store's own once the write returns, also inside a transaction that writes a key several
+// times before it lands or is dropped.
+TEST_P(KeyValueStoreTest, AWrittenTextDoesNotFollowTheCallersBuffer) {
+    std::string buffer = "{\"Gold\":12}";
+    store->SetString("currency", buffer);
+    buffer.assign("overwritten by the next save");
+    EXPECT_EQ(store->GetString("currency"), "{\"Gold\":12}");
+
+    EXPECT_THROW(store->Transaction([&] {
+        store->SetString("currency", buffer);
+        buffer.assign(5000, 'y');
+        store->SetString("currency", buffer);
+        store->SetInt("currency", 3);
+        store->SetString("Wave", buffer);
+        buffer.clear();
+        throw std::runtime_error("dropped");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->GetString("currency"), "{\"Gold\":12}");
+    EXPECT_FALSE(store->HasKey("Wave"));
+
+    EXPECT_TRUE(store->Transaction([&] {
+        buffer.assign(3, 'a');
+        store->SetString("currency", buffer);
+        buffer.assign(2, 'b');
+        store->SetString("Wave", buffer);
+        buffer.clear();
+    }));
+    EXPECT_EQ(store->GetString("currency"), "aaa");
+    EXPECT_EQ(store->GetString("Wave"), "bb");
+}
+
 TEST_P(KeyValueStoreTest, ThrowInsideTransactionLeavesNothingWritten) {
     store->SetInt("Level", 3);
     store->SetString("currency", "{\"Gold\":5}");

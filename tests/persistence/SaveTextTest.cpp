@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "enemies/EnemiesInFieldData.h"
+#include "engine/AllocationCounter.h"
+#include "engine/Application.h"
+#include "engine/CapturingLog.h"
+#include "engine/FrameLoop.h"
+#include "engine/MemoryKeyValueStore.h"
+#include "field/FieldSaveData.h"
+#include "field/SaveFieldDataController.h"
+#include "frame/GameFocusController.h"
+#include "level/RectangleLoop.h"
+#include "persistence/GameSaveController.h"
+#include "persistence/SaveLoadController.h"
+#include "persistence/StringSaveSlot.h"
+#include "persistence/TrainSaveData.h"
+#include "persistence/UpgradeSaveData.h"
+#include "platform/StoredJson.h"
+
+namespace rr {
+namespace {
+
+FieldSaveData SomeField() {
+    auto property =
+        std::make_shared<FieldProperty>(9, 7, 0.7f, Vec2(-1.25f, 0.1f), Vec2(4.5f, 3.33f));
+    CellsData cells({{1, 1}, {0, 6}}, {{8, 0}}, RectangleLoop({2, 2}, {5, 4}),
+                    {BorderSaveData({1, 2}, 3), BorderSaveData({7, 6}, 0)});
+    return FieldSaveData(property, cells);
+}
+
+EnemiesInFieldData SomeZombies() {
+    EnemiesInFieldData zombies;
+    zombies.enemiesInField = {
+        EnemyInfo({5, 9}, Vec3(-3.987063f, 0.0f, 0.56958f), Vec3(-3.0f, 1e-7f, 0.4292893f), 2,
+                  true),
+        EnemyInfo({0, 0}, Vec3(0.0f), Vec3(12345.678f, -0.0f, 0.1f), 0, false)};
+    return zombies;
+}
+
+// Every record the save writes is written straight as text; the text must stay the one the
+// JSON library's dump of the record's tree gives, which every save before was.
+TEST(SaveTextTest, RecordsAreWrittenAsTheirTreesDump) {
+    std::string text;
+    const FieldSaveData field = SomeField();
+    AppendFieldSaveData(text, field);
+    EXPECT_EQ(text, StoredJson::ToText(Json(field)));
+    const FieldSaveData bare(nullptr, CellsData{});
+    EXPECT_EQ(SerializeFieldSaveData(bare), StoredJson::ToText(Json(bare)));
+
+    for (const TrainSaveData& train :
+         {TrainSaveData({0, 3, 7}, {-2, 5}, 0.123f), TrainSaveData({}, {0, 0}, 0.0f)}) {
+        text.clear();
+        AppendTrainSaveData(text, train);
+        EXPECT_EQ(text, StoredJson::ToText(Json(train)));
+    }
+
+    UpgradeSaveData upgrades;
+    upgrades.stats[StatType::Speed] = 4;
+    upgrades.stats[StatType::Damage] = 11;
+    text.clear();
+    AppendUpgradeSaveData(text, upgrades);
+    EXPECT_EQ(text, StoredJson::ToText(Json(upgrades)));
+
+    for (const EnemiesInFieldData& zombies : {SomeZombies(), EnemiesInFieldData{}}) {
+        text.clear();
+        AppendEnemiesInFieldData(text, zombies);
+        EXPECT_EQ(text, StoredJson::ToText(Json(zombies)));
+    }
+
+    EXPECT_EQ(GameSaveController::CurrencyToText({{CurrencyType::Gold, 2147483647}}),
+              R"({"Gold":2147483647})");
+    EXPECT_EQ(GameSaveController::CurrencyToText({}), "{}");
+}
+
+// The whole save over the memory store, with a train record turned into text on each save as
+// the game's is: once its texts have been written, saving again touches the heap no more.
+TEST(SaveTextTest, ASaveAfterTheFirstReachesTheHeapNoMore) {
+    MemoryKeyValueStore store;
+    CapturingLog log;
+    UpdateStreams streams;
+    GameClock clock;
+    TweenService tweens;
+    FrameLoop loop{streams, clock, tweens};
+    Application app{loop};
+    GameFocusController focus{app, log};
+    SaveFieldDataController field{true, false, store, log};
+    TrainSaveDataController train{store, log};
+    UpgradeSaveController upgrade{store, log};
+    EnemySaveController enemies{store, log};
+    GameSaveController progress{false, store, log};
+    SaveLoadController saveLoad{field, progress, train, upgrade, enemies, focus, store, log};
+
+    saveLoad.LoadSave();
+    field.SetSaveFieldData(std::make_shared<FieldSaveData>(SomeField()));
+    TrainSaveData record({1, 2, 2, 5}, {2, 3}, 0.25f);
+    train.SetTextSource([&record](std::string& text) { AppendTrainSaveData(text, record); });
+    std::string zombies;
+    AppendEnemiesInFieldData(zombies, SomeZombies());
+    enemies.UpdateData(zombies);
+    upgrade.UpdateData(StoredJson::ToText(Json(UpgradeSaveData{})));
+    progress.UpdateCurrency(CurrencyType::Gold, 950);
+    progress.UpdateWavedata(2);
+
+    // The first saves size what is kept: the texts of the slots and the store's copies of
+    // the values a save replaces.
+    const auto save = [&](int n) {
+        record.t = 0.25f + 0.0625f * static_cast<float>(n);
+        train.MarkChanged();
+        progress.UpdateCurrency(CurrencyType::Gold, 1000 + n);
+        const long before = test::AllocationCount();
+        saveLoad.SaveGame();
+        return test::AllocationCount() - before;
+    };
+    for (int n = 0; n < 3; ++n)
+        save(n);
+    for (int n = 3; n < 6; ++n)
+        EXPECT_EQ(save(n), 0) << "save " << n;
+    EXPECT_EQ(store.GetString("TrainData"), StoredJson::ToText(Json(record)));
+    EXPECT_EQ(store.GetString("fieldProgress"), SerializeFieldSaveData(SomeField()));
+    EXPECT_EQ(store.GetString("currency"), R"({"Gold":1005})");
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rr
