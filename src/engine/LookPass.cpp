@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/AnimatorParams.h"
-#include "platform/BodyPoseLook.h"
-#include "platform/ParticleLook.h"
-#include "platform/Rotation.h"
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Vec.h"
 
 namespace rr {
 namespace {
@@ -17,29 +16,30 @@ constexpr float kFallSeconds = 0.45f;
 constexpr float kLieSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.5f;
 
-}  // namespace
-
-LookPass::LookPass(SceneGraph& graph)
-    : looks_(graph, &LookPass::HasLook,
-             {ComponentTypeOf<ParticleLook>(), ComponentTypeOf<AnimatorParams>(),
-              ComponentTypeOf<BodyPoseLook>()}) {}
-
-bool LookPass::HasLook(const SceneNode& node) {
-    return node.Get<ParticleLook>() != nullptr || node.Get<AnimatorParams>() != nullptr ||
-           node.Get<BodyPoseLook>() != nullptr;
+// The turns of a pose are about x and z only; built from their own axes they are the same
+// quaternions as the Euler angles with a zero turn about y, without that third turn's cost.
+Quat AboutX(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), Vec3(1.0f, 0.0f, 0.0f));
+}
+Quat AboutZ(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), Vec3(0.0f, 0.0f, 1.0f));
 }
 
+}  // namespace
+
+LookPass::LookPass(SceneGraph& graph) : particles_(graph), animators_(graph), bodies_(graph) {}
+
 void LookPass::Run(float deltaTime) {
-    // A parent is visited before its children, so a body is posed from its animator's clock
-    // of this frame.
-    looks_.ForEachActive([deltaTime](SceneNode& node) {
-        if (ParticleLook* particles = node.Get<ParticleLook>())
-            particles->Advance(deltaTime);
-        if (AnimatorParams* animator = node.Get<AnimatorParams>())
-            animator->Advance(deltaTime);
-        if (node.Get<BodyPoseLook>() != nullptr && node.Parent() != nullptr) {
-            if (const AnimatorParams* animator = node.Parent()->Get<AnimatorParams>())
-                PoseBody(node, *animator);
+    particles_.ForEachActive(
+        [deltaTime](SceneNode&, ParticleLook& particles) { particles.Advance(deltaTime); });
+    animators_.ForEachActive(
+        [deltaTime](SceneNode&, AnimatorParams& animator) { animator.Advance(deltaTime); });
+    // Every clock has been advanced first, so a body is posed from its animator's clock of this
+    // frame.
+    bodies_.ForEachActive([](SceneNode& body, BodyPoseLook&) {
+        if (body.Parent() != nullptr) {
+            if (const AnimatorParams* animator = body.Parent()->Get<AnimatorParams>())
+                PoseBody(body, *animator);
         }
     });
 }
@@ -50,7 +50,7 @@ void LookPass::PoseBody(SceneNode& body, const AnimatorParams& animator) {
         const float fall = std::min(1.0f, t / kFallSeconds);
         const float eased = 1.0f - (1.0f - fall) * (1.0f - fall);
         const float sink = std::clamp((t - kFallSeconds - kLieSeconds) / kSinkSeconds, 0.0f, 1.0f);
-        body.SetLocalRotation(Rotation::Euler(-85.0f * eased, 0.0f, 0.0f));
+        body.SetLocalRotation(AboutX(-85.0f * eased));
         body.SetLocalPosition(Vec3(0.0f, 0.12f * eased - 0.6f * sink, -0.1f * eased));
         body.SetLocalScale(Vec3(sink >= 1.0f ? 0.0f : 1.0f));
         return;
@@ -63,11 +63,13 @@ void LookPass::PoseBody(SceneNode& body, const AnimatorParams& animator) {
     if (animator.GetBool("IsAttacking")) {
         const float swing = 0.5f + 0.5f * std::sin(phase * 1.4f);
         const float lean = 8.0f + 10.0f * swing * (1.0f + animator.GetFloat("AttackId"));
-        body.SetLocalRotation(Rotation::Euler(lean, 0.0f, 0.0f));
+        body.SetLocalRotation(AboutX(lean));
         body.SetLocalPosition(Vec3(0.0f, 0.0f, 0.08f * swing));
     } else {
-        const float bob = std::abs(std::sin(phase));
-        body.SetLocalRotation(Rotation::Euler(6.0f, 0.0f, 7.0f * std::sin(phase)));
+        static const Quat kWalkLean = AboutX(6.0f);
+        const float sway = std::sin(phase);
+        const float bob = std::abs(sway);
+        body.SetLocalRotation(kWalkLean * AboutZ(7.0f * sway));
         body.SetLocalPosition(Vec3(0.0f, 0.07f * bob, 0.0f));
     }
     body.SetLocalScale(Vec3(1.0f));

@@ -2,10 +2,11 @@
 
 #include "engine/SceneGraph.h"
 #include "engine/TaggedNodes.h"
+#include "platform/AnimatorParams.h"
+#include "platform/BodyPoseLook.h"
+#include "platform/ParticleLook.h"
 
 namespace rr {
-
-class AnimatorParams;
 
 // The engine's per-frame pass over the shown scene, after the game's updates and before the
 // drawing, the same in every front end, headless included: it advances the clocks of particle
@@ -18,10 +19,10 @@ class LookPass {
 
   private:
     static void PoseBody(SceneNode& body, const AnimatorParams& animator);
-    // Whether the node carries anything the pass advances or poses.
-    static bool HasLook(const SceneNode& node);
 
-    TaggedNodes<bool (*)(const SceneNode&)> looks_;
+    TaggedNodes<ParticleLook> particles_;
+    TaggedNodes<AnimatorParams> animators_;
+    TaggedNodes<BodyPoseLook> bodies_;
 };
 
 }  // namespace rr

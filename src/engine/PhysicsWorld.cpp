@@ -1,23 +1,18 @@
 #include "engine/PhysicsWorld.h"
 
 #include "engine/SceneGraph.h"
-#include "platform/PhysicsBody.h"
 
 namespace rr {
 
-PhysicsWorld::PhysicsWorld(SceneGraph& graph)
-    : bodies_(graph, &PhysicsWorld::HasBody, {ComponentTypeOf<PhysicsBody>()}) {}
-
-bool PhysicsWorld::HasBody(const SceneNode& node) {
-    return node.Get<PhysicsBody>() != nullptr;
-}
+PhysicsWorld::PhysicsWorld(SceneGraph& graph) : bodies_(graph) {}
 
 void PhysicsWorld::Step(float dt) {
-    bodies_.ForEachActive([dt](SceneNode& node) {
-        const PhysicsBody* body = node.Get<PhysicsBody>();
-        if (body == nullptr || body->isKinematic)
+    // A body under another body ends where it would in tree order too: the parent only
+    // translates, which carries the child along whether it has moved yet or not.
+    bodies_.ForEachActive([dt](SceneNode& node, const PhysicsBody& body) {
+        if (body.isKinematic)
             return;
-        node.SetWorldPosition(node.WorldPosition() + body->velocity * dt);
+        node.SetWorldPosition(node.WorldPosition() + body.velocity * dt);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TaggedNodes.h"
+#include "platform/PhysicsBody.h"
 
 namespace rr {
 
@@ -14,14 +15,11 @@ class PhysicsWorld {
     explicit PhysicsWorld(SceneGraph& graph);
 
     // Adds velocity * dt to the world position of the node of every
-    // non-kinematic body active in the hierarchy. Allocates nothing once the
-    // list of bodies has been as long before.
+    // non-kinematic body active in the hierarchy. Allocates nothing.
     void Step(float dt);
 
   private:
-    static bool HasBody(const SceneNode& node);
-
-    TaggedNodes<bool (*)(const SceneNode&)> bodies_;
+    TaggedNodes<PhysicsBody> bodies_;
 };
 
 }  // namespace rr

@@ -21,11 +21,22 @@ SceneNode* SceneGraph::CreateNode(const std::string& name, SceneNode* parent) {
     auto made = std::make_unique<SceneNode>(name);
     SceneNode* node = made.get();
     node->sceneRoot_ = root_;
-    node->typeChanges_ = typeChanges_.data();
+    node->tracked_ = &tracked_;
     node->graphIndex_ = nodes_.size();
     nodes_.push_back(std::move(made));
     node->SetParent(parent != nullptr ? parent : root_, false);
     return node;
+}
+
+const std::vector<TrackedComponents::Entry>& SceneGraph::Track(ComponentTypeId type) {
+    if (tracked_.IsTracked(type))
+        return tracked_.NodesWith(type);
+    std::vector<TrackedComponents::Entry>& nodes = tracked_.Track(type);
+    for (const std::unique_ptr<SceneNode>& node : nodes_) {
+        if (SceneNode::ComponentSlot* slot = node->SlotOf(type))
+            tracked_.Attached(*node, type, *slot->component, slot->listed);
+    }
+    return nodes;
 }
 
 void SceneGraph::Destroy(SceneNode* node) {
@@ -63,8 +74,8 @@ void SceneGraph::FreeDestroyed() {
         }
     }
     for (SceneNode* node : pendingFree_) {
-        for (const SceneNode::ComponentSlot& slot : node->components_)
-            node->CountChange(slot.type);
+        for (SceneNode::ComponentSlot& slot : node->components_)
+            tracked_.Removed(slot.type, slot.listed);
     }
     for (SceneNode* node : pendingFree_) {
         const std::size_t index = node->graphIndex_;

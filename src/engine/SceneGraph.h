@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/ISceneGraph.h"
+#include "platform/TrackedComponents.h"
 
 namespace rr {
 
@@ -38,11 +38,10 @@ class SceneGraph : public ISceneGraph {
     void ForEachNode(F&& visit) {
         WalkAll(*root_, visit);
     }
-    // The changes counted so far for the bucket of this kind of component (see
-    // SceneNode::kTypeBuckets).
-    std::uint64_t ChangesOf(ComponentTypeId type) const {
-        return typeChanges_[SceneNode::TypeBucket(type)];
-    }
+    // From now on keeps the list of the nodes that carry this kind of component, those that
+    // carry one already included, up to date as components come and go and nodes are freed;
+    // the list is in no tree order and holds hidden and destroyed nodes until they are freed.
+    const std::vector<TrackedComponents::Entry>& Track(ComponentTypeId type);
 
     // Frees every node destroyed since the last call. The frame loop calls it
     // once at the end of every frame, after rendering.
@@ -77,7 +76,7 @@ class SceneGraph : public ISceneGraph {
     void MarkDestroyed(SceneNode& node);
 
     // Declared before the nodes, which point at it, so that it outlives them.
-    std::array<std::uint64_t, SceneNode::kTypeBuckets> typeChanges_{};
+    TrackedComponents tracked_;
     std::vector<std::unique_ptr<SceneNode>> nodes_;
     std::vector<SceneNode*> pendingFree_;
     SceneNode* root_ = nullptr;

@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/TrackedComponents.h"
+
 namespace rr {
 
 namespace {
@@ -90,17 +92,7 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     // one, so the subtree is marked stale unconditionally.
     dirty_ = false;
     MarkDirty();
-    CountSubtreeChange();
     return true;
-}
-
-void SceneNode::CountSubtreeChange() {
-    if (typeChanges_ == nullptr)
-        return;
-    for (const ComponentSlot& slot : components_)
-        CountChange(slot.type);
-    for (SceneNode* child : children_)
-        child->CountSubtreeChange();
 }
 
 void SceneNode::DetachFromParent() {
@@ -138,7 +130,11 @@ Vec3 SceneNode::WorldPosition() const {
 }
 
 void SceneNode::SetWorldPosition(const Vec3& position) {
-    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
+    if (parent_ == nullptr || PlainParent() != nullptr) {
+        SetLocalPosition(position);
+        return;
+    }
+    SetLocalPosition(parent_->InverseTransformPoint(position));
 }
 
 const Quat& SceneNode::WorldRotation() const {
@@ -148,7 +144,11 @@ const Quat& SceneNode::WorldRotation() const {
 }
 
 void SceneNode::SetWorldRotation(const Quat& rotation) {
-    SetLocalRotation(glm::normalize(glm::inverse(ParentWorldRotation()) * rotation));
+    if (parent_ == nullptr || PlainParent() != nullptr) {
+        SetLocalRotation(glm::normalize(rotation));
+        return;
+    }
+    SetLocalRotation(glm::normalize(glm::inverse(parent_->WorldRotation()) * rotation));
 }
 
 void SceneNode::SetWorldPose(const Vec3& position, const Quat& rotation) {
@@ -232,8 +232,12 @@ void SceneNode::MarkDirty() {
         child->MarkDirty();
 }
 
-const Quat& SceneNode::ParentWorldRotation() const {
-    return parent_ != nullptr ? parent_->WorldRotation() : kIdentity;
+const SceneNode* SceneNode::PlainParent() const {
+    if (parent_ == nullptr)
+        return nullptr;
+    if (parent_->dirty_)
+        parent_->Recompute();
+    return parent_->worldIsIdentity_ ? parent_ : nullptr;
 }
 
 void SceneNode::Recompute() const {
@@ -242,13 +246,16 @@ void SceneNode::Recompute() const {
     local[1] *= localScale_.y;
     local[2] *= localScale_.z;
     local[3] = glm::vec4(localPosition_, 1.0f);
-    if (parent_ != nullptr) {
+    // Under a parent that does not transform, the products would give the local values back
+    // unchanged, so they are skipped.
+    if (parent_ != nullptr && PlainParent() == nullptr) {
         localToWorld_ = parent_->LocalToWorld() * local;
         worldRotation_ = parent_->WorldRotation() * localRotation_;
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
     }
+    worldIsIdentity_ = localToWorld_ == glm::mat4(1.0f) && worldRotation_ == kIdentity;
     dirty_ = false;
 }
 
@@ -260,17 +267,27 @@ NodeComponent* SceneNode::FindComponent(ComponentTypeId type) const {
     return nullptr;
 }
 
+SceneNode::ComponentSlot* SceneNode::SlotOf(ComponentTypeId type) {
+    for (ComponentSlot& slot : components_) {
+        if (slot.type == type)
+            return &slot;
+    }
+    return nullptr;
+}
+
 void SceneNode::AttachComponent(ComponentTypeId type, std::unique_ptr<NodeComponent> component) {
     component->node_ = this;
     components_.push_back(ComponentSlot{type, std::move(component)});
-    CountChange(type);
+    if (tracked_ != nullptr)
+        tracked_->Attached(*this, type, *components_.back().component, components_.back().listed);
 }
 
 bool SceneNode::RemoveComponent(ComponentTypeId type) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->type == type) {
+            if (tracked_ != nullptr)
+                tracked_->Removed(type, it->listed);
             components_.erase(it);
-            CountChange(type);
             return true;
         }
     }

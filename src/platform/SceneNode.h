@@ -16,6 +16,8 @@
 
 namespace rr {
 
+class TrackedComponents;
+
 // A scene object's node: a name, a pose relative to its parent, children, a
 // shown flag and the engine components attached to it. The scene graph owns
 // nodes made by CreateNode; a node never owns its parent or its children.
@@ -96,15 +98,6 @@ class SceneNode {
     // it at that time); the node stays readable until the graph frees it.
     bool IsDestroyed() const { return destroyed_; }
 
-    // A scene graph counts, for every kind of component, the changes that can add, drop or
-    // reorder the nodes carrying one: a component attached or removed, a node carrying one
-    // moved to another parent or freed. A pass keeps its list of nodes until the counts of
-    // the kinds it works on change. Kinds share the counters of their bucket.
-    static constexpr std::size_t kTypeBuckets = 64;
-    static std::size_t TypeBucket(ComponentTypeId type) {
-        return (reinterpret_cast<std::uintptr_t>(type) >> 4) % kTypeBuckets;
-    }
-
     // The component of type T, or nullptr.
     template <class T>
     T* Get() const {
@@ -135,26 +128,27 @@ class SceneNode {
 
   private:
     friend class SceneGraph;
+    friend class TrackedComponents;
+
+    // A slot's place in the scene graph's list of its kind when that kind is tracked.
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
 
     struct ComponentSlot {
         ComponentTypeId type;
         std::unique_ptr<NodeComponent> component;
+        std::size_t listed = kUnlisted;
     };
 
     NodeComponent* FindComponent(ComponentTypeId type) const;
+    ComponentSlot* SlotOf(ComponentTypeId type);
     void AttachComponent(ComponentTypeId type, std::unique_ptr<NodeComponent> component);
     bool RemoveComponent(ComponentTypeId type);
 
-    // Counts a change of the node's place for every kind of component in its subtree.
-    void CountSubtreeChange();
-    void CountChange(ComponentTypeId type) {
-        if (typeChanges_ != nullptr)
-            ++typeChanges_[TypeBucket(type)];
-    }
     void MarkDirty();
     void Recompute() const;
     void DetachFromParent();
-    const Quat& ParentWorldRotation() const;
+    // The parent, when it is there and its world pose is no transform; else nullptr.
+    const SceneNode* PlainParent() const;
 
     std::string name_;
     SceneNode* parent_ = nullptr;
@@ -172,12 +166,15 @@ class SceneNode {
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     // Invariant: a stale node has only stale descendants.
     mutable bool dirty_ = true;
+    // Whether the cached world pose is exactly no transform at all, as the scene root's usually
+    // is: a child of such a node needs no matrix product or inverse.
+    mutable bool worldIsIdentity_ = false;
 
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    // The scene graph's change counters, one per bucket of component kinds; none for a node
-    // made outside a graph.
-    std::uint64_t* typeChanges_ = nullptr;
+    // The scene graph's lists of the nodes that carry the kinds it tracks; none for a node made
+    // outside a graph.
+    TrackedComponents* tracked_ = nullptr;
 
     std::vector<ComponentSlot> components_;
 };

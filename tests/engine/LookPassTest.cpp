@@ -92,6 +92,24 @@ TEST_F(LookPassTest, ABodyWalksFallsAndSinksByItsAnimatorWhateverItsNodesAreCall
     EXPECT_LT(glm::degrees(BodyTilt()), 10.0f);
 }
 
+// The pass does not depend on which was marked first: a body marked before its parent got its
+// animator is posed from that animator's clock of the same frame, like the fixture's.
+TEST_F(LookPassTest, ABodyIsPosedFromThisFramesClockWhicheverWasMarkedFirst) {
+    SceneNode* other = engine.scene.CreateNode("other");
+    SceneNode* otherBody = engine.scene.CreateNode("other body", other);
+    otherBody->Add<BodyPoseLook>();
+    AnimatorParams& otherAnimator = other->Add<AnimatorParams>();
+    for (AnimatorParams* a : {&animator, &otherAnimator}) {
+        a->SetFloat("WalkId", 1.0f);
+        a->Play("Walk");
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        Run(1);
+        EXPECT_EQ(otherBody->LocalPosition(), body->LocalPosition()) << "frame " << frame;
+        EXPECT_EQ(otherBody->LocalRotation(), body->LocalRotation()) << "frame " << frame;
+    }
+}
+
 TEST_F(LookPassTest, AnUnmarkedChildOfAnAnimatorIsLeftAlone) {
     SceneNode* prop = engine.scene.CreateNode("Body", zombie);
     prop->SetLocalPosition(Vec3(1.0f, 2.0f, 3.0f));

@@ -80,6 +80,26 @@ TEST(PhysicsWorldTest, BodiesAddedHiddenMovedOrFreedBetweenStepsAreSeen) {
     EXPECT_TRUE(second->Remove<PhysicsBody>());
     physics.Step(1.0f);
     EXPECT_EQ(second->WorldPosition(), Vec3(0, 0, 4));
+
+    // Bodies dropped from the middle of the list leave the others to move on.
+    SceneNode* bodies[4];
+    for (int i = 0; i < 4; ++i) {
+        bodies[i] = graph.CreateNode("body");
+        bodies[i]->Add<PhysicsBody>().velocity = Vec3(0, 1, 0);
+    }
+    EXPECT_TRUE(bodies[1]->Remove<PhysicsBody>());
+    graph.Destroy(bodies[0]);
+    graph.FreeDestroyed();
+    physics.Step(1.0f);
+    EXPECT_EQ(bodies[1]->WorldPosition(), Vec3(0, 0, 0));
+    EXPECT_EQ(bodies[2]->WorldPosition(), Vec3(0, 1, 0));
+    EXPECT_EQ(bodies[3]->WorldPosition(), Vec3(0, 1, 0));
+    bodies[1]->Add<PhysicsBody>().velocity = Vec3(1, 0, 0);
+    EXPECT_TRUE(bodies[3]->Remove<PhysicsBody>());
+    physics.Step(1.0f);
+    EXPECT_EQ(bodies[1]->WorldPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(bodies[2]->WorldPosition(), Vec3(0, 2, 0));
+    EXPECT_EQ(bodies[3]->WorldPosition(), Vec3(0, 1, 0));
 }
 
 }  // namespace
