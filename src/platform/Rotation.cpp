@@ -16,6 +16,38 @@ float Wrap360(float deg) {
         d -= 360.0f;
     return d;
 }
+
+// The cosine and sine of half an angle from its own, each from the formula that does not
+// cancel near that angle.
+void HalfAngle(float c, float s, float& halfCos, float& halfSin) {
+    if (c >= 0.0f) {
+        halfCos = std::sqrt(0.5f * (1.0f + c));
+        halfSin = s / (2.0f * halfCos);
+    } else {
+        halfSin = std::sqrt(0.5f * (1.0f - c));
+        if (s < 0.0f)
+            halfSin = -halfSin;
+        halfCos = s / (2.0f * halfSin);
+    }
+}
+
+// The look along a unit direction with the world up, as a turn about y after a tilt about x,
+// built from half angles without a matrix. flat is the length of the direction's horizontal
+// part, not zero. The sign is the one a rotation matrix's conversion gives: its largest
+// component positive.
+Quat LookUpright(const Vec3& d, float flat) {
+    float yawCos = 0.0f, yawSin = 0.0f, tiltCos = 0.0f, tiltSin = 0.0f;
+    HalfAngle(d.z / flat, d.x / flat, yawCos, yawSin);
+    HalfAngle(flat, -d.y, tiltCos, tiltSin);
+    Quat q(yawCos * tiltCos, yawCos * tiltSin, yawSin * tiltCos, -yawSin * tiltSin);
+    float largest = q.w;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(q[i]) > std::fabs(largest))
+            largest = q[i];
+    }
+    return largest < 0.0f ? -q : q;
+}
+
 }  // namespace
 
 Quat Identity() {
@@ -38,6 +70,12 @@ Quat LookRotation(const Vec3& direction, const Vec3& up) {
     if (!(len > 1e-6f))
         return Identity();
     const Vec3 d = direction / len;
+    // Zombies, shots and barrels look with the world up every frame: that case needs no basis.
+    if (up == Vec3(0.0f, 1.0f, 0.0f)) {
+        const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+        if (flat >= 1e-6f)
+            return LookUpright(d, flat);
+    }
     Vec3 u = up;
     // Looking straight along the up axis: pick another up so the basis exists. That
     // one lies along z, so a zero up or one along a z direction needs the world up.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/Rotation.h"
 
 namespace rr {
@@ -60,6 +62,31 @@ TEST(RotationTest, LookRotationTurnsForwardToTheDirectionWithUpKept) {
             const Quat q = Rotation::LookRotation(d, up);
             ExpectVecNear(Rotation::Rotate(q, Vec3(0, 0, 1)), d, "odd up, forward");
             ExpectVecNear(Rotation::Rotate(q, Vec3(0, 1, 0)), Vec3(0, 1, 0), "odd up, up");
+        }
+    }
+}
+
+// The world-up look is built from half angles rather than a basis. Wherever a half-angle formula
+// could cancel (nearly ahead, behind, straight up or down) it must still turn forward onto the
+// direction and right onto the horizontal right of it, and away from the poles it must give the
+// basis's quaternion sign included, since a slerp or a saved pose sees the sign.
+TEST(RotationTest, LookRotationWithTheWorldUpMatchesTheBasis) {
+    const Vec3 directions[] = {
+        {0, 0, 1},       {1e-4f, 0, 1}, {-1e-4f, 0, 1},     {0, 0, -1},        {1e-4f, 0, -1},
+        {-1e-4f, 0, -1}, {2e-3f, 1, 0}, {0, -1, 3e-3f},     {-1, 0, 0},        {0.3f, -0.2f, -5},
+        {-7, 3, 0.01f},  {1, 1e-4f, 1}, {0.5f, 0.4f, 0.3f}, {-2, -0.7f, 0.6f}, {4, -9, -1}};
+    for (const Vec3& d : directions) {
+        SCOPED_TRACE(::testing::Message() << d.x << " " << d.y << " " << d.z);
+        const Vec3 n = glm::normalize(d);
+        const Quat q = Rotation::LookRotation(d);
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f);
+        ExpectVecNear(Rotation::Rotate(q, Vec3(0, 0, 1)), n, "forward");
+        ExpectVecNear(Rotation::Rotate(q, Vec3(1, 0, 0)), glm::normalize(Vec3(n.z, 0, -n.x)),
+                      "right");
+        if (std::fabs(n.y) < 0.9f) {
+            const Quat basis = glm::normalize(glm::quatLookAtLH(n, Vec3(0, 1, 0)));
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(q[i], basis[i], 2e-5f) << "component " << i;
         }
     }
 }
