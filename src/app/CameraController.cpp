@@ -6,6 +6,12 @@
 
 namespace rr {
 
+bool CameraController::Fit::Matches(const GroundRect& r, const Vec2& s,
+                                    const UiScreenRect& v) const {
+    return rect.minX == r.minX && rect.maxX == r.maxX && rect.minZ == r.minZ &&
+           rect.maxZ == r.maxZ && screen == s && view.min == v.min && view.max == v.max;
+}
+
 void CameraController::Init(SceneNode* trainTarget) {
     trainTarget_ = trainTarget;
     cam_.Follow(trainTarget_);
@@ -18,6 +24,8 @@ void CameraController::FrameField(const CameraFramingSettings& settings,
     borders_ = &borders;
     view_ = &view;
     startOffset_ = cam_.Offset();
+    lens_.emplace(startOffset_, settings_.fieldOfView);
+    lastFit_.reset();
     if (!settings.frameField)
         return;
     const bool followedDefault = cam_.Target() == trainTarget_;
@@ -45,7 +53,7 @@ void CameraController::UpdateFraming() {
     const Vec2 screen = view_->ScreenSize();
     const UiScreenRect view = view_->FieldView();
     const Vec3 train = trainTarget_ ? trainTarget_->WorldPosition() : Vec3(0.0f);
-    const CameraFraming framing(startOffset_, settings_.fieldOfView);
+    const CameraFraming& framing = *lens_;
     if (cells.empty() || view.Size().x <= 0.0f || view.Size().y <= 0.0f) {
         // Nothing to frame yet (before the first level): the train, from where the camera
         // was set up to hang.
@@ -62,7 +70,9 @@ void CameraController::UpdateFraming() {
             rect.maxZ = std::max(rect.maxZ, cell->centerPose.z + reach);
         }
         framed_ = rect;
-        placement_ = framing.Frame(rect, screen, view);
+        if (!lastFit_ || !lastFit_->Matches(rect, screen, view))
+            lastFit_ = Fit{rect, screen, view, framing.Frame(rect, screen, view)};
+        placement_ = lastFit_->placement;
         const Vec3 centre((rect.minX + rect.maxX) * 0.5f, 0.0f, (rect.minZ + rect.maxZ) * 0.5f);
         if (placement_.distance < settings_.minDistance) {
             placement_ = framing.Centre(centre, settings_.minDistance, screen, view);
@@ -79,9 +89,9 @@ void CameraController::UpdateFraming() {
 }
 
 bool CameraController::ToScreen(const Vec3& world, Vec2& screen) const {
-    if (!view_)
+    if (!view_ || !lens_)
         return false;
-    const CameraFraming framing(startOffset_, settings_.fieldOfView);
+    const CameraFraming& framing = *lens_;
     const Vec3 eye = cam_.Position();
     screen = framing.Project(eye, world, view_->ScreenSize());
     return framing.InFront(eye, world);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/CameraFraming.h"
 #include "app/CameraFramingSettings.h"
 #include "app/ICameraController.h"
@@ -61,6 +63,18 @@ class CameraController final : public ICameraController, public IWorldToScreen {
     Vec3 startOffset_{0.0f};
     GroundRect framed_;
     CameraPlacement placement_;
+    // The lens of the framing, fixed once the field is framed, and the last fit worked out with
+    // it: the fit is a search, and the framed ground, the screen and the view change seldom.
+    std::optional<CameraFraming> lens_;
+    struct Fit {
+        GroundRect rect;
+        Vec2 screen{0.0f};
+        UiScreenRect view;
+        CameraPlacement placement;
+
+        bool Matches(const GroundRect& r, const Vec2& s, const UiScreenRect& v) const;
+    };
+    std::optional<Fit> lastFit_;
     Subscription update_;
 };
 

@@ -38,28 +38,51 @@ void Canon::SetLevel(std::int32_t level_) {
 
 bool Canon::IsValidTarget(const IEnemy* target) const {
     SceneNode* base = _monoCanon.transform();
-    if (target == nullptr || target->IsDead() || target->transform() == nullptr ||
-        base == nullptr) {
+    if (base == nullptr) {
         return false;
     }
-    const Vec3 d = target->transform()->WorldPosition() - base->WorldPosition();
+    return IsValidTarget(target, Pose{base->WorldPosition(), base->Right()});
+}
+
+bool Canon::IsValidTarget(const IEnemy* target, const Pose& base) const {
+    if (target == nullptr || target->IsDead()) {
+        return false;
+    }
+    const SceneNode* node = target->transform();
+    if (node == nullptr) {
+        return false;
+    }
+    const Vec3 d = node->WorldPosition() - base.position;
+    // Most zombies are far out of range: the squared distance, with a margin for its rounding,
+    // turns them down without a square root, and the test below decides the rest.
+    const float farSquared = maxDistance * maxDistance * 1.001f;
+    if (glm::dot(d, d) > farSquared) {
+        return false;
+    }
     const float length = glm::length(d);
     if (length > maxDistance) {
         return false;
     }
     const Vec3 u = length > kNoDirection ? d / length : Vec3(0.0f);
-    const Vec3 r = base->Right();
+    const Vec3& r = base.right;
     // The height is left out of the product, though u was normalised with it.
     return -(u.x * r.x + u.z * r.z) >= angleLimiter;
 }
 
 void Canon::SelectTarget() {
-    if (_target != nullptr && IsValidTarget(_target)) {
+    SceneNode* baseNode = _monoCanon.transform();
+    if (baseNode == nullptr) {
+        _target = nullptr;
+        return;
+    }
+    // The base's pose is worked out once for all the zombies it is tested against.
+    const Pose base{baseNode->WorldPosition(), baseNode->Right()};
+    if (_target != nullptr && IsValidTarget(_target, base)) {
         return;
     }
     _target = nullptr;
     for (IEnemy* enemy : _enemyController.enemies()) {
-        if (enemy != nullptr && IsValidTarget(enemy)) {
+        if (enemy != nullptr && IsValidTarget(enemy, base)) {
             _target = enemy;
             return;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "combat/ICarriageCanon.h"
+#include "platform/Vec.h"
 
 namespace rr {
 
@@ -43,6 +44,13 @@ class Canon final : public ICarriageCanon {
     float rotateSpeed = 10.0f;
 
   private:
+    // Where the base node is and its right axis, in the world.
+    struct Pose {
+        Vec3 position;
+        Vec3 right;
+    };
+
+    bool IsValidTarget(const IEnemy* target, const Pose& base) const;
     void SelectTarget();
     void TurnBarrel();
 

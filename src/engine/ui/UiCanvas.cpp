@@ -58,6 +58,13 @@ T* UiCanvas::Add(std::unique_ptr<T> element) {
 }
 
 UiElement* UiCanvas::ElementOf(const IUiObject* element) const {
+    // The screen and the safe area are asked for many times a frame; they need no cast.
+    if (element != nullptr) {
+        if (element == static_cast<const IUiObject*>(root_))
+            return root_;
+        if (element == static_cast<const IUiObject*>(safeArea_))
+            return safeArea_;
+    }
     return const_cast<UiElement*>(dynamic_cast<const UiElement*>(element));
 }
 
