@@ -1,5 +1,5 @@
-// What the headless game costs: one frame of busy play on the largest shipped level, a save
-// of that level over the real save file, and a resume of it.
+// What the headless game costs: one frame of busy play on the largest shipped level and on a
+// generated 81 x 81 one, a save of the shipped level over the real save file, and a resume of it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,8 +17,11 @@
 
 #include <unistd.h>
 
+#include "LevelGenerator.h"
 #include "app/GameRoot.h"
 #include "app/SceneSettingsReader.h"
+#include "combat/IProjectile.h"
+#include "enemies/IEnemy.h"
 #include "engine/FileAssetSource.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -133,6 +136,8 @@ class QuietLog final : public rr::ILog {
 
 constexpr std::int32_t kZombies = 100;
 constexpr std::int32_t kCarriages = 12;
+// The shots in flight in a timed frame.
+constexpr std::size_t kShots = 40;
 constexpr int kMeasuredFrames = 600;
 // Zombies the wave has still to send in when the timed frames start, so that every one the
 // cannons kill can be replaced for the whole window.
@@ -163,6 +168,27 @@ const rr::SceneSettings& ShippedScene() {
     static const rr::SceneSettings scene =
         rr::ReadSceneSettings("scene.json", ShippedData().scene).value();
     return scene;
+}
+
+// The shipped designer data with one generated level of 81 x 81 cells in place of the shipped
+// ones: a 5 x 5 start loop in the middle and waves of three rings, four zombies to a cell, so
+// that a wave has far more than a hundred to send.
+const rr::DesignerData& Generated81Data() {
+    static const rr::DesignerData data = [] {
+        constexpr std::int32_t size = 81;
+        rr::LevelRecipe recipe;
+        recipe.levelId = "grass_" + std::to_string(size);
+        recipe.gridSize = {size, size};
+        const std::int32_t mid = size / 2;
+        recipe.startMin = {mid - 2, mid - 2};
+        recipe.startMax = {mid + 2, mid + 2};
+        recipe.waves = {rr::WaveData{3, 4}, rr::WaveData{3, 4}, rr::WaveData{3, 4}};
+        rr::DesignerData generated = ShippedData();
+        generated.levels = {rr::LevelGenerator::Generate(recipe).value()};
+        generated.levelFiles = {"levels/" + recipe.levelId + ".json"};
+        return generated;
+    }();
+    return data;
 }
 
 // The index of the shipped level with the most cells.
@@ -214,15 +240,16 @@ class Game {
   public:
     explicit Game(rr::IKeyValueStore& store, const std::string& name,
                   rr::AutoplayMode autoplay = rr::AutoplayMode::None,
-                  std::optional<int> untilLevel = std::nullopt) {
+                  std::optional<int> untilLevel = std::nullopt,
+                  const rr::DesignerData& data = ShippedData()) {
         rr::SessionSettings settings;
         settings.seed = 7;
         settings.autoplay = autoplay;
         settings.untilLevel = untilLevel;
         settings.analyticsFile = TempPath(name + ".jsonl").string();
         settings.progress = nullptr;
-        session_ = std::make_unique<rr::GameSession>(store, ShippedData(), ShippedScene(), log_,
-                                                     settings, rr::SessionFrontEnd{});
+        session_ = std::make_unique<rr::GameSession>(store, data, ShippedScene(), log_, settings,
+                                                     rr::SessionFrontEnd{});
     }
 
     void Start() { session_->Start(); }
@@ -261,14 +288,15 @@ void BuyCarriage(Game& game) {
         play.TrainContainer->MergeUpgradeManager->Upgrade();
 }
 
-// Points the store at the largest level, starts the game there and holds the drive control.
-// Cells are captured only where the train is not, so the train grows with the loop: a
+// Points the store at the largest level of the data, starts the game there and holds the drive
+// control. Cells are captured only where the train is not, so the train grows with the loop: a
 // carriage is bought whenever the loop has room for it, until twelve ride and a wave has a
 // hundred zombies walking with shots in flight and enough still to come to keep a hundred.
-std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& name) {
-    store.SetInt(rr::GameSaveController::LevelKey, LargestLevel(ShippedData()));
+std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& name,
+                               const rr::DesignerData& data = ShippedData()) {
+    store.SetInt(rr::GameSaveController::LevelKey, LargestLevel(data));
     store.SetInt(rr::GameSaveController::TutorKey, 1);
-    auto game = std::make_unique<Game>(store, name);
+    auto game = std::make_unique<Game>(store, name, rr::AutoplayMode::None, std::nullopt, data);
     game->Start();
     rr::GamePlayContainer& play = game->play();
     const rr::RailmanagerN& rails = *game->field().railManager;
@@ -294,12 +322,33 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
-// One frame of busy play with a hundred zombies in it. Frames with a rail change are counted apart:
-// the head moving on to the next rail records the train, and a capture builds rails and their
-// meshes; every other frame should not touch the heap.
-void BM_Frame(benchmark::State& state) {
-    TempStore store("frame.db");
-    std::unique_ptr<Game> game = BusyGame(store.store(), "frame");
+// Fires shots from the train's head at the zombies in turn, harmless ones, until kShots are in
+// flight: the cannons alone keep only a few in the air, their targets being close.
+void TopUpShots(Game& game, std::size_t& next) {
+    rr::GamePlayContainer& play = game.play();
+    const std::vector<rr::IEnemy*>& zombies = play.EnemyContainer->EnemyController->enemies();
+    const rr::SceneNode* head = play.TrainContainer->TrainHeadMover->transform();
+    if (zombies.empty() || head == nullptr)
+        return;
+    const rr::Vec3 from = head->WorldPosition() + rr::Vec3(0.0f, 1.0f, 0.0f);
+    for (std::size_t guard = 0; guard < kShots && game.ShotsInFlight() < kShots; ++guard) {
+        rr::IEnemy* target = zombies[next++ % zombies.size()];
+        if (target == nullptr || target->IsDead())
+            continue;
+        rr::IProjectile* shot =
+            play.PoolContainer->ProjectilePoolManager->GetProjectile(rr::ProjectileType::Proj0);
+        if (shot == nullptr)
+            return;
+        shot->Fire(from, target, 0.0f, 0.25f);
+    }
+}
+
+// One frame of busy play with a hundred zombies and forty shots in it. Frames with a rail change
+// are counted apart: the head moving on to the next rail records the train, and a capture builds
+// rails and their meshes; every other frame should not touch the heap.
+void Frame(benchmark::State& state, const rr::DesignerData& data, const std::string& name) {
+    TempStore store(name + ".db");
+    std::unique_ptr<Game> game = BusyGame(store.store(), name, data);
     rr::RailmanagerN& rails = *game->field().railManager;
     int railsAdded = 0;
     rr::Subscription railWatch =
@@ -314,6 +363,7 @@ void BM_Frame(benchmark::State& state) {
     long worstPlainAllocations = 0;
     std::size_t zombiesMin = game->Zombies(), zombiesSum = 0, shotsSum = 0;
     rr::EnemyController& enemies = *game->play().EnemyContainer->EnemyController;
+    std::size_t nextTarget = 0;
     for (auto _ : state) {
         // The cannons kill faster than one spawn a frame brings zombies in, so the wave's
         // next zombies are let in between frames, untimed, to keep a hundred walking.
@@ -321,6 +371,7 @@ void BM_Frame(benchmark::State& state) {
              guard < kZombies && game->Zombies() < kZombies && enemies.enemyToSpawnRemaining() != 0;
              ++guard)
             enemies.EnemySpawnObserver();
+        TopUpShots(*game, nextTarget);
         railsAdded = 0;
         const std::size_t railCount = rails.railsCollection().size();
         const long allocationsBefore = Allocations();
@@ -357,7 +408,17 @@ void BM_Frame(benchmark::State& state) {
     state.counters["shots_avg"] = static_cast<double>(shotsSum) / frames;
     state.counters["carriages"] = static_cast<double>(game->Carriages());
 }
+
+void BM_Frame(benchmark::State& state) {
+    Frame(state, ShippedData(), "frame");
+}
 BENCHMARK(BM_Frame)->Iterations(kMeasuredFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+
+// The same frame on a generated level of 81 x 81 cells.
+void BM_Frame81(benchmark::State& state) {
+    Frame(state, Generated81Data(), "frame81");
+}
+BENCHMARK(BM_Frame81)->Iterations(kMeasuredFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 // A save of the busy level, as after a wave or on focus loss: every slot written inside one
 // transaction of the save file.
