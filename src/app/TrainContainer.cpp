@@ -30,11 +30,13 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                           const BalanceData& balanceData) {
     CarriagePool->Init();
     fireManager = std::make_unique<TrainFireManager>(balanceData);
-    carriageFabric = std::make_unique<CarriageFabric>(
-        *CarriagePool, *fireManager, projectilePoolManager, enemyController, platform_.time);
+    carriageFabric =
+        std::make_unique<CarriageFabric>(*CarriagePool, *fireManager, projectilePoolManager,
+                                         enemyController, platform_.time, &targetScan);
     TrainHeadMover = std::make_unique<rr::TrainHeadMover>(trainHeadNode, platform_.time);
     carriageController = std::make_unique<TrainCarriageController>(*carriageFabric);
-    FireController = std::make_unique<rr::FireController>(*carriageController);
+    FireController =
+        std::make_unique<rr::FireController>(*carriageController, &targetScan, &enemyController);
     movementController = std::make_unique<TrainMovementController>(
         *carriageController, *TrainHeadMover, *gamePlayContainer.InputController,
         *fieldContainer.railManager, camTransform, *savesContainer.saveStartLevelDataController,

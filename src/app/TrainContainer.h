@@ -9,6 +9,7 @@
 #include "app/SceneSettings.h"
 #include "combat/FireController.h"
 #include "combat/IProjectilePoolManager.h"
+#include "combat/TargetScan.h"
 #include "combat/TrainFireManager.h"
 #include "economy/BalanceData.h"
 #include "economy/CarriageLevelManager.h"
@@ -56,6 +57,8 @@ class TrainContainer {
     std::unique_ptr<rr::CameraController> CameraController;
 
     std::unique_ptr<TrainFireManager> fireManager;
+    // The zombies the cannons choose from, gathered once a frame for all of them.
+    TargetScan targetScan;
     std::unique_ptr<CarriageFabric> carriageFabric;
     std::unique_ptr<rr::TrainHeadMover> TrainHeadMover;
     std::unique_ptr<TrainCarriageController> carriageController;

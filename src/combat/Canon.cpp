@@ -8,6 +8,7 @@
 #include "combat/IProjectilePoolManager.h"
 #include "combat/ITrainDamageManager.h"
 #include "combat/MonoCanon.h"
+#include "combat/TargetScan.h"
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
 #include "platform/ITime.h"
@@ -24,12 +25,14 @@ constexpr float kNoDirection = 1e-5f;
 }  // namespace
 
 Canon::Canon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
-             MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time)
+             MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time,
+             const TargetScan* scan)
     : _monoCanon(monoCanon),
       _damageManager(damageManager),
       _enemyController(enemyController),
       _poolManager(poolManager),
-      _time(time) {}
+      _time(time),
+      _scan(scan) {}
 
 void Canon::SetLevel(std::int32_t level_) {
     level = level_;
@@ -52,7 +55,11 @@ bool Canon::IsValidTarget(const IEnemy* target, const Pose& base) const {
     if (node == nullptr) {
         return false;
     }
-    const Vec3 d = node->WorldPosition() - base.position;
+    return InReach(node->WorldPosition(), base);
+}
+
+bool Canon::InReach(const Vec3& position, const Pose& base) const {
+    const Vec3 d = position - base.position;
     // Most zombies are far out of range: the squared distance, with a margin for its rounding,
     // turns them down without a square root, and the test below decides the rest.
     const float farSquared = maxDistance * maxDistance * 1.001f;
@@ -81,6 +88,15 @@ void Canon::SelectTarget() {
         return;
     }
     _target = nullptr;
+    if (_scan != nullptr && _scan->IsGathered()) {
+        for (const TargetScan::Target& candidate : _scan->Targets()) {
+            if (InReach(candidate.position, base)) {
+                _target = candidate.enemy;
+                return;
+            }
+        }
+        return;
+    }
     for (IEnemy* enemy : _enemyController.enemies()) {
         if (enemy != nullptr && IsValidTarget(enemy, base)) {
             _target = enemy;

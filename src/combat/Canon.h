@@ -13,14 +13,17 @@ class IProjectilePoolManager;
 class ITime;
 class ITrainDamageManager;
 class MonoCanon;
+class TargetScan;
 
 // A carriage's cannon. Every frame it keeps or chooses a zombie in range on its base node's left
 // side, turns its barrel towards it about the vertical axis and fires when its reload time has
 // passed. The zombie list's order decides the choice, not the distance.
 class Canon final : public ICarriageCanon {
   public:
+    // With a scan, the cannon chooses among the zombies it gathered while it holds them.
     Canon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
-          MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time);
+          MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time,
+          const TargetScan* scan = nullptr);
     Canon(const Canon&) = delete;
     Canon& operator=(const Canon&) = delete;
 
@@ -51,6 +54,8 @@ class Canon final : public ICarriageCanon {
     };
 
     bool IsValidTarget(const IEnemy* target, const Pose& base) const;
+    // Whether a point is within range on the base's left side.
+    bool InReach(const Vec3& position, const Pose& base) const;
     void SelectTarget();
     void TurnBarrel();
 
@@ -63,6 +68,7 @@ class Canon final : public ICarriageCanon {
     ITime& _time;
     std::int32_t level = 0;
     float prjectilyMultiplySpeed = 0.0f;
+    const TargetScan* _scan;
 };
 
 }  // namespace rr

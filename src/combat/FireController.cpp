@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "combat/ICarriageCanon.h"
+#include "combat/TargetScan.h"
+#include "enemies/IEnemyController.h"
 #include "train/ITrainCarriageController.h"
 
 namespace rr {
 
-FireController::FireController(ITrainCarriageController& carriageController) {
+FireController::FireController(ITrainCarriageController& carriageController, TargetScan* scan,
+                               IEnemyController* enemies)
+    : _scan(scan), _enemies(enemies) {
     _subscriptions.Add(
         carriageController.onCarriageAdded().Subscribe([this](const TranCarriagePtr& carriage) {
             if (carriage) {
@@ -37,8 +41,15 @@ void FireController::RemoveCanon(ICanon* canon) {
 }
 
 void FireController::Update() {
+    const bool scanning = _scan != nullptr && _enemies != nullptr && !cannons.empty();
+    if (scanning) {
+        _scan->Gather(_enemies->enemies());
+    }
     for (ICanon* canon : cannons) {
         canon->Update();
+    }
+    if (scanning) {
+        _scan->Clear();
     }
 }
 

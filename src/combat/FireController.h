@@ -7,13 +7,17 @@
 
 namespace rr {
 
+class IEnemyController;
 class ITrainCarriageController;
+class TargetScan;
 
 // Holds the cannons of the train's carriages: a carriage's cannon joins when the carriage is
-// added and leaves when it is removed.
+// added and leaves when it is removed. Given a scan and the zombies, it gathers them into the
+// scan once for each round of the cannons' updates.
 class FireController final : public IFireController {
   public:
-    explicit FireController(ITrainCarriageController& carriageController);
+    explicit FireController(ITrainCarriageController& carriageController,
+                            TargetScan* scan = nullptr, IEnemyController* enemies = nullptr);
     FireController(const FireController&) = delete;
     FireController& operator=(const FireController&) = delete;
 
@@ -25,6 +29,8 @@ class FireController final : public IFireController {
 
   private:
     std::vector<ICanon*> cannons;
+    TargetScan* _scan;
+    IEnemyController* _enemies;
     SubscriptionBag _subscriptions;
 };
 

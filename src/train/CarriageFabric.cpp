@@ -11,16 +11,17 @@ namespace rr {
 CarriageFabric::CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool,
                                ITrainDamageManager& damageManager,
                                IProjectilePoolManager& projectilePool,
-                               IEnemyController& enemyController, ITime& time)
+                               IEnemyController& enemyController, ITime& time,
+                               const TargetScan* scan)
     : CarriageFabric(
           carriagePool,
-          [&damageManager, &projectilePool, &enemyController,
-           &time](MonoTrainCarriage& mono) -> std::shared_ptr<ICarriageCanon> {
+          [&damageManager, &projectilePool, &enemyController, &time,
+           scan](MonoTrainCarriage& mono) -> std::shared_ptr<ICarriageCanon> {
               if (!mono.canon) {
                   return nullptr;
               }
               return std::make_shared<Canon>(enemyController, damageManager, *mono.canon,
-                                             projectilePool, time);
+                                             projectilePool, time, scan);
           },
           time) {}
 

@@ -13,6 +13,7 @@ class IEnemyController;
 class IProjectilePoolManager;
 class ITime;
 class ITrainDamageManager;
+class TargetScan;
 
 // Makes a new cannon for a carriage scene object.
 using CanonMaker = std::function<std::shared_ptr<ICarriageCanon>(MonoTrainCarriage&)>;
@@ -22,10 +23,11 @@ using CanonMaker = std::function<std::shared_ptr<ICarriageCanon>(MonoTrainCarria
 class CarriageFabric final : public ICarriageFabric {
   public:
     // Every carriage gets a cannon over the train's damage manager, the projectile pools and
-    // the enemy controller, which the fabric only passes on.
+    // the enemy controller, which the fabric only passes on, and the zombies the train's fire
+    // controller gathers for all of them when there is a scan.
     CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, ITrainDamageManager& damageManager,
                    IProjectilePoolManager& projectilePool, IEnemyController& enemyController,
-                   ITime& time);
+                   ITime& time, const TargetScan* scan = nullptr);
     // Cannons come from makeCanon instead, as in tests that need no combat.
     CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CanonMaker makeCanon, ITime& time);
 

@@ -9,6 +9,7 @@
 #include "combat/CombatTestDoubles.h"
 #include "combat/FireController.h"
 #include "combat/MonoCanon.h"
+#include "combat/TargetScan.h"
 #include "combat/TrainFireManager.h"
 #include "economy/BalanceData.h"
 #include "engine/TweenService.h"
@@ -51,7 +52,9 @@ struct CanonRig {
     ListEnemyController enemies;
     RecordingProjectiles projectiles;
     StepTime time;
-    Canon canon{enemies, damage, *mono, projectiles, time};
+    // Left empty, the cannon looks for itself; gathered, it chooses among the scan's zombies.
+    TargetScan scan;
+    Canon canon{enemies, damage, *mono, projectiles, time, &scan};
 };
 
 TEST(TrainFireManager, DamageReloadAndSpeedByLevel) {
@@ -127,33 +130,44 @@ TEST(Canon, TargetSideFollowsTheTurnedBaseNode) {
     EXPECT_FALSE(rig.canon.IsValidTarget(&formerLeft));
 }
 
+// The same choices whether the cannon looks through the zombies itself or through a scan
+// gathered for the round of updates, as the fire controller does.
 TEST(Canon, ListOrderChoosesAndTheChoiceHoldsWhileValid) {
-    CanonRig rig;
-    TestEnemy far(Vec3(-7.0f, 0.0f, 0.0f));
-    TestEnemy near(Vec3(-2.0f, 0.0f, 0.0f));
-    TestEnemy outOfRange(Vec3(-20.0f, 0.0f, 0.0f));
-    rig.enemies.list = {nullptr, &outOfRange, &far, &near};
+    for (const bool scanned : {false, true}) {
+        SCOPED_TRACE(scanned ? "scanned" : "alone");
+        CanonRig rig;
+        TestEnemy far(Vec3(-7.0f, 0.0f, 0.0f));
+        TestEnemy near(Vec3(-2.0f, 0.0f, 0.0f));
+        TestEnemy outOfRange(Vec3(-20.0f, 0.0f, 0.0f));
+        rig.enemies.list = {nullptr, &outOfRange, &far, &near};
+        auto update = [&] {
+            if (scanned)
+                rig.scan.Gather(rig.enemies.list);
+            rig.canon.Update();
+            rig.scan.Clear();
+        };
 
-    rig.canon.Update();
-    EXPECT_EQ(rig.canon.Target(), &far);
+        update();
+        EXPECT_EQ(rig.canon.Target(), &far);
 
-    // A zombie that comes nearer, even one earlier in the list, does not take over.
-    outOfRange.node.SetWorldPosition(Vec3(-1.0f, 0.0f, 0.0f));
-    rig.canon.Update();
-    EXPECT_EQ(rig.canon.Target(), &far);
+        // A zombie that comes nearer, even one earlier in the list, does not take over.
+        outOfRange.node.SetWorldPosition(Vec3(-1.0f, 0.0f, 0.0f));
+        update();
+        EXPECT_EQ(rig.canon.Target(), &far);
 
-    far.dead = true;
-    rig.canon.Update();
-    EXPECT_EQ(rig.canon.Target(), &outOfRange);
+        far.dead = true;
+        update();
+        EXPECT_EQ(rig.canon.Target(), &outOfRange);
 
-    // Leaving the firing side drops the target; the next valid one in the list is taken.
-    outOfRange.node.SetWorldPosition(Vec3(1.0f, 0.0f, 0.0f));
-    rig.canon.Update();
-    EXPECT_EQ(rig.canon.Target(), &near);
+        // Leaving the firing side drops the target; the next valid one in the list is taken.
+        outOfRange.node.SetWorldPosition(Vec3(1.0f, 0.0f, 0.0f));
+        update();
+        EXPECT_EQ(rig.canon.Target(), &near);
 
-    near.node.SetWorldPosition(Vec3(-9.0f, 0.0f, 0.0f));
-    rig.canon.Update();
-    EXPECT_EQ(rig.canon.Target(), nullptr);
+        near.node.SetWorldPosition(Vec3(-9.0f, 0.0f, 0.0f));
+        update();
+        EXPECT_EQ(rig.canon.Target(), nullptr);
+    }
 }
 
 TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
