@@ -189,9 +189,10 @@ class GameProcess {
     int exitCode_ = -1;
 };
 
-bool PrintedProgress(const std::string& log) {
+// The line --stats prints as soon as the first frame is done.
+bool DrewFirstFrame(const std::string& log) {
     for (const std::string& line : Lines(log)) {
-        if (!ParseProgress(line).what.empty())
+        if (line.rfind("first frame after ", 0) == 0)
             return true;
     }
     return false;
@@ -244,18 +245,19 @@ class XvfbWindowTest : public GameRunFixture {
                                .c_str()) == 0;
     }
 
-    // Starts the game and waits until its window is shown and its level is running: the first
-    // progress line comes from the first frame, after the level was started and the head-up
-    // display built, so a pointer event from then on reaches the game's buttons.
+    // Starts the game and waits until its window is shown and its first frame is done: by then
+    // the level was started and the head-up display built, and the game reads the window's
+    // events every frame, so a pointer event from then on reaches the game's buttons. (The
+    // first progress line is no such signal: the level's start prints it before any frame.)
     std::unique_ptr<GameProcess> Start(bool newGame) const {
         std::vector<std::string> args{
-            "--save", save_.string(), "--analytics", analytics_.string(), "--seed", "7"};
+            "--save", save_.string(), "--analytics", analytics_.string(), "--seed", "7", "--stats"};
         if (newGame)
             args.push_back("--new-game");
         auto game = std::make_unique<GameProcess>(args, dir_ / "game.log", display_);
         const bool running =
-            WaitUntil([&] { return !game->Running() || PrintedProgress(game->Log()); });
-        EXPECT_TRUE(running && game->Running()) << "the game did not start its level:\n"
+            WaitUntil([&] { return !game->Running() || DrewFirstFrame(game->Log()); });
+        EXPECT_TRUE(running && game->Running()) << "the game drew no first frame:\n"
                                                 << Tail(game->Log());
         EXPECT_TRUE(WaitUntil([this] { return Xdo("search --onlyvisible --class railring"); }))
             << "the game's window was never shown";
@@ -285,7 +287,7 @@ TEST_F(XvfbWindowTest, HoldingTheDriveControlMovesTheHeadToAnotherRailAndQuittin
     const HudRects hud = DefaultHudRects();
     {
         auto game = Start(true);
-        ASSERT_EQ(game->Quit(), 0);
+        ASSERT_EQ(game->Quit(), 0) << Tail(game->Log());
     }
     const Json before = TrainData();
     ASSERT_TRUE(before.contains("trainPose")) << before.dump();
@@ -297,7 +299,7 @@ TEST_F(XvfbWindowTest, HoldingTheDriveControlMovesTheHeadToAnotherRailAndQuittin
         auto game = Start(false);
         Press(hud.drive, milliseconds);
         milliseconds = std::min(milliseconds * 2, 8000);
-        EXPECT_EQ(game->Quit(), 0);
+        EXPECT_EQ(game->Quit(), 0) << Tail(game->Log());
         after = TrainData();
         return after.contains("trainPose") && after["trainPose"] != before["trainPose"];
     });
@@ -312,7 +314,7 @@ TEST_F(XvfbWindowTest, PressingAddDuringTheTutorialBuysACarriage) {
         auto game = Start(true);
         if (pressAdd)
             Press(hud.addButton, 150);
-        EXPECT_EQ(game->Quit(), 0);
+        EXPECT_EQ(game->Quit(), 0) << Tail(game->Log());
         return TrainData()["carrages"].size();
     };
     const std::size_t carriagesBefore = playNewGame(false);
