@@ -263,6 +263,7 @@ class Game {
     void Quit() { session_->End(); }
 
     rr::GamePlayContainer& play() { return session_->Play(); }
+    rr::GameRoot& root() { return session_->Root(); }
     rr::FieldContainer& field() { return session_->Field(); }
 
     std::size_t Zombies() { return play().EnemyContainer->EnemyController->enemies().size(); }
@@ -434,6 +435,24 @@ void BM_SaveGame(benchmark::State& state) {
     state.counters["carriages"] = static_cast<double>(game->Carriages());
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+// The save on a focus loss of the busy level: the zombies are recorded and every slot is
+// written. The first one sizes the kept texts; the worst of the others is shown.
+void BM_FocusLossSave(benchmark::State& state) {
+    TempStore store("focus.db");
+    std::unique_ptr<Game> game = BusyGame(store.store(), "focus");
+    rr::GameFocusController& focus = *game->root().gameFocusController;
+    focus.OnApplicationFocus(false);
+    long worst = 0;
+    for (auto _ : state) {
+        const long before = Allocations();
+        focus.OnApplicationFocus(false);
+        worst = std::max(worst, Allocations() - before);
+    }
+    state.counters["worst_allocs"] = static_cast<double>(worst);
+    state.counters["zombies"] = static_cast<double>(game->Zombies());
+}
+BENCHMARK(BM_FocusLossSave)->Unit(benchmark::kMillisecond);
 
 // A resume of the saved busy level: a new game over the same save file, built and started,
 // which loads every slot and builds the level with its train and zombies.

@@ -58,13 +58,15 @@ class StringSaveSlot : public ISaveController {
         }
     }
     // The text is written beside the current one and swapped in when whole, so a write that
-    // throws leaves the last text; both keep their memory for the next write.
+    // throws leaves the last text; both keep their memory for the next write. The spare is
+    // first made as large as the current one, in one step rather than by doubling.
     template <typename Write>
     void Fill(Write& write) const {
-        spare_.clear();
-        write(spare_);
         if (!text_)
             text_.emplace();
+        spare_.clear();
+        spare_.reserve(text_->capacity());
+        write(spare_);
         text_->swap(spare_);
     }
 
