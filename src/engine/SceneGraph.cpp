@@ -6,6 +6,7 @@ SceneGraph::SceneGraph() {
     nodes_.push_back(std::make_unique<SceneNode>("root"));
     root_ = nodes_.back().get();
     root_->graphIndex_ = 0;
+    root_->tracked_ = &tracked_;
 }
 
 SceneGraph::~SceneGraph() {

@@ -102,5 +102,17 @@ TEST(PhysicsWorldTest, BodiesAddedHiddenMovedOrFreedBetweenStepsAreSeen) {
     EXPECT_EQ(bodies[3]->WorldPosition(), Vec3(0, 1, 0));
 }
 
+// The root is a node like any other: a body on it, or on a node made before the world, moves.
+TEST(PhysicsWorldTest, BodiesOnTheRootOrMadeBeforeTheWorldMove) {
+    SceneGraph graph;
+    SceneNode* early = graph.CreateNode("early");
+    early->Add<PhysicsBody>().velocity = Vec3(0, 0, 1);
+    graph.Root()->Add<PhysicsBody>().velocity = Vec3(1, 0, 0);
+    PhysicsWorld physics(graph);
+    physics.Step(1.0f);
+    EXPECT_EQ(graph.Root()->WorldPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(early->WorldPosition(), Vec3(1, 0, 1)) << "carried by the root and moved by its own";
+}
+
 }  // namespace
 }  // namespace rr
