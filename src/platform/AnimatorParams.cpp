@@ -2,10 +2,26 @@
 
 namespace rr {
 
+namespace {
+
+// Parameter names are a few letters long and looked up every frame for every zombie; a plain
+// loop beats a call to memcmp for them.
+bool SameName(const std::string& a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 template <class V>
 void AnimatorParams::Set(std::vector<Param<V>>& params, std::string_view name, V value) {
     for (Param<V>& p : params) {
-        if (p.name == name) {
+        if (SameName(p.name, name)) {
             p.value = value;
             return;
         }
@@ -17,7 +33,7 @@ template <class V>
 const AnimatorParams::Param<V>* AnimatorParams::Find(const std::vector<Param<V>>& params,
                                                      std::string_view name) {
     for (const Param<V>& p : params) {
-        if (p.name == name)
+        if (SameName(p.name, name))
             return &p;
     }
     return nullptr;
