@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -15,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <unistd.h>
 
 #include "LevelGenerator.h"
@@ -35,13 +40,69 @@
 namespace {
 std::atomic<long> gAllocations{0};
 
+// Where the heap is still reached from: with RAILRING_ALLOC_SITES set, the whole-game
+// benchmark keeps the call stack of the first allocation of every frame that allocates and
+// prints the stacks, most frequent first, with the frames they came from. The stacks are kept
+// in fixed storage, since recording one must not allocate itself.
+constexpr int kSiteDepth = 28;
+constexpr int kSiteSkip = 1;
+constexpr int kMaxSites = 512;
+struct AllocationSite {
+    void* stack[kSiteDepth];
+    int depth = 0;
+    long frames = 0;
+    long firstFrame = 0;
+    long lastFrame = 0;
+};
+AllocationSite gSites[kMaxSites];
+int gSiteCount = 0;
+long gUnrecordedSites = 0;
+// Set by the benchmark before a frame whose first allocation is to be kept; the stack waits
+// in gPendingSite until the frame is known to be one of play, not a level build or a save.
+bool gRecordNextSite = false;
+void* gPendingSite[kSiteDepth + kSiteSkip];
+int gPendingDepth = 0;
+
+void RecordSite() {
+    if (!gRecordNextSite)
+        return;
+    // Cleared first: the unwinder may reach the heap the first time it runs.
+    gRecordNextSite = false;
+    gPendingDepth = ::backtrace(gPendingSite, kSiteDepth + kSiteSkip);
+}
+
+// Files the pending stack of a frame of play under its site.
+void CommitSite(long frame) {
+    const int depth = std::max(0, gPendingDepth - kSiteSkip);
+    void** stack = gPendingSite + (gPendingDepth - depth);
+    gPendingDepth = 0;
+    AllocationSite* site = nullptr;
+    for (int i = 0; i < gSiteCount && !site; ++i)
+        if (gSites[i].depth == depth && std::equal(stack, stack + depth, gSites[i].stack))
+            site = &gSites[i];
+    if (!site && gSiteCount < kMaxSites) {
+        site = &gSites[gSiteCount++];
+        std::copy(stack, stack + depth, site->stack);
+        site->depth = depth;
+        site->firstFrame = frame;
+    }
+    if (!site) {
+        ++gUnrecordedSites;
+        return;
+    }
+    ++site->frames;
+    site->lastFrame = frame;
+}
+
 void* CountedAlloc(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    RecordSite();
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    RecordSite();
     const std::size_t alignment = std::max(static_cast<std::size_t>(align), sizeof(void*));
     const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
     return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
@@ -125,6 +186,48 @@ using Clock = std::chrono::steady_clock;
 
 long Allocations() {
     return gAllocations.load(std::memory_order_relaxed);
+}
+
+// How many allocation sites to print, from RAILRING_ALLOC_SITES; 0 records none.
+int SitesToPrint() {
+    const char* value = std::getenv("RAILRING_ALLOC_SITES");
+    return value ? std::max(0, std::atoi(value)) : 0;
+}
+
+// Prints the recorded sites, most frames first. Each return address is shown with its function
+// where the program exports it, and always as an offset into its file, for addr2line -e.
+void PrintSites(int count) {
+    std::vector<int> order(static_cast<std::size_t>(gSiteCount));
+    for (int i = 0; i < gSiteCount; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return gSites[a].frames > gSites[b].frames; });
+    std::fprintf(stderr, "%d sites of a frame's first allocation (%ld frames not kept)\n",
+                 gSiteCount, gUnrecordedSites);
+    for (int k = 0; k < std::min(count, gSiteCount); ++k) {
+        const AllocationSite& site = gSites[order[static_cast<std::size_t>(k)]];
+        std::fprintf(stderr, "\n%ld frames, first %ld, last %ld:\n", site.frames, site.firstFrame,
+                     site.lastFrame);
+        for (int i = 0; i < site.depth; ++i) {
+            Dl_info info{};
+            const auto address = reinterpret_cast<std::uintptr_t>(site.stack[i]) - 1;
+            if (::dladdr(site.stack[i], &info) == 0 || !info.dli_fname) {
+                std::fprintf(stderr, "  %#lx\n", static_cast<unsigned long>(address));
+                continue;
+            }
+            const auto offset = address - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+            int status = -1;
+            char* name = info.dli_sname
+                             ? abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status)
+                             : nullptr;
+            const char* shown = status == 0 ? name : (info.dli_sname ? info.dli_sname : "?");
+            std::fprintf(stderr, "  %s+%#lx  %.120s\n",
+                         std::strrchr(info.dli_fname, '/') ? std::strrchr(info.dli_fname, '/') + 1
+                                                           : info.dli_fname,
+                         static_cast<unsigned long>(offset), shown);
+            std::free(name);
+        }
+    }
 }
 
 // The game logs a line for many purchases and kills; the benchmark keeps none.
@@ -530,12 +633,16 @@ void BM_WholeGameAllocations(benchmark::State& state) {
             game.play().levelManager->OnLevelStartLoad().Subscribe([&](bool) { ++levelBuilds; });
         long frames = 0, allocatingFrames = 0, worstPlay = 0, worstSave = 0, saveFrames = 0;
         long worstPlayFrame = -1, playAllocations = 0, worstSaveItself = 0;
+        const int sitesToPrint = SitesToPrint();
+        const bool recordSites = sitesToPrint > 0;
         for (bool running = true; running && frames < 60L * 60 * 60 * 2;) {
             const int buildsBefore = levelBuilds;
             const long savesBefore = store.transactions;
             const long saveAllocationsBefore = store.transactionAllocations;
             const long before = Allocations();
+            gRecordNextSite = recordSites;
             running = game.Step();
+            gRecordNextSite = false;
             const long made = Allocations() - before;
             ++frames;
             if (levelBuilds != buildsBefore)
@@ -547,6 +654,8 @@ void BM_WholeGameAllocations(benchmark::State& state) {
                     std::max(worstSaveItself, store.transactionAllocations - saveAllocationsBefore);
                 continue;
             }
+            if (made > 0 && recordSites)
+                CommitSite(frames);
             playAllocations += made;
             allocatingFrames += made > 0;
             if (made > worstPlay) {
@@ -566,6 +675,8 @@ void BM_WholeGameAllocations(benchmark::State& state) {
         state.counters["worst_save_txn_allocs"] = static_cast<double>(worstSaveItself);
         state.counters["level_reached"] =
             static_cast<double>(game.play().levelManager->currentLevel());
+        if (recordSites)
+            PrintSites(sitesToPrint);
     }
 }
 BENCHMARK(BM_WholeGameAllocations)->Iterations(1)->Unit(benchmark::kSecond);

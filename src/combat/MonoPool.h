@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/RingQueue.h"
 #include "platform/SceneNode.h"
 #include "rails/IPool.h"
 
@@ -62,6 +62,15 @@ class MonoPool : public IPool<T*> {
         }
     }
 
+    void Prepare(std::size_t idle) override {
+        while (pool.size() < idle) {
+            const std::size_t before = pool.size();
+            GenerateExtraItems();
+            if (pool.size() == before)
+                return;
+        }
+    }
+
     // Returns every handed-out object through the derived pool's AddToPool, the last handed
     // out first.
     void ResetPool() override {
@@ -80,8 +89,10 @@ class MonoPool : public IPool<T*> {
         if (!item) {
             return;
         }
-        pool.push_back(item.get());
         _owned.push_back(std::move(item));
+        objectsInField.reserve(_owned.size());
+        pool.reserve(_owned.size());
+        pool.push_back(_owned.back().get());
     }
 
     const std::vector<T*>& ObjectsInField() const { return objectsInField; }
@@ -93,8 +104,9 @@ class MonoPool : public IPool<T*> {
     std::size_t OwnedCount() const { return _owned.size(); }
     SceneNode* Parent() const { return parent; }
 
-    // Idle objects, the next one to be handed out at the front.
-    std::deque<T*> pool;
+    // Idle objects, the next one to be handed out at the front. A ring, so that handing
+    // objects out and taking them back does not reach the heap.
+    RingQueue<T*> pool;
     std::int32_t minPoolSize = 1;
     std::int32_t generateCount = 3;
     std::int32_t poolSize = 0;
@@ -114,6 +126,10 @@ class MonoPool : public IPool<T*> {
         }
         T* item = made.get();
         _owned.push_back(std::move(made));
+        // Room for every object at once in both lists, so that handing them out and taking
+        // them back never reaches the heap.
+        objectsInField.reserve(_owned.size());
+        pool.reserve(_owned.size());
         return item;
     }
 

@@ -71,6 +71,8 @@ void ProjectilePool::CreateItem() {
         item->onCompleteFire().Subscribe([this](IProjectile* done) { AddToPool(done); }));
     pool.push_back(item);
     _owned.push_back(std::move(projectile));
+    // Room for every projectile in flight at once, so that firing never reaches the heap.
+    objectsInField.reserve(_owned.size());
 }
 
 }  // namespace rr

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "combat/IProjectilePool.h"
+#include "platform/RingQueue.h"
 #include "platform/Subscription.h"
 
 namespace rr {
@@ -33,8 +33,9 @@ class ProjectilePool final : public IProjectilePool {
     // Every projectile the pool has made, idle or flying.
     std::size_t OwnedCount() const { return _owned.size(); }
 
-    // Idle projectiles, the next one to be handed out at the front.
-    std::deque<IProjectile*> pool;
+    // Idle projectiles, the next one to be handed out at the front. A ring, so that shots
+    // fired and ended do not reach the heap.
+    RingQueue<IProjectile*> pool;
     std::int32_t minPoolSize = 1;
     std::int32_t generateCount = 3;
     std::int32_t poolSize = 10;

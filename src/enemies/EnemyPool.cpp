@@ -18,6 +18,7 @@ void EnemyPool::MakeOne() {
     if (SceneNode* node = enemy->transform())
         node->SetParent(parent, true);
     pool.push_back(enemy);
+    objectsInField.reserve(_made.size());
 }
 
 void EnemyPool::CreatePool(IEnemyController& controller) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "enemies/IEnemyPool.h"
+#include "platform/RingQueue.h"
 
 namespace rr {
 
@@ -30,7 +30,8 @@ class EnemyPool final : public IEnemyPool {
     // Every zombie the pool has made, waiting or handed out.
     std::size_t OwnedCount() const { return _made.size(); }
 
-    std::deque<IEnemy*> pool;
+    // A ring, so that zombies sent in and killed do not reach the heap.
+    RingQueue<IEnemy*> pool;
     std::int32_t minPoolSize = 1;
     std::int32_t generateCount = 3;
     std::int32_t poolSize = 100;

@@ -130,7 +130,7 @@ void SplineMeshGenerator::SetPointsAnchorsAndRebuild(std::span<const Vec3> point
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
         samples_.clear();
-        SampleSegment(points[(i + n - 1) % n], points[i], points[j], points[(j + 1) % n], samples_);
+        SampleCached(points[(i + n - 1) % n], points[i], points[j], points[(j + 1) % n]);
         samples_.push_back(points[j]);
         const Vec3& anchor = anchors[i];
         for (std::size_t k = 0; k + 1 < samples_.size(); ++k)
@@ -138,6 +138,20 @@ void SplineMeshGenerator::SetPointsAnchorsAndRebuild(std::span<const Vec3> point
         AppendTriangle(anchor, points[j], anchors[j]);
     }
     mesh.normals.assign(mesh.positions.size(), Vec3(0.0f, 1.0f, 0.0f));
+}
+
+void SplineMeshGenerator::Reserve(std::size_t points, std::size_t fillRectangles) {
+    // Each piece of the curve is a fan of its samples and one more triangle to the next
+    // anchor; each rectangle is two triangles.
+    const std::size_t triangles =
+        points * (static_cast<std::size_t>(settings_.segmentsPerPoint) + 1) + 2 * fillRectangles;
+    MeshData& mesh = *mesh_;
+    mesh.positions.reserve(3 * triangles);
+    mesh.normals.reserve(3 * triangles);
+    mesh.indices.reserve(3 * triangles);
+    points_.reserve(points);
+    samples_.reserve(static_cast<std::size_t>(settings_.segmentsPerPoint) + 2);
+    cacheSamples_.reserve(static_cast<std::size_t>(settings_.segmentsPerPoint) + 1);
 }
 
 // The ring of a grid loop bends in only a few ways, so the samples of a piece, taken
@@ -149,18 +163,22 @@ void SplineMeshGenerator::SampleCached(const Vec3& p0, const Vec3& p1, const Vec
         SampleSegment(p0, p1, p2, p3, samples_);
         return;
     }
+    // Keyed by the shape to a 4096th of a unit: the same shape met at another place differs in
+    // the last bits of its differences, which the samples do not show.
+    std::array<std::int32_t, 9> key{};
     std::uint32_t hash = 2166136261u;
-    for (const float v : {d0.x, d0.y, d0.z, d2.x, d2.y, d2.z, d3.x, d3.y, d3.z}) {
-        hash = (hash ^ static_cast<std::uint32_t>(std::lround(v * 4096.0f))) * 16777619u;
+    const float parts[9] = {d0.x, d0.y, d0.z, d2.x, d2.y, d2.z, d3.x, d3.y, d3.z};
+    for (std::size_t k = 0; k < key.size(); ++k) {
+        const float scaled = parts[k] * 4096.0f;
+        key[k] = static_cast<std::int32_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
+        hash = (hash ^ static_cast<std::uint32_t>(key[k])) * 16777619u;
     }
     CachedPiece& entry = cache_[hash % cache_.size()];
-    if (!entry.used || !(entry.d0 == d0) || !(entry.d2 == d2) || !(entry.d3 == d3)) {
+    if (!entry.used || entry.key != key) {
         cacheSamples_.clear();
         SampleSegment(d0, Vec3(0.0f), d2, d3, cacheSamples_);
         entry.used = true;
-        entry.d0 = d0;
-        entry.d2 = d2;
-        entry.d3 = d3;
+        entry.key = key;
         entry.count = static_cast<std::uint8_t>(cacheSamples_.size() - 1);
         for (std::size_t k = 1; k < cacheSamples_.size(); ++k)
             entry.samples[k - 1] = cacheSamples_[k];

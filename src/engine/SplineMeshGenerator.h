@@ -30,6 +30,7 @@ class SplineMeshGenerator final : public ISplineMeshGenerator {
     void SetPointsAndRebuild(std::span<const Vec3> points) override;
     void SetPointsAnchorsAndRebuild(std::span<const Vec3> points, std::span<const Vec3> anchors,
                                     std::span<const Vec3> fill) override;
+    void Reserve(std::size_t points, std::size_t fillRectangles) override;
     std::span<const Vec3> Points() const override { return points_; }
     const MeshDataPtr& Mesh() const override { return mesh_; }
     std::uint64_t Revision() const override { return revision_; }
@@ -60,7 +61,7 @@ class SplineMeshGenerator final : public ISplineMeshGenerator {
     struct CachedPiece {
         bool used = false;
         std::uint8_t count = 0;
-        Vec3 d0{0.0f}, d2{0.0f}, d3{0.0f};
+        std::array<std::int32_t, 9> key{};
         std::array<Vec3, kCachedSamples> samples{};
     };
     std::array<CachedPiece, 256> cache_{};

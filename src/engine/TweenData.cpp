@@ -25,7 +25,23 @@ TweenData::TweenData(Getter get, Setter set, std::optional<Vec3> from, const Vec
       ease_(std::move(ease)),
       target_(target) {}
 
+TweenData::TweenData(std::function<void(float)> set, float from, float to, float duration,
+                     TweenEase ease)
+    : isSequence_(false),
+      duration_(std::max(0.0f, duration)),
+      setFloat_(std::move(set)),
+      from_(Vec3(from, 0.0f, 0.0f)),
+      to_(Vec3(to, 0.0f, 0.0f)),
+      ease_(std::move(ease)) {}
+
 TweenData::TweenData() : isSequence_(true) {}
+
+void TweenData::Apply(const Vec3& value) {
+    if (setFloat_)
+        setFloat_(value.x);
+    else if (set_)
+        set_(value);
+}
 
 void TweenData::Kill(bool complete) {
     if (!alive_)
@@ -64,7 +80,12 @@ void TweenData::Place(const std::shared_ptr<ITweenControl>& tween, bool together
     child->startInParent_ = start;
     lastChildStart_ = start;
     duration_ = std::max(duration_, start + child->duration_);
-    children_.push_back(std::move(child));
+    TweenData* placed = child.get();
+    if (lastChild_ != nullptr)
+        lastChild_->nextSibling_ = std::move(child);
+    else
+        firstChild_ = std::move(child);
+    lastChild_ = placed;
 }
 
 void TweenData::SetTime(double time) {
@@ -78,9 +99,11 @@ void TweenData::SetTime(double time) {
     elapsed_ = std::min(time, duration_);
     if (isSequence_) {
         started_ = true;
-        // By index, and re-checking alive_: a child's callback may kill this sequence.
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            TweenData& child = *children_[i];
+        // Re-checking alive_: a child's callback may kill this sequence. No child can be
+        // placed once the sequence has started, so the list stays as it is.
+        for (TweenData* next = firstChild_.get(); next != nullptr;) {
+            TweenData& child = *next;
+            next = child.nextSibling_.get();
             const double local =
                 finished ? child.startInParent_ + child.duration_ : time - child.startInParent_;
             if (local < 0.0)
@@ -99,7 +122,7 @@ void TweenData::SetTime(double time) {
             finished ? 1.0f : static_cast<float>(elapsed_ / std::max(duration_, kEndTolerance));
         const float eased = ease_.Evaluate(progress);
         // The ends are set exactly, not through the blend, which may round off the last bit.
-        set_(eased == 1.0f ? to_ : eased == 0.0f ? *from_ : glm::mix(*from_, to_, eased));
+        Apply(eased == 1.0f ? to_ : eased == 0.0f ? *from_ : glm::mix(*from_, to_, eased));
     }
     if (finished)
         Finish();
@@ -112,7 +135,7 @@ void TweenData::KillIfTargetDestroyed() {
         Stop();
         return;
     }
-    for (auto& child : children_)
+    for (TweenData* child = firstChild_.get(); child != nullptr; child = child->nextSibling_.get())
         child->KillIfTargetDestroyed();
 }
 
@@ -128,7 +151,7 @@ void TweenData::Finish() {
 void TweenData::Stop() {
     alive_ = false;
     onComplete_ = nullptr;
-    for (auto& child : children_)
+    for (TweenData* child = firstChild_.get(); child != nullptr; child = child->nextSibling_.get())
         child->Stop();
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/ITweenControl.h"
 #include "platform/SceneNode.h"
@@ -24,6 +23,8 @@ class TweenData final : public ITweenControl {
     // `target` is the node the tween writes to, if any; the tween stops once it is destroyed.
     TweenData(Getter get, Setter set, std::optional<Vec3> from, const Vec3& to, float duration,
               TweenEase ease, const SceneNode* target);
+    // A tween of one number, handed to `set` as it is.
+    TweenData(std::function<void(float)> set, float from, float to, float duration, TweenEase ease);
     // An empty sequence.
     TweenData();
 
@@ -49,6 +50,7 @@ class TweenData final : public ITweenControl {
     void Place(const std::shared_ptr<ITweenControl>& tween, bool together);
     void Finish();
     void Stop();
+    void Apply(const Vec3& value);
 
     bool isSequence_;
     bool alive_ = true;
@@ -62,12 +64,17 @@ class TweenData final : public ITweenControl {
 
     Getter get_;
     Setter set_;
+    std::function<void(float)> setFloat_;
     std::optional<Vec3> from_;
     Vec3 to_{0.0f};
     TweenEase ease_;
     const SceneNode* target_ = nullptr;
     std::function<void()> onComplete_;
-    std::vector<std::shared_ptr<TweenData>> children_;
+    // The children of a sequence, in order, as a list through the children themselves, so
+    // that a sequence needs no storage of its own beyond them.
+    std::shared_ptr<TweenData> firstChild_;
+    TweenData* lastChild_ = nullptr;
+    std::shared_ptr<TweenData> nextSibling_;
 };
 
 }  // namespace rr

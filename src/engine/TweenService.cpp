@@ -1,6 +1,9 @@
 #include "engine/TweenService.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/PoolAllocator.h"
 
 namespace rr {
 
@@ -14,35 +17,43 @@ TweenData::Setter ScaleSetter(SceneNode& node) {
     return [&node](const Vec3& scale) { node.SetLocalScale(scale); };
 }
 
+// Tweens made ready at the start: more than a busy frame of play has running at once.
+constexpr std::size_t kReadyTweens = 256;
+
 }  // namespace
+
+TweenService::TweenService() : blocks_(std::make_shared<BlockPool>(sizeof(TweenData) + 64)) {
+    blocks_->Reserve(kReadyTweens);
+    tweens_.reserve(kReadyTweens);
+}
+
+template <typename... Args>
+std::shared_ptr<TweenData> TweenService::Make(Args&&... args) {
+    return std::allocate_shared<TweenData>(PoolAllocator<TweenData>(blocks_),
+                                           std::forward<Args>(args)...);
+}
 
 Tween TweenService::ScaleTo(SceneNode& node, const Vec3& to, float duration,
                             const TweenEase& ease) {
-    return Start(std::make_shared<TweenData>(ScaleGetter(node), ScaleSetter(node), std::nullopt, to,
-                                             duration, ease, &node));
+    return Start(
+        Make(ScaleGetter(node), ScaleSetter(node), std::nullopt, to, duration, ease, &node));
 }
 
 Tween TweenService::ScaleFromTo(SceneNode& node, const Vec3& from, const Vec3& to, float duration,
                                 const TweenEase& ease) {
     node.SetLocalScale(from);
-    return Start(std::make_shared<TweenData>(ScaleGetter(node), ScaleSetter(node), from, to,
-                                             duration, ease, &node));
+    return Start(Make(ScaleGetter(node), ScaleSetter(node), from, to, duration, ease, &node));
 }
 
 Tween TweenService::FloatFromTo(std::function<void(float)> setter, float from, float to,
                                 float duration, const TweenEase& ease) {
     if (setter)
         setter(from);
-    auto set = [setter = std::move(setter)](const Vec3& v) {
-        if (setter)
-            setter(v.x);
-    };
-    return Start(std::make_shared<TweenData>(nullptr, std::move(set), Vec3(from, 0.0f, 0.0f),
-                                             Vec3(to, 0.0f, 0.0f), duration, ease, nullptr));
+    return Start(Make(std::move(setter), from, to, duration, ease));
 }
 
 TweenSequence TweenService::CreateSequence() {
-    auto sequence = std::make_shared<TweenData>();
+    auto sequence = Make();
     tweens_.push_back(sequence);
     return TweenSequence(std::weak_ptr<ITweenControl>(sequence));
 }

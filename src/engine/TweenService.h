@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/TweenData.h"
+#include "platform/BlockPool.h"
 #include "platform/ITweenService.h"
 
 namespace rr {
@@ -12,6 +13,8 @@ namespace rr {
 // Runs every tween once per frame when the frame loop calls Update.
 class TweenService final : public ITweenService {
   public:
+    TweenService();
+
     Tween ScaleTo(SceneNode& node, const Vec3& to, float duration, const TweenEase& ease) override;
     Tween ScaleFromTo(SceneNode& node, const Vec3& from, const Vec3& to, float duration,
                       const TweenEase& ease) override;
@@ -33,7 +36,12 @@ class TweenService final : public ITweenService {
   private:
     Tween Start(std::shared_ptr<TweenData> tween);
     void Compact();
+    template <typename... Args>
+    std::shared_ptr<TweenData> Make(Args&&... args);
 
+    // The memory of the tweens: a capture, a kill or a pickup starts a few, and none of them
+    // reaches the heap once the game has had as many at once before.
+    std::shared_ptr<BlockPool> blocks_;
     std::vector<std::shared_ptr<TweenData>> tweens_;
 };
 

@@ -1,13 +1,37 @@
 #include "field/CellsStorage.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "field/GridData.h"
 #include "field/IGridCreator.h"
 
 namespace rr {
 
 CellsStorage::CellsStorage(IGridCreator& gridCreator) {
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData&) { Clear(); }));
+    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
+        Clear();
+        // Made ready for every cell of the grid, so that captures in play do not reach the heap.
+        _sizeX = grid.SizeX();
+        _sizeY = grid.SizeY();
+        const std::size_t cells =
+            static_cast<std::size_t>(_sizeX) * static_cast<std::size_t>(_sizeY);
+        _listed.assign(cells, false);
+        _playerCells.reserve(cells);
+    }));
+}
+
+bool CellsStorage::Listed(Int2 index) const {
+    if (InGrid(index))
+        return _listed[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_sizeY) +
+                       static_cast<std::size_t>(index.y)];
+    return std::find(_playerCells.begin(), _playerCells.end(), index) != _playerCells.end();
+}
+
+void CellsStorage::SetListed(Int2 index, bool listed) {
+    if (InGrid(index))
+        _listed[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_sizeY) +
+                static_cast<std::size_t>(index.y)] = listed;
 }
 
 void CellsStorage::AddCells(const std::vector<Int2>& cells) {
@@ -16,20 +40,27 @@ void CellsStorage::AddCells(const std::vector<Int2>& cells) {
 }
 
 void CellsStorage::AddCell(Int2 playerCellIndex) {
-    if (std::find(_playerCells.begin(), _playerCells.end(), playerCellIndex) != _playerCells.end())
+    if (Listed(playerCellIndex))
         return;
     _playerCells.push_back(playerCellIndex);
+    SetListed(playerCellIndex, true);
     _onPlayerCellAdded.Raise(playerCellIndex);
 }
 
+// The cell removed is most often the one just added, which becomes a rail at once, so the
+// search runs from the back.
 void CellsStorage::RemoveCell(Int2 playerCellIndex) {
-    const auto it = std::find(_playerCells.begin(), _playerCells.end(), playerCellIndex);
-    if (it != _playerCells.end())
-        _playerCells.erase(it);
+    if (!Listed(playerCellIndex))
+        return;
+    const auto it = std::find(_playerCells.rbegin(), _playerCells.rend(), playerCellIndex);
+    if (it != _playerCells.rend())
+        _playerCells.erase(std::next(it).base());
+    SetListed(playerCellIndex, false);
 }
 
 void CellsStorage::Clear() {
     _playerCells.clear();
+    _listed.assign(_listed.size(), false);
 }
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "field/IPlayerCellsStorage.h"
@@ -23,7 +24,17 @@ class CellsStorage final : public IPlayerCellsStorage {
     const std::vector<Int2>& PlayerCells() const override { return _playerCells; }
 
   private:
+    // Whether the grid's cell at x * _sizeY + y is listed, so that an add needs no search.
+    bool Listed(Int2 index) const;
+    void SetListed(Int2 index, bool listed);
+    bool InGrid(Int2 index) const {
+        return index.x >= 0 && index.y >= 0 && index.x < _sizeX && index.y < _sizeY;
+    }
+
     std::vector<Int2> _playerCells;
+    std::vector<bool> _listed;
+    std::int32_t _sizeX = 0;
+    std::int32_t _sizeY = 0;
     Event<Int2> _onPlayerCellAdded;
     SubscriptionBag _subscriptions;
 };

@@ -9,7 +9,12 @@ namespace rr {
 
 FakeRailsStorage::FakeRailsStorage(IGridCreator& gridCreator,
                                    ISaveFieldController& saveFieldController) {
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData&) { Clear(); }));
+    // Room for every cell of a new grid is made with it, so that captures do not reach the heap.
+    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
+        Clear();
+        _fakeRails.reserve(static_cast<std::size_t>(grid.SizeX()) *
+                           static_cast<std::size_t>(grid.SizeY()));
+    }));
     // The save controller is the first listener, so the save data knows of a
     // planned rail before the flags show it.
     _onFakeRailAdded.Subscribe(

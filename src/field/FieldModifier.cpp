@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "field/DirectionHelper.h"
 #include "field/FakeRail.h"
@@ -22,11 +24,6 @@
 namespace rr {
 
 namespace {
-
-// A vector as the platform writes it in log lines.
-std::string VectorText(const Vec3& v) {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
-}
 
 std::string IndexText(Int2 i) {
     return fmt::format("({}, {})", i.x, i.y);
@@ -47,9 +44,11 @@ FieldModifier::FieldModifier(IGridCreator& gridCreator, IRailManager& railManage
       _fakeCellStorage(fakeCellStorage),
       _cellStateController(cellStateController),
       _log(log),
-      _random(random) {
+      _random(random),
+      _fakeBlocks(std::make_shared<BlockPool>(sizeof(FakeRail) + 64)) {
     _settleDirs.reserve(4);
     _cellDirs.reserve(4);
+    _pairCandidates.reserve(8);
     _gridSubscription =
         gridCreator.onGridCreated().Subscribe([this](const GridData& g) { SetFieldData(g); });
 }
@@ -58,6 +57,13 @@ void FieldModifier::SetFieldData(const GridData& gridData) {
     _gridData = gridData;
     _pairsDirty = true;
     cellSize = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
+    // A cell is planned at most once at a time, so a grid's cells bound the planned rails and
+    // the lists of a scan.
+    const std::size_t cells =
+        static_cast<std::size_t>(_gridData.SizeX()) * static_cast<std::size_t>(_gridData.SizeY());
+    _fakeBlocks->Reserve(cells);
+    _fakeHead.assign(cells, -1);
+    _fakeNext.reserve(cells);
 }
 
 void FieldModifier::AddPlayerCell(GridCell* gridCell) {
@@ -124,7 +130,11 @@ bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t c
     IRailData* next = way.NeExtMonoRail;
     IRailData* first = prev->NextRail();
 
-    auto rail = std::make_shared<RailInfo>(cell->index, cell->centerPose, next, prev, _random);
+    const std::shared_ptr<RailInfo> rail =
+        _railManager.MakeRail(cell->index, cell->centerPose, _random);
+    rail->SetNextRail(next);
+    rail->SetPrevRail(prev);
+    rail->UpdateRailData();
     prev->SetNextRail(rail.get());
     next->SetPrevRail(rail.get());
     _railManager.AddRail(rail);
@@ -132,6 +142,7 @@ bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t c
     _railManager.UpdateRail(next);
     updateField = true;
     _pairsDirty = true;
+    ++_loopChanges;
 
     CutOff(first, way.steps);
     _borderChecker.CheckBorders(*rail);
@@ -153,10 +164,12 @@ void FieldModifier::CutOff(IRailData* first, std::int32_t steps) {
 
 void FieldModifier::CheckUnconnectionRail(const GridCellPtr& cell, std::int32_t /*count*/,
                                           const std::vector<Direction>& dirs) {
+    const PoolAllocator<FakeRail> blocks(_fakeBlocks);
     FakeRailPtr fake =
         dirs.empty()
-            ? std::make_shared<FakeRail>(cell->centerPose, cell->index)
-            : std::make_shared<FakeRail>(
+            ? std::allocate_shared<FakeRail>(blocks, cell->centerPose, cell->index)
+            : std::allocate_shared<FakeRail>(
+                  blocks,
                   _railManager.Getrail(cell->index + DirectionHelper::GetDirection(dirs[0])),
                   cell->centerPose, cell->index);
     _fakeCellStorage.AddCell(fake);
@@ -179,36 +192,35 @@ void FieldModifier::CheckFakeRails() {
     _scannedFakes = fakes.size();
     // Only planned rails on side-by-side cells can pair, so each one looks up its four
     // neighbouring cells instead of every other planned rail. They are asked in list order,
-    // as a walk over the whole list would meet them.
-    _fakesByCell.clear();
-    for (std::size_t j = 0; j < fakes.size(); ++j)
-        _fakesByCell.emplace_back(fakes[j]->index, j);
-    const auto byCell = [](const std::pair<Int2, std::size_t>& a,
-                           const std::pair<Int2, std::size_t>& b) {
-        if (a.first.x != b.first.x)
-            return a.first.x < b.first.x;
-        if (a.first.y != b.first.y)
-            return a.first.y < b.first.y;
-        return a.second < b.second;
-    };
-    std::sort(_fakesByCell.begin(), _fakesByCell.end(), byCell);
+    // as a walk over the whole list would meet them. The planned rails of a cell are chained
+    // from the cell's slot in list order; planned rails only stand on cells of the grid.
+    _fakeNext.assign(fakes.size(), -1);
+    for (std::size_t j = fakes.size(); j-- > 0;) {
+        const Int2 cell = fakes[j]->index;
+        if (!_gridData.Contains(cell))
+            continue;
+        std::int32_t& head = _fakeHead[Slot(cell)];
+        _fakeNext[j] = head;
+        head = static_cast<std::int32_t>(j);
+    }
     for (std::size_t i = 0; i < fakes.size(); ++i) {
-        const FakeRailPtr item = fakes[i];
+        FakeRail* item = fakes[i].get();
         if (item->isComplete || !item->neighbourRail())
             continue;
         _pairCandidates.clear();
         for (const Direction d : kOrthogonalDirections) {
             const Int2 cell = item->index + DirectionHelper::GetDirection(d);
-            auto it = std::lower_bound(_fakesByCell.begin(), _fakesByCell.end(),
-                                       std::pair<Int2, std::size_t>(cell, 0), byCell);
-            for (; it != _fakesByCell.end() && it->first == cell; ++it)
-                _pairCandidates.push_back(it->second);
+            if (!_gridData.Contains(cell))
+                continue;
+            for (std::int32_t j = _fakeHead[Slot(cell)]; j >= 0;
+                 j = _fakeNext[static_cast<std::size_t>(j)])
+                _pairCandidates.push_back(static_cast<std::size_t>(j));
         }
         std::sort(_pairCandidates.begin(), _pairCandidates.end());
         for (const std::size_t j : _pairCandidates) {
             if (j == i)
                 continue;
-            const FakeRailPtr other = fakes[j];
+            FakeRail* other = fakes[j].get();
             if (other->isComplete || !other->neighbourRail())
                 continue;
             if (item->isComplete || !item->neighbourRail())
@@ -216,6 +228,10 @@ void FieldModifier::CheckFakeRails() {
             if (glm::distance(item->position, other->position) == cellSize)
                 BuildPair(*item, *other);
         }
+    }
+    for (const FakeRailPtr& fake : fakes) {
+        if (_gridData.Contains(fake->index))
+            _fakeHead[Slot(fake->index)] = -1;
     }
 }
 
@@ -236,10 +252,16 @@ void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
     other.isComplete = true;
     IRailData* prev = way.PrevMonoRail;
     IRailData* next = way.NeExtMonoRail;
-    _log.Info(fmt::format("steps {} prev {}", way.steps, VectorText(prev->position())));
+    // Written into a buffer of its own, since a pair is built in play, where nothing may
+    // reach the heap.
+    fmt::memory_buffer line;
+    const Vec3 at = prev->position();
+    fmt::format_to(std::back_inserter(line), "steps {} prev ({:.2f}, {:.2f}, {:.2f})", way.steps,
+                   at.x, at.y, at.z);
+    _log.Info(std::string_view(line.data(), line.size()));
 
-    auto a = std::make_shared<RailInfo>(item.index, item.position, _random);
-    auto b = std::make_shared<RailInfo>(other.index, other.position, _random);
+    const std::shared_ptr<RailInfo> a = _railManager.MakeRail(item.index, item.position, _random);
+    const std::shared_ptr<RailInfo> b = _railManager.MakeRail(other.index, other.position, _random);
     // The storages are not told: both cells were territory and stay listed as such.
     if (GridCell* cell = _gridData.At(item.index))
         cell->SetCellState(CellState::Rail);
@@ -265,6 +287,7 @@ void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
     _railManager.UpdateRail(next);
     updateField = true;
     _pairsDirty = true;
+    ++_loopChanges;
 }
 
 void FieldModifier::DropStaleNeighbour(FakeRail& frail) {
@@ -278,16 +301,25 @@ void FieldModifier::DropStaleNeighbour(FakeRail& frail) {
 
 void FieldModifier::CheckAddedCells() {
     const std::vector<FakeRailPtr>& fakes = _fakeCellStorage.fakeRails();
+    // Nothing takes a planned rail off the list in this walk, and the grid's cells stay, so
+    // both are used without holding a count on them.
     for (std::size_t i = 0; i < fakes.size(); ++i) {
-        const FakeRailPtr f = fakes[i];
+        FakeRail* f = fakes[i].get();
         if (_fakeCellStorage.CheclFakeComplition(*f) || !_gridData.Contains(f->index))
             continue;
-        const GridCellPtr cell = _gridData.Ptr(f->index);
+        const GridCellPtr& cell = _gridData.Ptr(f->index);
         std::int32_t count = 0;
+        const std::uint64_t changesBefore = _loopChanges;
         _directionChecker.CheckConnectionsDirections(*cell, _settleDirs, count);
         UpdateConnections(*f, _settleDirs);
         CheckFakeRails();
-        if (!f->isComplete && CheckCellToRail(cell, true))
+        if (f->isComplete)
+            continue;
+        // The neighbours found above still hold unless a pair was built in between.
+        const bool built = _loopChanges == changesBefore
+                               ? count > 1 && CheckConnectionsRail(cell, count, _settleDirs)
+                               : CheckCellToRail(cell, true);
+        if (built)
             f->isComplete = true;
     }
     if (!updateField)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "field/GridCell.h"
 #include "field/GridData.h"
 #include "field/IFieldModifier.h"
+#include "platform/BlockPool.h"
 #include "platform/Event.h"
+#include "platform/PoolAllocator.h"
 #include "platform/Subscription.h"
 
 namespace rr {
@@ -67,6 +70,10 @@ class FieldModifier final : public IFieldModifier {
     // A planned rail attached to a rail that a re-routing has since cut off the loop
     // forgets it, so that it can be attached to a rail of the loop again.
     void DropStaleNeighbour(FakeRail& frail);
+    std::size_t Slot(Int2 cell) const {
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(_gridData.SizeY()) +
+               static_cast<std::size_t>(cell.y);
+    }
 
     IFieldBorderChecker& _borderChecker;
     IFieldPositionCellHelper& _positionCellHelper;
@@ -90,10 +97,16 @@ class FieldModifier final : public IFieldModifier {
     // does not allocate.
     std::vector<Direction> _settleDirs;
     std::vector<Direction> _cellDirs;
-    // The planned rails by cell, and the ones next to the rail being paired, reused by
-    // every scan.
-    std::vector<std::pair<Int2, std::size_t>> _fakesByCell;
+    // The planned rails next to the one being paired, reused by every scan.
+    // For every cell of the grid the first planned rail on it in list order, and for every
+    // planned rail the next one on its cell, or -1; filled and emptied again by every scan.
+    std::vector<std::int32_t> _fakeHead;
+    std::vector<std::int32_t> _fakeNext;
     std::vector<std::size_t> _pairCandidates;
+    // Counts the changes of the loop, which change the cells' states.
+    std::uint64_t _loopChanges = 0;
+    // The memory of the planned rails, made ready with each grid.
+    std::shared_ptr<BlockPool> _fakeBlocks;
 };
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rr {
@@ -14,6 +15,12 @@ class IZonePlane {
     virtual void GeneratePlane(IRailData* startRail) = 0;
     // Rebuilds the surface from the loop, starting at the registry's last added rail.
     virtual void GeneratePlane() = 0;
+    // Makes room, with a new grid, for the surface of any loop a grid of that size has in play,
+    // so that a rebuild after a capture does not reach the heap.
+    virtual void Prepare(std::int32_t sizeX, std::int32_t sizeY) {
+        (void)sizeX;
+        (void)sizeY;
+    }
     // The renderer's material for the surface, by name.
     virtual void SetMaterial(const std::string& material) = 0;
 };

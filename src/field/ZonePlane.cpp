@@ -185,6 +185,20 @@ void ZonePlane::FillInside(float surfaceHeight) {
     }
 }
 
+// A loop of a grid keeps to a few times the grid's edge in play; room for four times is made.
+void ZonePlane::Prepare(std::int32_t sizeX, std::int32_t sizeY) {
+    const auto rails = 4 * static_cast<std::size_t>(std::max(sizeX, 0) + std::max(sizeY, 0));
+    for (std::vector<Vec3>* list : {&_points, &_anchors, &_borders, &_centres})
+        list->reserve(rails);
+    _fill.reserve(4 * rails);
+    for (std::vector<Int2>* list : {&_cells, &_crossings, &_rails, &_sorted})
+        list->reserve(rails);
+    _corners.reserve(rails);
+    _runs.reserve(rails);
+    _rowStart.reserve(static_cast<std::size_t>(std::max(sizeX, sizeY)) + 2);
+    computer.Reserve(rails, rails);
+}
+
 void ZonePlane::SetMaterial(const std::string& material) {
     if (meshRenderer != nullptr)
         meshRenderer->SetAllMaterials(material);

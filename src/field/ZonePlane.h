@@ -34,6 +34,7 @@ class ZonePlane final : public IZonePlane {
     void GeneratePlane(IRailData* startRail) override;
     void GeneratePlane() override;
     void SetMaterial(const std::string& material) override;
+    void Prepare(std::int32_t sizeX, std::int32_t sizeY) override;
 
     // The lift of the surface above the rails.
     float height;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -29,6 +30,12 @@ class ISplineMeshGenerator {
         (void)anchors;
         (void)fill;
         SetPointsAndRebuild(points);
+    }
+    // Makes room for a ring of this many points and this many rectangles of fill, so that
+    // building one does not reach the heap.
+    virtual void Reserve(std::size_t points, std::size_t fillRectangles) {
+        (void)points;
+        (void)fillRectangles;
     }
     // The control points of the last build.
     virtual std::span<const Vec3> Points() const = 0;

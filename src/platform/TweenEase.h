@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/Curve.h"
@@ -18,22 +19,26 @@ class TweenEase {
     TweenEase() = default;
     // Implicit, so that a standard ease can be passed where a TweenEase is asked for.
     TweenEase(Ease ease) : ease_(ease) {}  // NOLINT(google-explicit-constructor)
-    explicit TweenEase(std::function<float(float)> curve) : curve_(std::move(curve)) {}
+    explicit TweenEase(std::function<float(float)> curve)
+        : curve_(curve ? std::make_shared<const std::function<float(float)>>(std::move(curve))
+                       : nullptr) {}
     // Implicit, so that a designer curve can be passed as it is; a curve that stands for a
     // standard ease is evaluated as that ease.
     TweenEase(const Curve& curve) {  // NOLINT(google-explicit-constructor)
         if (curve.StandardEase()) {
             ease_ = *curve.StandardEase();
         } else {
-            curve_ = [curve](float t) { return curve.Evaluate(t); };
+            curve_ = std::make_shared<const std::function<float(float)>>(
+                [curve](float t) { return curve.Evaluate(t); });
         }
     }
 
-    float Evaluate(float t) const { return curve_ ? curve_(t) : EvaluateEase(ease_, t); }
+    float Evaluate(float t) const { return curve_ ? (*curve_)(t) : EvaluateEase(ease_, t); }
 
   private:
     Ease ease_ = kDefault;
-    std::function<float(float)> curve_;
+    // Shared by the copies, so that handing an ease to each new tween does not reach the heap.
+    std::shared_ptr<const std::function<float(float)>> curve_;
 };
 
 }  // namespace rr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace rr {
 
 // A pool of reusable scene objects: objects come out of it, go back into it, and are never
@@ -12,6 +14,9 @@ class IPool {
     virtual void AddToPool(T item) = 0;
     // Takes back every object that is still handed out.
     virtual void ResetPool() = 0;
+    // Makes objects ahead of need until at least `idle` of them wait, so that a pool that
+    // would grow in play grows while a level is built instead.
+    virtual void Prepare(std::size_t idle) { (void)idle; }
 };
 
 }  // namespace rr

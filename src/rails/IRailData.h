@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/Int2.h"
@@ -36,7 +37,7 @@ class IRailData {
     // A unit direction from the cell towards the territory, not a point.
     virtual Vec3 GetPlayerBorderPoint() const = 0;
     // The rail's own list of unit directions away from the territory, not a copy.
-    virtual const std::vector<Vec3>& GetOutsideDirection() const = 0;
+    virtual std::span<const Vec3> GetOutsideDirection() const = 0;
     // A direction for a prop beside the rail, drawn from the shared random generator.
     virtual Vec3 GetRandomPropDirection() = 0;
     virtual Int2 Index() const = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "rails/RailType.h"
 
 namespace rr {
@@ -14,6 +16,8 @@ class IRailFabric {
     // The piece goes back to the pool of its own type.
     virtual void RemoveRail(IMonoRail* rail) = 0;
     virtual void OnReset() = 0;
+    // Makes pieces ahead of need, so that at least `idle` of each type wait.
+    virtual void Prepare(std::size_t idle) { (void)idle; }
 };
 
 }  // namespace rr

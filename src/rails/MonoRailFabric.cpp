@@ -25,6 +25,12 @@ void MonoRailFabric::RemoveRail(IMonoRail* rail) {
     }
 }
 
+void MonoRailFabric::Prepare(std::size_t idle) {
+    for (auto& entry : railPools) {
+        entry.second->Prepare(idle);
+    }
+}
+
 void MonoRailFabric::OnReset() {
     for (auto& entry : railPools) {
         entry.second->ResetPool();

@@ -15,6 +15,7 @@ class MonoRailFabric final : public IRailFabric {
     IMonoRail* GetRail(RailType type) override;
     void RemoveRail(IMonoRail* rail) override;
     void OnReset() override;
+    void Prepare(std::size_t idle) override;
 
     std::map<RailType, IPool<IMonoRail*>*> railPools;
 };

@@ -88,9 +88,9 @@ void RailInfo::CheckInverted() {
     const float a = static_cast<float>(_angle);
     const Vec3 f = Rotate(a, kForward);
     const Vec3 r = Rotate(a, kRight);
-    outsideDirections.clear();
     if (railType == RailType::Straight) {
-        outsideDirections.push_back(-r);
+        outsideDirections[0] = -r;
+        outsideCount = 1;
         minOutsideaPropDirection = outsideDirections[0];
         maxOutSidePropDirection = outsideDirections[0];
         isInverted = false;
@@ -99,15 +99,11 @@ void RailInfo::CheckInverted() {
     const Vec3 toPrev = prevRail ? DirectionOrZero(prevRail->position() - _position) : Vec3(0.0f);
     const Vec3 miss = toPrev - r;
     isInverted = glm::dot(miss, miss) < kInvertedTolerance;
-    if (!isInverted) {
-        outsideDirections.push_back(-r);
-        outsideDirections.push_back(f);
-        outsideDirections.push_back(Rotate(45.0f, -r));
-    } else {
-        outsideDirections.push_back(Rotate(180.0f, -r));
-        outsideDirections.push_back(Rotate(180.0f, f));
-        outsideDirections.push_back(Rotate(225.0f, -r));
-    }
+    if (!isInverted)
+        outsideDirections = {-r, f, Rotate(45.0f, -r)};
+    else
+        outsideDirections = {Rotate(180.0f, -r), Rotate(180.0f, f), Rotate(225.0f, -r)};
+    outsideCount = 3;
     minOutsideaPropDirection = outsideDirections[2];
     maxOutSidePropDirection = outsideDirections[2];
 }
@@ -123,7 +119,7 @@ void RailInfo::SetupVectorsPoint() {
 Vec3 RailInfo::GetPlayerBorderPoint() const {
     // Before the first UpdateRailData the list is empty; there is no side to point to then.
     const std::size_t slot = railType == RailType::Cone ? 2 : 0;
-    if (slot >= outsideDirections.size())
+    if (slot >= outsideCount)
         return Vec3(0.0f);
     return -outsideDirections[slot];
 }

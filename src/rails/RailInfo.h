@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "platform/Int2.h"
 #include "platform/Random.h"
@@ -39,7 +41,9 @@ class RailInfo : public IRailData, public IGridObject {
     IRailData* PrevRail() const override { return prevRail; }
     void SetPrevRail(IRailData* rail) override;
     Vec3 GetPlayerBorderPoint() const override;
-    const std::vector<Vec3>& GetOutsideDirection() const override { return outsideDirections; }
+    std::span<const Vec3> GetOutsideDirection() const override {
+        return std::span<const Vec3>(outsideDirections.data(), outsideCount);
+    }
     Vec3 GetRandomPropDirection() override;
     Int2 Index() const override { return index; }
     void SetIndex(Int2 index_) override { index = index_; }
@@ -81,8 +85,10 @@ class RailInfo : public IRailData, public IGridObject {
     bool isInverted = false;
 
   public:
-    // Unit directions away from the territory, refilled in place by CheckInverted.
-    std::vector<Vec3> outsideDirections;
+    // Unit directions away from the territory, the first outsideCount of them, refilled in
+    // place by CheckInverted. Kept in the rail itself, so that a new rail needs no more heap.
+    std::array<Vec3, 3> outsideDirections{};
+    std::size_t outsideCount = 0;
 
   private:
     RailType railType = RailType::Straight;

@@ -54,6 +54,18 @@ void RailPool::Generate() {
         pool.push_back(piece.get());
         _pieces.push_back(std::move(piece));
     }
+    // Room for every piece in the field at once, so that handing pieces out never reaches the
+    // heap.
+    railsInField.reserve(_pieces.size());
+}
+
+void RailPool::Prepare(std::size_t idle) {
+    while (pool.size() < idle) {
+        const std::size_t before = pool.size();
+        Generate();
+        if (pool.size() == before)
+            return;
+    }
 }
 
 }  // namespace rr

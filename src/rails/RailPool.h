@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/RingQueue.h"
 #include "rails/BaseRail.h"
 #include "rails/IPool.h"
 
@@ -28,13 +28,15 @@ class RailPool final : public IPool<IMonoRail*> {
     IMonoRail* GetFromPool() override;
     void AddToPool(IMonoRail* rail) override;
     void ResetPool() override;
+    void Prepare(std::size_t idle) override;
 
     const std::vector<IMonoRail*>& RailsInField() const { return railsInField; }
     // Every piece the pool has made, idle or handed out.
     std::size_t OwnedCount() const { return _pieces.size(); }
 
-    // Idle pieces, the next one to be handed out at the front.
-    std::deque<IMonoRail*> pool;
+    // Idle pieces, the next one to be handed out at the front. A ring, so that handing
+    // pieces out and taking them back does not reach the heap.
+    RingQueue<IMonoRail*> pool;
     std::int32_t minPoolSize = 1;
     std::int32_t generateCount = 3;
     std::int32_t poolSize = 0;

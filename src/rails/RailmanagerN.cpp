@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "field/FieldSaveData.h"
@@ -16,14 +17,45 @@
 
 namespace rr {
 
+namespace {
+
+// Room for a rail and the shared count beside it, for a registry entry and for a piece entry,
+// in each standard library's layout.
+constexpr std::size_t kRailBlock = sizeof(RailInfo) + 64;
+constexpr std::size_t kEntryBlock = sizeof(std::pair<const Int2, RailPtr>) + 48;
+constexpr std::size_t kPieceBlock = sizeof(std::pair<const IRailData* const, IMonoRail*>) + 32;
+
+}  // namespace
+
 RailmanagerN::RailmanagerN(IRailFabric& railFabric,
                            IFieldPositionCellHelper& fieldPositionCellHelper,
                            ISaveFieldController& saveFieldController, ILog& log, Random& random)
-    : _railFabric(railFabric),
+    : _railBlocks(std::make_shared<BlockPool>(kRailBlock)),
+      _entryBlocks(std::make_shared<BlockPool>(kEntryBlock)),
+      _pieceBlocks(std::make_shared<BlockPool>(kPieceBlock)),
+      monoRailCollection(0, std::hash<const IRailData*>(), std::equal_to<const IRailData*>(),
+                         PieceCollection::allocator_type(_pieceBlocks)),
+      _railFabric(railFabric),
       _fieldPositionCellHelper(fieldPositionCellHelper),
       _saveFieldController(saveFieldController),
       _log(log),
-      _random(random) {}
+      _random(random),
+      _railsCollection(RailCollection::allocator_type(_entryBlocks)) {}
+
+std::shared_ptr<RailInfo> RailmanagerN::MakeRail(Int2 index, Vec3 pose, Random& random) {
+    return std::allocate_shared<RailInfo>(PoolAllocator<RailInfo>(_railBlocks), index, pose,
+                                          random);
+}
+
+void RailmanagerN::ReserveFor(std::size_t cells) {
+    const std::size_t rails = _railsCollection.size();
+    const std::size_t more = cells > rails ? cells - rails : 0;
+    _railBlocks->Reserve(more);
+    _entryBlocks->Reserve(more);
+    _pieceBlocks->Reserve(cells > monoRailCollection.size() ? cells - monoRailCollection.size()
+                                                            : 0);
+    monoRailCollection.reserve(cells);
+}
 
 IRailData* RailmanagerN::Getrail(Int2 index) const {
     auto it = _railsCollection.find(index);
@@ -129,8 +161,8 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
     std::vector<const RailSaveData*> sources;
     sources.reserve(records.size());
     for (const RailSaveData& record : records) {
-        auto rail = std::make_shared<RailInfo>(
-            record.index, _fieldPositionCellHelper.IndexToPosition(record.index), _random);
+        auto rail =
+            MakeRail(record.index, _fieldPositionCellHelper.IndexToPosition(record.index), _random);
         if (!_railsCollection.emplace(record.index, rail).second) {
             _log.Error(fmt::format("rails: cell ({}, {}) is recorded twice", record.index.x,
                                    record.index.y));
@@ -162,6 +194,14 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
         rail->SetPrevRail(_railsCollection.at(record->PrevNeighborIndex).get());
         rail->SetNextRail(_railsCollection.at(record->NextNeighborIndex).get());
         AddRail(rail, true);
+    }
+    if (saveData.fieldProperty) {
+        const auto sizeX = static_cast<std::size_t>(std::max(saveData.fieldProperty->GridsizeX, 0));
+        const auto sizeY = static_cast<std::size_t>(std::max(saveData.fieldProperty->GridsizeY, 0));
+        ReserveFor(sizeX * sizeY);
+        // As many pieces of each type as a loop round the whole grid has rails on two sides:
+        // loops grow in play up to about that, and the pieces are made now rather than then.
+        _railFabric.Prepare(sizeX + sizeY);
     }
 
     _log.Error(fmt::format("rails {}", rails.size()));

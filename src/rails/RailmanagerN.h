@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/BlockPool.h"
+#include "platform/PoolAllocator.h"
 #include "rails/IRailManager.h"
 
 namespace rr {
@@ -28,13 +31,30 @@ class RailmanagerN final : public IRailManager {
     void AddRail(RailPtr rail) override;
     void UpdateRail(IRailData* rail) override;
     void RemoveRail(IRailData* rail) override;
+    std::shared_ptr<RailInfo> MakeRail(Int2 index, Vec3 pose, Random& random) override;
     std::vector<RailPtr> CreateRails(const FieldSaveData& saveData) override;
     Event<IRailData*>& onRailAdded() override { return _onRailAdded; }
 
-    // The piece that currently draws each rail.
-    std::unordered_map<const IRailData*, IMonoRail*> monoRailCollection;
+    using PieceCollection =
+        std::unordered_map<const IRailData*, IMonoRail*, std::hash<const IRailData*>,
+                           std::equal_to<const IRailData*>,
+                           PoolAllocator<std::pair<const IRailData* const, IMonoRail*>>>;
 
   private:
+    // The memory of the rails, of the registry's entries and of the pieces' entries, shared
+    // with everything made from them, which keeps them alive.
+    std::shared_ptr<BlockPool> _railBlocks;
+    std::shared_ptr<BlockPool> _entryBlocks;
+    std::shared_ptr<BlockPool> _pieceBlocks;
+
+  public:
+    // The piece that currently draws each rail.
+    PieceCollection monoRailCollection;
+
+  private:
+    // Makes room for every rail a level of this many cells can have, since a cell never
+    // holds a second rail: the rails, their entries and their pieces then need no heap in play.
+    void ReserveFor(std::size_t cells);
     void AddRail(const RailPtr& rail, bool atLoad);
     IMonoRail* CreateRail(const IRailData& rail, bool animated);
     void Clear();

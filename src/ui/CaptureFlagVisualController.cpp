@@ -1,10 +1,26 @@
 #include "ui/CaptureFlagVisualController.h"
 
+#include <algorithm>
+
 #include "field/IFakeCellStorage.h"
 #include "field/IPendingCellmanager.h"
 #include "level/ILevelManager.h"
 
 namespace rr {
+
+namespace {
+
+// Flag entries made ready before the first level.
+constexpr std::size_t kReadyFlags = 48;
+
+}  // namespace
+
+CaptureFlagVisualController::CaptureFlagVisualController()
+    : _flagBlocks(
+          std::make_shared<BlockPool>(sizeof(std::pair<const Int2, CaptureFlagMono*>) + 48)),
+      pendingFlags(decltype(pendingFlags)::allocator_type(_flagBlocks)) {
+    _flagBlocks->Reserve(kReadyFlags);
+}
 
 void CaptureFlagVisualController::Init(ILevelManager& levelManager,
                                        IPendingCellmanager& pendingCellmanager,
@@ -58,6 +74,7 @@ void CaptureFlagVisualController::CreateFlag(const Vec3& pose, Int2 index, bool 
     }
     flag->Place(pose, animated);
     pendingFlags.emplace(index, flag);
+    _mostFlags = std::max(_mostFlags, pendingFlags.size());
     if (pending) {
         lastAddedpending = index;
     }
@@ -83,6 +100,11 @@ void CaptureFlagVisualController::OnLevelStartLoading() {
         }
     }
     pendingFlags.clear();
+    const std::size_t ready = std::max(kReadyFlags, 2 * _mostFlags);
+    _flagBlocks->Reserve(ready);
+    // The pool makes its flags now, with the level, rather than a few at a time in play.
+    if (flagPool != nullptr)
+        flagPool->Prepare(ready);
 }
 
 }  // namespace rr

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "field/FakeRail.h"
 #include "field/GridCell.h"
+#include "platform/BlockPool.h"
 #include "platform/Int2.h"
+#include "platform/PoolAllocator.h"
 #include "platform/Subscription.h"
 #include "platform/Vec.h"
 #include "rails/IPool.h"
@@ -21,7 +26,7 @@ class IPendingCellmanager;
 // rail that takes over the flag of the pending cell just captured on the same cell.
 class CaptureFlagVisualController {
   public:
-    CaptureFlagVisualController() = default;
+    CaptureFlagVisualController();
     CaptureFlagVisualController(const CaptureFlagVisualController&) = delete;
     CaptureFlagVisualController& operator=(const CaptureFlagVisualController&) = delete;
 
@@ -39,7 +44,13 @@ class CaptureFlagVisualController {
     void RemoveFlag(Int2 index);
     void OnLevelStartLoading();
 
-    std::map<Int2, CaptureFlagMono*> pendingFlags;
+    // The memory of the flags' entries, made ready with each level for more flags than the
+    // game has shown at once before, so that a capture in play does not reach the heap.
+    std::shared_ptr<BlockPool> _flagBlocks;
+    std::map<Int2, CaptureFlagMono*, std::less<Int2>,
+             PoolAllocator<std::pair<const Int2, CaptureFlagMono*>>>
+        pendingFlags;
+    std::size_t _mostFlags = 0;
     bool isAnimated = false;
     Int2 lastAddedpending{0, 0};
     IPool<CaptureFlagMono*>* flagPool = nullptr;

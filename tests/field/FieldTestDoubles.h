@@ -37,7 +37,7 @@ class IndexRail final : public IRailData {
     IRailData* PrevRail() const override { return nullptr; }
     void SetPrevRail(IRailData*) override {}
     Vec3 GetPlayerBorderPoint() const override { return Vec3{}; }
-    const std::vector<Vec3>& GetOutsideDirection() const override { return outside_; }
+    std::span<const Vec3> GetOutsideDirection() const override { return outside_; }
     Vec3 GetRandomPropDirection() override { return Vec3{}; }
     Int2 Index() const override { return index_; }
     void SetIndex(Int2 index) override { index_ = index; }

@@ -193,7 +193,7 @@ TEST_F(RailFixture, HeadingIsAForwardDifference) {
 
 TEST_F(RailFixture, RelinkingTakesEffectOnlyAfterUpdate) {
     RailInfo& rail = Between({0, -1}, {0, 1});
-    const std::vector<Vec3>* list = &rail.GetOutsideDirection();
+    const Vec3* list = rail.GetOutsideDirection().data();
     ASSERT_EQ(rail.GetRailType(), RailType::Straight);
 
     const RailPtr right = Make(center + Int2(1, 0));
@@ -208,7 +208,7 @@ TEST_F(RailFixture, RelinkingTakesEffectOnlyAfterUpdate) {
     EXPECT_FALSE(rail.IsInverted());
     ExpectNear(rail.P2() - pos, Vec3(0.5f, 0.0f, 0.0f));
     EXPECT_EQ(rail.GetOutsideDirection().size(), 3u);
-    EXPECT_EQ(&rail.GetOutsideDirection(), list);
+    EXPECT_EQ(rail.GetOutsideDirection().data(), list);
 
     // Two neighbours in a line make it straight again.
     const RailPtr left = Make(center + Int2(-1, 0));
@@ -218,7 +218,7 @@ TEST_F(RailFixture, RelinkingTakesEffectOnlyAfterUpdate) {
     EXPECT_EQ(rail.angle(), 90);
     ASSERT_EQ(rail.GetOutsideDirection().size(), 1u);
     ExpectNear(rail.GetOutsideDirection()[0], Vec3(0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(&rail.GetOutsideDirection(), list);
+    EXPECT_EQ(rail.GetOutsideDirection().data(), list);
 }
 
 // Links the angle tables do not cover leave the rail as it was instead of half updated.
