@@ -21,8 +21,7 @@ bool Autoplayer::Shown(const IUiObject* element) const {
     if (!element || !element->ActiveInHierarchy())
         return false;
     for (const IUiObject* e = element; e; e = e->Parent()) {
-        if (const auto* group = dynamic_cast<const IUiFadeGroup*>(e);
-            group && group->Alpha() < 0.5f)
+        if (const IUiFadeGroup* group = e->AsFadeGroup(); group && group->Alpha() < 0.5f)
             return false;
     }
     return true;

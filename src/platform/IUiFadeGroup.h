@@ -16,6 +16,8 @@ class IUiFadeGroup : public virtual IUiObject {
     virtual void SetInteractable(bool interactable) = 0;
     virtual bool BlocksInput() const = 0;
     virtual void SetBlocksInput(bool blocksInput) = 0;
+
+    const IUiFadeGroup* AsFadeGroup() const override { return this; }
 };
 
 }  // namespace rr

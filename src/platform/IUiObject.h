@@ -8,6 +8,8 @@
 
 namespace rr {
 
+class IUiFadeGroup;
+
 // One element of the head-up display's tree: a rectangle that can be shown or hidden, with an
 // optional fill colour. Its children are drawn after it, in creation order, so later
 // elements lie on top. The canvas that made it owns it.
@@ -18,6 +20,9 @@ class IUiObject {
     virtual const std::string& Name() const = 0;
     // nullptr for the canvas's root.
     virtual IUiObject* Parent() const = 0;
+    // The element as a fade group, or null: what a cast would find, without its cost for the
+    // callers that ask of every element up a chain each frame.
+    virtual const IUiFadeGroup* AsFadeGroup() const { return nullptr; }
 
     // A hidden element hides its whole subtree from drawing and from the pointer.
     virtual void SetActive(bool active) = 0;
