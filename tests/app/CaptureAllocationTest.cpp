@@ -18,14 +18,14 @@
 namespace rr {
 namespace {
 
-class QuietLog final : public ILog {
+class SilentLog final : public ILog {
   public:
     void Info(std::string_view) override {}
     void Error(std::string_view) override {}
 };
 
 // A clockwise loop round the edge of a w x h rectangle at (x0, y0).
-std::vector<Int2> Rectangle(std::int32_t x0, std::int32_t y0, std::int32_t w, std::int32_t h) {
+std::vector<Int2> LoopRectangle(std::int32_t x0, std::int32_t y0, std::int32_t w, std::int32_t h) {
     std::vector<Int2> loop;
     for (std::int32_t y = y0; y < y0 + h - 1; ++y)
         loop.push_back({x0, y});
@@ -38,7 +38,7 @@ std::vector<Int2> Rectangle(std::int32_t x0, std::int32_t y0, std::int32_t w, st
     return loop;
 }
 
-FieldSaveDataPtr FieldOf(Int2 grid, const std::vector<Int2>& loop) {
+FieldSaveDataPtr FieldWithLoop(Int2 grid, const std::vector<Int2>& loop) {
     const Vec2 offset{0.5f + static_cast<float>((grid.x - 1) / 2),
                       0.5f + static_cast<float>((grid.y - 1) / 2)};
     auto property = std::make_shared<FieldProperty>(grid.x, grid.y, 1.0f, Vec2{0.0f, 0.0f}, offset);
@@ -50,8 +50,8 @@ FieldSaveDataPtr FieldOf(Int2 grid, const std::vector<Int2>& loop) {
 }
 
 // The game's field over real rail pieces, tweens and territory surface, as a level is built.
-struct FieldRig {
-    FieldRig()
+struct CaptureRig {
+    CaptureRig()
         : engine(store, log, 7),
           platform{log,          engine.random, engine.streams, engine.clock,      engine.tweens,
                    engine.scene, store,         engine.spline,  engine.application},
@@ -63,7 +63,7 @@ struct FieldRig {
             field.gridCreator->onGridCreated().Subscribe([this](const GridData& g) { grid = g; });
     }
 
-    QuietLog log;
+    SilentLog log;
     MemoryKeyValueStore store;
     EngineCore engine;
     PlatformServices platform;
@@ -78,8 +78,9 @@ struct FieldRig {
 // the registry's entries, planned rails and their pairing, the cells' lists, the save
 // records, the pieces' tweens and the territory surface all use room made with the level.
 TEST(CaptureAllocationTest, CapturesAfterTheLevelIsBuiltAllocateNothing) {
-    FieldRig rig;
-    rig.saves.saveFieldController->SetSaveFieldData(FieldOf({25, 25}, Rectangle(8, 8, 9, 9)));
+    CaptureRig rig;
+    rig.saves.saveFieldController->SetSaveFieldData(
+        FieldWithLoop({25, 25}, LoopRectangle(8, 8, 9, 9)));
     rig.field.fieldLoader->LoadField();
     const std::size_t railsAtStart = rig.field.railManager->railsCollection().size();
     std::int32_t updates = 0;

@@ -14,7 +14,7 @@
 namespace rr {
 namespace {
 
-std::vector<int> Contents(const RingQueue<int>& queue) {
+std::vector<int> RingContents(const RingQueue<int>& queue) {
     return std::vector<int>(queue.begin(), queue.end());
 }
 
@@ -32,20 +32,20 @@ TEST(RingQueueTest, KeepsFirstInFirstOutThroughWrapsAndGrowth) {
         queue.push_back(i);
     }
     EXPECT_EQ(queue.capacity(), capacity) << "cycling a full ring must not grow it";
-    EXPECT_EQ(Contents(queue), (std::vector<int>{92, 93, 94, 95, 96, 97, 98, 99}));
+    EXPECT_EQ(RingContents(queue), (std::vector<int>{92, 93, 94, 95, 96, 97, 98, 99}));
 
     // Growing while the front is in the middle of the ring.
     queue.push_back(100);
     EXPECT_GT(queue.capacity(), capacity);
     EXPECT_EQ(queue.front(), 92);
     EXPECT_EQ(queue.back(), 100);
-    EXPECT_EQ(Contents(queue), (std::vector<int>{92, 93, 94, 95, 96, 97, 98, 99, 100}));
+    EXPECT_EQ(RingContents(queue), (std::vector<int>{92, 93, 94, 95, 96, 97, 98, 99, 100}));
 
     queue.clear();
     EXPECT_TRUE(queue.empty());
     EXPECT_EQ(queue.begin(), queue.end());
     queue.push_back(7);
-    EXPECT_EQ(Contents(queue), (std::vector<int>{7}));
+    EXPECT_EQ(RingContents(queue), (std::vector<int>{7}));
 }
 
 TEST(BlockPoolTest, ReusesFreedBlocksAndReservesAhead) {
