@@ -50,11 +50,17 @@ void GridCreator::BuildNewGrid() {
     // The integer division comes first: an even size puts the anchor half a cell off centre.
     offset.x = half + cellSize * static_cast<float>((GridsizeX - 1) / 2);
     offset.y = half + cellSize * static_cast<float>((GridsizeY - 1) / 2);
+    // The cells lie side by side in one block, column after column, that every cell pointer
+    // keeps alive: the walks over the whole grid each frame then read memory in order instead
+    // of chasing one allocation per cell.
+    auto block = std::make_shared<std::vector<GridCell>>();
+    block->reserve(ArraySize(GridsizeX) * ArraySize(GridsizeY));
     for (std::int32_t x = 0; x < GridsizeX; ++x) {
         for (std::int32_t y = 0; y < GridsizeY; ++y) {
             const Vec3 center(startPose.x + cellSize * static_cast<float>(x) - offset.x, 0.0f,
                               cellSize * static_cast<float>(y) + startPose.y - offset.y);
-            (*cells)[x][y] = std::make_shared<GridCell>(center, half, Int2(x, y));
+            GridCell& cell = block->emplace_back(center, half, Int2(x, y));
+            (*cells)[x][y] = GridCellPtr(block, &cell);
         }
     }
     gridcells = std::move(cells);
