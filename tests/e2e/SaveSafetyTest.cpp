@@ -252,15 +252,20 @@ fs::path SmallLevelsFolder(const fs::path& dir) {
         std::ofstream(assets / file) << DesignerData::WriteLevel(level.value());
         list.push_back(file);
     }
-    // Twelve levels in all, far more than a game runs between two kills, so that a stored
-    // level below the last one can only be the list starting again.
-    for (int repeat = 0; repeat < 3; ++repeat) {
+    // Thirty levels in all, three times as many as a game may run between two kills, so that
+    // a stored level below the last one can only be the list starting again.
+    for (int repeat = 0; repeat < 9; ++repeat) {
         for (int i = 0; i < 3; ++i)
             list.push_back(list[static_cast<std::size_t>(i)]);
     }
     std::ofstream(assets / "levels.json") << Json{{"levels", list}}.dump();
     return assets;
 }
+
+// The most levels a game may play between its start and its kill. A fast build plays the small
+// levels at well over a thousand times real time, four levels in one run between two kills at
+// the time of writing; the bound leaves room for a faster one.
+constexpr int kMostLevelsBetweenKills = 10;
 
 TEST_F(SaveSafetyTest, KillsAtRandomMomentsAlwaysLeaveAWholeSaveThatResumes) {
     const fs::path assets = SmallLevelsFolder(dir_);
@@ -272,7 +277,7 @@ TEST_F(SaveSafetyTest, KillsAtRandomMomentsAlwaysLeaveAWholeSaveThatResumes) {
     // little more, so kills land in waves, on saves and on level changes at any speed.
     std::mt19937 random(1301);
     std::uniform_int_distribution<int> linesToWait(1, 3);
-    std::uniform_int_distribution<int> playMs(0, 150);
+    std::uniform_int_distribution<int> playMs(0, 50);
     std::uniform_int_distribution<int> startMs(0, 120);
 
     StoredState last;
@@ -328,8 +333,9 @@ TEST_F(SaveSafetyTest, KillsAtRandomMomentsAlwaysLeaveAWholeSaveThatResumes) {
             const long long before = Progress(last, wraps, levelCount);
             if (now.level < last.level) {
                 // The list started again: only a few levels on from the last save, past the end.
-                EXPECT_LE(now.level + levelCount - last.level, 3) << fmt::format(
-                    "the save went back from level {} to level {}", last.level, now.level);
+                EXPECT_LE(now.level + levelCount - last.level, kMostLevelsBetweenKills)
+                    << fmt::format("the save went back from level {} to level {}", last.level,
+                                   now.level);
                 ++wraps;
             }
             EXPECT_GE(Progress(now, wraps, levelCount), before)
