@@ -5,26 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-// The shared counter replaces only the plain forms. The GL driver's shader compiler also uses
-// the no-throw and over-aligned forms and frees their memory through the plain delete, so
-// those forms must come from malloc too, or the address sanitizer sees a mismatch.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-
+// The shared counter replaces the plain and no-throw forms. The GL driver's shader compiler also
+// uses the over-aligned forms and frees their memory through the plain delete, so those forms
+// must come from malloc too, or the address sanitizer sees a mismatch.
 void* operator new(std::size_t size, std::align_val_t align) {
     const std::size_t alignment = static_cast<std::size_t>(align);
     const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
