@@ -75,7 +75,7 @@ std::size_t EnemyController::FindBorder(const GridCell* cell) const {
 }
 
 void EnemyController::AddEnemyBorder(const GridCellPtr& cell) {
-    if (!cell || FindBorder(cell.get()) != _borders.size() || cell->WaveCount != _currentWave)
+    if (!cell || FindBorder(cell.get()) != _borders.size() || cell->GetWaveCount() != _currentWave)
         return;
     _borders.emplace_back(cell, cell->enemyCount);
 }
@@ -92,7 +92,7 @@ void EnemyController::StartWave(std::int32_t waveCount, const WaveInfo& waveInfo
     _enemyToSpawnRemaining = waveInfo.EnemyLeft;
     _borders.clear();
     for (const GridCellPtr& cell : _borderCellStorage.Borders()) {
-        if (cell->WaveCount == _currentWave)
+        if (cell->GetWaveCount() == _currentWave)
             AddEnemyBorder(cell);
     }
     if (_loadFieldData) {

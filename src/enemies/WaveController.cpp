@@ -93,16 +93,16 @@ void WaveController::SetFieldData(const LevelData& levelData) {
     for (std::int32_t x = 0; x < _gridCells.SizeX(); ++x) {
         for (std::int32_t y = 0; y < _gridCells.SizeY(); ++y) {
             GridCell* cell = _gridCells.At({x, y});
-            if (!cell || cell->WaveCount == -1 || cell->GetCellState() == CellState::Player)
+            if (!cell || cell->GetWaveCount() == -1 || cell->GetCellState() == CellState::Player)
                 continue;
-            auto it = _waveInfo.find(cell->WaveCount);
+            auto it = _waveInfo.find(cell->GetWaveCount());
             if (it == _waveInfo.end()) {
                 // A wave the level asset gives no total for is designed as empty.
-                const bool listed = cell->WaveCount >= 0 &&
-                                    cell->WaveCount < static_cast<std::int32_t>(totals.size());
+                const bool listed = cell->GetWaveCount() >= 0 &&
+                                    cell->GetWaveCount() < static_cast<std::int32_t>(totals.size());
                 const std::int32_t total =
-                    listed ? totals[static_cast<std::size_t>(cell->WaveCount)] : 0;
-                it = _waveInfo.emplace(cell->WaveCount, WaveInfo(total)).first;
+                    listed ? totals[static_cast<std::size_t>(cell->GetWaveCount())] : 0;
+                it = _waveInfo.emplace(cell->GetWaveCount(), WaveInfo(total)).first;
             }
             it->second.AddCell(cell);
         }
@@ -124,7 +124,7 @@ void WaveController::StartWave() {
 }
 
 void WaveController::HitCell(GridCell* cell) {
-    if (!cell || cell->WaveCount != _curWave || !CurrentEntry() ||
+    if (!cell || cell->GetWaveCount() != _curWave || !CurrentEntry() ||
         !_borderCellStorage->IsBorder(cell))
         return;
     if (cell->enemyCount == 0) {
@@ -139,7 +139,7 @@ void WaveController::HitCell(GridCell* cell) {
 }
 
 void WaveController::ClearCell(GridCell* gridCell) {
-    if (!gridCell || gridCell->WaveCount != _curWave)
+    if (!gridCell || gridCell->GetWaveCount() != _curWave)
         return;
     WaveInfo* entry = CurrentEntry();
     if (!entry)
@@ -159,10 +159,10 @@ void WaveController::CheckForceSkip(Int2 cellindex) {
         return;
     _log.Error("FORCE KILL");
     _enemyController->ForceKill(cellindex);
-    const auto it = _waveInfo.find(cell->WaveCount);
+    const auto it = _waveInfo.find(cell->GetWaveCount());
     if (it != _waveInfo.end())
         it->second.KillCell(cell);
-    if (cell->WaveCount == _curWave) {
+    if (cell->GetWaveCount() == _curWave) {
         const WaveInfo* entry = CurrentEntry();
         if (entry && entry->EnemyLeft == 0)
             CompleteWave(true);

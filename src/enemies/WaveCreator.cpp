@@ -53,11 +53,11 @@ bool WaveCreator::IsHeldByEnemy(const GridCell& cell) const {
 
 void WaveCreator::Assign(GridCell& cell, std::int32_t wave) {
     if (IsHeldByEnemy(cell)) {
-        cell.WaveCount = wave;
+        cell.SetWaveCount(wave);
         cell.enemyCount = levelData->waves[static_cast<std::size_t>(wave)].enemiesPerCell;
     } else {
         cell.enemyCount = 0;
-        cell.WaveCount = -1;
+        cell.SetWaveCount(-1);
     }
 }
 
@@ -74,7 +74,7 @@ void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
         for (std::int32_t y = 0; y < sizeY; ++y) {
             GridCell* cell = gridcells.At({x, y});
             cell->enemyCount = 0;
-            cell->WaveCount = -1;
+            cell->SetWaveCount(-1);
         }
     }
     levelData = &level;

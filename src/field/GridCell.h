@@ -9,6 +9,8 @@
 
 namespace rr {
 
+class CellChanges;
+
 // One cell of the play field. Cells are shared by every service that holds the
 // grid and compared by identity.
 class GridCell {
@@ -18,19 +20,43 @@ class GridCell {
 
     // Back to a fresh cell: no wave, enemy ground. The centre and the zombie count stay.
     void Refresh() {
-        WaveCount = -1;
-        cellState = CellState::Enemy;
+        SetWaveCount(-1);
+        SetCellState(CellState::Enemy);
     }
 
     CellState GetCellState() const { return cellState; }
-    void SetCellState(CellState state) { cellState = state; }
+    void SetCellState(CellState state) {
+        if (state == cellState)
+            return;
+        cellState = state;
+        if (changes)
+            NoteChange();
+    }
+
+    // The wave whose zombies come from this cell, -1 for none.
+    std::int32_t GetWaveCount() const { return WaveCount; }
+    void SetWaveCount(std::int32_t wave) {
+        if (wave == WaveCount)
+            return;
+        WaveCount = wave;
+        if (changes)
+            NoteChange();
+    }
 
     Vec3 centerPose;
     float hafSize;
     Int2 index;
     std::int32_t enemyCount = 0;
+
+  private:
+    friend class CellChanges;
+
+    void NoteChange();
+
     std::int32_t WaveCount = -1;
     CellState cellState = CellState::Enemy;
+    // The list that is told when the state or the wave changes, set by that list itself.
+    CellChanges* changes = nullptr;
 };
 
 using GridCellPtr = std::shared_ptr<GridCell>;

@@ -29,7 +29,7 @@ void EnemyGroundLook::Init(IGridCreator& gridCreator, ILevelManager& levelManage
             const LevelZoneInfo& zone = zones.GetLevelZoneInfo(level.LevelZoneType);
             ground_ = zone.planeMaterial.color;
             waves_ = zone.EnemyWaveGradient;
-            MarkAllStale();
+            allStale_ = true;
         }));
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Refresh(); }));
 }
@@ -57,16 +57,12 @@ void EnemyGroundLook::OnGrid(const GridData& grid) {
     }
     for (; i < tiles_.size(); ++i)
         tiles_[i].cell = nullptr;
-    MarkAllStale();
-}
-
-void EnemyGroundLook::MarkAllStale() {
-    for (Tile& t : tiles_)
-        t.stale = true;
+    changes_.Attach(grid_);
+    allStale_ = true;
 }
 
 Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
-    const float wave = static_cast<float>(std::max(cell.WaveCount, 0));
+    const float wave = static_cast<float>(std::max(cell.GetWaveCount(), 0));
     const Color waveColor = waves_.Evaluate(wave / 10.0f);
     if (cell.GetCellState() != CellState::EnemyBorder)
         return Mix(ground_, waveColor, settings_.tint);
@@ -75,24 +71,29 @@ Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
     return Color(c.r * k, c.g * k, c.b * k, 1.0f);
 }
 
-void EnemyGroundLook::Refresh() {
-    for (Tile& t : tiles_) {
-        const CellState state = t.cell ? t.cell->GetCellState() : CellState::Player;
-        const std::int32_t wave = t.cell ? t.cell->WaveCount : 0;
-        if (!t.stale && state == t.state && wave == t.wave)
-            continue;
-        t.state = state;
-        t.wave = wave;
-        t.stale = false;
-        const bool enemy = state == CellState::Enemy || state == CellState::EnemyBorder;
-        t.tile->shown = enemy;
-        t.mark->shown = state == CellState::EnemyBorder;
-        if (enemy) {
-            const Color c = ColorOf(*t.cell);
-            t.tile->SetColor(0, c);
-            t.mark->SetColor(0, Mix(c, waves_.Evaluate(1.0f), 0.7f));
-        }
+void EnemyGroundLook::Show(const Tile& t) {
+    const CellState state = t.cell ? t.cell->GetCellState() : CellState::Player;
+    const bool enemy = state == CellState::Enemy || state == CellState::EnemyBorder;
+    t.tile->shown = enemy;
+    t.mark->shown = state == CellState::EnemyBorder;
+    if (enemy) {
+        const Color c = ColorOf(*t.cell);
+        t.tile->SetColor(0, c);
+        t.mark->SetColor(0, Mix(c, waves_.Evaluate(1.0f), 0.7f));
     }
+}
+
+void EnemyGroundLook::Refresh() {
+    if (allStale_) {
+        for (const Tile& t : tiles_)
+            Show(t);
+        allStale_ = false;
+    } else {
+        // The tiles lie in the grid's order, column after column.
+        for (const GridCell* cell : changes_.Changed())
+            Show(tiles_[changes_.SlotOf(*cell)]);
+    }
+    changes_.Clear();
 }
 
 EnemyGroundLook::CellLook EnemyGroundLook::LookOf(Int2 index) const {

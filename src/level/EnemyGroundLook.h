@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "field/CellChanges.h"
 #include "field/GridData.h"
 #include "field/IGridCreator.h"
 #include "level/EnemyGroundSettings.h"
@@ -18,8 +19,9 @@ namespace rr {
 
 // Shows which ground is the enemy's: a tile on every enemy cell, tinted in the zone's colour of
 // the wave the cell belongs to, darker with a mark on the border cells the zombies come from;
-// the territory and the loop's cells show none. It reads the cells' states every frame, tints
-// again only the tiles whose cell changed state or wave since, and changes nothing of the game.
+// the territory and the loop's cells show none. It tints every tile on a new grid or zone and
+// then, each frame, only the tiles whose cell changed state or wave since, as the cells report
+// it; it changes nothing of the game.
 class EnemyGroundLook {
   public:
     EnemyGroundLook(ISceneGraph& scene, EnemyGroundSettings settings);
@@ -45,21 +47,20 @@ class EnemyGroundLook {
         GridCell* cell = nullptr;
         MeshLook* tile = nullptr;
         MeshLook* mark = nullptr;
-        // What the tile shows now; stale after a new grid or zone, which tints every tile again.
-        CellState state = CellState::Player;
-        std::int32_t wave = 0;
-        bool stale = true;
     };
 
     void OnGrid(const GridData& grid);
     Color ColorOf(const GridCell& cell) const;
-    void MarkAllStale();
+    void Show(const Tile& t);
 
     ISceneGraph& scene_;
     EnemyGroundSettings settings_;
     SceneNode* root_ = nullptr;
     GridData grid_;
     std::vector<Tile> tiles_;
+    CellChanges changes_;
+    // Set by a new grid or zone: the next refresh tints every tile.
+    bool allStale_ = true;
     Color ground_{1.0f, 1.0f, 1.0f};
     Gradient waves_;
     SubscriptionBag subscriptions_;

@@ -37,7 +37,7 @@ struct EnemyRig {
 
     GridCellPtr Cell(std::int32_t x, std::int32_t y, std::int32_t wave, std::int32_t count) {
         const GridCellPtr& cell = grids.grid.Ptr({x, y});
-        cell->WaveCount = wave;
+        cell->SetWaveCount(wave);
         cell->enemyCount = count;
         return cell;
     }

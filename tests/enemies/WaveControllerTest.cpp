@@ -46,7 +46,7 @@ struct WaveRig {
     GridCellPtr Cell(std::int32_t x, std::int32_t y, std::int32_t wave, std::int32_t count,
                      bool border = true) {
         const GridCellPtr& cell = grids.grid.Ptr({x, y});
-        cell->WaveCount = wave;
+        cell->SetWaveCount(wave);
         cell->enemyCount = count;
         if (border)
             borders.AddCell(cell);

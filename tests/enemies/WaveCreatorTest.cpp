@@ -54,8 +54,8 @@ struct WaveRig : testing::Test {
         std::map<std::int32_t, int> out;
         for (std::int32_t x = 0; x < grid.SizeX(); ++x)
             for (std::int32_t y = 0; y < grid.SizeY(); ++y)
-                if (grid.At({x, y})->WaveCount >= 0)
-                    ++out[grid.At({x, y})->WaveCount];
+                if (grid.At({x, y})->GetWaveCount() >= 0)
+                    ++out[grid.At({x, y})->GetWaveCount()];
         return out;
     }
 };
@@ -76,7 +76,7 @@ TEST_F(WaveRig, RingsGrowSquareFromOneStartRailAndEachWaveTakesItsRings) {
         Waves(c.waves);
         Create();
         EXPECT_EQ(CellsByWave(), c.cells);
-        EXPECT_EQ(grid.At({7, 7})->WaveCount, -1);
+        EXPECT_EQ(grid.At({7, 7})->GetWaveCount(), -1);
         EXPECT_EQ(grid.At({7, 7})->enemyCount, 0);
         EXPECT_EQ(grid.At({6, 6})->enemyCount, 5);
     }
@@ -101,10 +101,10 @@ TEST_F(WaveRig, CellsNotHeldByTheEnemyTakePartInTheRingWithoutAWave) {
     Waves({{1, 2}, {1, 2}, {1, 2}});
     Create();
     for (Int2 i : {Int2(5, 7), Int2(9, 9), Int2(7, 5), Int2(9, 6)}) {
-        EXPECT_EQ(grid.At(i)->WaveCount, -1) << i.x << "," << i.y;
+        EXPECT_EQ(grid.At(i)->GetWaveCount(), -1) << i.x << "," << i.y;
         EXPECT_EQ(grid.At(i)->enemyCount, 0);
     }
-    EXPECT_EQ(grid.At({9, 7})->WaveCount, 1);
+    EXPECT_EQ(grid.At({9, 7})->GetWaveCount(), 1);
     // They still block the ring after them from coming back inwards.
     EXPECT_EQ(CellsByWave(), (std::map<std::int32_t, int>{{0, 8}, {1, 12}, {2, 24}}));
 }
@@ -118,8 +118,8 @@ TEST_F(WaveRig, IgnoreCellsAndOtherStartsStayOutOfTheFirstRings) {
     Create();
     // First ring: the 3 x 4 block round both rails, less the rails and the ignore cells.
     EXPECT_EQ(CellsByWave().at(0), 8);
-    EXPECT_EQ(grid.At({6, 7})->WaveCount, -1);
-    EXPECT_EQ(grid.At({7, 8})->WaveCount, -1);
+    EXPECT_EQ(grid.At({6, 7})->GetWaveCount(), -1);
+    EXPECT_EQ(grid.At({7, 8})->GetWaveCount(), -1);
 }
 
 TEST_F(WaveRig, SavedBorderCountsOverrideTheComputedOnes) {
@@ -131,17 +131,17 @@ TEST_F(WaveRig, SavedBorderCountsOverrideTheComputedOnes) {
     Create(false);
     EXPECT_EQ(grid.At({6, 7})->enemyCount, 3);
     EXPECT_EQ(grid.At({8, 8})->enemyCount, 0);
-    EXPECT_EQ(grid.At({8, 8})->WaveCount, 0);
+    EXPECT_EQ(grid.At({8, 8})->GetWaveCount(), 0);
     // The wave is left as the rings made it, also for a cell no ring reached.
     EXPECT_EQ(grid.At({1, 1})->enemyCount, 2);
-    EXPECT_EQ(grid.At({1, 1})->WaveCount, -1);
+    EXPECT_EQ(grid.At({1, 1})->GetWaveCount(), -1);
     EXPECT_EQ(waves.setups, std::vector<bool>{false});
 }
 
 TEST_F(WaveRig, ALevelWithoutWavesMarksNoCellAndStillSetsUpTheWaves) {
     Build(9, {{4, 4}});
     grid.At({3, 3})->enemyCount = 4;
-    grid.At({3, 3})->WaveCount = 2;
+    grid.At({3, 3})->SetWaveCount(2);
     Create();
     EXPECT_TRUE(CellsByWave().empty());
     EXPECT_EQ(grid.At({3, 3})->enemyCount, 0);

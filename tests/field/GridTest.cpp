@@ -46,7 +46,7 @@ TEST_F(GridFixture, TenByTenFieldMapsPositionsAndIndexesBothWays) {
             EXPECT_EQ(cell->index, Int2(x, y));
             EXPECT_FLOAT_EQ(cell->hafSize, 0.5f);
             EXPECT_EQ(cell->GetCellState(), CellState::Enemy);
-            EXPECT_EQ(cell->WaveCount, -1);
+            EXPECT_EQ(cell->GetWaveCount(), -1);
             EXPECT_EQ(cell->enemyCount, 0);
             // With a cell size of 1 both conversions agree with the cell centres.
             ExpectVec(helper.IndexToPosition({x, y}), cell->centerPose);
@@ -115,7 +115,7 @@ TEST_F(GridFixture, SameSizeKeepsCellsAndResetsThemOtherSizesBuildNewOnes) {
     const GridData first = creator.CreateGrid(Field(10, 10));
     GridCell* kept = first.At({3, 4});
     kept->SetCellState(CellState::Rail);
-    kept->WaveCount = 2;
+    kept->SetWaveCount(2);
     kept->enemyCount = 7;
     first.At({0, 0})->SetCellState(CellState::Player);
 
@@ -127,7 +127,7 @@ TEST_F(GridFixture, SameSizeKeepsCellsAndResetsThemOtherSizesBuildNewOnes) {
         for (std::int32_t y = 0; y < 10; ++y) {
             ASSERT_EQ(second.At({x, y}), first.At({x, y}));
             EXPECT_EQ(second.At({x, y})->GetCellState(), CellState::Enemy);
-            EXPECT_EQ(second.At({x, y})->WaveCount, -1);
+            EXPECT_EQ(second.At({x, y})->GetWaveCount(), -1);
         }
     }
     EXPECT_EQ(kept->enemyCount, 7);

@@ -46,9 +46,9 @@ TEST(EnemyGroundLookTest, EnemyCellsAreTintedByTheirWaveAndBorderCellsMarked) {
     rig.Cell(0, 0).SetCellState(CellState::Player);
     rig.Cell(1, 0).SetCellState(CellState::Rail);
     rig.Cell(2, 0).SetCellState(CellState::EnemyBorder);
-    rig.Cell(2, 0).WaveCount = 0;
-    rig.Cell(3, 0).WaveCount = 0;
-    rig.Cell(3, 1).WaveCount = 5;
+    rig.Cell(2, 0).SetWaveCount(0);
+    rig.Cell(3, 0).SetWaveCount(0);
+    rig.Cell(3, 1).SetWaveCount(5);
     rig.streams.Run(UpdateStream::Component);
 
     for (Int2 i : {Int2(0, 0), Int2(1, 0)}) {
@@ -69,10 +69,17 @@ TEST(EnemyGroundLookTest, EnemyCellsAreTintedByTheirWaveAndBorderCellsMarked) {
               first.color.g + first.color.r + first.color.b)
         << "border cells are darker";
 
-    // A capture turns the cell's tile off; the next, smaller grid reuses the tiles.
+    // A capture turns the cell's tile off, a cell given to a later wave takes its colour and one
+    // given back to the zombies shows again, each in the next frame.
     rig.Cell(2, 0).SetCellState(CellState::Player);
+    rig.Cell(3, 0).SetWaveCount(5);
+    rig.Cell(0, 0).SetCellState(CellState::EnemyBorder);
     rig.streams.Run(UpdateStream::Component);
     EXPECT_FALSE(rig.look.LookOf({2, 0}).tile);
+    EXPECT_FALSE(rig.look.LookOf({2, 0}).mark);
+    EXPECT_EQ(rig.look.LookOf({3, 0}).color.r, later.color.r);
+    EXPECT_TRUE(rig.look.LookOf({0, 0}).tile && rig.look.LookOf({0, 0}).mark);
+    EXPECT_LT(rig.look.LookOf({0, 0}).color.r, later.color.r) << "a border cell of wave 0";
     const std::size_t nodes = rig.scene.Root()->Children().size();
     rig.grids.Announce(enemytest::MakeUnitGrid(3, 3));
     rig.streams.Run(UpdateStream::Component);

@@ -1,0 +1,11 @@
+#include "field/GridCell.h"
+
+#include "field/CellChanges.h"
+
+namespace rr {
+
+void GridCell::NoteChange() {
+    changes->Note(*this);
+}
+
+}  // namespace rr
