@@ -88,13 +88,25 @@ void CameraController::UpdateFraming() {
     cam_.SetOffset(framing.Back() * placement_.distance);
 }
 
-bool CameraController::ToScreen(const Vec3& world, Vec2& screen) const {
-    if (!view_ || !lens_)
-        return false;
+void CameraController::ToScreen(std::span<const Vec3> world, std::span<ScreenPoint> screen) const {
+    const std::size_t n = std::min(world.size(), screen.size());
+    if (!view_ || !lens_) {
+        for (std::size_t i = 0; i < n; ++i)
+            screen[i] = ScreenPoint{};
+        return;
+    }
     const CameraFraming& framing = *lens_;
     const Vec3 eye = cam_.Position();
-    screen = framing.Project(eye, world, view_->ScreenSize());
-    return framing.InFront(eye, world);
+    const Vec2 size = view_->ScreenSize();
+    for (std::size_t i = 0; i < n; ++i)
+        screen[i] = {framing.Project(eye, world[i], size), framing.InFront(eye, world[i])};
+}
+
+bool CameraController::ToScreen(const Vec3& world, Vec2& screen) const {
+    ScreenPoint point;
+    ToScreen(std::span<const Vec3>(&world, 1), std::span<ScreenPoint>(&point, 1));
+    screen = point.at;
+    return point.inFront;
 }
 
 }  // namespace rr

@@ -38,7 +38,9 @@ class CameraController final : public ICameraController, public IWorldToScreen {
     // Works out where the framing camera goes now; the frame stream calls it.
     void UpdateFraming();
 
-    bool ToScreen(const Vec3& world, Vec2& screen) const override;
+    void ToScreen(std::span<const Vec3> world, std::span<ScreenPoint> screen) const override;
+    // One point: its screen position, and whether it lies in front of the camera.
+    bool ToScreen(const Vec3& world, Vec2& screen) const;
 
     SceneNode* TrainTarget() const { return trainTarget_; }
     // The ground the camera means to show, and from where, as last worked out.

@@ -49,19 +49,33 @@ void OffscreenEnemyArrows::Update() {
     const Vec2 centre = view.Center();
     std::array<int, kDirections> counts{};
     std::array<Vec2, kDirections> towards{};
-    for (IEnemy* enemy : enemies_->enemies()) {
-        if (!enemy || enemy->IsDead() || !enemy->transform())
-            continue;
-        Vec2 at;
-        const Vec3 world = enemy->transform()->WorldPosition() + Vec3(0.0f, kAimHeight, 0.0f);
-        const bool inFront = camera_->ToScreen(world, at);
-        if (inFront && view.Contains(at))
-            continue;
-        // Behind the camera the image is mirrored through the centre.
-        const Vec2 direction = inFront ? at - centre : centre - at;
-        const int d = DirectionOf(Vec2(0.0f), direction);
-        ++counts[d];
-        towards[d] += direction;
+    // The zombies go to the camera a batch at a time, in their order, without a buffer on the
+    // heap.
+    constexpr std::size_t kBatch = 64;
+    std::array<Vec3, kBatch> world;
+    std::array<ScreenPoint, kBatch> screen;
+    const std::vector<IEnemy*>& enemies = enemies_->enemies();
+    std::size_t next = 0;
+    while (next < enemies.size()) {
+        std::size_t n = 0;
+        for (; next < enemies.size() && n < kBatch; ++next) {
+            const IEnemy* enemy = enemies[next];
+            if (!enemy || enemy->IsDead() || !enemy->transform())
+                continue;
+            world[n++] = enemy->transform()->WorldPosition() + Vec3(0.0f, kAimHeight, 0.0f);
+        }
+        camera_->ToScreen(std::span<const Vec3>(world.data(), n),
+                          std::span<ScreenPoint>(screen.data(), n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const ScreenPoint& p = screen[i];
+            if (p.inFront && view.Contains(p.at))
+                continue;
+            // Behind the camera the image is mirrored through the centre.
+            const Vec2 direction = p.inFront ? p.at - centre : centre - p.at;
+            const int d = DirectionOf(Vec2(0.0f), direction);
+            ++counts[d];
+            towards[d] += direction;
+        }
     }
     const float scale = canvas_->CanvasScale();
     const float half = 0.5f * size * scale;

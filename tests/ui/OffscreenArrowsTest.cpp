@@ -16,9 +16,9 @@ namespace {
 // x = 5000 behind it.
 class FlatCamera final : public IWorldToScreen {
   public:
-    bool ToScreen(const Vec3& world, Vec2& screen) const override {
-        screen = Vec2(world.x, world.z);
-        return world.x < 5000.0f;
+    void ToScreen(std::span<const Vec3> world, std::span<ScreenPoint> screen) const override {
+        for (std::size_t i = 0; i < world.size() && i < screen.size(); ++i)
+            screen[i] = {Vec2(world[i].x, world[i].z), world[i].x < 5000.0f};
     }
 };
 
