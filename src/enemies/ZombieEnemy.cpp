@@ -28,6 +28,7 @@ void ZombieEnemy::SetData(const EnemyData& d) {
     MaxHP = d.stats.hp;
     Wave = d.wave;
     _isDead = false;
+    _movedFrom.reset();
     _index = d.index;
     Speed = _random.Range(minSpeed, MaxSpeed);
     _monoZombie->SetData(d.VisualData, Speed / MaxSpeed, d.isBoss);
@@ -38,6 +39,11 @@ void ZombieEnemy::Move() {
         return;
     SceneNode* node = transform();
     const Vec3 p = node->WorldPosition();
+    // Standing still (attacking, or a frame without a physics step) gives the same velocity,
+    // animator flag and rotation as last time: they are set already.
+    if (_movedFrom && *_movedFrom == MoveInputs{p, Speed, attackDistance})
+        return;
+    _movedFrom = MoveInputs{p, Speed, attackDistance};
     const Vec3 d = target() - p;
     AnimatorParams* animator = _monoZombie->animator;
     PhysicsBody* rb = _monoZombie->rb;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "enemies/IEnemy.h"
 #include "enemies/MonoZombie.h"
@@ -41,6 +42,15 @@ class ZombieEnemy final : public IEnemy {
   private:
     const Vec3& target() const { return _enemyInfo.endPose; }
 
+    // What the last Move turned and sped the zombie from; the target changes only with SetData,
+    // which forgets it.
+    struct MoveInputs {
+        Vec3 pose{0.0f};
+        float speed = 0.0f;
+        float attackDistance = 0.0f;
+        bool operator==(const MoveInputs&) const = default;
+    };
+
     std::unique_ptr<MonoZombie> _monoZombie;
     IEnemyController& _enemyController;
     Random& _random;
@@ -48,6 +58,7 @@ class ZombieEnemy final : public IEnemy {
     std::int32_t _gold = 0;
     bool _isDead = false;
     EnemyInfo _enemyInfo;
+    std::optional<MoveInputs> _movedFrom;
 };
 
 }  // namespace rr

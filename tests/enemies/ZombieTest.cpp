@@ -155,6 +155,22 @@ TEST_F(ZombieFixture, AttacksFromExactlyItsAttackDistanceAndWalksFromFurther) {
     }
 }
 
+TEST_F(ZombieFixture, AZombieStandingStillKeepsItsAttackAndTurnsAgainOnceMoved) {
+    Spawn(3.0f, {0, 0, 0}, {1, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        zombie.Move();
+        EXPECT_TRUE(Animator().GetBool("IsAttacking")) << frame;
+        EXPECT_EQ(Body().velocity, Vec3(0.0f)) << frame;
+        EXPECT_NEAR(glm::length(zombie.transform()->Forward() - Vec3(1, 0, 0)), 0.0f, 1e-5f);
+    }
+    // Pushed back out of reach, it walks to its end point again, facing it.
+    zombie.transform()->SetWorldPosition(Vec3(1, 0, -3));
+    zombie.Move();
+    EXPECT_FALSE(Animator().GetBool("IsAttacking"));
+    EXPECT_NEAR(glm::length(Body().velocity - Vec3(0, 0, zombie.Speed)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(zombie.transform()->Forward() - Vec3(0, 0, 1)), 0.0f, 1e-5f);
+}
+
 TEST_F(ZombieFixture, WalkingUphillDropsTheVerticalPartAfterNormalising) {
     Spawn(3.0f, {0, 0, 0}, {3, 4, 0});
     zombie.Move();
