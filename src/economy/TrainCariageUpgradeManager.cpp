@@ -1,6 +1,13 @@
 #include "economy/TrainCariageUpgradeManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "economy/CarriageLevelManager.h"
 
 namespace rr {
 
@@ -12,6 +19,7 @@ TrainCariageUpgradeManager::TrainCariageUpgradeManager(
       carriageController(carriageController_),
       _carriageLevelManager(carriageLevelManager),
       _log(log) {
+    _levelWalk.reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
     _carriageLevelManager.onMaxSpawnCountChange().Subscribe(
         [this](std::int32_t count) { SetMaxCarriageCount(count); });
     _carriageLevelManager.onChangeSpawnCarriageLevel().Subscribe(
@@ -26,14 +34,20 @@ TrainCariageUpgradeManager::TrainCariageUpgradeManager(
 
 void TrainCariageUpgradeManager::SetMaxCarriageCount(std::int32_t value) {
     maxCarriageCount = value;
-    _log.Error("MAX CARRIAGE COUNT" + std::to_string(value));
+    // Written into a buffer on the stack: a merge in play changes the limit.
+    char line[48];
+    const auto written = fmt::format_to_n(line, sizeof line, "MAX CARRIAGE COUNT{}", value);
+    _log.Error(std::string_view(line, std::min(written.size, sizeof line)));
     SetCanPurchase();
 }
 
 void TrainCariageUpgradeManager::SetSpawnCarriageLevel(std::int32_t value) {
     _spawnCarriageLevel = value;
-    // A level write may reorder the train, so the walk goes over a copy of the list.
-    const std::vector<TranCarriagePtr> carriages = carriageController.Carriages();
+    // A level write may reorder the train, so the walk goes over a copy of the list. The copy
+    // lives in a kept buffer; a walk started from inside this one finds it taken and makes its
+    // own.
+    std::vector<TranCarriagePtr> carriages = std::move(_levelWalk);
+    carriages.assign(carriageController.Carriages().begin(), carriageController.Carriages().end());
     bool raised = false;
     for (const TranCarriagePtr& carriage : carriages) {
         if (carriage->Level() < value) {
@@ -41,6 +55,8 @@ void TrainCariageUpgradeManager::SetSpawnCarriageLevel(std::int32_t value) {
             raised = true;
         }
     }
+    carriages.clear();
+    _levelWalk = std::move(carriages);
     if (raised)
         _trainDataManager.UpdateData();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "economy/BaseUpgradeManager.h"
 #include "economy/ICarriageLevelManager.h"
 #include "platform/ILog.h"
@@ -32,6 +34,8 @@ class TrainCariageUpgradeManager final : public BaseUpgradeManager {
     ICarriageLevelManager& _carriageLevelManager;
     std::int32_t _spawnCarriageLevel = 0;
     ILog& _log;
+    // The copy of the train that SetSpawnCarriageLevel walks, kept for its buffer.
+    std::vector<TranCarriagePtr> _levelWalk;
 };
 
 }  // namespace rr

@@ -16,6 +16,12 @@ std::unique_ptr<MonoZombie> ZombieTemplate::Instantiate() {
     SceneNode* root = _sceneGraph.CreateNode("Zombie");
     root->SetLocalPosition(_settings.position);
     auto& animator = root->Add<AnimatorParams>();
+    // Every parameter the zombie sets in play is there from the start, with the value an unset
+    // one reads as, so that a spawn or a first step never grows the animator's lists.
+    animator.SetFloat("WalkId", 0.0f);
+    animator.SetFloat("DieId", 0.0f);
+    animator.SetFloat("AttackId", 0.0f);
+    animator.SetBool("IsAttacking", false);
     // Kinematic until it is spawned, so a waiting zombie never drifts.
     auto& body = root->Add<PhysicsBody>(true);
     SceneNode* bodyNode = _sceneGraph.CreateNode("Body", root);

@@ -1,16 +1,18 @@
 #include "scenery/PropsManager.h"
 
-#include "platform/MeshLook.h"
+#include <algorithm>
+#include <cstddef>
 
 namespace rr {
 
 PropsManager::PropsManager(PropsSettings settings, SceneNode* parent, ISceneGraph& sceneGraph,
                            ITweenService& tweens, Random& random)
-    : settings_(settings),
-      parent_(parent),
-      sceneGraph_(sceneGraph),
-      tweens_(tweens),
-      random_(random) {}
+    : settings_(settings), tweens_(tweens), random_(random), nodes_(sceneGraph, parent) {}
+
+PropsManager::~PropsManager() {
+    for (auto& prop : idleProps_)
+        prop->killTween.Kill(false);
+}
 
 void PropsManager::Init(IRailManager& railManager, IFieldPositionCellHelper& positionCellHelper,
                         IGridCreator& gridCreator) {
@@ -22,9 +24,38 @@ void PropsManager::Init(IRailManager& railManager, IFieldPositionCellHelper& pos
 
 void PropsManager::Clear() {
     createProps_ = false;
-    for (auto& prop : inFieldprops_)
+    for (auto& prop : inFieldprops_) {
         prop->Remove(false);
+        idleProps_.push_back(std::move(prop));
+    }
     inFieldprops_.clear();
+}
+
+std::unique_ptr<WorldMonoProp> PropsManager::TakeProp() {
+    for (std::size_t i = idleProps_.size(); i-- > 0;) {
+        if (idleProps_[i]->Shrinking())
+            continue;
+        std::unique_ptr<WorldMonoProp> prop = std::move(idleProps_[i]);
+        idleProps_.erase(idleProps_.begin() + static_cast<std::ptrdiff_t>(i));
+        return prop;
+    }
+    return std::make_unique<WorldMonoProp>(nodes_, tweens_, random_);
+}
+
+void PropsManager::PrepareForPlay() {
+    // New rails lay props only while fewer than maxCount stand, each rail up to trySpawnCount,
+    // and a cleared prop shrinks for a moment before its node and object are free: room for
+    // twice that covers the busiest stretch of play. More are made when it is not enough.
+    const auto inPlay = static_cast<std::size_t>(
+        2 * (std::max(settings_.maxCount, 0) + std::max(settings_.trySpawnCount, 0)));
+    nodes_.Prepare(propTemplates_, inPlay);
+    const std::size_t objects = inFieldprops_.size() + inPlay;
+    while (inFieldprops_.size() + idleProps_.size() < objects)
+        idleProps_.push_back(std::make_unique<WorldMonoProp>(nodes_, tweens_, random_));
+    // Every object fits in either list, so moving them between the lists never grows one.
+    const std::size_t total = inFieldprops_.size() + idleProps_.size();
+    inFieldprops_.reserve(total);
+    idleProps_.reserve(total);
 }
 
 void PropsManager::CreateField() {
@@ -36,6 +67,7 @@ void PropsManager::CreateField() {
         if (settings_.appearChance > static_cast<float>(r))
             Createitem(*rail, true);
     }
+    PrepareForPlay();
 }
 
 void PropsManager::Createitem(IRailData& rail, bool start) {
@@ -58,10 +90,8 @@ void PropsManager::Createitem(IRailData& rail, bool start) {
             continue;
         const auto& name = propTemplates_[static_cast<std::size_t>(
             random_.Range(0, static_cast<std::int32_t>(propTemplates_.size())))];
-        SceneNode* node = sceneGraph_.CreateNode(name, parent_);
-        node->Add<MeshLook>(name, 2);
-        auto prop = std::make_unique<WorldMonoProp>(node, sceneGraph_, tweens_, random_);
-        prop->Place(cell->index, p);
+        std::unique_ptr<WorldMonoProp> prop = TakeProp();
+        prop->Place(nodes_.Take(name), cell->index, p);
         inFieldprops_.push_back(std::move(prop));
     }
 }
@@ -75,6 +105,7 @@ void PropsManager::OnRailAdded(IRailData* rail) {
         if (prop.node() &&
             glm::length(prop.node()->WorldPosition() - railPos) < settings_.RemoveDistance) {
             prop.Remove(true);
+            idleProps_.push_back(std::move(inFieldprops_[i]));
             inFieldprops_.erase(inFieldprops_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "rails/IRailManager.h"
 #include "scenery/IPropsManager.h"
+#include "scenery/PropNodePool.h"
 #include "scenery/PropsSettings.h"
 #include "scenery/WorldMonoProp.h"
 
@@ -23,6 +24,10 @@ class PropsManager final : public IPropsManager {
   public:
     PropsManager(PropsSettings settings, SceneNode* parent, ISceneGraph& sceneGraph,
                  ITweenService& tweens, Random& random);
+    // Stops the shrinks still running, whose ends would hand nodes to the gone pool.
+    ~PropsManager() override;
+    PropsManager(const PropsManager&) = delete;
+    PropsManager& operator=(const PropsManager&) = delete;
 
     void Init(IRailManager& railManager, IFieldPositionCellHelper& positionCellHelper,
               IGridCreator& gridCreator);
@@ -39,19 +44,27 @@ class PropsManager final : public IPropsManager {
     }
     bool CreateProps() const { return createProps_; }
 
+    // The nodes of the props and the hidden ones ready for more.
+    const PropNodePool& nodePool() const { return nodes_; }
+
   private:
     void Createitem(IRailData& rail, bool start);
     void OnRailAdded(IRailData* rail);
+    // A prop object for a new prop: a kept one whose shrink is over, or a new one.
+    std::unique_ptr<WorldMonoProp> TakeProp();
+    // Makes room for the props of a loaded field and those its new rails may lay.
+    void PrepareForPlay();
 
     PropsSettings settings_;
-    SceneNode* parent_;
-    ISceneGraph& sceneGraph_;
     ITweenService& tweens_;
     Random& random_;
     IRailManager* railManager_ = nullptr;
     IFieldPositionCellHelper* positionCellHelper_ = nullptr;
     std::vector<std::string> propTemplates_;
+    PropNodePool nodes_;
     std::vector<std::unique_ptr<WorldMonoProp>> inFieldprops_;
+    // Removed props kept for the next ones; a shrinking one keeps its node until it ends.
+    std::vector<std::unique_ptr<WorldMonoProp>> idleProps_;
     bool createProps_ = false;
 };
 

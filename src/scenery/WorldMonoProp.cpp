@@ -4,11 +4,11 @@
 
 namespace rr {
 
-WorldMonoProp::WorldMonoProp(SceneNode* node, ISceneGraph& sceneGraph, ITweenService& tweens,
-                             Random& random)
-    : node_(node), sceneGraph_(sceneGraph), tweens_(tweens), random_(random) {}
+WorldMonoProp::WorldMonoProp(PropNodePool& nodes, ITweenService& tweens, Random& random)
+    : nodes_(nodes), tweens_(tweens), random_(random) {}
 
-void WorldMonoProp::Place(Int2 index, Vec3 pose) {
+void WorldMonoProp::Place(SceneNode* node, Int2 index, Vec3 pose) {
+    node_ = node;
     index_ = index;
     const float s = random_.Range(minScale, maxScale);
     node_->SetLocalScale(Vec3(s, s, s));
@@ -16,26 +16,20 @@ void WorldMonoProp::Place(Int2 index, Vec3 pose) {
     node_->SetWorldPosition(pose);
 }
 
-void WorldMonoProp::Destroy() {
-    if (node_)
-        sceneGraph_.Destroy(node_);
-    node_ = nullptr;
-}
-
 void WorldMonoProp::Remove(bool animated) {
     killTween.Kill(false);
     if (!node_)
         return;
+    SceneNode* node = node_;
+    node_ = nullptr;
     if (!animated) {
-        Destroy();
+        nodes_.Give(node);
         return;
     }
-    SceneNode* node = node_;
-    ISceneGraph* graph = &sceneGraph_;
-    // The manager forgets the prop at once; the node lives until its shrink ends.
+    PropNodePool* pool = &nodes_;
+    // The manager forgets the prop at once; the node stays in the scene until its shrink ends.
     killTween = tweens_.ScaleTo(*node, Vec3(0.0f), dissaperTime, Ease::InCirc);
-    killTween.OnComplete([graph, node] { graph->Destroy(node); });
-    node_ = nullptr;
+    killTween.OnComplete([pool, node] { pool->Give(node); });
 }
 
 }  // namespace rr

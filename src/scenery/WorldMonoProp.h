@@ -1,26 +1,27 @@
 #pragma once
 
-#include <functional>
-
-#include "platform/ISceneGraph.h"
 #include "platform/ITweenService.h"
 #include "platform/Int2.h"
 #include "platform/Random.h"
 #include "platform/SceneNode.h"
+#include "scenery/PropNodePool.h"
 
 namespace rr {
 
-// One decorative prop standing in a cell beside the loop.
+// One decorative prop standing in a cell beside the loop. The object is kept for the next
+// prop once this one is removed, and its node goes back to the pool.
 class WorldMonoProp {
   public:
-    WorldMonoProp(SceneNode* node, ISceneGraph& sceneGraph, ITweenService& tweens, Random& random);
+    WorldMonoProp(PropNodePool& nodes, ITweenService& tweens, Random& random);
     WorldMonoProp(const WorldMonoProp&) = delete;
     WorldMonoProp& operator=(const WorldMonoProp&) = delete;
 
-    // Stands the prop at pose in cell index with a random size and heading.
-    void Place(Int2 index, Vec3 pose);
-    // Removes the prop: at once, or by shrinking it away and destroying it at the end.
+    // Stands the prop on node at pose in cell index with a random size and heading.
+    void Place(SceneNode* node, Int2 index, Vec3 pose);
+    // Removes the prop: at once, or by shrinking it away and handing its node back at the end.
     void Remove(bool animated);
+    // True while the shrink of the last removal runs; the object is not placed again till then.
+    bool Shrinking() const { return killTween.IsActive(); }
 
     SceneNode* node() const { return node_; }
     Int2 index() const { return index_; }
@@ -31,10 +32,8 @@ class WorldMonoProp {
     Tween killTween;
 
   private:
-    void Destroy();
-
-    SceneNode* node_;
-    ISceneGraph& sceneGraph_;
+    SceneNode* node_ = nullptr;
+    PropNodePool& nodes_;
     ITweenService& tweens_;
     Random& random_;
     Int2 index_;

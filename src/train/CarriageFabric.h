@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+#include "platform/BlockPool.h"
 #include "rails/IPool.h"
 #include "train/ICarriageFabric.h"
 
@@ -38,6 +40,10 @@ class CarriageFabric final : public ICarriageFabric {
     IPool<MonoTrainCarriage*>& _carriagePool;
     CanonMaker _makeCanon;
     ITime& _time;
+    // Memory for the carriages and their cannons.
+    std::shared_ptr<BlockPool> _blocks;
+    // How many carriages the blocks are made ready for; more come from new blocks.
+    static constexpr std::size_t kCarriagesReady = 12;
 };
 
 }  // namespace rr

@@ -50,9 +50,13 @@ bool TrainCarriageController::RemoveWithoutSort(const TranCarriagePtr& tranCarri
 }
 
 void TrainCarriageController::SortCarriages() {
-    std::stable_sort(
-        _carriages.begin(), _carriages.end(),
-        [](const TranCarriagePtr& x, const TranCarriagePtr& y) { return y->Level() < x->Level(); });
+    // Highest level first, equal levels in their order. An insertion sort keeps that order
+    // like a stable sort but needs no buffer from the heap, and a train is a few carriages.
+    const auto higher = [](const TranCarriagePtr& x, const TranCarriagePtr& y) {
+        return y->Level() < x->Level();
+    };
+    for (auto it = _carriages.begin(); it != _carriages.end(); ++it)
+        std::rotate(std::upper_bound(_carriages.begin(), it, *it, higher), it, it + 1);
     _onSorted.Raise(_carriages);
 }
 
