@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "TestWindow.h"
 #include "engine/AllocationCounter.h"
 #include "engine/SceneGraph.h"
 #include "engine/SplineMeshGenerator.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ProceduralMeshes.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/Renderer.h"
@@ -334,6 +337,55 @@ TEST_F(RenderSmokeTest, ObjectsKeepTheirColoursAndSeeThroughOnesBlendOverWhatIsB
     const std::uint8_t* mixed = pixelOf(Vec3(0.0f, 3.25f, 4.0f));
     EXPECT_GT(mixed[0], 60);
     EXPECT_GT(mixed[2], 60);
+}
+
+// The slots of one object that all take one opaque colour are one draw call, yet each slot
+// keeps its own vertex colours; slots in other colours, or see-through, are drawn apart.
+TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColours) {
+    MeshBuilder builder;
+    builder.AddBox(0, glm::translate(glm::mat4(1.0f), Vec3(-1.5f, 0.5f, 0.0f)));
+    builder.AddBox(1, glm::translate(glm::mat4(1.0f), Vec3(1.5f, 0.5f, 0.0f)));
+    SlottedMesh pair = builder.Build();
+    pair.mesh.colors.assign(pair.mesh.positions.size(), Color(0.9f, 0.1f, 0.1f));
+    for (std::uint32_t i = pair.slots[1].firstIndex; i < pair.mesh.indices.size(); ++i)
+        pair.mesh.colors[pair.mesh.indices[i]] = Color(0.1f, 0.1f, 0.9f);
+    renderer.RegisterMesh("pair", pair);
+    for (SceneNode* child : graph.Root()->Children())
+        child->SetActive(child == camera);
+    renderer.SetSurface(nullptr, 0, Color());
+    const Vec3 eye(0.0f, 20.0f, 0.0f);
+    camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0, 0, 1)));
+    SceneNode* node = graph.CreateNode("pair");
+    MeshLook& look = node->Add<MeshLook>("pair", 2);
+    const RenderCamera view =
+        RenderCamera::FromNode(*camera, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
+
+    struct Case {
+        Color first;
+        Color second;
+        std::uint32_t drawCalls;
+    };
+    const Case cases[] = {
+        {Color(1.0f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f), 1},
+        {Color(1.0f, 1.0f, 1.0f), Color(0.8f, 0.8f, 0.8f), 2},
+        {Color(1.0f, 1.0f, 1.0f, 0.6f), Color(1.0f, 1.0f, 1.0f, 0.6f), 2},
+    };
+    for (const Case& c : cases) {
+        look.SetColor(0, c.first);
+        look.SetColor(1, c.second);
+        renderer.Render(graph, 540, 960);
+        EXPECT_EQ(renderer.LastStats().meshDrawCalls, c.drawCalls);
+        const ScreenPixels pixels = Screenshot::Read(540, 960);
+        for (const float x : {-1.5f, 1.5f}) {
+            const glm::vec4 clip = view.viewProjection * glm::vec4(x, 1.0f, 0.0f, 1.0f);
+            const std::uint8_t* px =
+                At(pixels, static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 540.0f),
+                   static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * 960.0f));
+            const int shown = x < 0.0f ? 0 : 2;
+            EXPECT_GT(px[shown], px[1] + 40) << "box at x " << x;
+            EXPECT_GT(px[shown], px[2 - shown] + 40) << "box at x " << x;
+        }
+    }
 }
 
 }  // namespace

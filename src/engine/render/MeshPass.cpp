@@ -16,6 +16,8 @@ constexpr std::uint64_t kSeeThroughBit = 1ull << 63;
 // A data mesh not drawn for this many frames gives its GPU buffers back.
 constexpr std::uint64_t kEvictAfterFrames = 120;
 constexpr std::uint64_t kForceUpload = ~0ull;
+// The slot number of an item that draws all of its mesh's slots at once.
+constexpr std::uint64_t kWholeMeshSlot = 0xFFFFF;
 constexpr GLuint kInstanceModelLocation = 3;
 constexpr GLuint kInstanceTintLocation = 7;
 
@@ -203,8 +205,27 @@ void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* lo
                    const Color& fallback) {
     const std::size_t slots = SlotCount(mesh);
     const std::size_t lookSlots = look != nullptr ? look->SlotCount() : 0;
+    const auto tintOf = [&](std::size_t s) {
+        return s < lookSlots ? look->slots[s].color : fallback;
+    };
+    // Slots that all take one opaque colour are one draw of the run that holds them all: the
+    // depth test gives the same picture in any order of their triangles, and every draw call
+    // costs the rasteriser as much again in setting up.
+    if (slots > 1) {
+        const Color first = tintOf(0);
+        bool alike = first.a >= 1.0f;
+        for (std::size_t s = 1; alike && s < slots; ++s) {
+            const Color tint = tintOf(s);
+            alike = tint.r == first.r && tint.g == first.g && tint.b == first.b && tint.a >= 1.0f;
+        }
+        if (alike) {
+            items_.push_back({(static_cast<std::uint64_t>(mesh) << 20) | kWholeMeshSlot, model,
+                              first, 0.0f, 0.0f});
+            return;
+        }
+    }
     for (std::size_t s = 0; s < slots; ++s) {
-        const Color tint = s < lookSlots ? look->slots[s].color : fallback;
+        const Color tint = tintOf(s);
         if (tint.a <= 0.0f)
             continue;
         const std::uint64_t key = (tint.a < 1.0f ? kSeeThroughBit : 0) |
@@ -328,7 +349,15 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
     const std::size_t mesh = static_cast<std::size_t>((key & ~kSeeThroughBit) >> 20);
     const std::size_t slot = static_cast<std::size_t>(key & 0xFFFFF);
     const GpuMesh& gpu = meshes_[mesh];
-    if (slot >= gpu.slots.size() || gpu.slots[slot].indexCount == 0)
+    SlotRange range;
+    if (slot == kWholeMeshSlot && !gpu.slots.empty()) {
+        range.firstIndex = gpu.slots.front().firstIndex;
+        range.indexCount =
+            gpu.slots.back().firstIndex + gpu.slots.back().indexCount - range.firstIndex;
+    } else if (slot < gpu.slots.size()) {
+        range = gpu.slots[slot];
+    }
+    if (range.indexCount == 0)
         return;
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -345,7 +374,6 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
         glEnable(GL_CULL_FACE);
     else
         glDisable(GL_CULL_FACE);
-    const SlotRange& range = gpu.slots[slot];
     glDrawElementsInstanced(
         GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) *

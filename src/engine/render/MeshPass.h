@@ -30,7 +30,8 @@ struct SceneLight {
 };
 
 // Lit meshes in GPU buffers, drawn instanced: every object queued in a frame becomes one
-// instance per material slot, and all instances of one mesh's slot are one draw call.
+// instance per material slot, or one for all its slots when they share one opaque colour, and
+// all instances of one mesh's slot (or of all its slots) are one draw call.
 // Meshes come either registered by name or straight from a MeshData (a mesh holder's mesh,
 // a generated surface), which is uploaded on first use and again when it changed. Needs a
 // current GL context.
