@@ -128,46 +128,53 @@ SlottedMesh ProjectileMesh() {
     return Painted(b, {{1.0f, 0.9f, 0.45f}});
 }
 
-// The track of a straight piece along z: gravel bed, five sleepers, two rails and low kerbs on
-// both sides.
+// The track of a straight piece along z: gravel bed, four sleepers, two rails and low kerbs on
+// both sides. The camera looks down on the track, so nothing has an underside, and the rails
+// run on into the next piece's, so their ends are left out too.
 void AddStraightTrack(MeshBuilder& b) {
-    b.AddBox(3, At({0.0f, 0.015f, 0.0f}, {0.8f, 0.03f, 1.0f}));
+    b.AddBox(3, At({0.0f, 0.015f, 0.0f}, {0.8f, 0.03f, 1.0f}), MeshBuilder::kNoBottom);
     for (int i = 0; i < 4; ++i) {
         const float z = -0.375f + 0.25f * static_cast<float>(i);
-        b.AddBox(0, At({0.0f, 0.05f, z}, {0.72f, 0.05f, 0.12f}));
+        b.AddBox(0, At({0.0f, 0.05f, z}, {0.72f, 0.05f, 0.12f}), MeshBuilder::kNoBottom);
     }
+    const auto sides = static_cast<std::uint8_t>(MeshBuilder::kNoBottom & ~MeshBuilder::kPlusZ &
+                                                 ~MeshBuilder::kMinusZ);
     for (const float x : {-0.2f, 0.2f})
-        b.AddBox(1, At({x, 0.1f, 0.0f}, {0.05f, 0.06f, 1.0f}));
+        b.AddBox(1, At({x, 0.1f, 0.0f}, {0.05f, 0.06f, 1.0f}), sides);
     for (const float x : {-0.45f, 0.45f})
-        b.AddBox(2, At({x, 0.06f, 0.0f}, {0.08f, 0.12f, 1.0f}));
+        b.AddBox(2, At({x, 0.06f, 0.0f}, {0.08f, 0.12f, 1.0f}), MeshBuilder::kNoBottom);
 }
 
 // A corner from the cell's -z edge to its +x edge: an arc round the cell corner (0.5, -0.5).
-// The wall runs round the outside of the bend, or, inverted, round the inside.
+// The wall runs round the outside of the bend, or, inverted, round the inside. Each part is
+// one bar bent round the arc; four straight pieces to a quarter turn are as round as six at a
+// cell's size on the screen, and a bar shows fewer faces than a row of boxes.
 void AddCornerTrack(MeshBuilder& b, bool inverted) {
     const vec3 centre(0.5f, 0.0f, -0.5f);
-    const int pieces = 6;
-    for (int i = 0; i < pieces; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces);
-        // 180 degrees points along -x from the centre, 90 along +z.
-        const float angle = glm::radians(180.0f - 90.0f * t);
-        const vec3 dir(std::cos(angle), 0.0f, std::sin(angle));
-        const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-        const float arc = 3.14159265f * 0.5f / static_cast<float>(pieces);
-        b.AddBox(3, At(centre + dir * 0.5f + vec3(0, 0.015f, 0), {0.8f, 0.03f, arc * 0.55f}, yaw));
-        b.AddBox(0, At(centre + dir * 0.5f + vec3(0, 0.05f, 0), {0.72f, 0.05f, 0.12f}, yaw));
-        for (const float r : {0.3f, 0.7f})
-            b.AddBox(1, At(centre + dir * r + vec3(0, 0.1f, 0), {0.05f, 0.06f, arc * r * 1.08f},
-                           yaw + 90.0f));
-        const float wallRadius = inverted ? 0.06f : 0.95f;
-        if (!inverted)
-            b.AddBox(2, At(centre + dir * wallRadius + vec3(0, 0.06f, 0),
-                           {0.08f, 0.12f, arc * wallRadius * 1.1f}, yaw + 90.0f));
-    }
-    if (inverted)
+    MeshBuilder::ArcBar bar;
+    bar.centre = centre;
+    // 180 degrees points along -x from the centre, 90 along +z.
+    bar.angle0 = glm::radians(180.0f);
+    bar.angle1 = glm::radians(90.0f);
+    const auto add = [&](std::uint32_t slot, float radius, float width, float bottom, float top,
+                         bool capped) {
+        bar.inner = radius - width * 0.5f;
+        bar.outer = radius + width * 0.5f;
+        bar.bottom = bottom;
+        bar.top = top;
+        bar.capped = capped;
+        b.AddArcBar(slot, bar);
+    };
+    add(3, 0.5f, 0.144f, 0.0f, 0.03f, false);
+    add(0, 0.5f, 0.12f, 0.025f, 0.075f, true);
+    for (const float r : {0.3f, 0.7f})
+        add(1, r, 0.05f, 0.07f, 0.13f, false);
+    if (inverted) {
         b.AddCylinder(2, 10, At(centre + vec3(-0.08f, 0.1f, 0.08f), {0.16f, 0.2f, 0.16f}));
-    else
-        b.AddBox(2, At({-0.45f, 0.06f, 0.45f}, {0.1f, 0.12f, 0.1f}));
+    } else {
+        add(2, 0.95f, 0.08f, 0.0f, 0.12f, true);
+        b.AddBox(2, At({-0.45f, 0.06f, 0.45f}, {0.1f, 0.12f, 0.1f}), MeshBuilder::kNoBottom);
+    }
 }
 
 SlottedMesh Rail(bool corner, bool inverted) {
@@ -247,17 +254,19 @@ SlottedMesh EnemyTile() {
 }
 
 // A raised frame round the inside of a border cell, with a stake at each corner, so the cells
-// zombies come from stand out from the ground beyond.
+// zombies come from stand out from the ground beyond. It lies on the ground: no undersides.
 SlottedMesh BorderMark() {
     MeshBuilder b;
     const float edge = 0.4f;
     for (const float s : {-edge, edge}) {
-        b.AddBox(0, At({s, 0.015f, 0.0f}, {0.07f, 0.03f, 2.0f * edge + 0.07f}));
-        b.AddBox(0, At({0.0f, 0.015f, s}, {2.0f * edge + 0.07f, 0.03f, 0.07f}));
+        b.AddBox(0, At({s, 0.015f, 0.0f}, {0.07f, 0.03f, 2.0f * edge + 0.07f}),
+                 MeshBuilder::kNoBottom);
+        b.AddBox(0, At({0.0f, 0.015f, s}, {2.0f * edge + 0.07f, 0.03f, 0.07f}),
+                 MeshBuilder::kNoBottom);
     }
     for (const float x : {-edge, edge}) {
         for (const float z : {-edge, edge})
-            b.AddBox(0, At({x, 0.06f, z}, {0.09f, 0.12f, 0.09f}));
+            b.AddBox(0, At({x, 0.06f, z}, {0.09f, 0.12f, 0.09f}), MeshBuilder::kNoBottom);
     }
     return Painted(b, {kWhite});
 }

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include <cmath>
+
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ProceduralMeshes.h"
 
 namespace rr {
@@ -73,6 +76,85 @@ TEST(RailSleeperTest, WoodAndSteelAreTwoSlotsStandingOnTheGround) {
         lowest = std::min(lowest, p.y);
     EXPECT_FLOAT_EQ(lowest, 0.0f);
 }
+
+struct TrackPartCase {
+    std::string name;
+    std::function<void(MeshBuilder&)> add;
+    std::size_t triangles;
+    // Whether a point lies inside the solid the part was made as.
+    std::function<bool(const Vec3&)> inside;
+};
+
+MeshBuilder::ArcBar QuarterBar(bool capped, bool backwards) {
+    MeshBuilder::ArcBar bar;
+    bar.centre = Vec3(0.5f, 0.0f, -0.5f);
+    bar.inner = 0.4f;
+    bar.outer = 0.6f;
+    bar.bottom = 0.02f;
+    bar.top = 0.1f;
+    bar.angle0 = backwards ? 3.14159265f : 1.5707963f;
+    bar.angle1 = backwards ? 1.5707963f : 3.14159265f;
+    bar.segments = 4;
+    bar.capped = capped;
+    return bar;
+}
+
+bool InsideQuarterBar(const Vec3& p) {
+    const Vec3 d = p - Vec3(0.5f, 0.0f, -0.5f);
+    const float r = std::sqrt(d.x * d.x + d.z * d.z);
+    // The bar's straight pieces cut inside the circle by at most r (1 - cos(pi / 16)).
+    return r > 0.4f * 0.98f && r < 0.6f && p.y > 0.02f && p.y < 0.1f && d.x < 0.0f && d.z > 0.0f;
+}
+
+bool InsideUnitBox(const Vec3& p) {
+    return std::abs(p.x) < 0.5f && std::abs(p.y) < 0.5f && std::abs(p.z) < 0.5f;
+}
+
+class TrackPartTest : public ::testing::TestWithParam<TrackPartCase> {};
+
+// Track parts leave out what the camera never sees (undersides, the ends that meet the next
+// piece), so what is left must still face out of the solid, agree with its normals, and never
+// face down.
+TEST_P(TrackPartTest, FacesPointOutOfTheSolidAndNoneFacesDown) {
+    MeshBuilder builder;
+    GetParam().add(builder);
+    const SlottedMesh made = builder.Build();
+    const MeshData& mesh = made.mesh;
+    ASSERT_EQ(mesh.indices.size(), GetParam().triangles * 3);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[i]];
+        const Vec3 b = mesh.positions[mesh.indices[i + 1]];
+        const Vec3 c = mesh.positions[mesh.indices[i + 2]];
+        const Vec3 facing = glm::normalize(glm::cross(b - a, c - a));
+        const Vec3 middle = (a + b + c) / 3.0f;
+        EXPECT_TRUE(GetParam().inside(middle - facing * 0.02f)) << "triangle " << i / 3;
+        EXPECT_FALSE(GetParam().inside(middle + facing * 0.02f)) << "triangle " << i / 3;
+        EXPECT_GT(glm::dot(mesh.normals[mesh.indices[i]], facing), 0.0f) << "triangle " << i / 3;
+        EXPECT_GT(facing.y, -1e-4f) << "triangle " << i / 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TrackPartTest,
+    ::testing::Values(
+        TrackPartCase{"box_without_bottom",
+                      [](MeshBuilder& b) { b.AddBox(0, glm::mat4(1.0f), MeshBuilder::kNoBottom); },
+                      10, InsideUnitBox},
+        TrackPartCase{"bar_without_ends",
+                      [](MeshBuilder& b) {
+                          b.AddBox(0, glm::mat4(1.0f),
+                                   MeshBuilder::kNoBottom & ~MeshBuilder::kPlusZ &
+                                       ~MeshBuilder::kMinusZ);
+                      },
+                      6, InsideUnitBox},
+        TrackPartCase{"arc_open", [](MeshBuilder& b) { b.AddArcBar(0, QuarterBar(false, false)); },
+                      24, InsideQuarterBar},
+        TrackPartCase{"arc_capped", [](MeshBuilder& b) { b.AddArcBar(0, QuarterBar(true, false)); },
+                      28, InsideQuarterBar},
+        TrackPartCase{"arc_capped_backwards",
+                      [](MeshBuilder& b) { b.AddArcBar(0, QuarterBar(true, true)); }, 28,
+                      InsideQuarterBar}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rr

@@ -42,15 +42,64 @@ void MeshBuilder::AddFace(std::uint32_t slot, const glm::mat4& transform, const 
     AddTriangle(slot, a, c, d);
 }
 
-void MeshBuilder::AddBox(std::uint32_t slot, const glm::mat4& transform) {
+void MeshBuilder::AddBox(std::uint32_t slot, const glm::mat4& transform, std::uint8_t faces) {
     const float h = 0.5f;
     // Each face lists its corners counter-clockwise as seen from outside.
-    AddFace(slot, transform, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +z
-    AddFace(slot, transform, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -z
-    AddFace(slot, transform, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +x
-    AddFace(slot, transform, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -x
-    AddFace(slot, transform, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +y
-    AddFace(slot, transform, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -y
+    if ((faces & kPlusZ) != 0)
+        AddFace(slot, transform, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});
+    if ((faces & kMinusZ) != 0)
+        AddFace(slot, transform, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});
+    if ((faces & kPlusX) != 0)
+        AddFace(slot, transform, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});
+    if ((faces & kMinusX) != 0)
+        AddFace(slot, transform, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});
+    if ((faces & kPlusY) != 0)
+        AddFace(slot, transform, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});
+    if ((faces & kMinusY) != 0)
+        AddFace(slot, transform, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});
+}
+
+void MeshBuilder::AddOutwardFace(std::uint32_t slot, const Vec3& outward, const Vec3& p0,
+                                 const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+    if (glm::dot(glm::cross(p1 - p0, p2 - p0), outward) >= 0.0f)
+        AddFace(slot, glm::mat4(1.0f), p0, p1, p2, p3);
+    else
+        AddFace(slot, glm::mat4(1.0f), p3, p2, p1, p0);
+}
+
+void MeshBuilder::AddArcBar(std::uint32_t slot, const ArcBar& bar) {
+    const std::uint32_t segments = std::max<std::uint32_t>(bar.segments, 1);
+    const auto at = [&](float angle, float radius, float y) {
+        return bar.centre + Vec3(std::cos(angle) * radius, y, std::sin(angle) * radius);
+    };
+    const auto angleOf = [&](std::uint32_t i) {
+        return bar.angle0 +
+               (bar.angle1 - bar.angle0) * static_cast<float>(i) / static_cast<float>(segments);
+    };
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        const float a0 = angleOf(i);
+        const float a1 = angleOf(i + 1);
+        const float mid = 0.5f * (a0 + a1);
+        const Vec3 out(std::cos(mid), 0.0f, std::sin(mid));
+        AddOutwardFace(slot, {0.0f, 1.0f, 0.0f}, at(a0, bar.inner, bar.top),
+                       at(a0, bar.outer, bar.top), at(a1, bar.outer, bar.top),
+                       at(a1, bar.inner, bar.top));
+        AddOutwardFace(slot, out, at(a0, bar.outer, bar.bottom), at(a1, bar.outer, bar.bottom),
+                       at(a1, bar.outer, bar.top), at(a0, bar.outer, bar.top));
+        AddOutwardFace(slot, -out, at(a0, bar.inner, bar.bottom), at(a1, bar.inner, bar.bottom),
+                       at(a1, bar.inner, bar.top), at(a0, bar.inner, bar.top));
+    }
+    if (!bar.capped)
+        return;
+    // An end faces away from the bar, along the tangent at its angle.
+    const float turn = bar.angle1 >= bar.angle0 ? 1.0f : -1.0f;
+    for (const float angle : {bar.angle0, bar.angle1}) {
+        const float away = angle == bar.angle0 ? -turn : turn;
+        const Vec3 tangent = Vec3(-std::sin(angle), 0.0f, std::cos(angle)) * away;
+        AddOutwardFace(slot, tangent, at(angle, bar.inner, bar.bottom),
+                       at(angle, bar.outer, bar.bottom), at(angle, bar.outer, bar.top),
+                       at(angle, bar.inner, bar.top));
+    }
 }
 
 void MeshBuilder::AddCylinder(std::uint32_t slot, std::uint32_t segments,

@@ -15,8 +15,37 @@ namespace rr {
 // Solids are unit sized round the origin and placed by a transform.
 class MeshBuilder {
   public:
-    // An axis-aligned box from -0.5 to 0.5 on each axis, flat-shaded.
-    void AddBox(std::uint32_t slot, const glm::mat4& transform = glm::mat4(1.0f));
+    // The faces of a box, by the axis each one faces along, to leave out faces that never show
+    // (the underside of what lies on the ground, the ends that butt against the next piece).
+    enum BoxFace : std::uint8_t {
+        kPlusZ = 1,
+        kMinusZ = 2,
+        kPlusX = 4,
+        kMinusX = 8,
+        kPlusY = 16,
+        kMinusY = 32,
+        kAllFaces = 63,
+        kNoBottom = kAllFaces & ~kMinusY,
+    };
+
+    // An axis-aligned box from -0.5 to 0.5 on each axis, flat-shaded, with the faces given.
+    void AddBox(std::uint32_t slot, const glm::mat4& transform = glm::mat4(1.0f),
+                std::uint8_t faces = kAllFaces);
+    // A curved bar with no underside: the part of a flat ring between radii inner and outer
+    // round centre, from angle0 to angle1 (radians about y, 0 along +x, pi/2 along +z), raised
+    // from bottom to top, in segments straight pieces; capped at both ends if asked.
+    struct ArcBar {
+        Vec3 centre{0.0f};
+        float inner = 0.0f;
+        float outer = 1.0f;
+        float bottom = 0.0f;
+        float top = 0.1f;
+        float angle0 = 0.0f;
+        float angle1 = 1.5707963f;
+        std::uint32_t segments = 4;
+        bool capped = false;
+    };
+    void AddArcBar(std::uint32_t slot, const ArcBar& bar);
     // A cylinder of radius 0.5 along y from -0.5 to 0.5, with caps; smooth sides.
     void AddCylinder(std::uint32_t slot, std::uint32_t segments,
                      const glm::mat4& transform = glm::mat4(1.0f));
@@ -43,6 +72,9 @@ class MeshBuilder {
     // A flat four-sided face in the order given (counter-clockwise seen from outside).
     void AddFace(std::uint32_t slot, const glm::mat4& transform, const Vec3& p0, const Vec3& p1,
                  const Vec3& p2, const Vec3& p3);
+    // A flat four-sided face in place, wound to face along outward whatever the corners' order.
+    void AddOutwardFace(std::uint32_t slot, const Vec3& outward, const Vec3& p0, const Vec3& p1,
+                        const Vec3& p2, const Vec3& p3);
 
     std::vector<Vec3> positions_;
     std::vector<Vec3> normals_;
