@@ -1,6 +1,9 @@
 #include "app/TrainContainer.h"
 
+#include <cstddef>
+
 #include "app/GamePlayContainer.h"
+#include "economy/CarriageLevelManager.h"
 #include "platform/MeshLook.h"
 
 namespace rr {
@@ -35,8 +38,11 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                                          enemyController, platform_.time, &targetScan);
     TrainHeadMover = std::make_unique<rr::TrainHeadMover>(trainHeadNode, platform_.time);
     carriageController = std::make_unique<TrainCarriageController>(*carriageFabric);
+    carriageController->Reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
     FireController =
         std::make_unique<rr::FireController>(*carriageController, &targetScan, &enemyController);
+    // The scan gathers from the controller's list, which has room for every zombie in play.
+    targetScan.Reserve(enemyController.enemies().capacity());
     movementController = std::make_unique<TrainMovementController>(
         *carriageController, *TrainHeadMover, *gamePlayContainer.InputController,
         *fieldContainer.railManager, camTransform, *savesContainer.saveStartLevelDataController,
@@ -45,6 +51,8 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
         *gamePlayContainer.levelManager, *savesContainer.saveStartLevelDataController,
         *savesContainer.trainSaveDataController, *savesContainer.UpgradeSaveTrainController,
         gameFocusController, platform_.store, platform_.log);
+    trainDataController->ReserveCarriages(
+        static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
     carriageLevelManager = std::make_unique<CarriageLevelManager>(*carriageController,
                                                                   *gamePlayContainer.levelManager);
     trainDataManager = std::make_unique<TrainDataManager>(*trainDataController, *movementController,

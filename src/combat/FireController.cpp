@@ -12,6 +12,9 @@ namespace rr {
 FireController::FireController(ITrainCarriageController& carriageController, TargetScan* scan,
                                IEnemyController* enemies)
     : _scan(scan), _enemies(enemies) {
+    // A cannon a carriage: room for as many as the carriage list has, so that a carriage bought
+    // in play never grows this list.
+    cannons.reserve(carriageController.Carriages().capacity());
     _subscriptions.Add(
         carriageController.onCarriageAdded().Subscribe([this](const TranCarriagePtr& carriage) {
             if (carriage) {

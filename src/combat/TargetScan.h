@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/Vec.h"
@@ -22,6 +23,8 @@ class TargetScan {
     void Gather(const std::vector<IEnemy*>& enemies);
     // Forgets them: until the next Gather, cannons look for themselves.
     void Clear();
+    // Room for count zombies, so that gathering that many never reaches the heap.
+    void Reserve(std::size_t count) { targets_.reserve(count); }
 
     bool IsGathered() const { return gathered_; }
     const std::vector<Target>& Targets() const { return targets_; }

@@ -44,6 +44,8 @@ EnemyController::EnemyController(SceneNode* centerPoint, IGridCreator& gridCreat
       _currencyManager(currencyManager),
       _enemyVariationCollection(enemyVariationCollection),
       _random(random) {
+    // Room for every zombie the limiter lets into play, so that a spawn never grows the list.
+    _enemies.reserve(static_cast<std::size_t>(std::max(enemyLimiter, 0)));
     // Subscribed first, so the gold is paid before any other kill handler runs.
     _subscriptions.Add(_onEnemyKill.Subscribe([this](IEnemy* enemy) {
         _currencyManager.AddCurrency(CurrencyType::Gold, enemy->Gold());

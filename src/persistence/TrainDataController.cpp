@@ -79,6 +79,7 @@ void TrainDataController::WriteUpgradeText() {
 }
 
 void TrainDataController::OnFieldLoaded(bool newLevel) {
+    TrainData_.carrages.reserve(carriageRoom_);
     if (newLevel)
         CreateStartData(_startDataController.GetLevelStartData().get());
     CreateStats_.Raise(upgradeData_);

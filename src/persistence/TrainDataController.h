@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "field/ISaveStartLevelDataController.h"
 #include "frame/GameFocusController.h"
 #include "level/ILevelManager.h"
@@ -30,6 +32,12 @@ class TrainDataController final : public ITrainDatacontroller {
     void UpdateUpgradeData(StatType type, std::int32_t value) override;
 
     const TrainSaveData& TrainData() const { return TrainData_; }
+    // Room in the record for a train of count carriages, kept through every loaded record from
+    // the next field on, so that the train's changes in play never grow it.
+    void ReserveCarriages(std::size_t count) {
+        carriageRoom_ = count;
+        TrainData_.carrages.reserve(count);
+    }
     const UpgradeSaveData& upgradeData() const { return upgradeData_; }
 
   private:
@@ -42,6 +50,7 @@ class TrainDataController final : public ITrainDatacontroller {
     void WriteUpgradeText();
 
     TrainSaveData TrainData_;
+    std::size_t carriageRoom_ = 0;
     UpgradeSaveData upgradeData_;
     StringSaveSlot& _trainSlot;
     StringSaveSlot& _upgradeSlot;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TrainCarriageController final : public ITrainCarriageController {
     void SortCarriages() override;
     void AddCarriage(std::int32_t lvl, bool animated) override;
     const std::vector<TranCarriagePtr>& Carriages() const override { return _carriages; }
+    // Room for a train of count carriages, so that buying one never grows the list.
+    void Reserve(std::size_t count) { _carriages.reserve(count); }
 
   private:
     // False when the carriage was not in the list.

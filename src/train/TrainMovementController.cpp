@@ -43,6 +43,8 @@ TrainMovementController::TrainMovementController(
         [this](const TranCarriagePtr& carriage) { RemoveMover(carriage.get()); }));
     _subscriptions.Add(carriageController.onSorted().Subscribe(
         [this](const std::vector<TranCarriagePtr>& carriages) { OnSortedMovers(carriages); }));
+    // The head and a mover a carriage, with room for as many as the carriage list has.
+    trainMovers.reserve(carriageController.Carriages().capacity() + 1);
     trainMovers.push_back(&_headMover);
     _subscriptions.Add(inputController.onInputHold().Subscribe([this] { Move(); }));
 }
