@@ -57,6 +57,27 @@ TEST_F(CarriagesTest, SetupTrainDataRemovesFromTheTailThenAddsInStoredOrderWitho
     EXPECT_EQ(rig.carriagePool.ObjectsInField().size(), 3u);
 }
 
+// Highest level first; carriages of one level keep the order they had.
+TEST(CarriagesSortTest, SortPutsHigherLevelsFirstAndKeepsTheOrderOfEqualOnes) {
+    const std::vector<Levels> cases = {
+        {}, {3}, {0, 1, 2, 3}, {3, 2, 1, 0}, {1, 2, 1, 2, 1}, {0, 0, 0}, {2, 5, 2, 0, 5, 2},
+    };
+    for (const Levels& levels : cases) {
+        TrainRig rig;
+        rig.Place(levels, kRing[0], 0.5f);
+        if (levels.empty())
+            rig.carriages.RemoveCarriage(rig.carriages.Carriages().front());
+        const std::vector<TranCarriagePtr> before = rig.carriages.Carriages();
+        rig.carriages.SortCarriages();
+        std::vector<TranCarriagePtr> expected = before;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const TranCarriagePtr& x, const TranCarriagePtr& y) {
+                             return y->Level() < x->Level();
+                         });
+        EXPECT_EQ(rig.carriages.Carriages(), expected) << ::testing::PrintToString(levels);
+    }
+}
+
 TEST_F(CarriagesTest, MergeOfTwoLevelOneCarriagesKeepsTheFirstAndSortsOnce) {
     rig.Place({1, 0, 1}, kRing[4], 0.5f);
     const auto list = rig.carriages.Carriages();
