@@ -1,23 +1,30 @@
 #include "analytics/AnalyticEventManager.h"
 
-#include <string>
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace rr {
 
 AnalyticEventManager::AnalyticEventManager(IAnalyticsClient& client, ILog& log)
-    : _client(client), _log(log) {}
+    : _client(client), _log(log) {
+    _levelParams["level_number"] = 0;
+    _levelParams["result"] = "win";
+}
 
-Json AnalyticEventManager::LevelParams(std::int32_t number) {
-    Json params = Json::object();
-    params["level_number"] = number;
-    params["result"] = "win";
-    return params;
+const Json& AnalyticEventManager::LevelParams(std::int32_t number) {
+    // The number changes in place: the parameters were made once, with the manager.
+    _levelParams["level_number"] = number;
+    return _levelParams;
 }
 
 void AnalyticEventManager::LevelStartEvent(std::int32_t currentLevel) {
     _client.ReportEvent("level_start", LevelParams(currentLevel));
     _client.SendBuffer();
-    _log.Info("START WAVE EVENT " + std::to_string(currentLevel));
+    // Written into a buffer on the stack: the event comes in the frame of a wave's save.
+    char line[48];
+    const auto written = fmt::format_to_n(line, sizeof line, "START WAVE EVENT {}", currentLevel);
+    _log.Info(std::string_view(line, std::min(written.size, sizeof line)));
 }
 
 void AnalyticEventManager::LevelFinishEvent(std::int32_t currentLevel) {

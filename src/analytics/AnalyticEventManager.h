@@ -23,10 +23,12 @@ class AnalyticEventManager final : public IAnalyticManager {
     void SendEvent(std::string_view name, const Json& param, bool buffer);
 
   private:
-    static Json LevelParams(std::int32_t number);
+    // The level parameters with number in them.
+    const Json& LevelParams(std::int32_t number);
 
     IAnalyticsClient& _client;
     ILog& _log;
+    Json _levelParams = Json::object();
 };
 
 }  // namespace rr

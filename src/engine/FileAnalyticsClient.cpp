@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/JsonWriter.h"
+
 namespace rr {
 
 namespace {
@@ -32,7 +34,9 @@ bool WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 FileAnalyticsClient::FileAnalyticsClient(std::filesystem::path path, ILog& log)
-    : _path(std::move(path)), _log(log) {}
+    : _path(std::move(path)), _log(log) {
+    _lines.reserve(kLinesRoom);
+}
 
 std::filesystem::path FileAnalyticsClient::PathBeside(const std::filesystem::path& savePath) {
     return savePath.parent_path() / "analytics.jsonl";
@@ -41,20 +45,21 @@ std::filesystem::path FileAnalyticsClient::PathBeside(const std::filesystem::pat
 void FileAnalyticsClient::ReportEvent(std::string_view name, const Json& params) {
     if (_refused)
         return;
-    Json event = Json::object();
-    event["event"] = std::string(name);
-    event["params"] = params.is_object() ? params : Json::object();
-    _buffer.push_back(std::move(event));
+    // The event's line is written at once into the kept text, so that an event reaches no heap.
+    JsonWriter line(_lines);
+    line.BeginObject().Key("event").String(name).Key("params");
+    if (params.is_object())
+        line.Value(params);
+    else
+        line.BeginObject().EndObject();
+    line.EndObject();
+    _lines += '\n';
+    ++_buffered;
 }
 
 void FileAnalyticsClient::SendBuffer() {
-    if (_buffer.empty())
+    if (_buffered == 0)
         return;
-    std::string lines;
-    for (const Json& event : _buffer) {
-        lines += event.dump(-1, ' ', false, Json::error_handler_t::replace);
-        lines += '\n';
-    }
     // The mode is given to open itself, so the file never exists with wider permissions. A
     // symbolic link is not followed, so the events cannot be appended to a file it points at;
     // not blocking keeps a named pipe with no reader from stopping the game.
@@ -79,21 +84,23 @@ void FileAnalyticsClient::SendBuffer() {
         Refuse("is not a plain file");
         return;
     }
-    const bool ok = WriteAll(fd, lines);
+    const bool ok = WriteAll(fd, _lines);
     const int error = errno;
     ::close(fd);
     if (!ok) {
         _log.Error("analytics file " + _path.string() + ": cannot write: " + std::strerror(error));
         return;
     }
-    _buffer.clear();
+    _lines.clear();
+    _buffered = 0;
 }
 
 void FileAnalyticsClient::Refuse(const char* why) {
     _log.Error("analytics file " + _path.string() + ": " + why +
                "; no analytics are written in this run");
     _refused = true;
-    _buffer.clear();
+    _lines.clear();
+    _buffered = 0;
 }
 
 }  // namespace rr

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/IAnalyticsClient.h"
 #include "platform/ILog.h"
@@ -23,7 +24,7 @@ class FileAnalyticsClient final : public IAnalyticsClient {
     void SendBuffer() override;
 
     const std::filesystem::path& Path() const { return _path; }
-    std::size_t Buffered() const { return _buffer.size(); }
+    std::size_t Buffered() const { return _buffered; }
 
     // The analytics file that goes with a save file: beside it, in the same folder.
     static std::filesystem::path PathBeside(const std::filesystem::path& savePath);
@@ -35,7 +36,11 @@ class FileAnalyticsClient final : public IAnalyticsClient {
 
     std::filesystem::path _path;
     ILog& _log;
-    std::vector<Json> _buffer;
+    // The lines of the events not written yet, one JSON object each; kept for its capacity.
+    std::string _lines;
+    std::size_t _buffered = 0;
+    // Room for the lines of a few events, made when the client is.
+    static constexpr std::size_t kLinesRoom = 1024;
     bool _refused = false;
 };
 

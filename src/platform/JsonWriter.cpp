@@ -151,6 +151,51 @@ JsonWriter& JsonWriter::Null() {
     return *this;
 }
 
+JsonWriter& JsonWriter::Value(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+            return Null();
+        case Json::value_t::boolean:
+            return Bool(value.get<bool>());
+        case Json::value_t::number_integer:
+            return Int(value.get<std::int64_t>());
+        case Json::value_t::number_unsigned: {
+            Separate();
+            std::array<char, 24> digits{};
+            const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                               value.get<std::uint64_t>());
+            out_.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+            return *this;
+        }
+        case Json::value_t::number_float:
+            return Number(value.get<double>());
+        case Json::value_t::string:
+            return String(value.get_ref<const std::string&>());
+        case Json::value_t::object:
+            if (depth_ == kMaxDepth)
+                break;
+            BeginObject();
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                Key(it.key());
+                Value(it.value());
+            }
+            return EndObject();
+        case Json::value_t::array:
+            if (depth_ == kMaxDepth)
+                break;
+            BeginArray();
+            for (const Json& element : value)
+                Value(element);
+            return EndArray();
+        case Json::value_t::binary:
+        case Json::value_t::discarded:
+            break;
+    }
+    Separate();
+    out_ += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return *this;
+}
+
 JsonWriter& JsonWriter::Cell(Int2 v) {
     BeginObject();
     Key("x").Int(v.x);

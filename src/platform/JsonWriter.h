@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Int2.h"
+#include "platform/Json.h"
 #include "platform/Vec.h"
 
 namespace rr {
@@ -38,6 +39,10 @@ class JsonWriter {
     JsonWriter& Bool(bool value);
     JsonWriter& String(std::string_view text);
     JsonWriter& Null();
+    // A whole tree, as the library's compact dump with replaced bad bytes writes it. Only a
+    // kind this writer has no form for (binary data, or a tree nested past kMaxDepth) goes
+    // through the dump itself, which reaches the heap.
+    JsonWriter& Value(const Json& value);
 
     // A cell as stored: "x", "y" and its length "magnitude".
     JsonWriter& Cell(Int2 v);

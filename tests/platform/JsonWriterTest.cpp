@@ -113,6 +113,41 @@ TEST(JsonWriterTest, TextsAreEscapedAndRepairedAsTheLibraryDoesIt) {
     }
 }
 
+// A tree handed over whole comes out as the library dumps it, inside what the writer has
+// open as well as on its own.
+TEST(JsonWriterTest, AWholeTreeIsWrittenAsTheLibraryDumpsIt) {
+    Json deep = 1;
+    for (int i = 0; i < JsonWriter::kMaxDepth + 2; ++i)
+        deep = Json::array({deep});
+    const Json cases[] = {
+        nullptr,
+        true,
+        Json(-7),
+        Json(std::numeric_limits<std::uint64_t>::max()),
+        Json(0.1),
+        Json(1e16),
+        Json(std::nan("")),
+        Json("t\"e\\x\nt \xC3\xA9 \xFF"),
+        Json::object(),
+        Json::array(),
+        Json{{"level_number", 3}, {"result", "win"}},
+        Json{{"z", 1}, {"a", {1, 2.5, "x", nullptr, Json::object()}}, {"m", {{"k", false}}}},
+        Json::binary({1, 2, 3}),
+        deep,
+    };
+    for (const Json& value : cases) {
+        const std::string dumped = StoredJson::ToText(value);
+        SCOPED_TRACE(dumped);
+        std::string alone;
+        JsonWriter(alone).Value(value);
+        EXPECT_EQ(alone, dumped);
+        std::string inside;
+        JsonWriter w(inside);
+        w.BeginArray().Int(0).Value(value).EndArray();
+        EXPECT_EQ(inside, "[0," + dumped + "]");
+    }
+}
+
 TEST(JsonWriterTest, NestedContainersGetTheirCommasAndAppendToWhatIsThere) {
     std::string out = "kept:";
     JsonWriter w(out);
