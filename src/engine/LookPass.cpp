@@ -24,6 +24,13 @@ Quat AboutX(float degrees) {
 Quat AboutZ(float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vec3(0.0f, 0.0f, 1.0f));
 }
+const Quat kWalkLean = AboutX(6.0f);
+
+// A body's scale changes only when it has sunk away or stands up again, so it is set only then.
+void SetPoseScale(SceneNode& body, float scale) {
+    if (body.LocalScale() != Vec3(scale))
+        body.SetLocalScale(Vec3(scale));
+}
 
 }  // namespace
 
@@ -50,9 +57,9 @@ void LookPass::PoseBody(SceneNode& body, const AnimatorParams& animator) {
         const float fall = std::min(1.0f, t / kFallSeconds);
         const float eased = 1.0f - (1.0f - fall) * (1.0f - fall);
         const float sink = std::clamp((t - kFallSeconds - kLieSeconds) / kSinkSeconds, 0.0f, 1.0f);
-        body.SetLocalRotation(AboutX(-85.0f * eased));
-        body.SetLocalPosition(Vec3(0.0f, 0.12f * eased - 0.6f * sink, -0.1f * eased));
-        body.SetLocalScale(Vec3(sink >= 1.0f ? 0.0f : 1.0f));
+        body.SetLocalPose(Vec3(0.0f, 0.12f * eased - 0.6f * sink, -0.1f * eased),
+                          AboutX(-85.0f * eased));
+        SetPoseScale(body, sink >= 1.0f ? 0.0f : 1.0f);
         return;
     }
     // Each walk variant has its own pace and starts at its own point of the stride, and every
@@ -63,16 +70,13 @@ void LookPass::PoseBody(SceneNode& body, const AnimatorParams& animator) {
     if (animator.GetBool("IsAttacking")) {
         const float swing = 0.5f + 0.5f * std::sin(phase * 1.4f);
         const float lean = 8.0f + 10.0f * swing * (1.0f + animator.GetFloat("AttackId"));
-        body.SetLocalRotation(AboutX(lean));
-        body.SetLocalPosition(Vec3(0.0f, 0.0f, 0.08f * swing));
+        body.SetLocalPose(Vec3(0.0f, 0.0f, 0.08f * swing), AboutX(lean));
     } else {
-        static const Quat kWalkLean = AboutX(6.0f);
         const float sway = std::sin(phase);
         const float bob = std::abs(sway);
-        body.SetLocalRotation(kWalkLean * AboutZ(7.0f * sway));
-        body.SetLocalPosition(Vec3(0.0f, 0.07f * bob, 0.0f));
+        body.SetLocalPose(Vec3(0.0f, 0.07f * bob, 0.0f), kWalkLean * AboutZ(7.0f * sway));
     }
-    body.SetLocalScale(Vec3(1.0f));
+    SetPoseScale(body, 1.0f);
 }
 
 }  // namespace rr
