@@ -7,6 +7,7 @@ SceneGraph::SceneGraph() {
     root_ = nodes_.back().get();
     root_->graphIndex_ = 0;
     root_->tracked_ = &tracked_;
+    root_->shownChanges_ = &shownChanges_;
 }
 
 SceneGraph::~SceneGraph() {
@@ -23,6 +24,7 @@ SceneNode* SceneGraph::CreateNode(const std::string& name, SceneNode* parent) {
     SceneNode* node = made.get();
     node->sceneRoot_ = root_;
     node->tracked_ = &tracked_;
+    node->shownChanges_ = &shownChanges_;
     node->graphIndex_ = nodes_.size();
     nodes_.push_back(std::move(made));
     node->SetParent(parent != nullptr ? parent : root_, false);
@@ -44,6 +46,7 @@ void SceneGraph::Destroy(SceneNode* node) {
     if (node == nullptr || node == root_ || node->destroyed_)
         return;
     MarkDestroyed(*node);
+    ++shownChanges_;
 }
 
 void SceneGraph::MarkDestroyed(SceneNode& node) {

@@ -75,8 +75,11 @@ class SceneGraph : public ISceneGraph {
 
     void MarkDestroyed(SceneNode& node);
 
-    // Declared before the nodes, which point at it, so that it outlives them.
+    // Declared before the nodes, which point at them, so that they outlive them.
     TrackedComponents tracked_;
+    // Counts every change that can show or hide a node, so that a node can keep its answer to
+    // ActiveInHierarchy until the next one; starts above the nodes' "never asked".
+    std::uint64_t shownChanges_ = 1;
     std::vector<std::unique_ptr<SceneNode>> nodes_;
     std::vector<SceneNode*> pendingFree_;
     SceneNode* root_ = nullptr;

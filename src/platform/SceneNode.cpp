@@ -35,6 +35,8 @@ SceneNode::~SceneNode() {
         child->parent_ = nullptr;
         child->MarkDirty();
     }
+    if (!children_.empty())
+        ShownChanged();
     children_.clear();
 }
 
@@ -92,7 +94,16 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     // one, so the subtree is marked stale unconditionally.
     dirty_ = false;
     MarkDirty();
+    if (parent_ != nullptr && parent_->shownChanges_ != shownChanges_)
+        ShareShownChanges(parent_->shownChanges_);
+    ShownChanged();
     return true;
+}
+
+void SceneNode::ShareShownChanges(std::uint64_t* changes) {
+    shownChanges_ = changes;
+    for (SceneNode* child : children_)
+        child->ShareShownChanges(changes);
 }
 
 void SceneNode::DetachFromParent() {
@@ -125,6 +136,10 @@ void SceneNode::SetLocalPose(const Vec3& position, const Quat& rotation) {
 }
 
 Vec3 SceneNode::WorldPosition() const {
+    // Under a parent that does not transform, the position is the local one, the same value the
+    // matrix would hold, so a stale node is not recomputed just to read it.
+    if (dirty_ && (parent_ == nullptr || PlainParent() != nullptr))
+        return localPosition_;
     const glm::mat4& m = LocalToWorld();
     return Vec3(m[3]);
 }
@@ -138,8 +153,11 @@ void SceneNode::SetWorldPosition(const Vec3& position) {
 }
 
 const Quat& SceneNode::WorldRotation() const {
-    if (dirty_)
+    if (dirty_) {
+        if (parent_ == nullptr || PlainParent() != nullptr)
+            return localRotation_;
         Recompute();
+    }
     return worldRotation_;
 }
 
@@ -217,11 +235,20 @@ Vec3 SceneNode::Up() const {
 }
 
 bool SceneNode::ActiveInHierarchy() const {
-    for (const SceneNode* n = this; n != nullptr; n = n->parent_) {
-        if (!n->activeSelf_ || n->destroyed_)
-            return false;
+    if (shownChanges_ == nullptr) {
+        for (const SceneNode* n = this; n != nullptr; n = n->parent_) {
+            if (!n->activeSelf_ || n->destroyed_)
+                return false;
+        }
+        return true;
     }
-    return true;
+    // The parent shares the count, so its own kept answer serves all its children.
+    if (shownSeen_ != *shownChanges_) {
+        shownInHierarchy_ =
+            activeSelf_ && !destroyed_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
+        shownSeen_ = *shownChanges_;
+    }
+    return shownInHierarchy_;
 }
 
 void SceneNode::MarkDirty() {

@@ -89,9 +89,15 @@ class SceneNode {
 
     // Showing and hiding. A hidden node hides its whole subtree in the
     // hierarchy, but the children keep their own flag for when it is shown again.
-    void SetActive(bool active) { activeSelf_ = active; }
+    void SetActive(bool active) {
+        if (activeSelf_ == active)
+            return;
+        activeSelf_ = active;
+        ShownChanged();
+    }
     bool ActiveSelf() const { return activeSelf_; }
-    // False when the node, any node above it, or its destruction says so.
+    // False when the node, any node above it, or its destruction says so. A node of a scene
+    // graph keeps the answer until anything in its graph is shown, hidden, moved or destroyed.
     bool ActiveInHierarchy() const;
 
     // True once the scene graph was told to destroy the node (or a node above
@@ -146,6 +152,13 @@ class SceneNode {
 
     void MarkDirty();
     void Recompute() const;
+    // Tells the graph's nodes that their kept answers to ActiveInHierarchy may be wrong now.
+    void ShownChanged() {
+        if (shownChanges_ != nullptr)
+            ++*shownChanges_;
+    }
+    // Gives the node and its subtree the parent's count of shown changes.
+    void ShareShownChanges(std::uint64_t* changes);
     void DetachFromParent();
     // The parent, when it is there and its world pose is no transform; else nullptr.
     const SceneNode* PlainParent() const;
@@ -172,6 +185,12 @@ class SceneNode {
 
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // The answer of ActiveInHierarchy as it was when the count below stood at shownSeen_.
+    mutable bool shownInHierarchy_ = false;
+    mutable std::uint64_t shownSeen_ = 0;
+    // The scene graph's count of the changes to what is shown; a node shares its parent's. None
+    // for a node outside a graph, which walks up to answer every time.
+    std::uint64_t* shownChanges_ = nullptr;
     // The scene graph's lists of the nodes that carry the kinds it tracks; none for a node made
     // outside a graph.
     TrackedComponents* tracked_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,89 @@ TEST(SceneGraphTest, VisitorsMayCreateAndDestroyNodes) {
     EXPECT_EQ(seen.back(), "after");
     graph.FreeDestroyed();
     EXPECT_EQ(graph.NodeCount(), 1u + 1u + 64u + 1u);
+}
+
+// What ActiveInHierarchy has to say, found by walking up from the node every time.
+bool ShownByWalkingUp(const SceneNode& node) {
+    for (const SceneNode* n = &node; n != nullptr; n = n->Parent()) {
+        if (!n->ActiveSelf() || n->IsDestroyed())
+            return false;
+    }
+    return true;
+}
+
+// Nodes keep their answer to ActiveInHierarchy between changes, so each case asks every node
+// first, makes one change and asks again: a kept answer that the change should have undone
+// shows up as a difference from the walk.
+TEST(SceneGraphTest, ShownInHierarchyFollowsEveryChangeAfterBeingAsked) {
+    struct Tree {
+        SceneGraph graph;
+        SceneNode* a = graph.CreateNode("a");
+        SceneNode* b = graph.CreateNode("b", a);
+        SceneNode* c = graph.CreateNode("c", b);
+        SceneNode* other = graph.CreateNode("other");
+        SceneNode free{"free"};
+        SceneNode freeChild{"freeChild"};
+    };
+    const std::vector<std::pair<const char*, std::function<void(Tree&, std::vector<SceneNode*>&)>>>
+        cases = {
+            {"hide the grandparent",
+             [](Tree& t, std::vector<SceneNode*>&) { t.a->SetActive(false); }},
+            {"hide then show the parent",
+             [](Tree& t, std::vector<SceneNode*>&) {
+                 t.b->SetActive(false);
+                 t.c->ActiveInHierarchy();
+                 t.b->SetActive(true);
+             }},
+            {"move under a hidden node",
+             [](Tree& t, std::vector<SceneNode*>&) {
+                 t.other->SetActive(false);
+                 t.c->ActiveInHierarchy();
+                 t.c->SetParent(t.other);
+             }},
+            {"move out from under a hidden node",
+             [](Tree& t, std::vector<SceneNode*>&) {
+                 t.a->SetActive(false);
+                 t.c->ActiveInHierarchy();
+                 t.c->SetParent(t.other);
+             }},
+            {"destroy the parent", [](Tree& t, std::vector<SceneNode*>&) { t.graph.Destroy(t.b); }},
+            {"a new node under a destroyed one, back under the root once the frame ends",
+             [](Tree& t, std::vector<SceneNode*>& asked) {
+                 t.graph.Destroy(t.b);
+                 SceneNode* late = t.graph.CreateNode("late", t.b);
+                 EXPECT_FALSE(late->ActiveInHierarchy());
+                 t.graph.FreeDestroyed();
+                 asked = {late, t.a, t.other};
+             }},
+            {"move under a node outside the graph, then hide it",
+             [](Tree& t, std::vector<SceneNode*>&) {
+                 t.b->SetParent(&t.free);
+                 t.c->ActiveInHierarchy();
+                 t.free.SetActive(false);
+             }},
+            {"a node from outside moved into the graph, then its parent hidden",
+             [](Tree& t, std::vector<SceneNode*>&) {
+                 t.freeChild.SetParent(&t.free);
+                 t.free.SetParent(t.c);
+                 t.freeChild.ActiveInHierarchy();
+                 t.b->SetActive(false);
+             }},
+        };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Tree t;
+        std::vector<SceneNode*> nodes = {t.a, t.b, t.c, t.other, &t.free, &t.freeChild};
+        for (SceneNode* node : nodes)
+            EXPECT_EQ(node->ActiveInHierarchy(), ShownByWalkingUp(*node)) << node->Name();
+        change(t, nodes);
+        t.graph.ForEachNode([&](SceneNode& node) { nodes.push_back(&node); });
+        for (SceneNode* node : nodes)
+            EXPECT_EQ(node->ActiveInHierarchy(), ShownByWalkingUp(*node)) << node->Name();
+        // The free nodes leave the graph before it goes, as the graph does not own them.
+        t.freeChild.SetParent(nullptr);
+        t.free.SetParent(nullptr);
+    }
 }
 
 }  // namespace
