@@ -57,7 +57,23 @@ void RailmanagerN::ReserveFor(std::size_t cells) {
     monoRailCollection.reserve(cells);
 }
 
+std::size_t RailmanagerN::CellSlot(Int2 index) const {
+    if (index.x < 0 || index.y < 0 || index.x >= _gridSize.x || index.y >= _gridSize.y)
+        return kNoSlot;
+    return static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_gridSize.y) +
+           static_cast<std::size_t>(index.y);
+}
+
+void RailmanagerN::Listed(Int2 index, IRailData* rail) {
+    const std::size_t slot = CellSlot(index);
+    if (slot != kNoSlot)
+        _railsByCell[slot] = rail;
+}
+
 IRailData* RailmanagerN::Getrail(Int2 index) const {
+    const std::size_t slot = CellSlot(index);
+    if (slot != kNoSlot)
+        return _railsByCell[slot];
     auto it = _railsCollection.find(index);
     return it == _railsCollection.end() ? nullptr : it->second.get();
 }
@@ -82,7 +98,8 @@ void RailmanagerN::AddRail(const RailPtr& rail, bool atLoad) {
     rail->UpdateRailData();
     IMonoRail* piece = CreateRail(*rail, !atLoad);
     if (!atLoad) {
-        _railsCollection.emplace(rail->Index(), rail);
+        if (_railsCollection.emplace(rail->Index(), rail).second)
+            Listed(rail->Index(), rail.get());
         _saveFieldController.AddRail(*rail);
     }
     monoRailCollection.emplace(rail.get(), piece);
@@ -144,6 +161,7 @@ void RailmanagerN::Clear() {
     }
     monoRailCollection.clear();
     _railsCollection.clear();
+    std::fill(_railsByCell.begin(), _railsByCell.end(), nullptr);
 }
 
 std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
@@ -153,6 +171,12 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
         _previousLevelRails.push_back(entry.second);
     }
     Clear();
+    // The cells of the new grid; without its size every look-up goes through the registry.
+    _gridSize = saveData.fieldProperty ? Int2(std::max(saveData.fieldProperty->GridsizeX, 0),
+                                              std::max(saveData.fieldProperty->GridsizeY, 0))
+                                       : Int2(0, 0);
+    _railsByCell.assign(
+        static_cast<std::size_t>(_gridSize.x) * static_cast<std::size_t>(_gridSize.y), nullptr);
 
     const std::vector<RailSaveData>& records = saveData.CellsData.rails;
     std::vector<RailPtr> rails;
@@ -168,6 +192,7 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
                                    record.index.y));
             continue;
         }
+        Listed(record.index, rail.get());
         rails.push_back(std::move(rail));
         sources.push_back(&record);
     }
@@ -182,6 +207,7 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
                                 "has no rail",
                                 record.index.x, record.index.y, neighbour.x, neighbour.y));
                 _railsCollection.clear();
+                std::fill(_railsByCell.begin(), _railsByCell.end(), nullptr);
                 _lastAddedRail = nullptr;
                 return {};
             }

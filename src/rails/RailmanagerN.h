@@ -58,6 +58,11 @@ class RailmanagerN final : public IRailManager {
     void AddRail(const RailPtr& rail, bool atLoad);
     IMonoRail* CreateRail(const IRailData& rail, bool animated);
     void Clear();
+    // The rail's place in the table by cell, or kNoSlot for a cell outside the grid.
+    std::size_t CellSlot(Int2 index) const;
+    void Listed(Int2 index, IRailData* rail);
+
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     IRailFabric& _railFabric;
     IFieldPositionCellHelper& _fieldPositionCellHelper;
@@ -67,6 +72,11 @@ class RailmanagerN final : public IRailManager {
     Random& _random;
     RailCollection _railsCollection;
     IRailData* _lastAddedRail = nullptr;
+    // The registry's rails again, one slot per cell of the grid of the last rebuild, x by x,
+    // for the look-ups by cell that every fixed step makes; the registry answers for any
+    // other cell.
+    Int2 _gridSize{0, 0};
+    std::vector<IRailData*> _railsByCell;
     // The rails of the level before the current one.
     std::vector<RailPtr> _previousLevelRails;
     Event<IRailData*> _onRailAdded;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RailRig.h"
+#include "field/FieldProperty.h"
 #include "field/FieldSaveData.h"
 #include "platform/Rotation.h"
 #include "rails/RailInfo.h"
@@ -244,6 +245,61 @@ TEST_F(RailmanagerNTest, RemoveRailTakesThePieceAndRecordOnlyOfARailWithAPiece) 
     EXPECT_EQ(PieceOf(rails[3].get()), nullptr);
     EXPECT_TRUE(save.added.empty());
     EXPECT_EQ(log.ErrorCount(), 1u);
+}
+
+// Getrail answers cells of the grid from a table of its own: it must give what the registry
+// holds for every cell, inside the grid, beside it and far off, through rebuilds of other sizes.
+TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebuilds) {
+    const auto expectAsTheRegistry = [this](const char* step) {
+        SCOPED_TRACE(step);
+        for (std::int32_t x = -2; x <= 7; ++x) {
+            for (std::int32_t y = -2; y <= 7; ++y) {
+                const auto it = manager.railsCollection().find(Int2(x, y));
+                const IRailData* listed =
+                    it == manager.railsCollection().end() ? nullptr : it->second.get();
+                EXPECT_EQ(manager.Getrail(Int2(x, y)), listed) << x << ", " << y;
+            }
+        }
+    };
+    FieldSaveData ring = RingData();
+    ring.fieldProperty = std::make_shared<FieldProperty>(3, 3, 1.0f, Vec2(0.0f), Vec2(0.0f));
+    const auto rails = manager.CreateRails(ring);
+    expectAsTheRegistry("the ring fills the edge of a 3 x 3 grid");
+
+    // Rails added in play inside the grid and beside it, as a hand-made test level may have.
+    auto inside = std::make_shared<RailInfo>(Int2(1, 1), Vec3(1.0f, 0.0f, 1.0f), random);
+    inside->SetPrevRail(rails[1].get());
+    inside->SetNextRail(rails[5].get());
+    manager.AddRail(inside);
+    auto beside = std::make_shared<RailInfo>(Int2(1, -1), Vec3(1.0f, 0.0f, -1.0f), random);
+    beside->SetPrevRail(rails[0].get());
+    beside->SetNextRail(rails[2].get());
+    manager.AddRail(beside);
+    manager.RemoveRail(rails[1].get());
+    expectAsTheRegistry("rails added in and beside the grid, one removed");
+    EXPECT_EQ(manager.Getrail(Int2(1, 1)), inside.get());
+    EXPECT_EQ(manager.Getrail(kRing[1]), rails[1].get());
+
+    FieldSaveData small = RingData({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    small.fieldProperty = std::make_shared<FieldProperty>(2, 2, 1.0f, Vec2(0.0f), Vec2(0.0f));
+    manager.CreateRails(small);
+    expectAsTheRegistry("rebuilt on a smaller grid");
+    EXPECT_EQ(manager.Getrail(kRing[4]), nullptr);
+
+    FieldSaveData far = RingData({{5, 5}, {6, 5}, {6, 6}, {5, 6}});
+    far.fieldProperty = std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2(0.0f), Vec2(0.0f));
+    manager.CreateRails(far);
+    expectAsTheRegistry("rebuilt with a loop partly outside its grid");
+
+    FieldSaveData broken = RingData();
+    broken.fieldProperty = std::make_shared<FieldProperty>(3, 3, 1.0f, Vec2(0.0f), Vec2(0.0f));
+    broken.CellsData.rails[4].NextNeighborIndex = Int2(9, 9);
+    manager.CreateRails(broken);
+    expectAsTheRegistry("a rebuild that found a broken loop");
+    EXPECT_TRUE(manager.railsCollection().empty());
+
+    manager.CreateRails(RingData());
+    expectAsTheRegistry("rebuilt without a grid");
 }
 
 }  // namespace
