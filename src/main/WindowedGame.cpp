@@ -3,12 +3,12 @@
 // Only built with the desktop backend, which the renderer and the window come from.
 #if RAILRING_HAS_DESKTOP
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <sys/resource.h>
@@ -60,10 +60,14 @@ LoadedFonts BakeFonts(FontAtlas& atlas) {
 LoadedFonts LoadFonts(FontAtlas& atlas, ILog& log) {
 #ifdef RAILRING_GLYPH_ATLAS
     std::string error = fmt::format("{} cannot be read", RAILRING_GLYPH_ATLAS);
-    if (std::ifstream in(RAILRING_GLYPH_ATLAS, std::ios::binary); in.is_open()) {
-        const std::vector<std::uint8_t> baked((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
-        if (atlas.Load(baked, RAILRING_GLYPH_ATLAS, error) && atlas.FontCount() > 0) {
+    // The megabyte is read in one go; a byte at a time through a stream iterator took 2 ms.
+    if (std::ifstream in(RAILRING_GLYPH_ATLAS, std::ios::binary | std::ios::ate); in.is_open()) {
+        std::vector<std::uint8_t> baked(static_cast<std::size_t>(
+            std::max<std::streamoff>(static_cast<std::streamoff>(in.tellg()), 0)));
+        in.seekg(0);
+        if (in.read(reinterpret_cast<char*>(baked.data()),
+                    static_cast<std::streamsize>(baked.size())) &&
+            atlas.Load(baked, RAILRING_GLYPH_ATLAS, error) && atlas.FontCount() > 0) {
             // The build bakes the regular face first and the bold one second.
             LoadedFonts loaded;
             loaded.fonts.regular = 0;
