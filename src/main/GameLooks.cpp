@@ -298,7 +298,7 @@ std::vector<std::uint8_t> InvertedMarkPixels(int size) {
 
 void RegisterGameLooks(Renderer& renderer) {
     using namespace LookNames;
-    renderer.RegisterMesh(kGround, Ground());
+    renderer.RegisterBackdrop(kGround, Ground());
     renderer.RegisterMesh(kEnemyTile, EnemyTile());
     renderer.RegisterMesh(kBorderMark, BorderMark());
     renderer.RegisterMesh(kTrainHead, TrainHead());

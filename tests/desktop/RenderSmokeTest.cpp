@@ -388,5 +388,65 @@ TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColour
     }
 }
 
+// A ground registered as a backdrop gives the same picture as an ordinary ground: left out of
+// the frame (the clear takes its lit colour) when it fills the view with nothing reaching
+// below it, drawn when something reaches below it or when the view sees past its edge; and
+// what lies wholly below a ground that fills the view is left out.
+TEST_F(RenderSmokeTest, ABackdropGroundLooksLikeTheGroundItStandsFor) {
+    struct Case {
+        const char* name;
+        float groundSize;
+        bool crossing;
+        // Mesh instances drawn with the backdrop; -1 not checked.
+        int instances;
+    };
+    const Case cases[] = {
+        {"fills the view", 400.0f, false, 1},
+        {"something reaches below it", 400.0f, true, 3},
+        {"the view sees past its edge", 6.0f, false, -1},
+    };
+    for (SceneNode* child : graph.Root()->Children())
+        child->SetActive(child == camera || child == hero);
+    renderer.SetSurface(nullptr, 0, Color());
+    SceneNode* deep = graph.CreateNode("deep");
+    deep->SetLocalPosition(Vec3(0.0f, -3.0f, 0.0f));
+    deep->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.1f, 0.9f, 0.1f));
+    SceneNode* crossing = graph.CreateNode("crossing");
+    crossing->SetLocalPosition(Vec3(2.5f, 0.0f, 0.0f));
+    crossing->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.1f, 0.1f, 0.9f));
+    SceneNode* ground = graph.CreateNode("ground");
+    MeshLook& look = ground->Add<MeshLook>("", 1);
+    look.SetColor(0, Color(0.3f, 0.55f, 0.25f));
+
+    for (const Case& c : cases) {
+        MeshBuilder builder;
+        builder.AddQuad(0, glm::scale(glm::mat4(1.0f), Vec3(c.groundSize, 1.0f, c.groundSize)));
+        SlottedMesh plane = builder.Build();
+        plane.mesh.colors.assign(plane.mesh.positions.size(), Color(0.9f, 0.95f, 1.0f));
+        renderer.RegisterMesh("plain ground", plane);
+        renderer.RegisterBackdrop("backdrop ground", plane);
+        crossing->SetActive(c.crossing);
+        std::vector<std::uint8_t> shots[2];
+        const char* meshes[] = {"plain ground", "backdrop ground"};
+        for (int i = 0; i < 2; ++i) {
+            look.mesh = meshes[i];
+            look.meshId = -1;
+            renderer.Render(graph, 540, 960);
+            shots[i] = Screenshot::Read(540, 960).rgba;
+        }
+        if (c.instances >= 0) {
+            EXPECT_EQ(renderer.LastStats().meshInstances, static_cast<std::uint32_t>(c.instances))
+                << c.name;
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < shots[0].size(); ++i)
+            differing += std::abs(shots[0][i] - shots[1][i]) > 1 ? 1 : 0;
+        EXPECT_EQ(differing, 0) << c.name;
+        // The small ground leaves the sky at the top of the view.
+        const std::uint8_t* top = &shots[1][(5 * 540 + 270) * 4];
+        EXPECT_EQ(Near(top, kSky, 2), c.groundSize < 10.0f) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace rr

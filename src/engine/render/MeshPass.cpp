@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -130,6 +131,8 @@ void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
             high = glm::max(high, p);
         }
     }
+    gpu.boundsLow = low;
+    gpu.boundsHigh = high;
     gpu.boundsCentre = (low + high) * 0.5f;
     gpu.boundsRadius = glm::length(high - low) * 0.5f;
     gpu.vertexCount = count;
@@ -233,6 +236,40 @@ void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* lo
                                   static_cast<std::uint64_t>(s);
         items_.push_back({key, model, tint, 0.0f, 0.0f});
     }
+}
+
+float MeshPass::BoxHeight(const Item& item, bool highest) const {
+    const GpuMesh& gpu = meshes_[static_cast<std::size_t>((item.key & ~kSeeThroughBit) >> 20)];
+    // The lowest (or highest) corner of the box: each column of the model adds its share.
+    float y = item.model[3][1];
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = item.model[axis][1];
+        const float a = along * gpu.boundsLow[axis];
+        const float b = along * gpu.boundsHigh[axis];
+        y += highest ? std::max(a, b) : std::min(a, b);
+    }
+    return y;
+}
+
+float MeshPass::LowestQueued() const {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const Item& item : items_)
+        lowest = std::min(lowest, BoxHeight(item, false));
+    return lowest;
+}
+
+void MeshPass::DropQueuedBelow(float height) {
+    items_.erase(std::remove_if(items_.begin(), items_.end(),
+                                [&](const Item& item) { return BoxHeight(item, true) < height; }),
+                 items_.end());
+}
+
+bool MeshPass::Bounds(std::int32_t mesh, Vec3& low, Vec3& high) const {
+    if (mesh < 0 || static_cast<std::size_t>(mesh) >= meshes_.size())
+        return false;
+    low = meshes_[static_cast<std::size_t>(mesh)].boundsLow;
+    high = meshes_[static_cast<std::size_t>(mesh)].boundsHigh;
+    return true;
 }
 
 void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {

@@ -71,6 +71,14 @@ class MeshPass {
     // Forgets the queue and frees data meshes not drawn for a while.
     void EndFrame();
 
+    // The lowest point in the world of the objects queued so far, from their meshes' boxes;
+    // +infinity with nothing queued.
+    float LowestQueued() const;
+    // Forgets the queued objects whose meshes' boxes lie wholly below height.
+    void DropQueuedBelow(float height);
+    // The lowest and highest corners of a mesh's vertices, in the mesh's own space.
+    bool Bounds(std::int32_t mesh, Vec3& low, Vec3& high) const;
+
     std::uint32_t DrawCallsLastFrame() const { return drawCalls_; }
     std::uint32_t InstancesLastFrame() const { return instanceCount_; }
 
@@ -86,6 +94,8 @@ class MeshPass {
         // A sphere round the mesh's vertices, to order objects by their distance from the eye.
         Vec3 boundsCentre{0.0f};
         float boundsRadius = 0.0f;
+        Vec3 boundsLow{0.0f};
+        Vec3 boundsHigh{0.0f};
         // What a data mesh looked like when uploaded, to see that it changed.
         const MeshData* source = nullptr;
         std::size_t vertexCount = 0;
@@ -116,6 +126,8 @@ class MeshPass {
         Color tint;
     };
 
+    // The lowest or highest point in the world of an item's mesh box.
+    float BoxHeight(const Item& item, bool highest) const;
     std::int32_t NewMesh();
     void Upload(GpuMesh& gpu, const MeshData& data);
     void CullAndSort(const glm::mat4& viewProjection);

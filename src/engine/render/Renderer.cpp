@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/ParticleBillboards.h"
@@ -63,6 +66,26 @@ void Renderer::RegisterProceduralMeshes() {
     RegisterMesh(kSphere, ProceduralMeshes::Sphere());
     RegisterMesh(kQuad, ProceduralMeshes::Quad());
     RegisterMesh(kRailSleeper, ProceduralMeshes::RailSleeper());
+}
+
+std::int32_t Renderer::RegisterBackdrop(const std::string& name, const SlottedMesh& mesh) {
+    const std::int32_t id = RegisterMesh(name, mesh);
+    const MeshData& data = mesh.mesh;
+    bool flat = !data.positions.empty() && data.normals.size() == data.positions.size() &&
+                data.colors.size() == data.positions.size();
+    for (std::size_t i = 0; flat && i < data.positions.size(); ++i) {
+        flat = data.positions[i].y == data.positions[0].y &&
+               data.normals[i] == Vec3(0.0f, 1.0f, 0.0f) && data.colors[i].r == data.colors[0].r &&
+               data.colors[i].g == data.colors[0].g && data.colors[i].b == data.colors[0].b &&
+               data.colors[i].a == data.colors[0].a;
+    }
+    if (flat) {
+        backdropMesh_ = id;
+        backdropColor_ = data.colors[0];
+    } else if (backdropMesh_ == id) {
+        backdropMesh_ = -1;
+    }
+    return id;
 }
 
 void Renderer::SetNormalSource(const MeshData* mesh, NormalSource normals) {
@@ -128,8 +151,101 @@ void Renderer::CollectMesh(SceneNode& node) {
         if (mesh >= 0)
             look->meshId = mesh;
     }
+    if (mesh >= 0 && mesh == backdropMesh_ && backdropNode_ == nullptr) {
+        backdropNode_ = &node;
+        backdropLook_ = look;
+        return;
+    }
     if (mesh >= 0)
         meshes_.Add(mesh, node.LocalToWorld(), look);
+}
+
+namespace {
+
+float LowestQuad(const QuadList& quads) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const QuadVertex& v : quads.vertices)
+        lowest = std::min(lowest, v.position.y);
+    return lowest;
+}
+
+// Leaves out the quads that lie wholly below height, keeping the others' order and runs.
+void DropQuadsBelow(QuadList& quads, float height) {
+    std::uint32_t kept = 0;
+    std::size_t runsKept = 0;
+    for (std::size_t r = 0; r < quads.runs.size(); ++r) {
+        const QuadRun run = quads.runs[r];
+        const std::uint32_t runStart = kept;
+        for (std::uint32_t q = run.firstQuad; q < run.firstQuad + run.quadCount; ++q) {
+            const QuadVertex* v = &quads.vertices[static_cast<std::size_t>(q) * 4];
+            if (std::max({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y}) <
+                height)
+                continue;
+            if (kept != q)
+                std::copy_n(v, 4, &quads.vertices[static_cast<std::size_t>(kept) * 4]);
+            ++kept;
+        }
+        if (kept > runStart)
+            quads.runs[runsKept++] = {runStart, kept - runStart, run.texture, run.fill};
+    }
+    quads.vertices.resize(static_cast<std::size_t>(kept) * 4);
+    quads.runs.resize(runsKept);
+}
+
+}  // namespace
+
+bool Renderer::BackdropFillsView(const RenderCamera& camera, Color& clear) {
+    Vec3 low, high;
+    if (backdropNode_ == nullptr || !meshes_.Bounds(backdropMesh_, low, high))
+        return false;
+    const Color tint = backdropLook_ != nullptr ? backdropLook_->GetColor(0) : Color{};
+    const Color colour(backdropColor_.r * tint.r, backdropColor_.g * tint.g,
+                       backdropColor_.b * tint.b, backdropColor_.a * tint.a);
+    if (colour.a < 1.0f)
+        return false;
+    const glm::mat4 model = backdropNode_->LocalToWorld();
+    const Vec3 normal =
+        glm::normalize(glm::inverseTranspose(glm::mat3(model)) * Vec3(0.0f, 1.0f, 0.0f));
+    // Only a level ground: whatever is queued must stand on it or above it.
+    if (normal.y < 0.9999f)
+        return false;
+    const float height = (model * glm::vec4(0.0f, low.y, 0.0f, 1.0f)).y;
+    // The view's four corner rays must meet the ground within its edges and before the far
+    // plane; the ground and the view being convex, the rays between them meet it too.
+    const glm::mat4 toLocal = glm::inverse(model) * glm::inverse(camera.viewProjection);
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            const glm::vec4 nearH = toLocal * glm::vec4(x, y, -1.0f, 1.0f);
+            const glm::vec4 farH = toLocal * glm::vec4(x, y, 1.0f, 1.0f);
+            const Vec3 nearP = Vec3(nearH) / nearH.w;
+            const Vec3 farP = Vec3(farH) / farH.w;
+            if (!(nearP.y > low.y && farP.y < low.y))
+                return false;
+            const Vec3 hit = nearP + (farP - nearP) * ((nearP.y - low.y) / (nearP.y - farP.y));
+            if (hit.x < low.x || hit.x > high.x || hit.z < low.z || hit.z > high.z)
+                return false;
+        }
+    }
+    // Nothing wholly below a ground that fills the view can show (pooled objects wait there);
+    // anything that reaches below it is hidden in part by the ground's depth, so then the
+    // ground must be drawn.
+    meshes_.DropQueuedBelow(height);
+    DropQuadsBelow(pictures_, height);
+    DropQuadsBelow(particles_, height);
+    DropQuadsBelow(texts_, height);
+    const float lowest = std::min({meshes_.LowestQueued(), LowestQuad(pictures_),
+                                   LowestQuad(particles_), LowestQuad(texts_)});
+    if (lowest < height)
+        return false;
+    // Lit as the mesh shader lights a vertex.
+    const Vec3 towards = glm::length(light_.towardsLight) > 0.0f
+                             ? glm::normalize(light_.towardsLight)
+                             : Vec3(0.0f, 1.0f, 0.0f);
+    const float diffuse = std::max(glm::dot(normal, towards), 0.0f);
+    clear = Color(colour.r * (light_.ambient.r + light_.color.r * diffuse),
+                  colour.g * (light_.ambient.g + light_.color.g * diffuse),
+                  colour.b * (light_.ambient.b + light_.color.b * diffuse), 1.0f);
+    return true;
 }
 
 void Renderer::CollectPicture(SceneNode& node) {
@@ -188,22 +304,31 @@ void Renderer::Collect(SceneNode& node, const RenderCamera& camera) {
 void Renderer::Render(SceneGraph& graph, int width, int height) {
     UploadAtlas();
     glViewport(0, 0, width, height);
-    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = RenderStats{};
-
-    if (camera_ != nullptr && width > 0 && height > 0) {
-        const RenderCamera camera = RenderCamera::FromNode(
-            *camera_, lens_, static_cast<float>(width) / static_cast<float>(height));
+    const bool scene = camera_ != nullptr && width > 0 && height > 0;
+    Color clear = clearColor_;
+    const RenderCamera camera =
+        scene ? RenderCamera::FromNode(*camera_, lens_,
+                                       static_cast<float>(width) / static_cast<float>(height))
+              : RenderCamera{};
+    if (scene) {
         pictures_.Clear();
         particles_.Clear();
         texts_.Clear();
+        backdropNode_ = nullptr;
+        backdropLook_ = nullptr;
         graph.ForEachActive([&](SceneNode& node) { Collect(node, camera); });
         if (surface_ != nullptr) {
             const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
             meshes_.Add(surface, glm::mat4(1.0f), nullptr, surfaceColor_);
         }
+        if (backdropNode_ != nullptr && !BackdropFillsView(camera, clear))
+            meshes_.Add(backdropMesh_, backdropNode_->LocalToWorld(), backdropLook_);
+    }
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    if (scene) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         // The view mirrors x so that a node's right shows on the right; outward faces that

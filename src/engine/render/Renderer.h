@@ -53,6 +53,11 @@ class Renderer {
     std::int32_t RegisterMesh(const std::string& name, const SlottedMesh& mesh,
                               NormalSource normals = NormalSource::Mesh);
     void RegisterProceduralMeshes();
+    // Registers a ground: a flat mesh facing up in one colour. While one object of it fills the
+    // whole view, opaque, with nothing queued below it, it is not drawn and the frame is
+    // cleared to its lit colour instead: the same picture, a layer of pixels cheaper. A mesh
+    // that is not flat, or not of one normal and one colour, is registered as any other.
+    std::int32_t RegisterBackdrop(const std::string& name, const SlottedMesh& mesh);
     // For a mesh holder's mesh whose vertex colours carry smoothed normals.
     void SetNormalSource(const MeshData* mesh, NormalSource normals);
 
@@ -88,6 +93,10 @@ class Renderer {
     void CollectText(SceneNode& node, const RenderCamera& camera);
     void CollectParticles(SceneNode& node, const RenderCamera& camera);
     void UploadAtlas();
+    // Whether the backdrop object found this frame fills the view with nothing below it; if
+    // so, clear is its lit colour. When it fills the view, what lies wholly below it is left
+    // out of the frame either way.
+    bool BackdropFillsView(const RenderCamera& camera, Color& clear);
 
     MeshPass meshes_;
     QuadPass quads_;
@@ -103,6 +112,11 @@ class Renderer {
     const MeshData* surface_ = nullptr;
     std::uint64_t surfaceRevision_ = 0;
     Color surfaceColor_;
+
+    std::int32_t backdropMesh_ = -1;
+    Color backdropColor_;
+    const SceneNode* backdropNode_ = nullptr;
+    const MeshLook* backdropLook_ = nullptr;
 
     const SceneNode* camera_ = nullptr;
     CameraLens lens_;
