@@ -1,5 +1,6 @@
 #include "app/TrainContainer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "app/GamePlayContainer.h"
@@ -32,6 +33,10 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                           IProjectilePoolManager& projectilePoolManager,
                           const BalanceData& balanceData) {
     CarriagePool->Init();
+    // Objects for the longest train and one refill more, so that buying a carriage in play
+    // never makes one.
+    CarriagePool->MakeSpares(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount) +
+                             static_cast<std::size_t>(std::max(CarriagePool->generateCount, 0)));
     fireManager = std::make_unique<TrainFireManager>(balanceData);
     carriageFabric =
         std::make_unique<CarriageFabric>(*CarriagePool, *fireManager, projectilePoolManager,

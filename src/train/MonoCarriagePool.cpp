@@ -22,9 +22,24 @@ void MonoCarriagePool::AddToPool(MonoTrainCarriage* item) {
 }
 
 void MonoCarriagePool::GenerateExtraItems() {
-    MonoPool::GenerateExtraItems();
+    for (std::int32_t i = 0; i < generateCount; ++i) {
+        MonoTrainCarriage* item = _nextSpare < _spares.size() ? _spares[_nextSpare++] : MakeItem();
+        if (item != nullptr)
+            pool.push_back(item);
+    }
     for (MonoTrainCarriage* item : pool)
         item->transform()->SetActive(false);
+}
+
+void MonoCarriagePool::MakeSpares(std::size_t count) {
+    _spares.reserve(_spares.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoTrainCarriage* item = MakeItem();
+        if (item == nullptr)
+            return;
+        item->transform()->SetActive(false);
+        _spares.push_back(item);
+    }
 }
 
 }  // namespace rr

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "combat/MonoPool.h"
 #include "train/MonoTrainCarriage.h"
 
@@ -14,7 +17,19 @@ class MonoCarriagePool final : public MonoPool<MonoTrainCarriage> {
 
     MonoTrainCarriage* GetFromPool() override;
     void AddToPool(MonoTrainCarriage* item) override;
+    // Takes the next spares, or makes new objects once they are used up.
     void GenerateExtraItems() override;
+
+    // Makes count carriage objects ahead of need and keeps them apart from the queue: a refill
+    // takes them in the order they were made before it makes new ones, so the queue hands out
+    // the same objects in the same order as when each was made on demand, without making one
+    // in play.
+    void MakeSpares(std::size_t count);
+    std::size_t SpareCount() const { return _spares.size() - _nextSpare; }
+
+  private:
+    std::vector<MonoTrainCarriage*> _spares;
+    std::size_t _nextSpare = 0;
 };
 
 }  // namespace rr

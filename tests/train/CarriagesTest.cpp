@@ -236,6 +236,50 @@ TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {
     EXPECT_EQ(rig.carriagePool.pool.size(), 6u);
 }
 
+// Spares made ahead change nothing the queue does: the same objects come back in the same
+// order as when every one was made on demand, and once the spares are used up the pool makes
+// new ones as before.
+TEST(MonoCarriagePoolTest, SparesMadeAheadAreHandedOutAsObjectsMadeOnDemandWouldBe) {
+    // Takes four, gives back the second and the first, takes six, gives back two, takes three;
+    // each hand-out is named by the order its object was first handed out in.
+    const auto play = [](MonoCarriagePool& pool) {
+        std::vector<MonoTrainCarriage*> seen;
+        std::vector<std::size_t> names;
+        std::vector<MonoTrainCarriage*> out;
+        const auto take = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                MonoTrainCarriage* item = pool.GetFromPool();
+                EXPECT_NE(item, nullptr);
+                EXPECT_TRUE(item->transform()->ActiveSelf());
+                const auto at = std::find(seen.begin(), seen.end(), item);
+                names.push_back(static_cast<std::size_t>(at - seen.begin()));
+                if (at == seen.end())
+                    seen.push_back(item);
+                out.push_back(item);
+            }
+        };
+        take(4);
+        pool.AddToPool(out[1]);
+        pool.AddToPool(out[0]);
+        take(6);
+        pool.AddToPool(out[5]);
+        pool.AddToPool(out[3]);
+        take(3);
+        return names;
+    };
+    TrainRig onDemand;
+    const std::vector<std::size_t> expected = play(onDemand.carriagePool);
+    const std::size_t made = onDemand.carriagePool.OwnedCount();
+    for (const std::size_t spares : {std::size_t{1}, std::size_t{3}, made, made + 5}) {
+        TrainRig rig;
+        rig.carriagePool.MakeSpares(spares);
+        EXPECT_EQ(rig.carriagePool.OwnedCount(), spares);
+        EXPECT_EQ(rig.carriagePool.pool.size(), 0u);
+        EXPECT_EQ(play(rig.carriagePool), expected) << spares << " spares";
+        EXPECT_EQ(rig.carriagePool.OwnedCount(), std::max(spares, made)) << spares << " spares";
+    }
+}
+
 }  // namespace
 }  // namespace rr::test
 
