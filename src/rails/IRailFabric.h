@@ -18,6 +18,9 @@ class IRailFabric {
     virtual void OnReset() = 0;
     // Makes pieces ahead of need, so that at least `idle` of each type wait.
     virtual void Prepare(std::size_t idle) { (void)idle; }
+    // Makes pieces ahead of need until the pool of each type owns `owned` of them; they are
+    // handed out only when a pool would otherwise make new ones.
+    virtual void StockUpTo(std::size_t owned) { (void)owned; }
 };
 
 }  // namespace rr

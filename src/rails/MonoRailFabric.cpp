@@ -31,6 +31,12 @@ void MonoRailFabric::Prepare(std::size_t idle) {
     }
 }
 
+void MonoRailFabric::StockUpTo(std::size_t owned) {
+    for (auto& entry : railPools) {
+        entry.second->StockUpTo(owned);
+    }
+}
+
 void MonoRailFabric::OnReset() {
     for (auto& entry : railPools) {
         entry.second->ResetPool();

@@ -16,6 +16,7 @@ class MonoRailFabric final : public IRailFabric {
     void RemoveRail(IMonoRail* rail) override;
     void OnReset() override;
     void Prepare(std::size_t idle) override;
+    void StockUpTo(std::size_t owned) override;
 
     std::map<RailType, IPool<IMonoRail*>*> railPools;
 };

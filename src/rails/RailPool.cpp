@@ -47,6 +47,10 @@ void RailPool::ResetPool() {
 
 void RailPool::Generate() {
     for (std::int32_t i = 0; i < generateCount; ++i) {
+        if (_nextStock < _stock.size()) {
+            pool.push_back(_stock[_nextStock++]);
+            continue;
+        }
         std::unique_ptr<BaseRail> piece = _template(parent);
         if (!piece) {
             continue;
@@ -66,6 +70,19 @@ void RailPool::Prepare(std::size_t idle) {
         if (pool.size() == before)
             return;
     }
+}
+
+void RailPool::StockUpTo(std::size_t owned) {
+    while (_pieces.size() < owned) {
+        std::unique_ptr<BaseRail> piece = _template(parent);
+        if (!piece)
+            break;
+        _stock.push_back(piece.get());
+        _pieces.push_back(std::move(piece));
+    }
+    // Room for every piece in the queue or in the field at once.
+    pool.reserve(_pieces.size());
+    railsInField.reserve(_pieces.size());
 }
 
 }  // namespace rr

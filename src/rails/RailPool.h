@@ -29,6 +29,9 @@ class RailPool final : public IPool<IMonoRail*> {
     void AddToPool(IMonoRail* rail) override;
     void ResetPool() override;
     void Prepare(std::size_t idle) override;
+    void StockUpTo(std::size_t owned) override;
+    // Pieces made ahead of need that no refill has taken yet.
+    std::size_t StockCount() const { return _stock.size() - _nextStock; }
 
     const std::vector<IMonoRail*>& RailsInField() const { return railsInField; }
     // Every piece the pool has made, idle or handed out.
@@ -48,6 +51,9 @@ class RailPool final : public IPool<IMonoRail*> {
     SceneNode* parent;
     std::vector<IMonoRail*> railsInField;
     std::vector<std::unique_ptr<BaseRail>> _pieces;
+    // Made by StockUpTo, taken by Generate from _nextStock on.
+    std::vector<IMonoRail*> _stock;
+    std::size_t _nextStock = 0;
 };
 
 }  // namespace rr

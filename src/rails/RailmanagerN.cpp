@@ -228,6 +228,11 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
         // As many pieces of each type as a loop round the whole grid has rails on two sides:
         // loops grow in play up to about that, and the pieces are made now rather than then.
         _railFabric.Prepare(sizeX + sizeY);
+        // A loop visits each cell at most once and, the grid's cells being coloured like a
+        // chessboard, steps between the two colours, so it holds an even number of cells. Each
+        // type gets pieces for the longest such loop now, kept back until the queue runs dry.
+        const std::size_t cells = sizeX * sizeY;
+        _railFabric.StockUpTo(cells - cells % 2);
     }
 
     _log.Error(fmt::format("rails {}", rails.size()));

@@ -7,6 +7,7 @@
 #include "RailRig.h"
 #include "platform/MeshLook.h"
 #include "platform/PictureLook.h"
+#include "support/PoolHandOuts.h"
 
 namespace rr::test {
 namespace {
@@ -50,6 +51,34 @@ TEST(RailPoolTest, GrowsWhenShortAndQueuesReturnedPiecesAtTheBack) {
     EXPECT_TRUE(pool.RailsInField().empty());
     EXPECT_EQ(pool.pool.size(), 6u);
     EXPECT_EQ(pool.OwnedCount(), 6u);
+}
+
+// Pieces stocked ahead change nothing the queue does: the same pieces come back in the same
+// order as when every one was made on demand, and once the stock is used up the pool makes
+// new ones as before.
+TEST(RailPoolTest, StockedPiecesAreHandedOutAsPiecesMadeOnDemandWouldBe) {
+    const auto play = [](RailPool& pool) {
+        return HandOutNames(pool, [&pool](IMonoRail* piece) {
+            EXPECT_EQ(piece->GetRailType(), RailType::Straight);
+            EXPECT_EQ(pool.RailsInField().back(), piece);
+        });
+    };
+    RailPieceRig onDemand;
+    const std::vector<std::size_t> expected = play(onDemand.linearRailPool);
+    const std::size_t made = onDemand.linearRailPool.OwnedCount();
+    for (const std::size_t owned : {std::size_t{1}, std::size_t{4}, made, made + 5}) {
+        RailPieceRig rig;
+        RailPool& pool = rig.linearRailPool;
+        pool.StockUpTo(owned);
+        EXPECT_EQ(pool.OwnedCount(), owned);
+        EXPECT_EQ(pool.StockCount(), owned);
+        EXPECT_TRUE(pool.pool.empty());
+        EXPECT_EQ(play(pool), expected) << owned << " stocked";
+        EXPECT_EQ(pool.OwnedCount(), std::max(owned, made)) << owned << " stocked";
+        // Stocking again up to what the pool owns makes nothing.
+        pool.StockUpTo(owned);
+        EXPECT_EQ(pool.OwnedCount(), std::max(owned, made)) << owned << " stocked";
+    }
 }
 
 TEST(RailFabricTest, LendsByTypeAndTakesEachPieceBackToItsOwnPool) {

@@ -27,6 +27,7 @@ class SpyFabric final : public IRailFabric {
         inner.RemoveRail(rail);
     }
     void OnReset() override { inner.OnReset(); }
+    void StockUpTo(std::size_t owned) override { inner.StockUpTo(owned); }
 
     IRailFabric& inner;
     std::string calls;
@@ -300,6 +301,31 @@ TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebu
 
     manager.CreateRails(RingData());
     expectAsTheRegistry("rebuilt without a grid");
+}
+
+// A loop holds at most every cell of its grid, and an even number of them: a level build
+// leaves pieces enough of each type for the longest one, so laying it makes none in play.
+TEST_F(RailmanagerNTest, CreateRailsLeavesPiecesForTheLongestLoopOfItsGrid) {
+    struct Case {
+        std::int32_t sizeX, sizeY;
+        std::size_t longestLoop;
+    };
+    for (const Case c : {Case{3, 3, 8}, Case{4, 3, 12}, Case{5, 5, 24}}) {
+        RailPieceRig pieces;
+        RailmanagerN built{pieces.fabric, positions, save, log, random};
+        FieldSaveData ring = RingData();
+        ring.fieldProperty =
+            std::make_shared<FieldProperty>(c.sizeX, c.sizeY, 1.0f, Vec2(0.0f), Vec2(0.0f));
+        built.CreateRails(ring);
+        for (const RailType type : {RailType::Straight, RailType::Cone}) {
+            RailPool& pool =
+                type == RailType::Straight ? pieces.linearRailPool : pieces.AngleRailPool;
+            const std::size_t owned = pool.OwnedCount();
+            while (pool.RailsInField().size() < c.longestLoop)
+                ASSERT_NE(pieces.fabric.GetRail(type), nullptr);
+            EXPECT_EQ(pool.OwnedCount(), owned) << c.sizeX << " x " << c.sizeY;
+        }
+    }
 }
 
 }  // namespace
