@@ -15,8 +15,12 @@ EnemyPool::EnemyPool(IEnemyFabric& enemyFabric, SceneNode* poolTransform)
 void EnemyPool::MakeOne() {
     _made.push_back(_enemyFabric.CreateEnemy(*enemyController));
     IEnemy* enemy = _made.back().get();
-    if (SceneNode* node = enemy->transform())
+    if (SceneNode* node = enemy->transform()) {
         node->SetParent(parent, true);
+        // An enemy in play hangs under the scene root.
+        if (SceneNode* root = node->SceneRoot())
+            root->ReserveChildren(1);
+    }
     pool.push_back(enemy);
     objectsInField.reserve(_made.size());
 }

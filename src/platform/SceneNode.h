@@ -39,6 +39,11 @@ class SceneNode {
     SceneNode* Parent() const { return parent_; }
     const std::vector<SceneNode*>& Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
+    // Adds room for `more` children to the room the node already has, so that a pool can
+    // keep a place under the node each object it makes goes to in play.
+    void ReserveChildren(std::size_t more) { children_.reserve(children_.capacity() + more); }
+    // Where SetParent(nullptr) puts this node.
+    SceneNode* SceneRoot() const { return sceneRoot_; }
     // Nullptr when index is out of range.
     SceneNode* Child(std::size_t index) const;
     // The first direct child with this name, or nullptr.

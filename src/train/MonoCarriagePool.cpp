@@ -1,5 +1,7 @@
 #include "train/MonoCarriagePool.h"
 
+#include "platform/SceneNode.h"
+
 namespace rr {
 
 MonoTrainCarriage* MonoCarriagePool::GetFromPool() {
@@ -23,7 +25,8 @@ void MonoCarriagePool::AddToPool(MonoTrainCarriage* item) {
 
 void MonoCarriagePool::GenerateExtraItems() {
     for (std::int32_t i = 0; i < generateCount; ++i) {
-        MonoTrainCarriage* item = _nextSpare < _spares.size() ? _spares[_nextSpare++] : MakeItem();
+        MonoTrainCarriage* item =
+            _nextSpare < _spares.size() ? _spares[_nextSpare++] : MakeRoomedItem();
         if (item != nullptr)
             pool.push_back(item);
     }
@@ -34,12 +37,25 @@ void MonoCarriagePool::GenerateExtraItems() {
 void MonoCarriagePool::MakeSpares(std::size_t count) {
     _spares.reserve(_spares.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
-        MonoTrainCarriage* item = MakeItem();
+        MonoTrainCarriage* item = MakeRoomedItem();
         if (item == nullptr)
             return;
         item->transform()->SetActive(false);
         _spares.push_back(item);
     }
+}
+
+MonoTrainCarriage* MonoCarriagePool::MakeRoomedItem() {
+    MonoTrainCarriage* item = MakeItem();
+    if (item == nullptr)
+        return nullptr;
+    // In play the carriage hangs under the scene root, and the camera's anchor may come
+    // under it.
+    SceneNode* node = item->transform();
+    node->ReserveChildren(1);
+    if (SceneNode* root = node->SceneRoot())
+        root->ReserveChildren(1);
+    return item;
 }
 
 }  // namespace rr

@@ -28,6 +28,10 @@ class MonoCarriagePool final : public MonoPool<MonoTrainCarriage> {
     std::size_t SpareCount() const { return _spares.size() - _nextSpare; }
 
   private:
+    // A new object, with a place kept for it under the scene root and for the camera's
+    // anchor under it.
+    MonoTrainCarriage* MakeRoomedItem();
+
     std::vector<MonoTrainCarriage*> _spares;
     std::size_t _nextSpare = 0;
 };

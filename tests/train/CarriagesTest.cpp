@@ -14,6 +14,7 @@
 #include "platform/MeshLook.h"
 #include "platform/ParticleLook.h"
 #include "platform/TextLook.h"
+#include "support/PoolHandOuts.h"
 
 namespace rr::test {
 namespace {
@@ -240,32 +241,9 @@ TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {
 // order as when every one was made on demand, and once the spares are used up the pool makes
 // new ones as before.
 TEST(MonoCarriagePoolTest, SparesMadeAheadAreHandedOutAsObjectsMadeOnDemandWouldBe) {
-    // Takes four, gives back the second and the first, takes six, gives back two, takes three;
-    // each hand-out is named by the order its object was first handed out in.
     const auto play = [](MonoCarriagePool& pool) {
-        std::vector<MonoTrainCarriage*> seen;
-        std::vector<std::size_t> names;
-        std::vector<MonoTrainCarriage*> out;
-        const auto take = [&](int count) {
-            for (int i = 0; i < count; ++i) {
-                MonoTrainCarriage* item = pool.GetFromPool();
-                EXPECT_NE(item, nullptr);
-                EXPECT_TRUE(item->transform()->ActiveSelf());
-                const auto at = std::find(seen.begin(), seen.end(), item);
-                names.push_back(static_cast<std::size_t>(at - seen.begin()));
-                if (at == seen.end())
-                    seen.push_back(item);
-                out.push_back(item);
-            }
-        };
-        take(4);
-        pool.AddToPool(out[1]);
-        pool.AddToPool(out[0]);
-        take(6);
-        pool.AddToPool(out[5]);
-        pool.AddToPool(out[3]);
-        take(3);
-        return names;
+        return HandOutNames(
+            pool, [](MonoTrainCarriage* item) { EXPECT_TRUE(item->transform()->ActiveSelf()); });
     };
     TrainRig onDemand;
     const std::vector<std::size_t> expected = play(onDemand.carriagePool);
@@ -307,6 +285,26 @@ TEST(CarriageFabricTest, EveryCarriageGetsItsOwnCannonAtItsLevel) {
     EXPECT_EQ(canon->Level(), 4);
     EXPECT_EQ(canon->PrjectilyMultiplySpeed(), 3.0f);
     EXPECT_EQ(&canon->GetMonoCanon(), first->GetMonoTrainCarriage().canon.get());
+}
+
+// A carriage in play hangs under the scene root and may carry the camera's anchor: a place
+// for both is kept when its object is made, so neither child list grows in play.
+TEST(MonoCarriagePoolTest, MadeCarriagesKeepTheirPlaceUnderTheRootAndOneForTheCamera) {
+    TrainRig rig;
+    rig.carriagePool.MakeSpares(6);
+    SceneNode* root = rig.graph.Root();
+    const SceneNode* const* rootChildren = root->Children().data();
+    for (int i = 0; i < 6; ++i) {
+        MonoTrainCarriage* item = rig.carriagePool.GetFromPool();
+        ASSERT_NE(item, nullptr);
+        SceneNode* node = item->transform();
+        EXPECT_EQ(node->Parent(), root);
+        const SceneNode* const* children = node->Children().data();
+        rig.camPose->SetParent(node, true);
+        EXPECT_EQ(node->Children().data(), children) << "carriage " << i;
+    }
+    EXPECT_EQ(root->Children().data(), rootChildren);
+    EXPECT_EQ(rig.carriagePool.OwnedCount(), 6u);
 }
 
 }  // namespace
