@@ -58,16 +58,27 @@ class StringSaveSlot : public ISaveController {
         }
     }
     // The text is written beside the current one and swapped in when whole, so a write that
-    // throws leaves the last text; both keep their memory for the next write. The spare is
-    // first made as large as the current one, in one step rather than by doubling.
+    // throws leaves the last text; both keep their memory for the next write. Before and after
+    // a write the spare is made as large as the text, so a write that made the text larger
+    // makes the next write's spare too, and only a write that grows reaches the heap.
     template <typename Write>
     void Fill(Write& write) const {
         if (!text_)
             text_.emplace();
         spare_.clear();
-        spare_.reserve(text_->capacity());
+        MatchSpare();
         write(spare_);
         text_->swap(spare_);
+        MatchSpare();
+    }
+    // In one step from an empty string: grown by doubling, the spare could come out larger
+    // than the text and, swapped in, make the next spare grow again.
+    void MatchSpare() const {
+        if (spare_.capacity() >= text_->capacity())
+            return;
+        std::string grown;
+        grown.reserve(text_->capacity());
+        spare_.swap(grown);
     }
 
     std::string logPrefix_;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "enemies/EnemiesInFieldData.h"
 #include "engine/AllocationCounter.h"
@@ -122,6 +125,31 @@ TEST(SaveTextTest, ASaveAfterTheFirstReachesTheHeapNoMore) {
     EXPECT_EQ(store.GetString("fieldProgress"), SerializeFieldSaveData(SomeField()));
     EXPECT_EQ(store.GetString("currency"), R"({"Gold":1005})");
     EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+// A slot's text is written beside the last one: once it has held a text of some length, a
+// text no longer than that is written without reaching the heap, however the texts grew.
+TEST(SaveTextTest, ASlotRewritingATextNoLongerThanItHeldReachesTheHeapNoMore) {
+    const std::vector<std::vector<std::size_t>> runs = {
+        {40, 40, 40}, {40, 60, 60, 60, 80, 80, 50, 80}, {200, 20, 200, 199}, {31, 16, 31, 30}};
+    for (const std::vector<std::size_t>& lengths : runs) {
+        MemoryKeyValueStore store;
+        CapturingLog log;
+        UpgradeSaveController slot{store, log};
+        std::size_t longest = 0;
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            const std::size_t length = lengths[i];
+            const long before = test::AllocationCount();
+            slot.WriteText([length](std::string& text) { text.append(length, 'x'); });
+            const long made = test::AllocationCount() - before;
+            if (length <= longest) {
+                EXPECT_EQ(made, 0) << "write " << i << " of " << length << " characters";
+            }
+            longest = std::max(longest, length);
+            ASSERT_TRUE(slot.text());
+            EXPECT_EQ(*slot.text(), std::string(length, 'x'));
+        }
+    }
 }
 
 }  // namespace
