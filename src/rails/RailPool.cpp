@@ -48,7 +48,9 @@ void RailPool::ResetPool() {
 void RailPool::Generate() {
     for (std::int32_t i = 0; i < generateCount; ++i) {
         if (_nextStock < _stock.size()) {
-            pool.push_back(_stock[_nextStock++]);
+            IMonoRail* stocked = _stock[_nextStock++];
+            stocked->transform()->SetActive(true);
+            pool.push_back(stocked);
             continue;
         }
         std::unique_ptr<BaseRail> piece = _template(parent);
@@ -77,6 +79,9 @@ void RailPool::StockUpTo(std::size_t owned) {
         std::unique_ptr<BaseRail> piece = _template(parent);
         if (!piece)
             break;
+        // Hidden until a refill takes it, so that the frame's walks and the drawing skip the
+        // stock; a piece made on demand comes shown, and so does a stocked one when it is taken.
+        piece->transform()->SetActive(false);
         _stock.push_back(piece.get());
         _pieces.push_back(std::move(piece));
     }

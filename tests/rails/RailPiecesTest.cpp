@@ -61,6 +61,7 @@ TEST(RailPoolTest, StockedPiecesAreHandedOutAsPiecesMadeOnDemandWouldBe) {
         return HandOutNames(pool, [&pool](IMonoRail* piece) {
             EXPECT_EQ(piece->GetRailType(), RailType::Straight);
             EXPECT_EQ(pool.RailsInField().back(), piece);
+            EXPECT_TRUE(piece->transform()->ActiveSelf()) << "a piece handed out is shown";
         });
     };
     RailPieceRig onDemand;
@@ -73,6 +74,11 @@ TEST(RailPoolTest, StockedPiecesAreHandedOutAsPiecesMadeOnDemandWouldBe) {
         EXPECT_EQ(pool.OwnedCount(), owned);
         EXPECT_EQ(pool.StockCount(), owned);
         EXPECT_TRUE(pool.pool.empty());
+        // The stock waits hidden, out of the frame's walks and the drawing.
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < rig.linearParent->ChildCount(); ++i)
+            shown += rig.linearParent->Child(i)->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 0u) << owned << " stocked";
         EXPECT_EQ(play(pool), expected) << owned << " stocked";
         EXPECT_EQ(pool.OwnedCount(), std::max(owned, made)) << owned << " stocked";
         // Stocking again up to what the pool owns makes nothing.
