@@ -1,6 +1,7 @@
 #include "scenery/PropNodePool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/MeshLook.h"
 
@@ -9,12 +10,23 @@ namespace rr {
 PropNodePool::PropNodePool(ISceneGraph& sceneGraph, SceneNode* parent)
     : sceneGraph_(sceneGraph), parent_(parent) {}
 
-PropNodePool::Shelf* PropNodePool::Find(const std::string& name) {
-    for (Shelf& shelf : shelves_) {
+const PropNodePool::Shelf* PropNodePool::Find(const std::string& name) const {
+    for (const Shelf& shelf : shelves_) {
         if (shelf.name == name)
             return &shelf;
     }
     return nullptr;
+}
+
+PropNodePool::Shelf* PropNodePool::Find(const std::string& name) {
+    return const_cast<Shelf*>(std::as_const(*this).Find(name));
+}
+
+PropNodePool::Shelf& PropNodePool::ShelfOf(const std::string& name) {
+    if (Shelf* shelf = Find(name))
+        return *shelf;
+    shelves_.push_back(Shelf{name, {}, 0});
+    return shelves_.back();
 }
 
 SceneNode* PropNodePool::Make(Shelf& shelf) {
@@ -39,29 +51,21 @@ void PropNodePool::Prepare(const std::vector<std::string>& templates, std::size_
                                   [](const Shelf& shelf) { return shelf.made == 0; }),
                    shelves_.end());
     for (const std::string& name : templates) {
-        Shelf* shelf = Find(name);
-        if (!shelf) {
-            shelves_.push_back(Shelf{name, {}, 0});
-            shelf = &shelves_.back();
-        }
-        while (shelf->idle.size() < idle) {
-            SceneNode* node = Make(*shelf);
+        Shelf& shelf = ShelfOf(name);
+        while (shelf.idle.size() < idle) {
+            SceneNode* node = Make(shelf);
             node->SetActive(false);
-            shelf->idle.push_back(node);
+            shelf.idle.push_back(node);
         }
     }
 }
 
 SceneNode* PropNodePool::Take(const std::string& name) {
-    Shelf* shelf = Find(name);
-    if (!shelf) {
-        shelves_.push_back(Shelf{name, {}, 0});
-        shelf = &shelves_.back();
-    }
-    if (shelf->idle.empty())
-        return Make(*shelf);
-    SceneNode* node = shelf->idle.back();
-    shelf->idle.pop_back();
+    Shelf& shelf = ShelfOf(name);
+    if (shelf.idle.empty())
+        return Make(shelf);
+    SceneNode* node = shelf.idle.back();
+    shelf.idle.pop_back();
     node->SetActive(true);
     return node;
 }
@@ -79,11 +83,8 @@ void PropNodePool::Give(SceneNode* node) {
 }
 
 std::size_t PropNodePool::IdleCount(const std::string& name) const {
-    for (const Shelf& shelf : shelves_) {
-        if (shelf.name == name)
-            return shelf.idle.size();
-    }
-    return 0;
+    const Shelf* shelf = Find(name);
+    return shelf ? shelf->idle.size() : 0;
 }
 
 }  // namespace rr

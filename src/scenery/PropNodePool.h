@@ -38,7 +38,10 @@ class PropNodePool {
         std::size_t made = 0;
     };
 
+    const Shelf* Find(const std::string& name) const;
     Shelf* Find(const std::string& name);
+    // The template's shelf, an empty one added when it has none yet.
+    Shelf& ShelfOf(const std::string& name);
     SceneNode* Make(Shelf& shelf);
 
     ISceneGraph& sceneGraph_;
