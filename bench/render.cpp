@@ -8,6 +8,8 @@
 //
 // RAILRING_BENCH_SHOTS=folder writes the last frame of each scene there as a PNG; the game is
 // seeded, so the same frame of two builds can be compared picture by picture.
+// RAILRING_BENCH_WHOLE_FRAMES=1 draws every frame of the game whole, without the picture of its
+// still objects kept between frames; still_copied counts the game's frames that copied it.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -280,11 +282,14 @@ void BM_DrawnFrame(benchmark::State& state) {
         state.SkipWithError("the renderer or its fonts do not start");
         return;
     }
+    if (std::getenv("RAILRING_BENCH_WHOLE_FRAMES") != nullptr)
+        gameRenderer.renderer.UseStillLayer(false);
     FloorScene floor(floorRenderer.renderer);
     BusyGame game(gameRenderer.renderer, gameRenderer.fonts);
     rr::SceneGraph nothing;
 
     std::vector<double> floorMs, gameMs, sceneMs, clearMs;
+    double copiedFrames = 0;
     std::size_t zombiesSum = 0, zombiesMin = game.Zombies();
     for (auto _ : state) {
         game.Step();
@@ -292,6 +297,7 @@ void BM_DrawnFrame(benchmark::State& state) {
         zombiesMin = std::min(zombiesMin, game.Zombies());
         floorMs.push_back(TimedFrame(window, [&] { floor.Draw(); }));
         gameMs.push_back(TimedFrame(window, [&] { game.Draw(gameRenderer.renderer, true); }));
+        copiedFrames += gameRenderer.renderer.LastStats().stillCopied ? 1 : 0;
         sceneMs.push_back(TimedFrame(window, [&] { game.Draw(gameRenderer.renderer, false); }));
         clearMs.push_back(
             TimedFrame(window, [&] { floorRenderer.renderer.Render(nothing, kWidth, kHeight); }));
@@ -315,6 +321,7 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["zombies_avg"] = static_cast<double>(zombiesSum) /
                                     static_cast<double>(std::max<std::size_t>(1, gameMs.size()));
     state.counters["zombies_min"] = static_cast<double>(zombiesMin);
+    state.counters["still_copied"] = copiedFrames;
     state.counters["carriages"] = static_cast<double>(game.Carriages());
     std::printf(
         "drawn frame at %d x %d on %s: floor median %.2f ms, p99 %.2f ms; game median "

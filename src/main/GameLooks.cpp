@@ -315,6 +315,12 @@ void RegisterGameLooks(Renderer& renderer) {
     renderer.RegisterMesh("cactus", Cactus());
     renderer.RegisterMesh("skull", Skull());
     renderer.RegisterMesh("crystal", Crystal());
+    // The ground's tiles and marks, the track and the props stand still between captures: the
+    // renderer keeps them as a picture while they do.
+    for (const char* still :
+         {kEnemyTile, kBorderMark, kRailStraight, kRailCorner, kRailCornerInverted, "tree", "bush",
+          "rock", "cactus", "skull", "crystal"})
+        renderer.MarkStill(still);
 
     const int markSize = 32;
     const std::vector<std::uint8_t> mark = InvertedMarkPixels(markSize);

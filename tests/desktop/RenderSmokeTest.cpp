@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -445,6 +446,98 @@ TEST_F(RenderSmokeTest, ABackdropGroundLooksLikeTheGroundItStandsFor) {
         // The small ground leaves the sky at the top of the view.
         const std::uint8_t* top = &shots[1][(5 * 540 + 270) * 4];
         EXPECT_EQ(Near(top, kSky, 2), c.groundSize < 10.0f) << c.name;
+    }
+}
+
+// The still objects are kept as a picture between frames; every frame must look as if drawn
+// whole, whatever changed, and the picture serves only while the still objects and the view
+// are as they were.
+TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
+    Renderer whole;
+    ASSERT_EQ(whole.Init(), "");
+    whole.RegisterProceduralMeshes();
+    // Still meshes are drawn first either way, so both pictures come from one order.
+    for (const char* mesh : {Renderer::kCylinder, Renderer::kCone, Renderer::kSphere}) {
+        renderer.MarkStill(mesh);
+        whole.MarkStill(mesh);
+    }
+    whole.Fonts().AddFont(kTestFont);
+    whole.Fonts().AddFont(kBoldFont);
+    whole.SetClearColor(kSky);
+    whole.SetCamera(camera, CameraLens{50.0f, 0.3f, 200.0f});
+    whole.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+    whole.UseStillLayer(false);
+
+    // Children of the root in the order BuildScene made them: camera, ground, hero, then the
+    // props by rows of ten; these two stand in the middle of the view.
+    const std::vector<SceneNode*>& nodes = graph.Root()->Children();
+    SceneNode* cone = nodes[3 + 72];
+    SceneNode* sphere = nodes[3 + 73];
+    ASSERT_EQ(cone->Get<MeshLook>()->mesh, Renderer::kCone);
+    ASSERT_EQ(sphere->Get<MeshLook>()->mesh, Renderer::kSphere);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool copied;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, false},
+        {"nothing changed", [] {}, true},
+        {"a moving object moved", [&] { hero->SetLocalPosition(Vec3(1.0f, 0.75f, 1.0f)); }, true},
+        {"a still object moved", [&] { cone->SetLocalPosition(Vec3(-5.0f, 0.5f, 3.0f)); }, false},
+        {"a still object recoloured",
+         [&] { sphere->Get<MeshLook>()->SetColor(0, Color(0.9f, 0.2f, 0.9f)); }, false},
+        {"a still object hidden", [&] { sphere->SetActive(false); }, false},
+        {"the camera moved",
+         [&] {
+             const Vec3 eye(1.0f, 15.0f, -12.0f);
+             camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f) - eye));
+         },
+         false},
+        {"the light changed",
+         [&] {
+             SceneLight light;
+             light.towardsLight = Vec3(-0.3f, 0.9f, 0.2f);
+             renderer.SetLight(light);
+             whole.SetLight(light);
+         },
+         false},
+        {"the surface rebuilt",
+         [&] {
+             const Vec3 ring[] = {{-5, 0.02f, -6}, {7, 0.02f, -6}, {6, 0.02f, 6}, {-6, 0.02f, 5}};
+             surface.SetPointsAndRebuild(ring);
+             renderer.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+             whole.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+         },
+         false},
+    };
+    // The pixels that differ by more than the one step two colour formats may round apart.
+    // The picture's depth buffer is the driver's own, which may settle a tie in depth (two
+    // surfaces on one plane) the other way: a few such pixels are allowed, a missed change
+    // shows as hundreds.
+    const auto differing = [](const std::vector<std::uint8_t>& a,
+                              const std::vector<std::uint8_t>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i + 3 < a.size(); i += 4) {
+            bool apart = false;
+            for (std::size_t c = 0; c < 3; ++c)
+                apart = apart || std::abs(a[i + c] - b[i + c]) > 1;
+            count += apart ? 1 : 0;
+        }
+        return count;
+    };
+    const int kTies = 16;
+    for (const Step& step : steps) {
+        step.change();
+        // The frame of the change, then one after it with nothing changed.
+        for (const bool copied : {step.copied, true}) {
+            renderer.Render(graph, 540, 960);
+            const std::vector<std::uint8_t> layered = Screenshot::Read(540, 960).rgba;
+            EXPECT_EQ(renderer.LastStats().stillCopied, copied) << step.what;
+            whole.Render(graph, 540, 960);
+            EXPECT_FALSE(whole.LastStats().stillCopied) << step.what;
+            EXPECT_LE(differing(layered, Screenshot::Read(540, 960).rgba), kTies) << step.what;
+        }
     }
 }
 

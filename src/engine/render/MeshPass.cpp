@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -21,6 +22,10 @@ constexpr std::uint64_t kForceUpload = ~0ull;
 constexpr std::uint64_t kWholeMeshSlot = 0xFFFFF;
 constexpr GLuint kInstanceModelLocation = 3;
 constexpr GLuint kInstanceTintLocation = 7;
+
+std::size_t MeshOf(std::uint64_t key) {
+    return static_cast<std::size_t>((key & ~kSeeThroughBit) >> 20);
+}
 
 }  // namespace
 
@@ -93,6 +98,7 @@ std::int32_t MeshPass::NewMesh() {
 }
 
 void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
+    gpu.upload = ++uploads_;
     const std::size_t count = data.positions.size();
     staging_.resize(count * 10);
     for (std::size_t i = 0; i < count; ++i) {
@@ -239,7 +245,7 @@ void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* lo
 }
 
 float MeshPass::BoxHeight(const Item& item, bool highest) const {
-    const GpuMesh& gpu = meshes_[static_cast<std::size_t>((item.key & ~kSeeThroughBit) >> 20)];
+    const GpuMesh& gpu = meshes_[MeshOf(item.key)];
     // The lowest (or highest) corner of the box: each column of the model adds its share.
     float y = item.model[3][1];
     for (int axis = 0; axis < 3; ++axis) {
@@ -272,7 +278,49 @@ bool MeshPass::Bounds(std::int32_t mesh, Vec3& low, Vec3& high) const {
     return true;
 }
 
+void MeshPass::SetStill(std::int32_t mesh, bool still) {
+    if (mesh >= 0 && static_cast<std::size_t>(mesh) < meshes_.size())
+        meshes_[static_cast<std::size_t>(mesh)].still = still;
+}
+
+bool MeshPass::IsStill(const Group& group) const {
+    const std::uint64_t key = items_[group.first].key;
+    return (key & kSeeThroughBit) == 0 && meshes_[MeshOf(key)].still;
+}
+
 void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {
+    Prepare(viewProjection);
+    DrawPrepared(viewProjection, light, Part::All);
+}
+
+bool MeshPass::StillAsBefore() {
+    bool same =
+        lastStillKeys_.size() == stillGroups_ && lastStillInstances_.size() == stillInstances_;
+    const auto keyOf = [&](std::size_t g) {
+        const std::uint64_t key = items_[groups_[g].first].key;
+        return std::make_pair(key, meshes_[MeshOf(key)].upload);
+    };
+    for (std::size_t g = 0; same && g < stillGroups_; ++g)
+        same = lastStillKeys_[g] == keyOf(g);
+    // Instances are matrices and colours only, without padding, so equal bytes are equal
+    // values; a difference in any bit is taken as a change.
+    same =
+        same && std::equal(instances_.begin(),
+                           instances_.begin() + static_cast<std::ptrdiff_t>(stillInstances_),
+                           lastStillInstances_.begin(), [](const Instance& l, const Instance& r) {
+                               return std::memcmp(&l, &r, sizeof(Instance)) == 0;
+                           });
+    if (!same) {
+        lastStillKeys_.clear();
+        for (std::size_t g = 0; g < stillGroups_; ++g)
+            lastStillKeys_.push_back(keyOf(g));
+        lastStillInstances_.assign(
+            instances_.begin(), instances_.begin() + static_cast<std::ptrdiff_t>(stillInstances_));
+    }
+    return same;
+}
+
+void MeshPass::Prepare(const glm::mat4& viewProjection) {
     drawCalls_ = 0;
     CullAndSort(viewProjection);
     instanceCount_ = static_cast<std::uint32_t>(items_.size());
@@ -286,7 +334,13 @@ void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
 
+void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& light, Part part) {
+    const std::size_t firstGroup = part == Part::Moving ? stillGroups_ : 0;
+    const std::size_t endGroup = part == Part::Still ? stillGroups_ : groups_.size();
+    if (firstGroup >= endGroup)
+        return;
     shader_.Use();
     glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vec3 towards = glm::length(light.towardsLight) > 0.0f ? glm::normalize(light.towardsLight)
@@ -296,8 +350,9 @@ void MeshPass::Draw(const glm::mat4& viewProjection, const SceneLight& light) {
     glUniform3f(ambientUniform_, light.ambient.r, light.ambient.g, light.ambient.b);
 
     bool seeThrough = false;
-    std::size_t first = 0;
-    for (const Group& group : groups_) {
+    std::size_t first = part == Part::Moving ? stillInstances_ : 0;
+    for (std::size_t g = firstGroup; g < endGroup; ++g) {
+        const Group& group = groups_[g];
         const std::uint64_t key = items_[group.first].key;
         if ((key & kSeeThroughBit) != 0 && !seeThrough) {
             seeThrough = true;
@@ -335,7 +390,7 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
-        const GpuMesh& gpu = meshes_[static_cast<std::size_t>((item.key & ~kSeeThroughBit) >> 20)];
+        const GpuMesh& gpu = meshes_[MeshOf(item.key)];
         const glm::vec4 centre = item.model * glm::vec4(gpu.boundsCentre, 1.0f);
         const float scale =
             std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
@@ -353,8 +408,15 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
         ++kept;
     }
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+    // Objects at one distance (a row of tiles across the view) are put in the order of their
+    // bytes, so that the still objects come out in one order whatever moves round them.
     std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) {
-        return l.key != r.key ? l.key < r.key : l.depth < r.depth;
+        if (l.key != r.key)
+            return l.key < r.key;
+        if (l.depth != r.depth)
+            return l.depth < r.depth;
+        const int model = std::memcmp(&l.model, &r.model, sizeof(l.model));
+        return model != 0 ? model < 0 : std::memcmp(&l.tint, &r.tint, sizeof(l.tint)) < 0;
     });
     groups_.clear();
     std::size_t first = 0;
@@ -371,10 +433,18 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
     const auto opaqueEnd = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
         return (items_[g.first].key & kSeeThroughBit) != 0;
     });
-    // Ties keep the order of the keys; a stable sort would borrow memory every frame.
-    std::sort(groups_.begin(), opaqueEnd, [](const Group& l, const Group& r) {
+    // Still groups first; ties keep the order of the keys; a stable sort would borrow memory
+    // every frame.
+    std::sort(groups_.begin(), opaqueEnd, [&](const Group& l, const Group& r) {
+        const bool lStill = IsStill(l), rStill = IsStill(r);
+        if (lStill != rStill)
+            return lStill;
         return l.rank != r.rank ? l.rank < r.rank : l.first < r.first;
     });
+    stillGroups_ = 0;
+    stillInstances_ = 0;
+    while (stillGroups_ < groups_.size() && IsStill(groups_[stillGroups_]))
+        stillInstances_ += groups_[stillGroups_++].count;
     instances_.clear();
     for (const Group& group : groups_) {
         for (std::size_t j = group.first; j < group.first + group.count; ++j)
@@ -383,7 +453,7 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
 }
 
 void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key) {
-    const std::size_t mesh = static_cast<std::size_t>((key & ~kSeeThroughBit) >> 20);
+    const std::size_t mesh = MeshOf(key);
     const std::size_t slot = static_cast<std::size_t>(key & 0xFFFFF);
     const GpuMesh& gpu = meshes_[mesh];
     SlotRange range;

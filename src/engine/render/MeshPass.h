@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -61,13 +62,32 @@ class MeshPass {
     // or all slots without a look, in fallback.
     void Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* look,
              const Color& fallback = Color{});
-    // Draws the queued objects that reach into the view, opaque first, then the see-through
-    // ones without depth writes.
-    // Opaque objects go near to far, so that the depth test spares the pixels of whatever
-    // stands behind them: within one draw call by their own distance, and the draw calls in
-    // the order of where their nearest object ends, which puts a ground that spans the view,
-    // whose far side is far away, after what stands on it.
+    // A still mesh is one whose objects seldom move or change colour (ground, track, props):
+    // its opaque objects are drawn before all other opaque ones, so that a copy of them can
+    // stand in for drawing them again. Meshes are not still until marked.
+    void SetStill(std::int32_t mesh, bool still);
+
+    // What DrawPrepared draws of the prepared queue.
+    enum class Part : std::uint8_t { All, Still, Moving };
+
+    // Draws the queued objects that reach into the view: Prepare, then DrawPrepared of All.
     void Draw(const glm::mat4& viewProjection, const SceneLight& light);
+    // Leaves out the queued objects wholly outside the view, puts the rest in drawing order
+    // and uploads them. The order: the opaque objects of still meshes, the other opaque ones,
+    // then the see-through ones. Opaque objects go near to far within each of the first two,
+    // so that the depth test spares the pixels of whatever stands behind them: within one
+    // draw call by their own distance, and the draw calls in the order of where their nearest
+    // object ends, which puts a ground that spans the view, whose far side is far away, after
+    // what stands on it.
+    void Prepare(const glm::mat4& viewProjection);
+    // Whether any opaque object of a still mesh was prepared.
+    bool HasStill() const { return stillGroups_ > 0; }
+    // Whether the still objects prepared are the same, in the same order, positions and
+    // colours, as those of the call before; remembers this frame's for the next call.
+    bool StillAsBefore();
+    // Draws a part of the prepared queue; the see-through objects, drawn without depth writes,
+    // belong to All and Moving.
+    void DrawPrepared(const glm::mat4& viewProjection, const SceneLight& light, Part part);
     // Forgets the queue and frees data meshes not drawn for a while.
     void EndFrame();
 
@@ -90,6 +110,7 @@ class MeshPass {
         std::vector<SlotRange> slots;
         NormalSource normals = NormalSource::Mesh;
         bool cull = true;
+        bool still = false;
         bool live = false;
         // A sphere round the mesh's vertices, to order objects by their distance from the eye.
         Vec3 boundsCentre{0.0f};
@@ -104,6 +125,8 @@ class MeshPass {
         const void* indexStorage = nullptr;
         std::uint64_t revision = 0;
         std::uint64_t lastUsedFrame = 0;
+        // Which upload of the pass gave the buffers their contents, to see a mesh replaced.
+        std::uint64_t upload = 0;
     };
     struct Item {
         // See-through flag, mesh and slot, so that sorting groups the draw calls.
@@ -149,9 +172,19 @@ class MeshPass {
     std::unordered_map<const MeshData*, std::int32_t> byData_;
     std::unordered_map<const MeshData*, NormalSource> dataNormals_;
 
+    bool IsStill(const Group& group) const;
+
     std::vector<Item> items_;
     std::vector<Group> groups_;
     std::vector<Instance> instances_;
+    // The groups of still objects lead groups_, and their instances lead instances_.
+    std::size_t stillGroups_ = 0;
+    std::size_t stillInstances_ = 0;
+    // The still part of the last prepared frame that StillAsBefore saw: the key of each group
+    // and the upload of its mesh, and its instances.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> lastStillKeys_;
+    std::uint64_t uploads_ = 0;
+    std::vector<Instance> lastStillInstances_;
     std::vector<float> staging_;
     std::uint64_t frame_ = 0;
     std::uint32_t drawCalls_ = 0;

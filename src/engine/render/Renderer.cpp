@@ -70,6 +70,7 @@ void Renderer::RegisterProceduralMeshes() {
 
 std::int32_t Renderer::RegisterBackdrop(const std::string& name, const SlottedMesh& mesh) {
     const std::int32_t id = RegisterMesh(name, mesh);
+    meshes_.SetStill(id, true);
     const MeshData& data = mesh.mesh;
     bool flat = !data.positions.empty() && data.normals.size() == data.positions.size() &&
                 data.colors.size() == data.positions.size();
@@ -301,6 +302,44 @@ void Renderer::Collect(SceneNode& node, const RenderCamera& camera) {
     CollectParticles(node, camera);
 }
 
+void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int width, int height) {
+    const auto meshState = [] {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        // The view mirrors x so that a node's right shows on the right; outward faces that
+        // wind counter-clockwise in the world therefore reach the screen clockwise.
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+    };
+    meshes_.Prepare(camera.viewProjection);
+    // The picture is drawn only once the still objects and the view have stayed as they were
+    // for a frame, so that a scene that keeps changing pays for no picture it cannot reuse.
+    const bool stillAsBefore = meshes_.StillAsBefore();
+    if (useStillLayer_ && meshes_.HasStill() && still_.Ready(width, height)) {
+        const bool sameView = still_.SameView(camera.viewProjection, light_, clear);
+        if (!stillAsBefore)
+            still_.Drop();
+        if (stillAsBefore && sameView) {
+            if (!still_.Drawn()) {
+                still_.BeginDrawing();
+                meshState();
+                meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
+                still_.EndDrawing();
+            }
+            if (still_.CopyToTarget()) {
+                meshState();
+                meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Moving);
+                stats_.stillCopied = true;
+                return;
+            }
+        }
+    }
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    meshState();
+    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::All);
+}
+
 void Renderer::Render(SceneGraph& graph, int width, int height) {
     UploadAtlas();
     glViewport(0, 0, width, height);
@@ -320,22 +359,19 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
         graph.ForEachActive([&](SceneNode& node) { Collect(node, camera); });
         if (surface_ != nullptr) {
             const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
+            meshes_.SetStill(surface, true);
             meshes_.Add(surface, glm::mat4(1.0f), nullptr, surfaceColor_);
         }
         if (backdropNode_ != nullptr && !BackdropFillsView(camera, clear))
             meshes_.Add(backdropMesh_, backdropNode_->LocalToWorld(), backdropLook_);
     }
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!scene) {
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     if (scene) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        // The view mirrors x so that a node's right shows on the right; outward faces that
-        // wind counter-clockwise in the world therefore reach the screen clockwise.
-        glFrontFace(GL_CW);
-        glCullFace(GL_BACK);
-        meshes_.Draw(camera.viewProjection, light_);
+        DrawMeshes(camera, clear, width, height);
         stats_.meshDrawCalls = meshes_.DrawCallsLastFrame();
         stats_.meshInstances = meshes_.InstancesLastFrame();
 

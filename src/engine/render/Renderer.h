@@ -13,6 +13,7 @@
 #include "engine/render/QuadVertex.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/SlottedMesh.h"
+#include "engine/render/StillLayer.h"
 #include "platform/Color.h"
 #include "platform/MeshData.h"
 
@@ -24,6 +25,8 @@ struct RenderStats {
     std::uint32_t meshInstances = 0;
     std::uint32_t worldQuads = 0;
     std::uint32_t overlayQuads = 0;
+    // Whether the still objects came from the picture kept from an earlier frame.
+    bool stillCopied = false;
 };
 
 // Draws a frame: the looks of the scene graph's shown nodes seen from the camera node, the
@@ -58,6 +61,14 @@ class Renderer {
     // cleared to its lit colour instead: the same picture, a layer of pixels cheaper. A mesh
     // that is not flat, or not of one normal and one colour, is registered as any other.
     std::int32_t RegisterBackdrop(const std::string& name, const SlottedMesh& mesh);
+    // Marks the registered mesh of that name as still: its objects seldom move or change colour
+    // (ground, track, props). The opaque objects of still meshes, the backdrop and the territory
+    // surface are kept as a picture between frames, copied into a frame whose still objects,
+    // camera and light are as they were in the frame before, instead of being drawn again.
+    // Unknown names are left alone.
+    void MarkStill(const std::string& mesh) { meshes_.SetStill(meshes_.Find(mesh), true); }
+    // On by default; off, every frame is drawn whole. The pictures are the same either way.
+    void UseStillLayer(bool use) { useStillLayer_ = use; }
     // For a mesh holder's mesh whose vertex colours carry smoothed normals.
     void SetNormalSource(const MeshData* mesh, NormalSource normals);
 
@@ -98,7 +109,13 @@ class Renderer {
     // out of the frame either way.
     bool BackdropFillsView(const RenderCamera& camera, Color& clear);
 
+    // Clears the frame and draws the prepared meshes, the still ones from the still layer when
+    // it holds them.
+    void DrawMeshes(const RenderCamera& camera, const Color& clear, int width, int height);
+
     MeshPass meshes_;
+    StillLayer still_;
+    bool useStillLayer_ = true;
     QuadPass quads_;
     FontAtlas fonts_;
     Overlay2D overlay_;
