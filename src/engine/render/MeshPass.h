@@ -183,8 +183,8 @@ class MeshPass {
     // The still part of the last prepared frame that StillAsBefore saw: the key of each group
     // and the upload of its mesh, and its instances.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> lastStillKeys_;
-    std::uint64_t uploads_ = 0;
     std::vector<Instance> lastStillInstances_;
+    std::uint64_t uploads_ = 0;
     std::vector<float> staging_;
     std::uint64_t frame_ = 0;
     std::uint32_t drawCalls_ = 0;

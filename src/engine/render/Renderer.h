@@ -67,7 +67,8 @@ class Renderer {
     // camera and light are as they were in the frame before, instead of being drawn again.
     // Unknown names are left alone.
     void MarkStill(const std::string& mesh) { meshes_.SetStill(meshes_.Find(mesh), true); }
-    // On by default; off, every frame is drawn whole. The pictures are the same either way.
+    // On by default; off, every frame is drawn whole. The frames look the same either way,
+    // but for a colour rounded one step apart, or a pixel where two surfaces lie at one depth.
     void UseStillLayer(bool use) { useStillLayer_ = use; }
     // For a mesh holder's mesh whose vertex colours carry smoothed normals.
     void SetNormalSource(const MeshData* mesh, NormalSource normals);
