@@ -368,9 +368,7 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
     if (!scene) {
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-
-    if (scene) {
+    } else {
         DrawMeshes(camera, clear, width, height);
         stats_.meshDrawCalls = meshes_.DrawCallsLastFrame();
         stats_.meshInstances = meshes_.InstancesLastFrame();

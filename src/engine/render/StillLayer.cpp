@@ -76,6 +76,7 @@ void StillLayer::Release() {
         glDeleteRenderbuffers(1, &depth_);
     framebuffer_ = colour_ = depth_ = 0;
     drawn_ = false;
+    copyChecked_ = false;
 }
 
 bool StillLayer::Ready(int width, int height) {
@@ -150,15 +151,22 @@ void StillLayer::EndDrawing() {
 }
 
 bool StillLayer::CopyToTarget() {
-    while (glGetError() != GL_NO_ERROR) {
+    // Whether the driver takes the copy is asked once for each pair of buffers, not each frame.
+    if (!copyChecked_) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
     }
     GLint read = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, copyMask_, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
-    if (glGetError() == GL_NO_ERROR)
+    if (copyChecked_)
         return true;
+    if (glGetError() == GL_NO_ERROR) {
+        copyChecked_ = true;
+        return true;
+    }
     Release();
     off_ = true;
     return false;

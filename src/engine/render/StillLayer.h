@@ -54,6 +54,7 @@ class StillLayer {
     unsigned copyMask_ = 0;
     bool off_ = false;
     bool drawn_ = false;
+    bool copyChecked_ = false;
     bool viewKnown_ = false;
     glm::mat4 viewProjection_{1.0f};
     SceneLight light_;
