@@ -34,7 +34,8 @@ void GameRoot::Start() {
         *GamePlayContainer->currencyManager, *GamePlayContainer->WaveController,
         *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
         *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get(),
-        &GamePlayContainer->WaveController->OnCellClear()});
+        &GamePlayContainer->WaveController->OnCellClear(),
+        &_saveContainer->saveLoadController->Saving()});
     // The camera frames the field in what the display leaves of the screen; both only read the
     // game, so they come after everything that plays it.
     train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,

@@ -47,6 +47,7 @@ struct GameSession::Parts {
     UiEventSystem uiEvents;
     Subscription cameraUpdate;
     std::optional<ProgressReporter> progress;
+    Subscription saveNoticeLine;
     std::optional<Autoplayer> autoplayer;
 };
 
@@ -100,7 +101,21 @@ GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings
                                             : 0;
             },
             settings_.progress);
+        PrintSaveNotice();
     }
+}
+
+void GameSession::PrintSaveNotice() {
+    UiSaveNotice* notice = root_->UiContainer->saveNotice;
+    if (notice == nullptr)
+        return;
+    std::FILE* out = settings_.progress;
+    parts_->saveNoticeLine = notice->Shown().Subscribe([notice, out](const bool& shown) {
+        if (!shown)
+            return;
+        std::fprintf(out, "%s\n", notice->Notice().c_str());
+        std::fflush(out);
+    });
 }
 
 GameSession::~GameSession() {
@@ -145,6 +160,13 @@ void GameSession::End(bool quittingPosted) {
     if (!quittingPosted)
         engine_->loop.PostQuitting();
     engine_->loop.DeliverEvents();
+    if (!ProgressSaved())
+        log_.Error("the run ends with its progress not saved: the last save failed");
+}
+
+bool GameSession::ProgressSaved() const {
+    const SavesContainer* saves = root_->_saveContainer.get();
+    return saves == nullptr || saves->saveLoadController->Saving().Value();
 }
 
 void GameSession::SetDraw(std::function<void()> draw) {

@@ -38,7 +38,8 @@ struct SessionSettings {
     // first; with neither, after the front end's own limit, if it has one.
     std::optional<long long> frames;
     std::optional<int> untilLevel;
-    // Where the progress lines go (one per wave start and end); nullptr prints none.
+    // Where the progress lines go (one per wave start and end) and, each time it comes up, the
+    // notice that progress is not being saved; nullptr prints none.
     std::FILE* progress = stdout;
     // The separators the head-up display groups numbers with.
     NumberSeparators separators;
@@ -94,6 +95,12 @@ class GameSession {
     // saves), unless the front end has already posted that, and the progress line of an
     // unfinished wave says it was left.
     void End(bool quittingPosted = false);
+    // Whether the game's last save landed (also when none was tried); after End, whether the
+    // progress the run leaves is stored.
+    bool ProgressSaved() const;
+    // The exit status of a run that has ended: 0, or 1 when its last save failed, so that a
+    // script learns what the player is told, that the progress was not kept.
+    int ExitStatus() const { return ProgressSaved() ? 0 : 1; }
 
     // Called by the frame loop after the game's updates and the looks, to draw the frame.
     void SetDraw(std::function<void()> draw);
@@ -113,6 +120,10 @@ class GameSession {
 
   private:
     struct Parts;
+
+    // Prints the notice that progress is not being saved with the progress lines, each time it
+    // comes up.
+    void PrintSaveNotice();
 
     std::unique_ptr<IKeyValueStore> ownedStore_;
     IKeyValueStore& store_;

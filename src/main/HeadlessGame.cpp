@@ -19,7 +19,7 @@ int RunHeadlessGame(GameSession& session, bool reportFirstFrame) {
             PrintFirstFrame();
     }
     session.End();
-    return 0;
+    return session.ExitStatus();
 }
 
 }  // namespace rr

@@ -10,7 +10,7 @@ SessionFrontEnd HeadlessFrontEnd();
 
 // Starts the session and runs it until its frame or level limit, then closes it as a phone
 // app is closed (it saves). With reportFirstFrame, says when the first frame is done and what
-// the start cost. Returns the process exit code.
+// the start cost. Returns the process exit code: 0, or 1 when the run's last save failed.
 int RunHeadlessGame(GameSession& session, bool reportFirstFrame = false);
 
 }  // namespace rr

@@ -210,6 +210,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     // the run reached its limit; the window closes after.
     session.SetDraw({});
     session.End(window.QuitRequested());
+    result.exitCode = session.ExitStatus();
     return result;
 }
 

@@ -63,8 +63,9 @@ bool SaveLoadController::StoredLevelUnreadable() const {
 }
 
 void SaveLoadController::SaveGame() {
+    bool landed = false;
     try {
-        const bool committed = store_.Transaction([this] {
+        landed = store_.Transaction([this] {
             upgradeSlot_.Save();
             enemiesSlot_.Save();
             trainSlot_.Save();
@@ -72,11 +73,14 @@ void SaveLoadController::SaveGame() {
             saveFieldController_.SaveData();
             store_.SetInt(SaveFormat::kVersionKey, SaveFormat::kVersion);
         });
-        if (!committed)
+        if (!landed)
             log_.Error("SAVE FAILED: the store did not commit; the previous save is kept");
     } catch (const std::exception& e) {
         log_.Error(std::string("SAVE FAILED: ") + e.what() + "; the previous save is kept");
     }
+    if (landed && !saving_.Value())
+        log_.Info("the game is saved again");
+    saving_.Set(landed);
 }
 
 }  // namespace rr

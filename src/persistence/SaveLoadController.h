@@ -5,6 +5,7 @@
 #include "persistence/IGameDataSaveManager.h"
 #include "persistence/ISaveController.h"
 #include "persistence/ISaveLoadController.h"
+#include "platform/Event.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"
 
@@ -28,6 +29,10 @@ class SaveLoadController final : public ISaveLoadController {
     void SaveWave(std::int32_t) override {}
     void SaveLevel(std::int32_t) override {}
 
+    // True while the game's saves land: false from a save the store did not keep until one
+    // lands again, so the player can be told that progress is not being saved.
+    Observable<bool>& Saving() { return saving_; }
+
   private:
     static constexpr const char* kFieldKey = "fieldProgress";
 
@@ -42,6 +47,7 @@ class SaveLoadController final : public ISaveLoadController {
     IKeyValueStore& store_;
     ILog& log_;
     bool isNewGame_ = false;
+    Observable<bool> saving_{true};
 };
 
 }  // namespace rr

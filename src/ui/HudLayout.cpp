@@ -40,6 +40,12 @@ UiRect HudLayout::Banner() const {
                       Vec2(s_.bannerWidth, s_.bannerHeight), kUiTopCentre);
 }
 
+UiRect HudLayout::SaveNotice() const {
+    const float top = TopBarBottom() + s_.bannerGap + s_.bannerHeight + s_.saveNoticeGap;
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, top), Vec2(s_.saveNoticeWidth, s_.saveNoticeHeight),
+                      kUiTopCentre);
+}
+
 UiRect HudLayout::Upgrade(int i) const {
     const float step = s_.upgradeWidth + s_.upgradeSpacing;
     const float x = (static_cast<float>(i) - 1.5f) * step;
@@ -63,9 +69,13 @@ UiRect HudLayout::DriveLabel() const {
 std::vector<HudLayout::Slot> HudLayout::Panels() const {
     // The drive area ends at the safe area's bottom, so its label's bottom-anchored place is
     // the same in the safe area.
-    std::vector<Slot> panels{{"gold", Gold()},     {"level", Level()},
-                             {"wave", Wave()},     {"pause", Pause()},
-                             {"banner", Banner()}, {"driveLabel", DriveLabel()}};
+    std::vector<Slot> panels{{"gold", Gold()},
+                             {"level", Level()},
+                             {"wave", Wave()},
+                             {"pause", Pause()},
+                             {"banner", Banner()},
+                             {"saveNotice", SaveNotice()},
+                             {"driveLabel", DriveLabel()}};
     for (int i = 0; i < 4; ++i)
         panels.push_back({"upgrade" + std::to_string(i), Upgrade(i)});
     return panels;

@@ -27,6 +27,8 @@ class HudLayout {
     UiRect Wave() const;
     UiRect Pause() const;
     UiRect Banner() const;
+    // The notice that progress is not being saved, under the banner.
+    UiRect SaveNotice() const;
     // Upgrade button i of four, left to right: add, merge, speed, damage.
     UiRect Upgrade(int i) const;
     // The touch area that holds to drive, under the buttons, which take the pointer first.

@@ -29,6 +29,11 @@ struct HudSettings {
     float bannerWidth = 440.0f;
     float bannerHeight = 72.0f;
     float bannerGap = 24.0f;
+    // The notice that progress is not being saved, just under the banner, above the pause
+    // panel, so that it is read over a paused game too.
+    float saveNoticeWidth = 440.0f;
+    float saveNoticeHeight = 44.0f;
+    float saveNoticeGap = 6.0f;
     // The four upgrade buttons in a row along the bottom.
     float upgradeWidth = 120.0f;
     float upgradeHeight = 112.0f;
@@ -75,6 +80,8 @@ struct HudSettings {
     Color loadingColor{0.05f, 0.06f, 0.09f, 1.0f};
     // Opaque, so the controls behind the pause panel do not show through it.
     Color pausePanelColor{0.12f, 0.16f, 0.24f, 1.0f};
+    // A deep red, so that the notice stands out from the dark panels and banners.
+    Color saveNoticeColor{0.50f, 0.07f, 0.05f, 0.95f};
 
     std::string addTitle = "ADD";
     std::string mergeTitle = "MERGE";
@@ -93,6 +100,7 @@ struct HudSettings {
     std::string soundOffText = "SOUND: OFF";
     std::string vibrationOnText = "VIBRATION: ON";
     std::string vibrationOffText = "VIBRATION: OFF";
+    std::string saveNoticeText = "Progress is not being saved";
 
     HudFeedbackSettings feedback;
 };

@@ -42,6 +42,8 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildLoadingScreen();
     // Last, so that it lies over everything, the loading screen included.
     BuildPausePanel();
+    // Over the pause panel too: a game that comes back paused still says it is not saved.
+    BuildSaveNotice();
 
     container_.AddButton = &add_;
     container_.MergeButtom = &merge_;
@@ -56,6 +58,7 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.addHintText = "Tap " + settings_.addTitle + " first";
     container_.mergeHintText = "Tap " + settings_.mergeTitle + " first";
     container_.PausePanel = &pause_;
+    container_.saveNotice = saveNotice_.get();
 }
 
 IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
@@ -350,6 +353,15 @@ void HudTemplate::BuildPausePanel() {
     pause_.cg = cg;
     // Hidden until the game is paused; Init shows it from then on as the pause says.
     CanvasGroupHelper::Show(*cg, false);
+}
+
+void HudTemplate::BuildSaveNotice() {
+    const HudSettings& s = settings_;
+    IUiObject* panel = canvas_.CreateObject("SaveNotice", canvas_.SafeArea(), layout_.SaveNotice());
+    panel->SetFillColor(s.saveNoticeColor);
+    IUiText* text = Label("saveNoticeText", panel, UiRect::Stretch(), s.saveNoticeText, s.titleSize,
+                          s.textColor);
+    saveNotice_ = std::make_unique<UiSaveNotice>(*panel, *text, s.saveNoticeText);
 }
 
 }  // namespace rr

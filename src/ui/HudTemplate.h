@@ -16,6 +16,7 @@
 #include "ui/PausePanel.h"
 #include "ui/UiContainer.h"
 #include "ui/UiMonoUpgradeButton.h"
+#include "ui/UiSaveNotice.h"
 #include "ui/UiTrainControlPanel.h"
 #include "ui/UiTutorialHint.h"
 #include "ui/UiTutorialPointer.h"
@@ -64,6 +65,7 @@ class HudTemplate final : public IHudView {
                           const std::string& word);
     void BuildPauseButton();
     void BuildPausePanel();
+    void BuildSaveNotice();
     IUiButton* PanelButton(const std::string& name, IUiObject* parent, float top,
                            const std::string& text, IUiText** label);
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
@@ -88,6 +90,7 @@ class HudTemplate final : public IHudView {
     std::unique_ptr<UiWaveBanner> banner_;
     std::unique_ptr<UiTutorialHint> hint_;
     PausePanel pause_;
+    std::unique_ptr<UiSaveNotice> saveNotice_;
 };
 
 }  // namespace rr

@@ -52,6 +52,8 @@ void UiContainer::Init(const UiServices& services) {
             services.currencyManager, services.mergeUpgrade, *MergeButtom, numberFormater_);
         mergeButtonTutor = mergeButton_.get();
     }
+    if (saveNotice && services.saving)
+        saveNotice->Init(*services.saving);
 }
 
 }  // namespace rr

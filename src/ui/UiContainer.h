@@ -22,6 +22,7 @@
 #include "ui/UiBaseUpgradeButton.h"
 #include "ui/UiLevelPanel.h"
 #include "ui/UiMonoUpgradeButton.h"
+#include "ui/UiSaveNotice.h"
 #include "ui/UiTrainControlPanel.h"
 #include "ui/UiTutorialHint.h"
 #include "ui/UiUpgradeAddTrainButton.h"
@@ -48,6 +49,9 @@ struct UiServices {
     // Raised for every cleared cell; with the enemy controller it feeds the finish panel's
     // figures, which are left out without them.
     Event<const GridCellPtr&>* cellCleared = nullptr;
+    // Whether the game's saves land; the notice that progress is not being saved follows it,
+    // and is left out without it.
+    Observable<bool>* saving = nullptr;
 };
 
 // Holds the designer-placed elements of the head-up display and, once at start-up, binds them
@@ -80,6 +84,8 @@ class UiContainer {
     UiLevelPanel::Texts levelTexts;
     // The banner that marks the waves' ends and starts; optional.
     UiWaveBanner* waveBanner = nullptr;
+    // The notice that progress is not being saved; optional.
+    UiSaveNotice* saveNotice = nullptr;
     // How the gold number pulses when it changes; without tweens it does not.
     GoldPulse goldPulse;
     // What the tutorial shows: the goal line while it runs, and a hint when a blocked control

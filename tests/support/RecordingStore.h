@@ -9,7 +9,8 @@
 namespace rr {
 
 // An in-memory store that records the keys written, in order, and can be told to
-// fail the n-th write from now on, as a full disk would.
+// fail the n-th write from now on, as a full disk would, or to refuse every commit, as a save
+// file that cannot be written does.
 class RecordingStore final : public IKeyValueStore {
   public:
     bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
@@ -32,11 +33,26 @@ class RecordingStore final : public IKeyValueStore {
         Record(key);
         inner.DeleteKey(key);
     }
-    bool Transaction(const std::function<void()>& fn) override { return inner.Transaction(fn); }
+    bool Transaction(const std::function<void()>& fn) override {
+        if (!refuseCommits)
+            return inner.Transaction(fn);
+        // The writes are made and then taken back, as by a commit the disk refuses.
+        struct Refused {};
+        try {
+            inner.Transaction([&] {
+                fn();
+                throw Refused{};
+            });
+        } catch (const Refused&) {
+        }
+        return false;
+    }
     std::vector<std::string> Keys() const override { return inner.Keys(); }
 
     // 1 fails the next write; 0 never fails.
     int failAtWrite = 0;
+    // While set, every transaction keeps nothing and says false.
+    bool refuseCommits = false;
     std::vector<std::string> written;
     MemoryKeyValueStore inner;
 
