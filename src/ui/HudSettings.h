@@ -29,8 +29,8 @@ struct HudSettings {
     float bannerWidth = 440.0f;
     float bannerHeight = 72.0f;
     float bannerGap = 24.0f;
-    // The notice that progress is not being saved, just under the banner, above the pause
-    // panel, so that it is read over a paused game too.
+    // The notice that progress is not being saved, just under the banner and above the pause
+    // panel, so that a game that comes back paused still shows it.
     float saveNoticeWidth = 440.0f;
     float saveNoticeHeight = 44.0f;
     float saveNoticeGap = 6.0f;

@@ -42,7 +42,8 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildLoadingScreen();
     // Last, so that it lies over everything, the loading screen included.
     BuildPausePanel();
-    // Over the pause panel too: a game that comes back paused still says it is not saved.
+    // The last element of the safe area, so that it lies over the banners and lines of the
+    // field; it stays in sight above the pause panel, under its dimmer.
     BuildSaveNotice();
 
     container_.AddButton = &add_;
@@ -200,8 +201,11 @@ void HudTemplate::BuildBannerAndTutorialLines() {
         f.bannerFadeSeconds, f.bannerHoldSeconds);
     container_.waveBanner = banner_.get();
 
-    // The goal line lies under the banner, which shows the first wave at the same time.
-    const float goalTop = layout_.TopBarBottom() + s.bannerGap + s.bannerHeight + f.lineGap;
+    // The goal line lies under the banner, which shows the first wave at the same time, and
+    // under the place of the notice that progress is not being saved, which a first run in a
+    // browser that refuses its storage shows at the same time too.
+    const float goalTop = layout_.TopBarBottom() + s.bannerGap + s.bannerHeight + s.saveNoticeGap +
+                          s.saveNoticeHeight + f.lineGap;
     IUiObject* goal =
         canvas_.CreateObject("tutorialGoal", canvas_.SafeArea(),
                              UiRect::At(kUiTopCentre, Vec2(0.0f, goalTop),

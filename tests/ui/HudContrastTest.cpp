@@ -102,6 +102,7 @@ struct HudContrastFixture : ::testing::Test, test::HudRig {
 };
 
 TEST_F(HudContrastFixture, EveryTextReadsAtLeastFourAndAHalfToOneInEveryState) {
+    Observable<bool> saving{true};
     struct State {
         const char* name;
         std::function<void()> enter;
@@ -129,6 +130,11 @@ TEST_F(HudContrastFixture, EveryTextReadsAtLeastFourAndAHalfToOneInEveryState) {
                  c->SetIgnoreClick(true);
              ui.tutorialGoal->SetActive(true);
              ui.tutorialHint->Show("Tap ADD first");
+         }},
+        {"progress not being saved",
+         [&] {
+             ui.saveNotice->Init(saving);
+             saving.Set(false);
          }},
         {"the tutorial's last step",
          [&] {

@@ -133,6 +133,25 @@ TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
     }
 }
 
+// The notice that progress is not being saved has a place of its own between the wave banner
+// and the tutorial's goal line, which all three show at the start of a first run in a browser
+// that refuses its storage.
+TEST(HudLayoutTest, TheSaveNoticeLiesBetweenTheBannerAndTheGoalLine) {
+    for (const Vec2& size : {Vec2(540.0f, 960.0f), Vec2(400.0f, 900.0f), Vec2(1080.0f, 1920.0f)}) {
+        UiCanvas canvas(size);
+        TweenService tweens;
+        HudTemplate hud(canvas, HudSettings{}, NumberFormater{}, tweens);
+        const UiContainer& ui = hud.Container();
+        const UiScreenRect banner = canvas.ScreenRect(ui.waveBanner->Group());
+        const UiScreenRect notice = canvas.ScreenRect(ui.saveNotice->Panel());
+        const UiScreenRect goal = canvas.ScreenRect(*ui.tutorialGoal);
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_LE(banner.max.y, notice.min.y) << where;
+        EXPECT_LE(notice.max.y, goal.min.y) << where;
+        EXPECT_GT(notice.Size().y, 0.0f) << where;
+    }
+}
+
 TEST_F(HudFixture, AFreshButtonShowsItsStartingLookWhateverTheUpgradeHolds) {
     // The fakes start with canPurchase true and NotMax false; the look ignores both.
     for (const UiMonoUpgradeButton* b : {ui.AddButton, ui.MergeButtom, ui.speedButton}) {
