@@ -181,5 +181,31 @@ TEST(LocalStorageKeyValueStoreTest, RefusedWriteIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_EQ(log.ErrorCount(), 1u);
 }
 
+// A save is one transaction: it is written when it ends and says whether the browser kept it.
+// One the browser refuses is taken back whole, so the store holds the save before it again, and
+// the next save that lands writes everything, a write of its own made before the refusal too.
+TEST(LocalStorageKeyValueStoreTest, ATransactionIsWrittenAtItsEndAndARefusedOneSaysFalse) {
+    FakeStorage storage;
+    CapturingLog log;
+    Store store(storage, log);
+    EXPECT_TRUE(store.Transaction([&] { store.SetInt("Wave", 1); }));
+    EXPECT_EQ(nlohmann::json::parse(storage.items.at(Store::kItem)),
+              nlohmann::json::parse(R"({"Wave":1})"));
+
+    storage.refuse = true;
+    store.SetString("Settings", "on");
+    EXPECT_FALSE(store.Transaction([&] { store.SetInt("Wave", 2); }));
+    EXPECT_EQ(store.GetInt("Wave"), 1) << "a refused save is not pretended kept";
+    EXPECT_EQ(store.GetString("Settings"), "on");
+    EXPECT_TRUE(store.Changed()) << "the write before the save waits for the next frame's end";
+    EXPECT_EQ(log.ErrorCount(), 1u);
+
+    storage.refuse = false;
+    EXPECT_TRUE(store.Transaction([&] { store.SetInt("Wave", 3); }));
+    EXPECT_EQ(nlohmann::json::parse(storage.items.at(Store::kItem)),
+              nlohmann::json::parse(R"({"Settings":"on","Wave":3})"));
+    EXPECT_FALSE(store.Changed());
+}
+
 }  // namespace
 }  // namespace rr

@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium with a phone's screen and touch: it loads and
 // draws, a tap buys a carriage, a held finger drives, a hidden page saves and a reload resumes,
-// a corrupt stored save starts a new game, and the page starts again with no network.
+// a corrupt stored save starts a new game, a full or refused storage plays on unsaved and says
+// so, and the page starts again with no network.
 //
 // Usage: node web/test/browser-test.mjs [--perf]
 //   RAILRING_WEB_SITE  the built page (default build/web)
@@ -176,6 +177,113 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
 
+// The page's storage made to fail as browsers make it: "#storage-full" in the address makes
+// every setItem throw QuotaExceededError, "#storage-refused" makes localStorage itself throw
+// SecurityError, as private modes do. The test lifts either through window.railringTestStorage,
+// and reads the real storage through its `real`.
+function failingStorage() {
+  const real = window.localStorage;
+  const setItem = Storage.prototype.setItem;
+  const state = {
+    full: location.hash.includes('storage-full'),
+    refused: location.hash.includes('storage-refused'),
+    real,
+    // The save as the page found it, before the game could write.
+    initial: real.getItem('railring.save'),
+  };
+  window.railringTestStorage = state;
+  Storage.prototype.setItem = function (name, value) {
+    if (state.full)
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    return setItem.call(this, name, value);
+  };
+  Object.defineProperty(window, 'localStorage', {
+    configurable: true,
+    get() {
+      if (state.refused)
+        throw new DOMException('Access is denied for this document.', 'SecurityError');
+      return real;
+    },
+  });
+}
+
+const NOT_SAVING = 'Progress is not being saved';
+const notice = (page) => page.evaluate(() => window.railringNotice());
+const realItem = (page, item) =>
+  page.evaluate((name) => window.railringTestStorage.real.getItem(name), item);
+const setStorage = (page, what) =>
+  page.evaluate((w) => Object.assign(window.railringTestStorage, w), what);
+
+// A full store and a refused one: the game plays on and says that progress is not being saved
+// until a save lands; a hidden page says it saved only when it did; a new game asked for with
+// the store full keeps the old game and tells the player so.
+async function storageCases(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  await context.addInitScript(failingStorage);
+  try {
+    const page = await context.newPage();
+    const log = new PageLog(page);
+
+    // Storage refused from the start: a new game plays unsaved, says so, and saves once it can.
+    await open(page, log, `${url}index.html?new-game&autoplay=full&seed=7#storage-refused`);
+    check(await until('the not-saving notice', async () => (await notice(page)) === NOT_SAVING),
+          `with localStorage refused the notice says "${await notice(page)}"`);
+    await screenshot(page, 'not-saving');
+    const refusedMark = log.mark();
+    const unsaved = await hideAndDump(page, log);
+    const hidden = log.since(refusedMark).filter((l) => /the page is hidden/.test(l.text));
+    check(hidden.length === 1 && /not saved/.test(hidden[0].text) &&
+          Object.keys(unsaved).length === 0,
+          `a hidden page with storage refused says it is not saved: ${JSON.stringify(hidden)}`);
+    await show(page, log);
+    await setStorage(page, { refused: false });
+    const landed = await hideAndDump(page, log);
+    check((await notice(page)) === '' && !!train(landed) &&
+          (await realItem(page, SAVE_ITEM)) !== null,
+          'once localStorage answers again the next save lands and the notice goes');
+
+    // A game is saved; then with the storage full a new game is asked for: the old game stays
+    // stored and goes on, the page says why, and the notice says that nothing is saved.
+    await show(page, log);
+    const fullMark = log.mark();
+    await open(page, log, `${url}index.html?new-game&autoplay=full&seed=9#storage-full`);
+    const old = await page.evaluate(() => window.railringTestStorage.initial);
+    check(old !== null && !!train(JSON.parse(old)), 'a game was stored before the new one was asked for');
+    const line = await page.evaluate(() => {
+      const element = document.getElementById('railring-page-line');
+      return element ? element.textContent : '';
+    });
+    check(/No new game was started/.test(line), `the page says the new game was refused: "${line}"`);
+    check(log.since(fullMark).some((l) => l.type === 'error' && /QuotaExceededError/.test(l.text)),
+          'the refused backup is one error line with the browser\'s reason');
+    check(await until('the not-saving notice', async () => (await notice(page)) === NOT_SAVING),
+          `with the storage full the notice says "${await notice(page)}"`);
+    await screenshot(page, 'new-game-refused');
+    check((await realItem(page, SAVE_ITEM)) === old &&
+          (await realItem(page, 'railring.save.bak')) === null,
+          '?new-game with the storage full leaves the old save stored as it was');
+    const resumed = train(await dump(page));
+    check(JSON.stringify(resumed) === JSON.stringify(train(JSON.parse(old))),
+          'the old game goes on');
+
+    // Room again: the game, which played on meanwhile, saves and the notice goes.
+    await setStorage(page, { full: false });
+    const moved = await until('a save of the game played on', async () => {
+      const save = await hideAndDump(page, log);
+      await show(page, log);
+      return JSON.stringify(train(save)) !== JSON.stringify(resumed) ? save : null;
+    });
+    check(!!moved && (await notice(page)) === '',
+          `with room again the game saves where it got to (${JSON.stringify(train(moved))}) ` +
+          'and the notice goes');
+    check(log.thrown.length === 0, `the failing storage never threw: ${JSON.stringify(log.thrown)}`);
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   sizes();
   const { server, url } = await serve();
@@ -318,6 +426,8 @@ async function main() {
                   `${percentile(deltas, 99).toFixed(2)} ms over ${deltas.length} frames`);
       await screenshot(page, 'autoplay');
     }
+
+    await storageCases(browser, url);
 
     // With the network off the page starts from the service worker's copy.
     await until('the service worker in charge', () =>

@@ -145,6 +145,7 @@ bool LocalStorageKeyValueStore::Transaction(const std::function<void()>& fn) {
     // Each level keeps the values it began with, so a failed inner transaction that its
     // caller catches takes back its own writes only.
     before_.push_back(values_);
+    const bool changedBefore = changed_;
     try {
         fn();
     } catch (...) {
@@ -152,8 +153,20 @@ bool LocalStorageKeyValueStore::Transaction(const std::function<void()>& fn) {
         before_.pop_back();
         throw;
     }
+    if (before_.size() > 1) {
+        before_.pop_back();
+        return true;
+    }
+    // The outermost transaction is a save: it is written at once, so that its result says
+    // whether the browser kept it. One the browser refuses is taken back whole, as a desktop
+    // commit that fails is, and the store holds the previous save again.
+    Values before = std::move(before_.back());
     before_.pop_back();
-    return true;
+    if (Flush())
+        return true;
+    values_ = std::move(before);
+    changed_ = changedBefore;
+    return false;
 }
 
 std::vector<std::string> LocalStorageKeyValueStore::Keys() const {

@@ -19,7 +19,8 @@ namespace rr {
 // object (key to integer or text) in one item of the page's storage. A browser offers no
 // transaction over several items, so one item written by one call is what makes a save land
 // whole or not at all. Writes stay in memory until Flush, which the page calls at the end of a
-// frame that changed the store and at once when the page is hidden.
+// frame that changed the store and at once when the page is hidden; a transaction is written
+// when it ends, and says whether the browser kept it.
 class LocalStorageKeyValueStore final : public IKeyValueStore {
   public:
     static constexpr const char* kItem = "railring.save";

@@ -149,6 +149,11 @@ std::string WebGame::Controls() {
     return out.dump();
 }
 
+std::string WebGame::SaveNotice() {
+    const UiSaveNotice* notice = session_.Root().UiContainer->saveNotice;
+    return notice != nullptr ? notice->ShownText() : std::string();
+}
+
 void WebGame::PointerDown(PointerId pointer, const Vec2& position) {
     session_.Loop().PostPointerDown(position, pointer);
 }
@@ -168,9 +173,14 @@ void WebGame::Hidden() {
     session_.Loop().PostFocusChanged(false);
     session_.Loop().PostPaused(true);
     session_.Loop().DeliverEvents();
-    store_.Flush();
+    const bool kept = store_.Flush() && session_.ProgressSaved();
     emscripten_pause_main_loop();
-    log_.Info("the page is hidden: the game is saved and paused");
+    if (kept)
+        log_.Info("the page is hidden: the game is saved and paused");
+    else
+        log_.Error(
+            "the page is hidden: the game is paused, but not saved: the browser does not "
+            "keep it");
 }
 
 void WebGame::Shown() {

@@ -53,6 +53,8 @@ class WebGame final : public IWebPageSink {
     // The upgrade buttons and the drive control as the display drew them last, in CSS pixels,
     // as one JSON object of name to {x, y, width, height}.
     std::string Controls();
+    // The text of the notice that progress is not being saved while it shows, else empty.
+    std::string SaveNotice();
 
     void PointerDown(PointerId pointer, const Vec2& position) override;
     void PointerUp(PointerId pointer, const Vec2& position) override;

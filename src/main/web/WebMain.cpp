@@ -56,6 +56,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_dump_save(void* game) {
 extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_controls(void* game) {
     return Copy(static_cast<rr::WebGame*>(game)->Controls());
 }
+extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_notice(void* game) {
+    return Copy(static_cast<rr::WebGame*>(game)->SaveNotice());
+}
 
 // The page's query, as UTF-8 in memory the caller frees.
 // clang-format off
@@ -82,10 +85,60 @@ EM_JS(void, rr_offer_page_functions, (void* game), {
     window.railringControls = function() {
         return JSON.parse(answer(_rr_web_controls(game)));
     };
+    window.railringNotice = function() {
+        return answer(_rr_web_notice(game));
+    };
     if (Module.onGameStarted)
         Module.onGameStarted();
 });
 // clang-format on
+
+// A line over the page that tells the player something the game cannot: it stays until the
+// player's first touch or click, which lets the touch through to the game.
+// clang-format off
+EM_JS(void, rr_show_page_line, (const char* text), {
+    const line = document.createElement("div");
+    line.id = "railring-page-line";
+    line.setAttribute("role", "status");
+    line.textContent = UTF8ToString(text);
+    line.style.cssText = "position: fixed; left: 12px; right: 12px; top: 30%; padding: 12px; " +
+        "border-radius: 8px; background: rgba(110, 18, 12, 0.95); color: #fff; " +
+        "font: 16px sans-serif; text-align: center; pointer-events: none; z-index: 10;";
+    document.body.appendChild(line);
+    window.addEventListener("pointerdown", function() { line.remove(); }, { once: true });
+});
+// clang-format on
+
+namespace {
+
+// Empties the store for a new game, keeping the old game beside it in the backup item first,
+// replacing an older copy. Where the browser keeps neither the copy nor the emptied store, the
+// old game stays as it was, to be played on; false then.
+bool StartNewGame(WebApp& app) {
+    using rr::LocalStorageKeyValueStore;
+    if (const auto old = app.storage.GetItem(LocalStorageKeyValueStore::kItem)) {
+        std::string why;
+        if (!app.storage.SetItem(LocalStorageKeyValueStore::kBackupItem, *old, why)) {
+            app.log.Error("a new game is not started: the old game cannot be kept beside it (" +
+                          why + "); the old game goes on");
+            return false;
+        }
+    }
+    app.store = std::make_unique<LocalStorageKeyValueStore>(app.storage, app.log);
+    LocalStorageKeyValueStore& store = *app.store;
+    if (!store.Transaction([&store] {
+            for (const auto& key : store.Keys())
+                store.DeleteKey(key);
+        })) {
+        app.log.Error(
+            "a new game is not started: the browser does not keep the emptied save; the old "
+            "game goes on");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main() {
     using namespace rr;
@@ -98,23 +151,11 @@ int main() {
     for (const std::string& error : options.errors)
         app->log.Error(error);
 
-    if (options.newGame) {
-        // As on the desktop, a new game keeps the old one beside it, replacing an older copy.
-        if (const auto old = app->storage.GetItem(LocalStorageKeyValueStore::kItem)) {
-            std::string why;
-            if (!app->storage.SetItem(LocalStorageKeyValueStore::kBackupItem, *old, why))
-                app->log.Error("the old game cannot be kept beside the new one: " + why);
-        }
-    }
-    app->store = std::make_unique<LocalStorageKeyValueStore>(app->storage, app->log);
-    if (options.newGame) {
-        LocalStorageKeyValueStore& store = *app->store;
-        store.Transaction([&store] {
-            for (const auto& key : store.Keys())
-                store.DeleteKey(key);
-        });
-        store.Flush();
-    }
+    // As on the desktop, a new game never costs the old one: it starts only once the old one is
+    // kept aside.
+    const bool newGameRefused = options.newGame && !StartNewGame(*app);
+    if (!app->store)
+        app->store = std::make_unique<LocalStorageKeyValueStore>(app->storage, app->log);
 
     auto data = DesignerData::Load(FileAssetSource(kAssets));
     if (!data.ok()) {
@@ -144,6 +185,10 @@ int main() {
         return 2;
     }
     rr_offer_page_functions(app->game.get());
+    if (newGameRefused)
+        rr_show_page_line(
+            "No new game was started: the browser has no room to keep your game aside. Your "
+            "game goes on.");
     emscripten_set_main_loop_arg(RunFrame, app, 0, false);
     return 0;
 }
