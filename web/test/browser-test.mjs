@@ -177,15 +177,17 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
 
-// The page's storage made to fail as browsers make it: "#storage-full" in the address makes
-// every setItem throw QuotaExceededError, "#storage-refused" makes localStorage itself throw
-// SecurityError, as private modes do. The test lifts either through window.railringTestStorage,
-// and reads the real storage through its `real`.
+// The page's storage made to fail as browsers make it: "#storage-full" in the address leaves no
+// room, so a setItem that needs more room than its item had throws QuotaExceededError (a smaller
+// one lands); "#storage-refused" makes localStorage itself throw SecurityError, as private modes
+// do. The test switches these through window.railringTestStorage, where `noWrite` makes every
+// setItem throw QuotaExceededError, and reads the real storage through its `real`.
 function failingStorage() {
   const real = window.localStorage;
   const setItem = Storage.prototype.setItem;
   const state = {
     full: location.hash.includes('storage-full'),
+    noWrite: false,
     refused: location.hash.includes('storage-refused'),
     real,
     // The save as the page found it, before the game could write.
@@ -193,7 +195,9 @@ function failingStorage() {
   };
   window.railringTestStorage = state;
   Storage.prototype.setItem = function (name, value) {
-    if (state.full)
+    const had = real.getItem(name);
+    const more = String(value).length > (had === null ? -name.length : had.length);
+    if (state.noWrite || (state.full && more))
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     return setItem.call(this, name, value);
   };
@@ -258,9 +262,6 @@ async function storageCases(browser, url) {
     check(/No new game was started/.test(line), `the page says the new game was refused: "${line}"`);
     check(log.since(fullMark).some((l) => l.type === 'error' && /QuotaExceededError/.test(l.text)),
           'the refused backup is one error line with the browser\'s reason');
-    check(await until('the not-saving notice', async () => (await notice(page)) === NOT_SAVING),
-          `with the storage full the notice says "${await notice(page)}"`);
-    await screenshot(page, 'new-game-refused');
     check((await realItem(page, SAVE_ITEM)) === old &&
           (await realItem(page, 'railring.save.bak')) === null,
           '?new-game with the storage full leaves the old save stored as it was');
@@ -268,8 +269,18 @@ async function storageCases(browser, url) {
     check(JSON.stringify(resumed) === JSON.stringify(train(JSON.parse(old))),
           'the old game goes on');
 
+    // The storage takes nothing more: the next save fails and the notice says so.
+    await setStorage(page, { full: false, noWrite: true });
+    const fullHide = log.mark();
+    await hideAndDump(page, log);
+    check(log.since(fullHide).some((l) => /the page is hidden: .*not saved/.test(l.text)) &&
+          (await notice(page)) === NOT_SAVING,
+          `with the storage full a save fails and the notice says "${await notice(page)}"`);
+    await show(page, log);
+    await screenshot(page, 'new-game-refused');
+
     // Room again: the game, which played on meanwhile, saves and the notice goes.
-    await setStorage(page, { full: false });
+    await setStorage(page, { noWrite: false });
     const moved = await until('a save of the game played on', async () => {
       const save = await hideAndDump(page, log);
       await show(page, log);
