@@ -64,19 +64,27 @@ bool QueryPragma(sqlite3* db, const char* sql, std::string& answer) {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
-// Opens a file of the save without following a symbolic link and narrows it to its owner
-// when it is open to others. SQLite gives the write-ahead log and its index the mode of the
-// main file, so the main file made this way keeps all three private; a save of an older
-// version is narrowed here. Creates the file when create is set.
+// Narrows a file of the save to its owner when it is open to others, and with create makes
+// it, private from the start, when it is missing. A file that is there is changed by name and
+// never opened: closing a descriptor drops every lock this process holds on its file, SQLite's
+// included, and a later opener that finds the save's shared memory unlocked rebuilds it under
+// the mapping of the game playing on it. SQLite gives the write-ahead log and its index the
+// mode of the main file, so a main file made here keeps all three private; the files of an
+// older save are narrowed. Only a regular file is changed, so a symbolic link in the owner's
+// private folder never turns the save's mode onto another file.
 void MakePrivate(const std::filesystem::path& path, bool create) {
-    const int fd =
-        ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), kOwnerOnly);
-    if (fd < 0)
-        return;  // SQLite's own open names the cause, or the file is not there.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0777) != kOwnerOnly)
-        ::fchmod(fd, kOwnerOnly);
-    ::close(fd);
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode) && (st.st_mode & 0777) != kOwnerOnly)
+            ::chmod(path.c_str(), kOwnerOnly);
+        return;
+    }
+    if (!create)
+        return;
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
+    if (fd >= 0)
+        ::close(fd);  // A file made just now, which nothing holds yet.
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
@@ -120,7 +128,10 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
         }
     }
 
+    // Before SQLite opens them, so that it makes none of them itself with a wider mode.
     MakePrivate(full, true);
+    MakePrivate(WithSuffix(full, "-wal"), false);
+    MakePrivate(WithSuffix(full, "-shm"), false);
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(full.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -137,8 +148,6 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
     std::string mode;
     if (!QueryPragma(db, "PRAGMA journal_mode=WAL", mode))
         return fail(sqlite3_errmsg(db));
-    MakePrivate(WithSuffix(full, "-wal"), false);
-    MakePrivate(WithSuffix(full, "-shm"), false);
     if (mode != "wal") {
         log.Info(
             fmt::format("Save store \"{}\" keeps a rollback journal: the file system has no "

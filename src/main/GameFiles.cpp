@@ -16,25 +16,42 @@ namespace rr {
 OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
     OpenedGameFiles result;
     result.exitCode = 2;
-    auto opened = SqliteKeyValueStore::Open(options.save, log);
-    if (!opened.store) {
-        std::fprintf(stderr, "railring: cannot use the save file: %s\n", opened.error.c_str());
-        return result;
-    }
-    IKeyValueStore& store = *opened.store;
-
+    auto openStore = [&] {
+        auto opened = SqliteKeyValueStore::Open(options.save, log);
+        if (!opened.store)
+            std::fprintf(stderr, "railring: cannot use the save file: %s\n", opened.error.c_str());
+        return opened;
+    };
     if (options.dumpSave) {
-        std::printf("%s\n", DumpStore(store).c_str());
+        // Printing the save only reads it, as any reader of the store may while a game writes
+        // it, so it runs beside a game and takes no lock that would turn a starting game away.
+        auto opened = openStore();
+        if (!opened.store)
+            return result;
+        std::printf("%s\n", DumpStore(*opened.store).c_str());
         result.exitCode = 0;
         return result;
     }
-    // Held as long as the files, so a second game on this save stops before it reads it.
-    // Printing the save, above, only reads it and may run beside a game.
-    SaveLock::AcquireResult held = SaveLock::Acquire(opened.store->Path());
-    if (!held) {
-        std::fprintf(stderr, "railring: %s\n", held.error.c_str());
-        return result;
+    // Taken before the save is opened and held as long as the files, so a second game on this
+    // save stops without touching any of the save's files. A path that names no file is left
+    // to the store's open to refuse.
+    std::error_code ec;
+    const std::filesystem::path savePath = options.save.empty()
+                                               ? std::filesystem::path()
+                                               : std::filesystem::absolute(options.save, ec);
+    SaveLock::AcquireResult held;
+    if (!savePath.empty() && !ec) {
+        held = SaveLock::Acquire(savePath);
+        if (!held) {
+            std::fprintf(stderr, "railring: %s\n", held.error.c_str());
+            return result;
+        }
     }
+    auto opened = openStore();
+    if (!opened.store)
+        return result;
+    IKeyValueStore& store = *opened.store;
+
     // A newer game's save is neither read nor written over (--new-game included).
     if (const std::string refusal = SaveFormat::Refusal(store); !refusal.empty()) {
         std::fprintf(stderr, "railring: cannot use the save file \"%s\": %s\n",
@@ -42,7 +59,6 @@ OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
         return result;
     }
 
-    std::error_code ec;
     if (!std::filesystem::is_directory(options.assets, ec)) {
         std::fprintf(stderr, "railring: the assets folder \"%s\" does not exist (see --assets)\n",
                      options.assets.c_str());

@@ -23,30 +23,13 @@
 #include "engine/MemoryKeyValueStore.h"
 #include "engine/SaveLock.h"
 #include "engine/SqliteKeyValueStore.h"
+#include "support/TempFolder.h"
 
 namespace rr {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "rr-store-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty())
-            fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 struct StoreKind {
     const char* name;
