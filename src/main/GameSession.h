@@ -109,6 +109,7 @@ class GameSession {
     void SetSafeInsets(const ScreenInsets& insets);
 
     long long Frames() const { return frames_; }
+    ILog& Log() { return log_; }
     IKeyValueStore& Store() { return store_; }
     EngineCore& Engine() { return *engine_; }
     FrameLoop& Loop();

@@ -2,6 +2,7 @@
 
 #include "engine/headless/HeadlessRunner.h"
 #include "main/StartupReport.h"
+#include "main/TerminationSignals.h"
 
 namespace rr {
 
@@ -14,6 +15,10 @@ SessionFrontEnd HeadlessFrontEnd() {
 int RunHeadlessGame(GameSession& session, bool reportFirstFrame) {
     session.Start();
     while (!session.Done()) {
+        if (const int signal = TerminationSignals::Received()) {
+            TerminationSignals::LogQuit(signal, session.Log());
+            break;
+        }
         session.Step(HeadlessRunner::kFrameTime);
         if (reportFirstFrame && session.Frames() == 1)
             PrintFirstFrame();

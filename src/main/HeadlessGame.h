@@ -8,7 +8,8 @@ namespace rr {
 // run with a fixed seed repeats to the byte. A run without a limit of its own lasts a minute.
 SessionFrontEnd HeadlessFrontEnd();
 
-// Starts the session and runs it until its frame or level limit, then closes it as a phone
+// Starts the session and runs it until its frame or level limit or a terminating signal
+// (TerminationSignals), then closes it as a phone
 // app is closed (it saves). With reportFirstFrame, says when the first frame is done and what
 // the start cost. Returns the process exit code: 0, or 1 when the run's last save failed.
 int RunHeadlessGame(GameSession& session, bool reportFirstFrame = false);

@@ -26,6 +26,7 @@
 #include "main/GameSession.h"
 #include "main/HudPainter.h"
 #include "main/StartupReport.h"
+#include "main/TerminationSignals.h"
 
 namespace rr {
 namespace {
@@ -155,8 +156,14 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     FrameTimeStats gameTimes;
     FrameTimeStats drawTimes;
     Clock::time_point last = Clock::now();
+    int signal = 0;
     while (!window.QuitRequested() && !session.Done()) {
         window.PollEvents(sink);
+        // Checked after the events, so that what the player did before it reaches the game.
+        if (!window.QuitRequested() && (signal = TerminationSignals::Received()) != 0) {
+            TerminationSignals::LogQuit(signal, log);
+            break;
+        }
         const Int2 now = window.DrawableSize();
         if (now != size) {
             size = now;

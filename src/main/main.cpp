@@ -8,6 +8,7 @@
 #include "main/GameFiles.h"
 #include "main/GameSession.h"
 #include "main/HeadlessGame.h"
+#include "main/TerminationSignals.h"
 #if RAILRING_HAS_WINDOW_MODULE
 #include <future>
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // the head-up display's number format reads it.
     std::setlocale(LC_NUMERIC, "C");
 
+    // First, so that a signal at any moment from here on ends the game as a quit does.
+    TerminationSignals::Install();
     ParsedOptions parsed = ParseCommandLine(argc, argv, RAILRING_DEFAULT_ASSETS,
                                             StorePaths::DefaultSavePath().string());
     if (!parsed.options)

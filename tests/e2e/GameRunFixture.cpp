@@ -110,6 +110,10 @@ Json GameRunFixture::DumpSaveJson() const {
     return parsed.is_object() ? parsed : Json::object();
 }
 
+std::string FileText(const std::filesystem::path& path) {
+    return ReadAll(path);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

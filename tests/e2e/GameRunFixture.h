@@ -55,6 +55,8 @@ class GameRunFixture : public ::testing::Test {
 };
 
 std::vector<std::string> Lines(const std::string& text);
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);
 // The parsed progress line, or a line with an empty `what` when it is not one.
 ProgressLine ParseProgress(const std::string& line);
 // The stderr text cut to its last lines, for failure messages.

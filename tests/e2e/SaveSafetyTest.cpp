@@ -1,11 +1,8 @@
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -20,6 +17,7 @@
 
 #include "LevelGenerator.h"
 #include "e2e/GameRunFixture.h"
+#include "e2e/RunningGame.h"
 #include "engine/CapturingLog.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "level/DesignerData.h"
@@ -33,96 +31,6 @@ using Clock = std::chrono::steady_clock;
 fs::path AssetsFolder() {
     return fs::path(RAILRING_SOURCE_DIR) / "assets";
 }
-
-// The built game running beside the test, its stdout read line by line as it comes.
-class RunningGame {
-  public:
-    RunningGame(const std::vector<std::string>& args, const fs::path& errPath) {
-        std::vector<std::string> copies{RAILRING_BINARY};
-        copies.insert(copies.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : copies)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        std::fflush(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::dup2(errFd, STDERR_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        ::close(errFd);
-        out_ = out[0];
-    }
-    ~RunningGame() {
-        if (pid_ > 0 && !status_) {
-            ::kill(pid_, SIGKILL);
-            Wait();
-        }
-        if (out_ >= 0)
-            ::close(out_);
-    }
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
-
-    bool Started() const { return pid_ > 0 && out_ >= 0; }
-
-    // The next whole line on stdout, or nothing when stdout ends first (the game exited) or
-    // the deadline passes.
-    std::optional<std::string> NextLine() {
-        const auto until = Clock::now() + kDeadline;
-        for (;;) {
-            const std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-            if (left.count() <= 0)
-                return std::nullopt;
-            pollfd p{out_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready <= 0)
-                return std::nullopt;
-            char chunk[4096];
-            const ssize_t got = ::read(out_, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return std::nullopt;
-            buffer_.append(chunk, static_cast<std::size_t>(got));
-        }
-    }
-
-    void Kill() { ::kill(pid_, SIGKILL); }
-
-    // Waits for the game to end; its wait status.
-    int Wait() {
-        if (!status_) {
-            int status = 0;
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
-            status_ = status;
-        }
-        return *status_;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string buffer_;
-    std::optional<int> status_;
-};
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

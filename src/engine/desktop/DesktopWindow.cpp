@@ -11,6 +11,9 @@ DesktopWindow::OpenResult DesktopWindow::Open(const WindowSettings& settings) {
     // Touches arrive as finger events only, and the mouse makes no touches of its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The game itself turns SIGINT, SIGTERM and SIGHUP into a quit, the same way with or
+    // without a window; SDL's own handlers would cover the first two only.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {nullptr, std::string("SDL video: ") + SDL_GetError()};
 
