@@ -43,6 +43,8 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
         sources.buttons.push_back(ui.PausePanel->ResumeButton);
         sources.buttons.push_back(ui.PausePanel->SoundButton);
         sources.buttons.push_back(ui.PausePanel->VibrationButton);
+        sources.buttons.push_back(ui.PausePanel->ExportButton);
+        sources.buttons.push_back(ui.PausePanel->ImportButton);
     }
     soundController = std::make_unique<SoundController>(audio_, *settings, sources);
     vibrationController = std::make_unique<VibrationController>(

@@ -63,7 +63,13 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
     app.add_flag("--stats", o.stats,
                  "print when the first frame is done, and frame, game and drawing times and peak "
                  "memory at exit");
-    app.add_flag("--dump-save", o.dumpSave, "print the save as one JSON object and exit");
+    auto* dumpOpt =
+        app.add_flag("--dump-save", o.dumpSave, "print the save as one JSON object and exit");
+    app.add_option("--import-save", o.importSave,
+                   "put the save exported to FILE (as --dump-save prints it) in place of the "
+                   "save, keeping the old one as SAVE.bak, and exit")
+        ->excludes(dumpOpt)
+        ->option_text("FILE");
 
     try {
         app.parse(argc, argv);

@@ -24,6 +24,9 @@ struct Options {
     int windowHeight = 960;
     bool stats = false;
     bool dumpSave = false;
+    // A file exported from the game (the JSON that --dump-save prints) to put in place of the
+    // save, which is kept as SAVE.bak; the game then exits.
+    std::string importSave;
 };
 
 // The parsed options, or the exit code to leave with (0 after --help, 2 for bad

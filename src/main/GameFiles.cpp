@@ -3,15 +3,37 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
 #include "engine/SaveLock.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "engine/StorePaths.h"
 #include "main/SaveDump.h"
+#include "main/SaveTransfer.h"
 #include "persistence/SaveFormat.h"
 
 namespace rr {
+
+ImportOutcome ImportSaveFile(SqliteKeyValueStore& store, const std::filesystem::path& file) {
+    ImportOutcome outcome;
+    const SaveTransfer::Checked checked = SaveTransfer::CheckFile(file);
+    std::string error = checked.error;
+    const std::filesystem::path backup = StorePaths::BackupPath(store.Path());
+    const bool hadSave = !store.Keys().empty();
+    const bool kept = checked && (!hadSave || store.CopyTo(backup, error));
+    if (!kept || !SaveTransfer::Replace(*checked.save, store, error)) {
+        outcome.line =
+            fmt::format("cannot import \"{}\": {}; the save is unchanged", file.string(), error);
+        return outcome;
+    }
+    outcome.imported = true;
+    outcome.line = fmt::format(
+        "imported \"{}\" into \"{}\"{}", file.string(), store.Path().string(),
+        hadSave ? fmt::format("; the old save is kept as \"{}\"", backup.string()) : std::string());
+    return outcome;
+}
 
 OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
     OpenedGameFiles result;
@@ -56,6 +78,12 @@ OpenedGameFiles OpenGameFiles(const Options& options, ILog& log) {
     if (const std::string refusal = SaveFormat::Refusal(store); !refusal.empty()) {
         std::fprintf(stderr, "railring: cannot use the save file \"%s\": %s\n",
                      opened.store->Path().c_str(), refusal.c_str());
+        return result;
+    }
+    if (!options.importSave.empty()) {
+        const ImportOutcome outcome = ImportSaveFile(*opened.store, options.importSave);
+        std::fprintf(outcome.imported ? stdout : stderr, "railring: %s\n", outcome.line.c_str());
+        result.exitCode = outcome.imported ? 0 : 2;
         return result;
     }
 

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include <sys/resource.h>
 
 #include <fmt/format.h>
 
+#include "app/GameRoot.h"
 #include "engine/EngineCore.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FrameLoopEventSink.h"
@@ -25,8 +27,11 @@
 #include "main/GameLooks.h"
 #include "main/GameSession.h"
 #include "main/HudPainter.h"
+#include "main/SaveFileControls.h"
+#include "main/SaveTransfer.h"
 #include "main/StartupReport.h"
 #include "main/TerminationSignals.h"
+#include "ui/UiContainer.h"
 
 namespace rr {
 namespace {
@@ -92,6 +97,37 @@ double PeakMemoryMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The pause panel's export: the save written beside it, where the import finds it again.
+SaveFileControls::Handler DesktopExport(SqliteKeyValueStore& store, ILog& log) {
+    return [&store, &log] {
+        const std::filesystem::path file = SaveTransfer::FileBeside(store.Path());
+        std::string error;
+        if (!SaveTransfer::ExportFile(store, file, error)) {
+            log.Error("the save cannot be exported: " + error);
+            return std::string("NOT EXPORTED (SEE THE LOG)");
+        }
+        log.Info(fmt::format("exported the save to {}", file.string()));
+        std::printf("railring: exported the save to %s\n", file.c_str());
+        std::fflush(stdout);
+        return std::string("EXPORTED BESIDE THE SAVE: ") + SaveTransfer::kFileName;
+    };
+}
+
+// The pause panel's import, from the file the export writes; imported is set once the save
+// has been replaced, so the window plays it from its start.
+SaveFileControls::Handler DesktopImport(SqliteKeyValueStore& store, ILog& log, bool& imported) {
+    return [&store, &log, &imported] {
+        const ImportOutcome outcome = ImportSaveFile(store, SaveTransfer::FileBeside(store.Path()));
+        if (!outcome.imported) {
+            log.Error(outcome.line);
+            return std::string("NOT IMPORTED (SEE THE LOG)");
+        }
+        log.Info(outcome.line);
+        imported = true;
+        return std::string("IMPORTED");
+    };
+}
+
 }  // namespace
 
 WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog& log) {
@@ -131,23 +167,9 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     frontEnd.screenSize = Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
     frontEnd.safeInsets = window.SafeInsets();
     frontEnd.audio = speakers.get();
-    GameSession session(std::move(files.store), std::move(files.data), files.scene, log,
-                        SessionSettings::FromOptions(options), frontEnd);
-    renderer.SetCamera(&session.CameraNode(),
-                       CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
-    HudPainter hud(session.Canvas(), renderer.Overlay(), fonts.fonts);
     using Clock = std::chrono::steady_clock;
     // The time the frame's drawing calls took, for telling the game's own time apart.
     Clock::duration drawCalls{};
-    session.SetDraw([&] {
-        const Clock::time_point drawStart = Clock::now();
-        hud.Paint();
-        renderer.Render(session.Engine().scene, size.x, size.y);
-        drawCalls += Clock::now() - drawStart;
-    });
-    session.Start();
-
-    FrameLoopEventSink sink(session.Loop());
     // From one frame's start to the next, presenting included; the game's own share of it
     // (the session's step without its drawing calls); and the drawing's share (the drawing
     // calls, the swap and the wait for the frame to be drawn), without the wait for the
@@ -155,69 +177,98 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     FrameTimeStats frameTimes;
     FrameTimeStats gameTimes;
     FrameTimeStats drawTimes;
-    Clock::time_point last = Clock::now();
-    int signal = 0;
-    while (!window.QuitRequested() && !session.Done()) {
-        window.PollEvents(sink);
-        // Checked after the events, so that what the player did before it reaches the game.
-        if (!window.QuitRequested() && (signal = TerminationSignals::Received()) != 0) {
-            TerminationSignals::LogQuit(signal, log);
-            break;
-        }
-        const Int2 now = window.DrawableSize();
-        if (now != size) {
-            size = now;
-            session.SetScreenSize(Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
-        }
-        session.SetSafeInsets(window.SafeInsets());
-        const Clock::time_point start = Clock::now();
-        const float elapsed = std::chrono::duration<float>(start - last).count();
-        last = start;
-        const bool first = session.Frames() == 0;
-        if (!first)
-            frameTimes.Record(elapsed);
-        // Nothing paces an offscreen window, so there every frame stands for a sixtieth of a
-        // second, as on a display at 60 Hz; a run then repeats however fast the machine is.
-        const float frameTime = offscreen || first ? kOffscreenFrameTime : elapsed;
-        drawCalls = {};
-        session.Step(FrameLoop::ClampDesktopFrameTime(frameTime));
-        const Clock::time_point stepped = Clock::now();
-        window.Show();
-        if (first && options.stats)
-            PrintFirstFrame();
-        gameTimes.Record(std::chrono::duration<float>(stepped - start - drawCalls).count());
-        drawTimes.Record(std::chrono::duration<float>(Clock::now() - stepped + drawCalls).count());
-        window.WaitForTurn();
-    }
+    // A save imported from the pause panel is played from its start: the session playing the
+    // old one ends without its quit save, which would write the old game over the new one, and
+    // a new session starts over the store.
+    bool imported = true;
+    while (imported) {
+        imported = false;
+        GameSession session(*files.store, files.data, files.scene, log,
+                            SessionSettings::FromOptions(options), frontEnd);
+        renderer.SetCamera(&session.CameraNode(),
+                           CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
+        HudPainter hud(session.Canvas(), renderer.Overlay(), fonts.fonts);
+        session.SetDraw([&] {
+            const Clock::time_point drawStart = Clock::now();
+            hud.Paint();
+            renderer.Render(session.Engine().scene, size.x, size.y);
+            drawCalls += Clock::now() - drawStart;
+        });
+        session.Start();
+        std::optional<SaveFileControls> saveFile;
+        if (PausePanel* panel = session.Root().UiContainer->PausePanel)
+            saveFile.emplace(*panel, DesktopExport(*files.store, log),
+                             DesktopImport(*files.store, log, imported));
 
-    if (!options.screenshot.empty()) {
-        // The last frame again, as it was presented, read back before anything else is drawn.
-        hud.Paint();
-        renderer.Render(session.Engine().scene, size.x, size.y);
-        const ScreenPixels pixels = Screenshot::Read(size.x, size.y);
-        const std::string error = Screenshot::WritePng(options.screenshot, pixels);
-        if (!error.empty())
-            std::fprintf(stderr, "railring: %s\n", error.c_str());
-        else
-            log.Info(fmt::format("wrote the last frame to {}", options.screenshot));
+        FrameLoopEventSink sink(session.Loop());
+        Clock::time_point last = Clock::now();
+        int signal = 0;
+        while (!window.QuitRequested() && !session.Done() && !imported) {
+            window.PollEvents(sink);
+            // Checked after the events, so that what the player did before it reaches the game.
+            if (!window.QuitRequested() && (signal = TerminationSignals::Received()) != 0) {
+                TerminationSignals::LogQuit(signal, log);
+                break;
+            }
+            const Int2 now = window.DrawableSize();
+            if (now != size) {
+                size = now;
+                session.SetScreenSize(Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+            }
+            session.SetSafeInsets(window.SafeInsets());
+            const Clock::time_point start = Clock::now();
+            const float elapsed = std::chrono::duration<float>(start - last).count();
+            last = start;
+            const bool first = session.Frames() == 0;
+            if (!first)
+                frameTimes.Record(elapsed);
+            // Nothing paces an offscreen window, so there every frame stands for a sixtieth of a
+            // second, as on a display at 60 Hz; a run then repeats however fast the machine is.
+            const float frameTime = offscreen || first ? kOffscreenFrameTime : elapsed;
+            drawCalls = {};
+            session.Step(FrameLoop::ClampDesktopFrameTime(frameTime));
+            const Clock::time_point stepped = Clock::now();
+            window.Show();
+            if (first && options.stats)
+                PrintFirstFrame();
+            gameTimes.Record(std::chrono::duration<float>(stepped - start - drawCalls).count());
+            drawTimes.Record(
+                std::chrono::duration<float>(Clock::now() - stepped + drawCalls).count());
+            window.WaitForTurn();
+        }
+        if (imported) {
+            session.SetDraw({});
+            continue;
+        }
+        if (!options.screenshot.empty()) {
+            // The last frame again, as it was presented, read back before anything else is drawn.
+            hud.Paint();
+            renderer.Render(session.Engine().scene, size.x, size.y);
+            const ScreenPixels pixels = Screenshot::Read(size.x, size.y);
+            const std::string error = Screenshot::WritePng(options.screenshot, pixels);
+            if (!error.empty())
+                std::fprintf(stderr, "railring: %s\n", error.c_str());
+            else
+                log.Info(fmt::format("wrote the last frame to {}", options.screenshot));
+        }
+        if (options.stats) {
+            std::printf(
+                "frame time: median %.2f ms, 99th percentile %.2f ms over %zu frames; "
+                "game without drawing: median %.2f ms, 99th percentile %.2f ms; "
+                "drawing and presenting: median %.2f ms, 99th percentile %.2f ms; "
+                "peak memory %.0f MB; GL_RENDERER \"%s\", vsync %s\n",
+                frameTimes.PercentileMs(50.0), frameTimes.PercentileMs(99.0), frameTimes.Count(),
+                gameTimes.PercentileMs(50.0), gameTimes.PercentileMs(99.0),
+                drawTimes.PercentileMs(50.0), drawTimes.PercentileMs(99.0), PeakMemoryMb(),
+                window.RendererName().c_str(), window.HasVsync() ? "on" : "off");
+        }
+        log.Info(fmt::format("drawn in a window on {}", window.RendererName()));
+        // The game hears that it is quitting (it saves) whether the player closed the window or
+        // the run reached its limit; the window closes after.
+        session.SetDraw({});
+        session.End(window.QuitRequested());
+        result.exitCode = session.ExitStatus();
     }
-    if (options.stats) {
-        std::printf(
-            "frame time: median %.2f ms, 99th percentile %.2f ms over %zu frames; "
-            "game without drawing: median %.2f ms, 99th percentile %.2f ms; "
-            "drawing and presenting: median %.2f ms, 99th percentile %.2f ms; "
-            "peak memory %.0f MB; GL_RENDERER \"%s\", vsync %s\n",
-            frameTimes.PercentileMs(50.0), frameTimes.PercentileMs(99.0), frameTimes.Count(),
-            gameTimes.PercentileMs(50.0), gameTimes.PercentileMs(99.0),
-            drawTimes.PercentileMs(50.0), drawTimes.PercentileMs(99.0), PeakMemoryMb(),
-            window.RendererName().c_str(), window.HasVsync() ? "on" : "off");
-    }
-    log.Info(fmt::format("drawn in a window on {}", window.RendererName()));
-    // The game hears that it is quitting (it saves) whether the player closed the window or
-    // the run reached its limit; the window closes after.
-    session.SetDraw({});
-    session.End(window.QuitRequested());
-    result.exitCode = session.ExitStatus();
     return result;
 }
 

@@ -52,7 +52,7 @@ struct HudSettings {
     float nextHeight = 96.0f;
     // The pause panel, centred, with its rows of buttons.
     float pausePanelWidth = 420.0f;
-    float pausePanelHeight = 440.0f;
+    float pausePanelHeight = 600.0f;
     float pauseRowWidth = 340.0f;
     float pauseRowHeight = 80.0f;
     float pauseRowSpacing = 20.0f;
@@ -101,6 +101,9 @@ struct HudSettings {
     std::string vibrationOnText = "VIBRATION: ON";
     std::string vibrationOffText = "VIBRATION: OFF";
     std::string saveNoticeText = "Progress is not being saved";
+    // The pair of buttons that write the save out as a file and read one back in.
+    std::string exportText = "EXPORT";
+    std::string importText = "IMPORT";
 
     HudFeedbackSettings feedback;
 };

@@ -350,6 +350,19 @@ void HudTemplate::BuildPausePanel() {
         PanelButton("SoundButton", bg, first + step, s.soundOnText, &pause_.soundText);
     pause_.VibrationButton = PanelButton("VibrationButton", bg, first + 2.0f * step,
                                          s.vibrationOnText, &pause_.vibrationText);
+    // Export and import share a row, half its width each.
+    const float half = (s.pauseRowWidth - s.pauseRowSpacing) * 0.5f;
+    const float transferTop = first + 3.0f * step;
+    pause_.ExportButton = PanelButton("ExportButton", bg, transferTop, s.exportText, nullptr);
+    pause_.ExportButton->SetRect(UiRect::At(kUiTopCentre,
+                                            Vec2(-(half + s.pauseRowSpacing) * 0.5f, transferTop),
+                                            Vec2(half, s.pauseRowHeight), kUiTopCentre));
+    pause_.ImportButton = PanelButton("ImportButton", bg, transferTop, s.importText, nullptr);
+    pause_.ImportButton->SetRect(UiRect::At(kUiTopCentre,
+                                            Vec2((half + s.pauseRowSpacing) * 0.5f, transferTop),
+                                            Vec2(half, s.pauseRowHeight), kUiTopCentre));
+    pause_.transferText = Label("transfer", bg, Band(transferTop + s.pauseRowHeight + 8.0f, 60.0f),
+                                "", s.titleSize * 0.7f, s.textColor);
     pause_.soundOnText = s.soundOnText;
     pause_.soundOffText = s.soundOffText;
     pause_.vibrationOnText = s.vibrationOnText;

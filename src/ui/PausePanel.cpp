@@ -28,6 +28,11 @@ void PausePanel::Init(PauseController& pauseController, GameSettings& settings) 
     }));
 }
 
+void PausePanel::ShowTransfer(const std::string& text) {
+    if (transferText)
+        transferText->SetText(text);
+}
+
 void PausePanel::Show(bool val) {
     if (cg)
         CanvasGroupHelper::Show(*cg, val);

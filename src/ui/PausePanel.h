@@ -11,9 +11,10 @@
 
 namespace rr {
 
-// The pause button of the head-up display and the panel it opens: Resume, and the sound and
-// vibration switches. The panel shows while the game is paused, over a dimmer that takes the
-// pointer, so nothing behind it can be pressed.
+// The pause button of the head-up display and the panel it opens: Resume, the sound and
+// vibration switches, and the save's export and import with a line that tells how they went
+// (the front end does the work: only it knows where files go). The panel shows while the game is
+// paused, over a dimmer that takes the pointer, so nothing behind it can be pressed.
 class PausePanel {
   public:
     PausePanel() = default;
@@ -28,6 +29,9 @@ class PausePanel {
     IUiButton* VibrationButton = nullptr;
     IUiText* soundText = nullptr;
     IUiText* vibrationText = nullptr;
+    IUiButton* ExportButton = nullptr;
+    IUiButton* ImportButton = nullptr;
+    IUiText* transferText = nullptr;
 
     // The switches' labels for on and off.
     std::string soundOnText = "SOUND: ON";
@@ -37,6 +41,8 @@ class PausePanel {
 
     void Init(PauseController& pauseController, GameSettings& settings);
     void Show(bool val);
+    // Shows how the last export or import went, until the next one.
+    void ShowTransfer(const std::string& text);
 
   private:
     SubscriptionBag subscriptions_;
