@@ -295,6 +295,47 @@ async function storageCases(browser, url) {
   }
 }
 
+// The pause panel's EXPORT downloads the save as --dump-save prints it; its IMPORT takes a file
+// through the page's file chooser: a bad one is refused in one line and changes nothing, a good
+// one replaces the save and the page starts again on it.
+async function exportAndImport(page, log, otherSave) {
+  await show(page, log);
+  await page.keyboard.press('Escape');
+  const controls = await page.evaluate(() => window.railringControls());
+  const current = await dump(page);
+  const [download] = await Promise.all([
+    page.waitForEvent('download', { timeout: DEADLINE_MS }),
+    page.touchscreen.tap(centre(controls.export).x, centre(controls.export).y),
+  ]);
+  const file = await download.path();
+  const exported = JSON.parse(fs.readFileSync(file, 'utf8'));
+  check(download.suggestedFilename() === 'railring-save.json' &&
+        JSON.stringify(exported) === JSON.stringify(current),
+        `EXPORT downloads ${download.suggestedFilename()}, the save as --dump-save prints it`);
+  const chooseFile = async (name, text) => {
+    const [chooser] = await Promise.all([
+      page.waitForEvent('filechooser', { timeout: DEADLINE_MS }),
+      page.touchscreen.tap(centre(controls.import).x, centre(controls.import).y),
+    ]);
+    await chooser.setFiles({ name, mimeType: 'application/json', buffer: Buffer.from(text) });
+  };
+  const badMark = log.mark();
+  const bad = { ...current, TrainData: '{"carrages": [' };
+  await chooseFile('bad-save.json', JSON.stringify(bad));
+  const refusal = await log.waitFor(/cannot be imported/, badMark);
+  const refusals = log.since(badMark).filter((l) => /cannot be imported/.test(l.text));
+  check(refusals.length === 1 && /"TrainData"/.test(refusal.text) &&
+        JSON.stringify(await dump(page)) === JSON.stringify(current),
+        `IMPORT of a bad file is refused in one line and changes nothing: ${refusal.text}`);
+  await screenshot(page, 'import-refused');
+  const goodMark = log.mark();
+  await chooseFile('railring-save.json', JSON.stringify(otherSave));
+  await log.waitFor(/first frame drawn/, goodMark);
+  await until('the page functions', () => page.evaluate(() => !!window.railringControls));
+  check(JSON.stringify(await dump(page)) === JSON.stringify(otherSave),
+        'IMPORT of an exported save replaces the save and the page plays it');
+}
+
 async function main() {
   sizes();
   const { server, url } = await serve();
@@ -428,6 +469,8 @@ async function main() {
     const fresh = await hideAndDump(page, log);
     check(fresh.Level === 0 && fresh.Wave === 0 && train(fresh).carrages.length === 0,
           `a corrupt save starts a new game (Level ${fresh.Level}, Wave ${fresh.Wave})`);
+
+    await exportAndImport(page, log, resumed);
 
     if (measurePerf) {
       await open(page, log, `${url}index.html?new-game&autoplay=full&seed=1`);

@@ -146,6 +146,8 @@ std::string WebGame::Controls() {
     put("speed", ui.speedButton ? ui.speedButton->Button : nullptr);
     put("damage", ui.DamageButton ? ui.DamageButton->Button : nullptr);
     put("drive", ui.trainControlPanel ? ui.trainControlPanel->trigger : nullptr);
+    put("export", ui.PausePanel ? ui.PausePanel->ExportButton : nullptr);
+    put("import", ui.PausePanel ? ui.PausePanel->ImportButton : nullptr);
     return out.dump();
 }
 

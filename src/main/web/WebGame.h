@@ -48,6 +48,8 @@ class WebGame final : public IWebPageSink {
     // frame changed it.
     void Frame();
 
+    GameSession& Session() { return session_; }
+
     // The store as the desktop's --dump-save prints it.
     std::string DumpSave() const;
     // The upgrade buttons and the drive control as the display drew them last, in CSS pixels,

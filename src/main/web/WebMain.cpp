@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
 
+#include "app/GameRoot.h"
 #include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
 #include "engine/StderrLog.h"
@@ -16,8 +19,13 @@
 #include "engine/web/WebPage.h"
 #include "engine/web/WebVibration.h"
 #include "level/DesignerData.h"
+#include "main/SaveDump.h"
+#include "main/SaveFileControls.h"
+#include "main/SaveTransfer.h"
 #include "main/web/PageQuery.h"
 #include "main/web/WebGame.h"
+#include "main/web/WebSaveFile.h"
+#include "ui/UiContainer.h"
 
 namespace {
 
@@ -35,6 +43,8 @@ struct WebApp {
     std::unique_ptr<rr::WebAudioDevice> audio;
     rr::WebVibration vibration;
     std::unique_ptr<rr::WebGame> game;
+    // The pause panel's export and import, bound to the game's panel and gone before it.
+    std::optional<rr::SaveFileControls> saveFile;
 };
 
 void RunFrame(void* app) {
@@ -59,6 +69,87 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_controls(void* game) {
 extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_notice(void* game) {
     return Copy(static_cast<rr::WebGame*>(game)->SaveNotice());
 }
+
+// The store as an exported save file's text, as UTF-8 in memory the caller frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_export_save(void* app) {
+    return Copy(rr::SaveTransfer::ExportText(*static_cast<WebApp*>(app)->store));
+}
+
+// Puts the save of an exported file in place of the page's once every slot of it reads, and
+// stops the game playing the old one, whose next save would write it over the new one: the
+// page then starts again on the imported game. Answers '' when the save was replaced, else the
+// line that says why not, the save unchanged. As UTF-8 in memory the caller frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_import_save(void* appPointer, const char* text,
+                                                         const char* name) {
+    auto* app = static_cast<WebApp*>(appPointer);
+    const rr::SaveTransfer::Checked checked = rr::SaveTransfer::Check(text);
+    std::string error = checked.error;
+    if (checked) {
+        rr::LocalStorageKeyValueStore& store = *app->store;
+        const nlohmann::ordered_json old = nlohmann::ordered_json::parse(rr::DumpStore(store));
+        // As a new game does, the old game is kept beside the imported one, and the import
+        // does not go ahead without that copy.
+        bool kept = true;
+        if (const auto item = app->storage.GetItem(rr::LocalStorageKeyValueStore::kItem)) {
+            std::string why;
+            kept = app->storage.SetItem(rr::LocalStorageKeyValueStore::kBackupItem, *item, why);
+            if (!kept)
+                error = "the old game cannot be kept beside it (" + why + ")";
+        }
+        if (kept && rr::SaveTransfer::Replace(*checked.save, store, error) && store.Flush()) {
+            app->log.Info(std::string("imported the save from ") + name);
+            app->saveFile.reset();
+            app->game.reset();
+            emscripten_cancel_main_loop();
+            return Copy("");
+        }
+        // The browser kept nothing, so what the page holds goes back to the old save.
+        std::string ignored;
+        if (kept)
+            rr::SaveTransfer::Replace(old, store, ignored);
+        if (error.empty())
+            error = "the browser's storage did not take it";
+    }
+    const std::string line = std::string("the save file ") + name +
+                             " cannot be imported: " + error + "; the save is unchanged";
+    app->log.Error(line);
+    if (app->saveFile)
+        app->saveFile->Show("NOT IMPORTED (SEE THE LOG)");
+    return Copy(line);
+}
+
+// For the pause panel and for tests: the export's text, and an import of a file's text.
+// clang-format off
+EM_JS(void, rr_offer_save_file_functions, (void* app), {
+    function answer(bytes) {
+        const text = UTF8ToString(bytes);
+        _free(bytes);
+        return text;
+    }
+    function copy(text) {
+        const size = lengthBytesUTF8(text) + 1;
+        const bytes = _malloc(size);
+        stringToUTF8(text, bytes, size);
+        return bytes;
+    }
+    window.railringExportSave = function() {
+        return answer(_rr_web_export_save(app));
+    };
+    window.railringImportSaveWith = function(importer, text, name) {
+        const textBytes = copy(text);
+        const nameBytes = copy(name);
+        const error = answer(_rr_web_import_save(importer, textBytes, nameBytes));
+        _free(textBytes);
+        _free(nameBytes);
+        if (error.length === 0)
+            window.location.reload();
+        return error;
+    };
+    window.railringImportSave = function(text) {
+        return window.railringImportSaveWith(app, text, 'given to railringImportSave');
+    };
+});
+// clang-format on
 
 // The page's query, as UTF-8 in memory the caller frees.
 // clang-format off
@@ -189,6 +280,22 @@ int main() {
         rr_show_page_line(
             "No new game was started: the browser has no room to keep your game aside. Your "
             "game goes on.");
+    if (PausePanel* panel = app->game->Session().Root().UiContainer->PausePanel) {
+        app->saveFile.emplace(
+            *panel,
+            [app] {
+                WebSaveFile::Download(SaveTransfer::kFileName,
+                                      SaveTransfer::ExportText(*app->store));
+                app->log.Info(std::string("exported the save as the download ") +
+                              SaveTransfer::kFileName);
+                return std::string("EXPORTED AS A DOWNLOAD");
+            },
+            [app] {
+                WebSaveFile::Choose(app);
+                return std::string("CHOOSE AN EXPORTED SAVE");
+            });
+    }
+    rr_offer_save_file_functions(app);
     emscripten_set_main_loop_arg(RunFrame, app, 0, false);
     return 0;
 }
