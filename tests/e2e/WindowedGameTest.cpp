@@ -41,6 +41,8 @@ struct HudRects {
     UiScreenRect damageButton;
     UiScreenRect drive;
     UiScreenRect driveLabel;
+    UiScreenRect exportButton;
+    UiScreenRect importButton;
 };
 
 HudRects DefaultHudRects() {
@@ -55,6 +57,8 @@ HudRects DefaultHudRects() {
     rects.damageButton = canvas.ScreenRect(*ui.DamageButton->Button);
     rects.drive = canvas.ScreenRect(*ui.trainControlPanel->trigger);
     rects.driveLabel = canvas.ScreenRect(*hud.DriveLabel());
+    rects.exportButton = canvas.ScreenRect(*ui.PausePanel->ExportButton);
+    rects.importButton = canvas.ScreenRect(*ui.PausePanel->ImportButton);
     return rects;
 }
 
@@ -322,6 +326,50 @@ TEST_F(XvfbWindowTest, PressingAddDuringTheTutorialBuysACarriage) {
     // A new game's train is one carriage, which the save only records once the train changes.
     EXPECT_GT(carriagesAfter, carriagesBefore);
     EXPECT_EQ(carriagesAfter, 2u);
+}
+
+// The pause panel's EXPORT writes the save beside it, and IMPORT reads that file back: a file
+// that does not read changes nothing, one that does is played from its start.
+TEST_F(XvfbWindowTest, ThePausePanelExportsTheSaveBesideItAndImportsItBack) {
+    const HudRects hud = DefaultHudRects();
+    const std::filesystem::path file = dir_ / "railring-save.json";
+    // The game to bring in, from a save of its own that has got further.
+    const std::filesystem::path other = dir_ / "other.db";
+    ASSERT_EQ(Run({"--headless", "--save", other.string(), "--analytics", analytics_.string(),
+                   "--seed", "4", "--autoplay", "full", "--frames", "1500"})
+                  .exitCode,
+              0);
+    const RunResult otherDump = Run({"--save", other.string(), "--dump-save"});
+    const Json brought = Json::parse(otherDump.out);
+
+    auto game = Start(true);
+    EXPECT_TRUE(Xdo("key Escape"));
+    Press(hud.exportButton, 100);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(file); })) << "nothing exported:\n"
+                                                                          << Tail(game->Log());
+    const Json exported = Json::parse(ReadFile(file), nullptr, false);
+    const Json saved = DumpSaveJson();
+    EXPECT_EQ(exported, saved) << "the export is not the save";
+
+    Json bad = brought;
+    bad["TrainData"] = "{\"carrages\": [";
+    std::ofstream(file) << bad.dump();
+    Press(hud.importButton, 100);
+    ASSERT_TRUE(WaitUntil([&] { return game->Log().find("cannot import") != std::string::npos; }))
+        << Tail(game->Log());
+    EXPECT_EQ(DumpSaveJson(), saved) << "a refused import changed the save";
+
+    std::ofstream(file) << otherDump.out;
+    Press(hud.importButton, 100);
+    ASSERT_TRUE(WaitUntil([&] { return game->Log().find("imported \"") != std::string::npos; }))
+        << Tail(game->Log());
+    ASSERT_EQ(game->Quit(), 0) << Tail(game->Log());
+    // The imported game was played from its start and saved again when the window closed.
+    const Json after = DumpSaveJson();
+    EXPECT_EQ(after["Level"], brought["Level"]);
+    EXPECT_EQ(after["Wave"], brought["Wave"]);
+    EXPECT_EQ(Json::parse(after["TrainData"].get<std::string>())["carrages"],
+              Json::parse(brought["TrainData"].get<std::string>())["carrages"]);
 }
 
 // Without any X server: the windowed game drawn offscreen, as in CI.
