@@ -26,8 +26,14 @@ void TerminationSignals::Install() {
     sigemptyset(&action.sa_mask);
     // Calls the signal interrupts are taken up again, so no read or wait fails because of it.
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A signal the game was started ignoring stays ignored: nohup keeps a game playing
+        // after its terminal closes that way, and a shell's background job keeps Ctrl-C from it.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         sigaction(signal, &action, nullptr);
+    }
 }
 
 int TerminationSignals::Received() {

@@ -9,8 +9,9 @@ namespace rr {
 // loop the way a closed window does, so the game saves and the process exits 0.
 class TerminationSignals {
   public:
-    // Makes the three signals set the flag instead of ending the process. Called once, before
-    // the window's library is loaded, so SDL finds them handled and adds no handler of its own.
+    // Makes the three signals set the flag instead of ending the process, but for one the
+    // process was started ignoring (nohup, a background job of a shell). Called once, before
+    // the window's library is loaded.
     static void Install();
     // The last of them that has arrived since Install, or 0 when none has.
     static int Received();

@@ -36,6 +36,10 @@ RunningGame::RunningGame(const std::vector<std::string>& args,
     std::fflush(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
+        // The game starts as from a terminal, whatever this test was started under (nohup, a
+        // shell's background job), so the signals it is sent reach it.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            ::signal(signal, SIG_DFL);
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(errFd, STDERR_FILENO);
         ::execv(argv[0], argv.data());
