@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace rr {
 
@@ -15,8 +16,17 @@ struct SaveBounds {
     static constexpr std::int32_t kMaxWave = 1000;
     // "Tutor" is 1 once the tutorial was done.
     static constexpr std::int32_t kMaxTutor = 1;
-    // Every one of the four upgrades.
-    static constexpr std::int32_t kMaxUpgradeLevel = 40;
+    // The speed and damage upgrades stop at 40. Adding and merging have no limit of their own:
+    // their level counts purchases, and their price saturates at the largest gold amount (the
+    // formula in floats stays below 2.2e20 for every level, far inside float's range), so
+    // every level a 32-bit counter holds is one the game can write and price.
+    static constexpr std::int32_t kMaxSpeedDamageLevel = 40;
+    static constexpr std::int32_t kMaxCarriageUpgradeLevel =
+        std::numeric_limits<std::int32_t>::max();
+    // The head's parameter on its rail is below 1 after every move, but a save of an older
+    // build kept the rails a fast train still had to pass in it. Up to 2^24 every whole
+    // number is a float, so each rail passed takes exactly 1 off and the head arrives.
+    static constexpr float kMaxTrainT = 16777216.0f;
     // Merging stops at this carriage level, and the train never grows past this count.
     static constexpr std::int32_t kMaxCarriageLevel = 14;
     static constexpr std::size_t kMaxCarriages = 12;

@@ -31,7 +31,7 @@ void from_json(const Json& j, TrainSaveData& v) {
     }
     v.trainPose = ReadMember(j, "trainPose", Int2{0, 0});
     v.t = ReadMember(j, "t", 0.0f);
-    RequireInRange("t", v.t, 0.0f, 1.0f);
+    RequireInRange("t", v.t, 0.0f, SaveBounds::kMaxTrainT);
 }
 
 }  // namespace rr

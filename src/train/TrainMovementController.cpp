@@ -71,6 +71,10 @@ void TrainMovementController::SetupTrainData(const TrainSaveData& saveData) {
             saveData.trainPose.x, saveData.trainPose.y, rail->Index().x, rail->Index().y));
     }
     _headMover.SetupPostion(rail, t);
+    // A save may hold a parameter of 1 or more, the rails a fast train still had to pass: the
+    // head passes them now, so it stands on its rail rather than past the end of the saved one.
+    if (_headMover.current_t() >= 1.0f)
+        _headMover.Move(0.0f);
 }
 
 IRailData* TrainMovementController::FallbackHeadRail() const {

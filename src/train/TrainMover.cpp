@@ -25,10 +25,18 @@ void TrainMover::Move(float speed) {
         return;
     }
     _current_t += _time.DeltaTime() * speed;
-    if (_current_t >= 1.0f) {
-        ToNextRail(_current_t - 1.0f);
-    }
+    PassWholeRails();
     PlaceTrain();
+}
+
+void TrainMover::PassWholeRails() {
+    // Up to 2^24 taking one rail off is exact; past it, it may no longer change the value.
+    // Nothing the game moves or reads comes near, so such a parameter starts the rail afresh.
+    constexpr float kExactWholeRails = 16777216.0f;
+    if (!(_current_t <= kExactWholeRails))
+        _current_t = 0.0f;
+    while (_current_t >= 1.0f && _currentRail != nullptr)
+        ToNextRail(_current_t - 1.0f);
 }
 
 void TrainMover::ToNextRail(float t) {

@@ -22,6 +22,9 @@ class TrainMover : public virtual ITrainMover {
     // Moves onto the next rail with the given parameter; the head announces the change.
     virtual void ToNextRail(float t);
     void PlaceTrain();
+    // A frame's distance, or what a save kept in the parameter, may cover several rails: the
+    // mover enters each of them in turn and keeps only the part of the last that is left.
+    void PassWholeRails();
 
     SceneNode* _transform;
 

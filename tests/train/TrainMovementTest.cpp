@@ -34,7 +34,7 @@ struct MoveCase {
 
 class TrainMoveTableTest : public ::testing::TestWithParam<MoveCase> {};
 
-TEST_P(TrainMoveTableTest, HeadPassesAtMostOneRailPerFrameAndCarriagesFollowOneRailApart) {
+TEST_P(TrainMoveTableTest, HeadPassesEveryRailItsDistanceCoversAndCarriagesFollowOneRailApart) {
     const MoveCase& c = GetParam();
     TrainRig rig;
     rig.Place({0, 0}, kRing[c.startPosition], c.startT);
@@ -64,27 +64,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 2 rails per second for 0.1 s from 0.9: the next rail at 0.1.
         MoveCase{"SpeedTwoFromNineTenths", 2.0f, 0.1f, 3, 0.9f, 1, 4, 0.1f, 1},
-        // A growth of 2.5 passes one rail only and keeps 1.5 on it.
-        MoveCase{"OvershootKeepsRemainder", 25.0f, 0.1f, 0, 0.0f, 1, 1, 1.5f, 1},
-        // The kept remainder passes another rail on the next frame.
-        MoveCase{"OvershootNextFrame", 25.0f, 0.1f, 0, 0.0f, 2, 2, 3.0f, 2},
+        // A growth of 2.5 passes two rails and keeps 0.5 on the second.
+        MoveCase{"TwoRailsInOneFrame", 25.0f, 0.1f, 0, 0.0f, 1, 2, 0.5f, 2},
+        // The next frame goes on from the remainder: 0.5 + 2.5 passes three more.
+        MoveCase{"RemainderCarriesIntoTheNextFrame", 25.0f, 0.1f, 0, 0.0f, 2, 5, 0.0f, 5},
+        // Exactly one rail a frame, the speed at which a frame of 1/60 s covers a whole rail.
+        MoveCase{"OneRailAFrame", 60.0f, 1.0f / 60.0f, 1, 0.25f, 3, 4, 0.25f, 3},
+        // The fastest train the designer ranges allow, in the longest frame the desktop plays:
+        // 450 rails a second for 0.1 s laps the ring of eight five times and five rails more.
+        MoveCase{"FastestTrainInALongFrame", 450.0f, 0.1f, 0, 0.5f, 1, 45, 0.5f, 45},
         // Speed 0 places the train again and moves nothing.
         MoveCase{"SpeedZero", 0.0f, 0.1f, 5, 0.3f, 3, 5, 0.3f, 0},
         // A long run crosses every corner of the ring and laps it.
         MoveCase{"FullLapAcrossCorners", 2.0f, 0.1f, 6, 0.25f, 45, 7, 0.25f, 9}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
-TEST(TrainMovementTest, OvershootOnAStraightPutsTheHeadAtItsEnd) {
-    TrainRig rig;
-    rig.Place({}, kRing[0], 0.0f);
-    rig.movement.SetSpeed(25.0f);
-    rig.Hold(0.1f);
-
-    IRailData* straight = rig.Rail(1);
-    ASSERT_EQ(straight->GetRailType(), RailType::Straight);
-    const Vec3 at = rig.headNode->WorldPosition();
-    EXPECT_NEAR(at.x, straight->P2().x, 1e-5f);
-    EXPECT_NEAR(at.z, straight->P2().z, 1e-5f);
+// A save of an older build kept in the parameter the rails a fast train still had to pass;
+// the head passes them as it is placed, and the carriages stand behind it on the loop.
+TEST(TrainMovementTest, AStoredParameterOfOneOrMoreIsPassedWhenTheTrainIsPlaced) {
+    struct Case {
+        float storedT;
+        std::size_t endPosition;
+        float endT;
+    };
+    const Case cases[] = {
+        {1.0f, 3, 0.0f},
+        {2.25f, 4, 0.25f},
+        // What such a build wrote after a while at full speed: 7,800 rails, 975 laps of eight.
+        {7800.5f, 2, 0.5f},
+        {16777216.0f, 2, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedT);
+        TrainRig rig;
+        rig.Place({1, 0}, kRing[2], c.storedT);
+        IRailData* headRail = rig.Rail(c.endPosition);
+        ExpectStandsAt(rig.head, headRail, c.endT);
+        ASSERT_EQ(rig.Levels(), (std::vector<std::int32_t>{1, 0}));
+        for (std::size_t i = 1; i < 3; ++i)
+            ExpectStandsAt(*rig.movement.trainMovers[i], TrainRig::Back(headRail, i), c.endT);
+    }
 }
 
 TEST(TrainMovementTest, CarriagesStayOneRailApartOnEveryFrameOfALap) {
