@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "persistence/SaveBounds.h"
+
 namespace rr {
 
 BaseUpgradeManager::BaseUpgradeManager(ICurrencyManager& currencyManager_,
@@ -45,7 +47,9 @@ void BaseUpgradeManager::LoadStats(StatType type, std::int32_t lvl) {
 }
 
 bool BaseUpgradeManager::CheckCanUpgrade() {
-    return currencyManager.IsEnough(CurrencyType::Gold, UpgradePrice());
+    // A level counts purchases in 32 bits; the last one it can hold is not bought past.
+    return currencyManager.IsEnough(CurrencyType::Gold, UpgradePrice()) &&
+           Level() < SaveBounds::kMaxCarriageUpgradeLevel;
 }
 
 void BaseUpgradeManager::SetUpgradePrice(std::int32_t value) {

@@ -41,12 +41,18 @@ std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
         if (!type)
             continue;  // a currency this build does not know
         const Json& v = it.value();
-        // Gold never goes below 0 in play; a stored negative amount is damage.
-        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
-            v.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+        // Setting an amount is not clamped, so any 32-bit amount, a negative one too, is kept
+        // as it was stored; only what a 32-bit amount cannot hold is damage.
+        const bool fits =
+            v.is_number_integer() &&
+            (v.is_number_unsigned()
+                 ? v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                 : v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                       v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max());
+        if (!fits) {
             StoredJson::KeepCorrupt(store_, currencyKey, log_,
                                     "member \"" + it.key() + "\" is " + v.dump() +
-                                        ", expected a whole number from 0 to 2147483647");
+                                        ", expected a whole number from -2147483648 to 2147483647");
             return std::nullopt;
         }
         map[*type] = v.get<std::int32_t>();

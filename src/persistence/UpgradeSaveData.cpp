@@ -28,8 +28,11 @@ void from_json(const Json& j, UpgradeSaveData& v) {
         try {
             EnumMapFromJson(*it, v.stats, kStatTypeNames);
             for (const auto& [type, level] : v.stats) {
+                const bool carriages = type == StatType::Add || type == StatType::Merge;
                 if (const auto name = EnumToName(type, kStatTypeNames))
-                    RequireInRange(*name, level, 0, SaveBounds::kMaxUpgradeLevel);
+                    RequireInRange(*name, level, 0,
+                                   carriages ? SaveBounds::kMaxCarriageUpgradeLevel
+                                             : SaveBounds::kMaxSpeedDamageLevel);
             }
         } catch (const JsonShapeError& e) {
             throw e.Within("stats");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "enemies/EnemiesInFieldData.h"
@@ -35,7 +36,10 @@ TEST(StoredBoundsTest, NumbersOutsideWhatTheGameCanPlayAreCorrupt) {
         {"TrainData", R"({"carrages":[2147483647]})", "carrages[0]"},
         {"TrainData", R"({"carrages":[0,-1]})", "carrages[1]"},
         {"TrainData", R"({"carrages":[0,0,0,0,0,0,0,0,0,0,0,0,0]})", "carrages"},
-        {"TrainData", R"({"carrages":[0],"t":1.5})", "t"},
+        {"TrainData", R"({"carrages":[0],"t":-0.5})", "t"},
+        {"TrainData", R"({"carrages":[0],"t":16777218})", "t"},
+        {"UpgradeData", R"({"stats":{"Add":-1}})", "stats.Add"},
+        {"UpgradeData", R"({"stats":{"Merge":2147483648}})", "stats.Merge"},
         {"TrainData", R"({"carrages":[0],"trainPose":{"x":1e12,"y":0}})", "trainPose"},
         {"UpgradeData", R"({"stats":{"Speed":-2147483648}})", "stats.Speed"},
         {"UpgradeData", R"({"stats":{"Damage":41}})", "stats.Damage"},
@@ -78,7 +82,7 @@ TEST(StoredBoundsTest, ProgressNumbersOutsideTheirRangeReadAsAbsent) {
     store.SetInt("Level", 1000000000);
     store.SetString("Wave", "3");
     store.SetInt("Tutor", 1);
-    store.SetString("currency", R"({"Gold":-5})");
+    store.SetString("currency", R"({"Gold":-2147483649})");
     GameSaveController progress(false, store, log);
     progress.Load();
     EXPECT_EQ(progress.levelValue(), 0);
@@ -87,7 +91,38 @@ TEST(StoredBoundsTest, ProgressNumbersOutsideTheirRangeReadAsAbsent) {
     EXPECT_EQ(log.ErrorCount(), 3u);
     EXPECT_EQ(store.GetInt("Level.corrupt"), 1000000000);
     EXPECT_EQ(store.GetString("Wave.corrupt"), "3");
-    EXPECT_EQ(store.GetString("currency.corrupt"), R"({"Gold":-5})");
+    EXPECT_EQ(store.GetString("currency.corrupt"), R"({"Gold":-2147483649})");
+}
+
+// Values the game itself can write load as they were stored: no line, no copy, no change.
+// Adding and merging count purchases without a limit, gold is set unclamped, and an older
+// build left a fast train's rails to pass in its parameter.
+TEST(StoredBoundsTest, EveryValueTheGameCanWriteIsRead) {
+    MemoryKeyValueStore store;
+    CapturingLog log;
+    store.SetString("UpgradeData",
+                    R"({"stats":{"Add":2147483647,"Merge":64,"Speed":40,"Damage":40}})");
+    store.SetString("TrainData", R"({"carrages":[14,0],"t":7800.5})");
+    auto upgrades = StoredJson::LoadRecord<UpgradeSaveData>(store, "UpgradeData", log);
+    auto train = StoredJson::LoadRecord<TrainSaveData>(store, "TrainData", log);
+    ASSERT_TRUE(upgrades && train);
+    EXPECT_EQ(upgrades->stats.at(StatType::Add), 2147483647);
+    EXPECT_EQ(upgrades->stats.at(StatType::Merge), 64);
+    EXPECT_EQ(upgrades->stats.at(StatType::Speed), 40);
+    EXPECT_EQ(train->t, 7800.5f);
+    for (const char* gold : {"-5", "-2147483648", "2147483647", "0"}) {
+        SCOPED_TRACE(gold);
+        store.SetString("currency", std::string(R"({"Gold":)") + gold + "}");
+        GameSaveController progress(false, store, log);
+        std::optional<CurrencyMap> loaded;
+        progress.onDataLoaded().Subscribe([&](const GamePlayLoadData& d) { loaded = d.currency; });
+        progress.Load();
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->at(CurrencyType::Gold), std::stoll(gold));
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    for (const std::string& key : store.Keys())
+        EXPECT_EQ(key.find(".corrupt"), std::string::npos) << key;
 }
 
 TEST(StoredBoundsTest, OnlyANewerSaveVersionIsRefused) {
