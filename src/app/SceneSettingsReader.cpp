@@ -1,5 +1,7 @@
 #include "app/SceneSettingsReader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <set>
 
 #include "platform/DesignerRange.h"
@@ -20,7 +22,7 @@ class Overrides {
 
     void Field(const char* name, float& v) {
         if (const Json* j = Take(name)) {
-            if (!j->is_number())
+            if (!IsFloat(*j))
                 Fail(name, "expected a number");
             v = j->get<float>();
         }
@@ -53,7 +55,7 @@ class Overrides {
             if (!j->is_array() || j->size() != 3)
                 Fail(name, "expected [x, y, z]");
             for (std::size_t i = 0; i < 3; ++i) {
-                if (!(*j)[i].is_number())
+                if (!IsFloat((*j)[i]))
                     Fail(name, "expected [x, y, z]");
                 v[static_cast<int>(i)] = (*j)[i].get<float>();
             }
@@ -86,6 +88,13 @@ class Overrides {
     }
 
   private:
+    // A finite number within float's range: converting any other double is undefined.
+    static bool IsFloat(const Json& j) {
+        if (!j.is_number())
+            return false;
+        const double d = j.get<double>();
+        return std::isfinite(d) && std::fabs(d) <= static_cast<double>(FLT_MAX);
+    }
     const Json* Take(const char* name) {
         asked_.insert(name);
         auto it = node_.find(name);
@@ -96,7 +105,7 @@ class Overrides {
             Fail(name, "expected [r, g, b] or [r, g, b, a]");
         float c[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number())
+            if (!IsFloat(j[i]))
                 Fail(name, "expected colour channels as numbers");
             c[i] = j[i].get<float>();
             if (c[i] < 0.0f || c[i] > 1.0f)
@@ -260,6 +269,8 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
         CheckRanges(file, s);
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(file, "", e);
     }
     return s;
 }

@@ -66,6 +66,8 @@ AssetResult<BalanceData> BalanceData::FromJsonText(const std::string& file,
         return b;
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(file, "", e);
     }
 }
 

@@ -69,6 +69,8 @@ AssetResult<LevelData> DesignerData::ReadLevel(const std::string& file, const st
         return level;
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(file, "", e);
     }
 }
 
@@ -132,6 +134,8 @@ AssetResult<std::vector<LevelZoneInfo>> DesignerData::ReadZones(const std::strin
         return zones;
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(file, "", e);
     }
 }
 
@@ -191,6 +195,8 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
         }
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(listFile, "", e);
     }
 
     const std::string sceneFile = "scene.json";
@@ -203,6 +209,8 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
             StrictJsonReader(sceneFile, data.scene).Fail("", "expected an object");
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(sceneFile, "", e);
     }
     return data;
 }

@@ -31,6 +31,11 @@ class BoundedJsonReader {
     static Json Parse(std::string_view text, std::size_t maxBytes = kMaxBytes,
                       std::size_t maxDepth = kMaxDepth);
 
+    // The member where the parser stops on text, as a path such as "waves[1].enemiesPerCell"
+    // ("" for the top level, or when the text parses). Every error the parser raises, a
+    // number past a double's range included, stops it at the member being read.
+    static std::string FaultPath(std::string_view text);
+
     // Why text is past the bounds, or an empty text when it is within them.
     static std::string CheckBounds(std::string_view text, std::size_t maxBytes = kMaxBytes,
                                    std::size_t maxDepth = kMaxDepth);

@@ -32,20 +32,29 @@ std::optional<Json> StoredJson::Load(IKeyValueStore& store, std::string_view key
         return std::nullopt;
     }
     const std::string text = store.GetString(key);
-    if (IsBlank(text))
+    // The game never writes an empty text or null: it removes a key it has nothing for. Such
+    // a value is damage like any other unreadable text, and is kept aside the same way.
+    if (IsBlank(text)) {
+        KeepCorrupt(store, key, log, text.empty() ? "it is an empty text" : "it is a blank text");
         return std::nullopt;
+    }
     Json json;
     try {
         json = BoundedJsonReader::Parse(text);
     } catch (const Json::exception& e) {
-        KeepCorrupt(store, key, log, e.what());
+        const std::string member = BoundedJsonReader::FaultPath(text);
+        KeepCorrupt(store, key, log,
+                    member.empty() ? std::string(e.what())
+                                   : fmt::format("member \"{}\": {}", member, e.what()));
         return std::nullopt;
     } catch (const JsonBoundsError& e) {
         KeepCorrupt(store, key, log, e.what());
         return std::nullopt;
     }
-    if (json.is_null())
+    if (json.is_null()) {
+        KeepCorrupt(store, key, log, "it is null");
         return std::nullopt;
+    }
     const bool fits = kind == Kind::Any || (kind == Kind::Object && json.is_object()) ||
                       (kind == Kind::Array && json.is_array());
     if (!fits) {

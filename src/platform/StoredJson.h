@@ -33,8 +33,9 @@ class StoredJson {
     // The JSON kind a slot's text must have.
     enum class Kind { Object, Array, Any };
 
-    // The parsed text under key, or nothing when the key is missing, holds an
-    // empty text or null, or is corrupt (then also logged and copied).
+    // The parsed text under key, or nothing when the key is missing or is corrupt (then
+    // also logged and copied). An empty or blank text and null are corrupt too: the game
+    // removes a key rather than write one of them.
     static std::optional<Json> Load(IKeyValueStore& store, std::string_view key, ILog& log,
                                     Kind kind = Kind::Object);
 

@@ -13,8 +13,15 @@ Json StrictJsonReader::Parse(const std::string& file, std::string_view text) {
     try {
         return BoundedJsonReader::Parse(text);
     } catch (const Json::parse_error& e) {
+        throw AssetErrorException(AssetError{file, BoundedJsonReader::FaultPath(text),
+                                             std::string("not valid JSON (") + e.what() + ")"});
+    } catch (const Json::out_of_range& e) {
+        // A number past a double's range ("1e309") is refused by the parser itself.
         throw AssetErrorException(
-            AssetError{file, "", std::string("not valid JSON (") + e.what() + ")"});
+            AssetError{file, BoundedJsonReader::FaultPath(text),
+                       std::string("expected a number a double can hold (") + e.what() + ")"});
+    } catch (const Json::exception& e) {
+        throw AssetErrorException(LibraryFault(file, BoundedJsonReader::FaultPath(text), e));
     } catch (const JsonBoundsError& e) {
         throw AssetErrorException(AssetError{file, "", std::string("refused: ") + e.what()});
     }
@@ -58,7 +65,9 @@ StrictJsonReader StrictJsonReader::ArrayAt(std::string_view member) const {
 }
 
 StrictJsonReader StrictJsonReader::Element(std::size_t i) const {
-    return StrictJsonReader(file_, node_.at(i), PathOf(fmt::format("[{}]", i)));
+    if (!node_.is_array() || i >= node_.size())
+        Fail(fmt::format("[{}]", i), "missing; expected an element");
+    return StrictJsonReader(file_, node_[i], PathOf(fmt::format("[{}]", i)));
 }
 
 std::size_t StrictJsonReader::Size() const {
@@ -66,6 +75,15 @@ std::size_t StrictJsonReader::Size() const {
 }
 
 namespace {
+// A number a float holds: a double past float's range would turn undefined when converted.
+bool IsFloat(const Json& j) {
+    if (!j.is_number())
+        return false;
+    const double v = j.get<double>();
+    return std::isfinite(v) &&
+           std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 bool IsInt32(const Json& j) {
     if (j.is_number_integer()) {
         const auto v = j.get<std::int64_t>();
@@ -85,7 +103,7 @@ std::int32_t StrictJsonReader::Int(std::string_view member) const {
 
 float StrictJsonReader::Float(std::string_view member) const {
     const Json& j = Member(member, "a number");
-    if (!j.is_number() || !std::isfinite(j.get<double>()))
+    if (!IsFloat(j))
         Fail(member, "expected a number");
     return j.get<float>();
 }
@@ -111,7 +129,7 @@ std::int32_t StrictJsonReader::AsInt() const {
 }
 
 float StrictJsonReader::AsFloat() const {
-    if (!node_.is_number())
+    if (!IsFloat(node_))
         Fail("", "expected a number");
     return node_.get<float>();
 }
@@ -120,6 +138,11 @@ std::string StrictJsonReader::AsString() const {
     if (!node_.is_string())
         Fail("", "expected a string");
     return node_.get<std::string>();
+}
+
+AssetError StrictJsonReader::LibraryFault(const std::string& file, const std::string& member,
+                                          const Json::exception& e) {
+    return AssetError{file, member, std::string("cannot be read (") + e.what() + ")"};
 }
 
 }  // namespace rr

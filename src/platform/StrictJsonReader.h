@@ -37,6 +37,11 @@ class StrictJsonReader {
 
     [[noreturn]] void Fail(std::string_view member, std::string expected) const;
 
+    // The line for an error the JSON library raised past the reader's own checks, which a
+    // loader's entry point turns into its result instead of letting it end the game.
+    static AssetError LibraryFault(const std::string& file, const std::string& member,
+                                   const Json::exception& e);
+
     const Json& node() const { return node_; }
     const std::string& file() const { return file_; }
     std::string PathOf(std::string_view member) const;

@@ -47,6 +47,8 @@ AssetResult<std::vector<ShippedLevel>> ReadShippedLevels(const std::string& file
         return levels;
     } catch (const AssetErrorException& e) {
         return e.error;
+    } catch (const Json::exception& e) {
+        return StrictJsonReader::LibraryFault(file, "", e);
     }
 }
 
