@@ -20,8 +20,8 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
     };
     const Case cases[] = {
         {"a first run", std::nullopt, true, true, false},
-        {"an empty text", "", true, true, false},
-        {"null", "null", true, true, false},
+        {"an empty text", "", true, true, true},
+        {"null", "null", true, true, true},
         {"both off", R"({"sound":false,"vibration":false})", false, false, false},
         {"a missing member keeps its default", R"({"sound":false})", false, true, false},
         {"unknown members are ignored", R"({"vibration":false,"volume":3})", true, false, false},

@@ -28,15 +28,26 @@ class StoredJsonTest : public ::testing::Test {
     CapturingLog log;
 };
 
-TEST_F(StoredJsonTest, AbsentTextsLoadAsNothingWithoutComplaint) {
-    store.SetString("empty", "");
-    store.SetString("blank", " \n\t");
-    store.SetString("null", "null");
-    for (const char* key : {"missing", "empty", "blank", "null"}) {
-        EXPECT_EQ(StoredJson::Load(store, key, log), std::nullopt) << key;
-    }
+TEST_F(StoredJsonTest, AMissingKeyLoadsAsNothingWithoutComplaint) {
+    EXPECT_EQ(StoredJson::Load(store, "missing", log), std::nullopt);
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"blank", "empty", "null"}));
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+// The game removes a key it has nothing for and never writes these texts, so each is
+// damage: one line naming the key, the text kept aside, the slot read as absent.
+TEST_F(StoredJsonTest, EmptyBlankAndNullTextsAreCorrupt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty", ""}, {"blank", " \n\t"}, {"null", "null"}, {"spacedNull", " null "}};
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(key);
+        store.SetString(key, text);
+        log.Clear();
+        EXPECT_EQ(StoredJson::Load(store, key, log), std::nullopt);
+        ASSERT_EQ(log.ErrorCount(), 1u);
+        EXPECT_NE(log.lines.back().text.find(std::string("\"") + key + "\""), std::string::npos);
+        EXPECT_EQ(store.GetString(std::string(key) + ".corrupt", "missing"), text);
+    }
 }
 
 // A value of the wrong kind is corrupt like a text that does not parse: "Level" stored
