@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "level/BalanceChecker.h"
 #include "level/LevelAssetValidator.h"
 #include "platform/StrictJsonReader.h"
 
@@ -198,6 +199,11 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
     } catch (const Json::exception& e) {
         return StrictJsonReader::LibraryFault(listFile, "", e);
     }
+
+    // Every level starts with no gold and one carriage; the first is where a player starts.
+    if (auto refusal =
+            BalanceChecker::Check(balanceFile, data.balance, data.levelFiles[0], data.levels[0]))
+        return *refusal;
 
     const std::string sceneFile = "scene.json";
     auto sceneText = Read(assets, sceneFile);

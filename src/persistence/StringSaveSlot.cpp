@@ -11,7 +11,7 @@ StringSaveSlot::StringSaveSlot(std::string key, std::string logPrefix, IKeyValue
 void StringSaveSlot::Load() {
     if (!store_.HasKey(saveKey))
         return;
-    // Blank, unparsable or non-object texts count as absent; the unreadable ones are kept aside.
+    // Blank, null, unparsable or non-object texts count as absent, each kept aside with a line.
     if (!StoredJson::Load(store_, saveKey, log_))
         return;
     std::string text = store_.GetString(saveKey);

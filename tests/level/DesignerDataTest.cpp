@@ -48,6 +48,20 @@ class DesignerDataTest : public ::testing::Test {
 
     AssetResult<DesignerData> Load() { return DesignerData::Load(FileAssetSource(root)); }
 
+    // Fresh assets with file written as text are refused in one line naming file and member,
+    // and saying says.
+    void ExpectRefused(const std::string& file, const std::string& text, const std::string& member,
+                       const std::string& says = {}) {
+        SetUp();
+        Write(file, text);
+        auto data = Load();
+        ASSERT_FALSE(data.ok());
+        EXPECT_EQ(data.error().file, file);
+        EXPECT_EQ(data.error().member, member) << data.error().Message();
+        EXPECT_NE(data.error().Message().find(says), std::string::npos) << data.error().Message();
+        EXPECT_EQ(data.error().Message().find('\n'), std::string::npos);
+    }
+
     fs::path root;
 };
 
@@ -185,13 +199,128 @@ TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMemb
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.member);
+        ExpectRefused(c.file, c.text, c.member);
+    }
+}
+
+// text with the first from replaced by to; the test fails when from is not there.
+std::string Planted(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Numbers a double cannot hold are refused by the JSON parser itself, in every designer file
+// and in the field and start texts inside a level: one line naming the file and the member,
+// never an abort.
+TEST_F(DesignerDataTest, NumbersPastADoublesRangeAreRefusedNamingTheMember) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* member;
+        // What the line says besides, where the member is a text holding JSON.
+        const char* says;
+    };
+    const std::string balance = ReadRepoAsset("balance.json");
+    const std::string zones = ReadRepoAsset("zones.json");
+    const std::string scene = ReadRepoAsset("scene.json");
+    const LevelData level = MakeRectLevel("a", 12, 12, {4, 4}, {7, 7});
+    auto levelWithField = [&](const std::string& from, const std::string& to) {
+        LevelData l = level;
+        l.saveFieldData = Planted(l.saveFieldData, from, to);
+        return DesignerData::WriteLevel(l);
+    };
+    auto levelWithStart = [&](const std::string& from, const std::string& to) {
+        LevelData l = level;
+        l.startborderData = Planted(l.startborderData, from, to);
+        return DesignerData::WriteLevel(l);
+    };
+    const std::string levelText = DesignerData::WriteLevel(level);
+    const Case cases[] = {
+        {"balance.json", Planted(balance, "\"coinsPerUnit\": 5", "\"coinsPerUnit\": 1e309"),
+         "coinsPerUnit", "number overflow"},
+        {"balance.json", Planted(balance, "\"EnemyHp\": 20.0", "\"EnemyHp\": -1e309"), "EnemyHp",
+         "number overflow"},
+        {"balance.json",
+         Planted(balance, "\"multiplyPriceMergeLvl\": 0.5",
+                 "\"multiplyPriceMergeLvl\": 1e99999999999999999999"),
+         "multiplyPriceMergeLvl", "number overflow"},
+        {"balance.json", Planted(balance, "\"StartSpeed\": 1.2", "\"StartSpeed\": 1.8e308"),
+         "StartSpeed", "number overflow"},
+        // Within a double but past a float: refused by the reader rather than converted.
+        {"balance.json", Planted(balance, "\"StartDamage\": 6.5", "\"StartDamage\": 1e300"),
+         "StartDamage", "expected a number"},
+        {"zones.json", Planted(zones, "\"time\": 0.5", "\"time\": 1e309"),
+         "zones[0].EnemyWaveGradient[1].time", "number overflow"},
+        {"zones.json", Planted(zones, "[0.36, 0.55, 0.27]", "[0.36, 1e400, 0.27]"),
+         "zones[0].planeMaterial.color[1]", "number overflow"},
+        {"scene.json", Planted(scene, "\"fieldOfView\": 45", "\"fieldOfView\": 1e309"),
+         "cameraFraming.fieldOfView", "number overflow"},
+        {"scene.json", Planted(scene, "-9.5", "-9e999"), "cameraOffset[2]", "number overflow"},
+        {"levels.json", R"({"levels": ["levels/a.json", 1e309]})", "levels[1]", "number overflow"},
+        {"levels/a.json",
+         Planted(levelText, "\"enemiesPerCell\": ", "\"enemiesPerCell\": 1e309, \"x\": "),
+         "waves[0].enemiesPerCell", "number overflow"},
+        {"levels/a.json", levelWithField("\"CellSize\":1.0", "\"CellSize\":1e309"), "saveFieldData",
+         "member \"fieldProperty.CellSize\""},
+        {"levels/a.json",
+         levelWithStart("\"startTraincell\":{\"x\":", "\"startTraincell\":{\"x\":1e309,\"z\":"),
+         "startborderData", "member \"startTraincell.x\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.member);
+        ExpectRefused(c.file, c.text, c.member, c.says);
+    }
+}
+
+// The test level has two waves of 16 and 32 zombies; with the shipped balance they pay
+// 15 x 5 + 5 and 31 x 7 + 15 gold, 312 in all. A balance under which the first level could
+// not be played through is refused at the start, naming the member to change; the values
+// just on the playable side of each line load.
+TEST_F(DesignerDataTest, ABalanceTheFirstLevelCannotBePlayedThroughUnderIsRefused) {
+    struct Case {
+        const char* name;
+        Json changes;
+        // The member the refusal names, or nothing when the balance loads.
+        const char* member;
+    };
+    const Case cases[] = {
+        {"no gold for any kill", {{"coinsPerUnit", 0}, {"multiplyCoinPerWave", 0}}, "coinsPerUnit"},
+        {"gold that truncates to nothing, boss included",
+         {{"coinsPerUnit", 0}, {"multiplyCoinPerWave", 0.4}, {"bossMultiplyCoins", 2}},
+         "coinsPerUnit"},
+        {"only the last boss pays, and enough for the first carriage",
+         {{"coinsPerUnit", 0},
+          {"multiplyCoinPerWave", 0.4},
+          {"bossMultiplyCoins", 5},
+          {"startPriceAdd", 2}},
+         nullptr},
+        {"only the last boss pays, too little",
+         {{"coinsPerUnit", 0},
+          {"multiplyCoinPerWave", 0.4},
+          {"bossMultiplyCoins", 5},
+          {"startPriceAdd", 3}},
+         "startPriceAdd"},
+        {"a first carriage the whole level just pays for", {{"startPriceAdd", 312}}, nullptr},
+        {"a first carriage no wave can pay for", {{"startPriceAdd", 313}}, "startPriceAdd"},
+        {"a train that does not move in a frame", {{"StartSpeed", 1e-6}}, "StartSpeed"},
+        {"a slow train that moves", {{"StartSpeed", 1e-5}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SetUp();
-        Write(c.file, c.text);
+        Json b = Json::parse(ReadRepoAsset("balance.json"));
+        for (const auto& [member, value] : c.changes.items())
+            b[member] = value;
+        if (c.member != nullptr) {
+            ExpectRefused("balance.json", b.dump(), c.member, "levels/a.json");
+            continue;
+        }
+        Write("balance.json", b.dump());
         auto data = Load();
-        ASSERT_FALSE(data.ok());
-        EXPECT_EQ(data.error().file, c.file);
-        EXPECT_EQ(data.error().member, c.member) << data.error().Message();
-        EXPECT_EQ(data.error().Message().find('\n'), std::string::npos);
+        EXPECT_TRUE(data.ok()) << data.error().Message();
     }
 }
 

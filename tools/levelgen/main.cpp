@@ -3,13 +3,14 @@
 //
 //   levelgen make --id ID --grid X,Y --start-min X,Y --start-max X,Y --zone ZONE
 //                 --wave RINGS:ZOMBIES [--wave ...] [--out FILE]
-//   levelgen check FILE [FILE ...]
+//   levelgen check [--balance FILE] FILE [FILE ...]
 //   levelgen ship LIST ASSETS_DIR
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "LevelChecker.h"
 #include "LevelGenerator.h"
 #include "LevelRecipe.h"
+#include "level/BalanceChecker.h"
 #include "level/DesignerData.h"
 
 namespace {
@@ -107,7 +109,21 @@ int Make(const std::string& id, const std::string& grid, const std::string& star
     return 0;
 }
 
-int Check(const std::vector<std::string>& files) {
+int Check(const std::vector<std::string>& files, const std::string& balanceFile) {
+    std::optional<BalanceData> balance;
+    if (!balanceFile.empty()) {
+        auto text = ReadText(balanceFile);
+        if (!text) {
+            std::cout << balanceFile << ": cannot be read\n";
+            return 1;
+        }
+        auto read = BalanceData::FromJsonText(balanceFile, *text);
+        if (!read.ok()) {
+            std::cout << read.error().Message() << "\n";
+            return 1;
+        }
+        balance = read.value();
+    }
     int failed = 0;
     for (const std::string& file : files) {
         auto text = ReadText(file);
@@ -121,6 +137,15 @@ int Check(const std::vector<std::string>& files) {
             std::cout << result.error().Message() << "\n";
             ++failed;
             continue;
+        }
+        // Each level is checked as the first: every level starts with no gold and one carriage.
+        if (balance) {
+            auto level = DesignerData::ReadLevel(file, *text);
+            if (auto refusal = BalanceChecker::Check(balanceFile, *balance, file, level.value())) {
+                std::cout << refusal->Message() << "\n";
+                ++failed;
+                continue;
+            }
         }
         std::cout << file << ": ok, " << result.value().size() << " waves holding "
                   << fmt::format("{}", fmt::join(result.value(), ", ")) << " zombies\n";
@@ -184,8 +209,11 @@ int main(int argc, char** argv) {
     make->add_option("--out", out, "the file to write; standard output without it");
 
     std::vector<std::string> files;
+    std::string balanceFile;
     CLI::App* check = app.add_subcommand("check", "check level assets");
     check->add_option("files", files, "level asset files")->required();
+    check->add_option("--balance", balanceFile,
+                      "a balance asset; each level must be playable through under it");
 
     std::string list, assets;
     CLI::App* ship = app.add_subcommand("ship", "write every shipped level and the level list");
@@ -196,6 +224,6 @@ int main(int argc, char** argv) {
     if (*make)
         return Make(id, grid, startMin, startMax, zone, waves, out);
     if (*check)
-        return Check(files);
+        return Check(files, balanceFile);
     return Ship(list, assets);
 }
