@@ -87,6 +87,60 @@ void CollectNodes(Json& j, std::vector<Json*>& out) {
     }
 }
 
+// Where each number of text starts and ends, outside strings.
+std::vector<std::pair<std::size_t, std::size_t>> NumberTokens(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> tokens;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t end = i + 1;
+            while (end < text.size() &&
+                   std::string_view("0123456789.eE+-").find(text[end]) != std::string_view::npos)
+                ++end;
+            tokens.emplace_back(i, end);
+            i = end - 1;
+        }
+    }
+    return tokens;
+}
+
+// Numbers the JSON parser itself cannot hold in a double, or holds only as a double though
+// written as whole numbers: written into the text, since a parsed value cannot carry them.
+bool OverflowNumber(std::string& text, FuzzRandom& random, std::string& kind) {
+    const auto tokens = NumberTokens(text);
+    if (tokens.empty())
+        return false;
+    struct Literal {
+        const char* text;
+        const char* kind;
+    };
+    static const std::vector<Literal> literals = {
+        {"1e309", "number overflow"},
+        {"-1e309", "number overflow"},
+        {"1.8e308", "number overflow"},
+        {"1e99999999999999999999", "huge exponent"},
+        {"-9e999999", "huge exponent"},
+        {"1e-99999999", "huge negative exponent"},
+        {"123456789012345678901234567890", "huge whole number"},
+        {"-99999999999999999999", "huge whole number"},
+    };
+    const Literal& literal = random.Pick(literals);
+    const auto [start, end] = random.Pick(tokens);
+    text.replace(start, end - start, literal.text);
+    kind = literal.kind;
+    return true;
+}
+
 std::string Nested(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
@@ -176,7 +230,13 @@ void FillStore(const Json& dump, IKeyValueStore& store) {
 }
 
 std::string DamageText(std::string& text, FuzzRandom& random, bool isField) {
-    const std::size_t kind = random.Below(isField ? 8 : 7);
+    const std::size_t kind = random.Below(isField ? 9 : 8);
+    const std::size_t overflowKind = isField ? 8 : 7;
+    if (kind == overflowKind) {
+        std::string name;
+        if (OverflowNumber(text, random, name))
+            return name;
+    }
     if (kind == 0) {
         text.resize(random.Below(text.size() + 1));
         return "truncated";
@@ -255,7 +315,7 @@ std::string DamageText(std::string& text, FuzzRandom& random, bool isField) {
         text = root.dump();
         return "broken links";
     }
-    static const std::vector<std::string> odd = {"", "null", "[]", "\"text\"", "{}", "0"};
+    static const std::vector<std::string> odd = {"", " ", "null", "[]", "\"text\"", "{}", "0"};
     text = random.Pick(odd);
     return "odd text";
 }
@@ -352,6 +412,7 @@ std::string PlayAndCheck(IKeyValueStore& store, const DesignerData& data, std::u
 CaseResult RunSaveCase(const SaveCase& c, const DesignerData& data, std::uint64_t seed) {
     const auto started = std::chrono::steady_clock::now();
     CaseResult result;
+    result.damage = c.damage;
     MemoryKeyValueStore store;
     FillStore(c.dump, store);
     auto finish = [&] {
@@ -451,6 +512,9 @@ CaseResult RunDesignerCase(const AssetFiles& shipped, FuzzRandom& random, std::u
     } else {
         damage = DamageText(text, random, false);
     }
+    // The kind of damage, wherever in a level file it was done.
+    result.damage =
+        damage.substr(damage.rfind(": ") == std::string::npos ? 0 : damage.rfind(": ") + 2);
     auto finish = [&] {
         result.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -489,6 +553,7 @@ CaseResult RunDesignerCase(const AssetFiles& shipped, FuzzRandom& random, std::u
 
 void Tally::Add(const CaseResult& r, const std::string& caseName) {
     ++cases;
+    ++damages[r.damage];
     if (r.seconds > maxSeconds) {
         maxSeconds = r.seconds;
         slowest = caseName + " " + r.what;
@@ -508,6 +573,10 @@ std::string Tally::Summary(const std::string& title) const {
                                 failures, maxSeconds, slowest);
     for (const auto& [outcome, count] : outcomes)
         s += fmt::format("  {:6d}  {}\n", count, outcome);
+    s += "  by damage:";
+    for (const auto& [damage, count] : damages)
+        s += fmt::format(" {} {};", damage, count);
+    s += "\n";
     for (const auto& line : failureLines)
         s += "  " + line + "\n";
     return s;

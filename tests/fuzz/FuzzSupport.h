@@ -66,6 +66,8 @@ struct CaseResult {
     std::string failure;
     // What the case damaged, where the case name does not say it.
     std::string what;
+    // The kind of damage done ("number overflow", "truncated", ...), for the counts by kind.
+    std::string damage;
     double seconds = 0.0;
 };
 
@@ -88,6 +90,7 @@ struct Tally {
     std::string Summary(const std::string& title) const;
 
     std::map<std::string, int> outcomes;
+    std::map<std::string, int> damages;
     int cases = 0;
     int failures = 0;
     double maxSeconds = 0.0;
