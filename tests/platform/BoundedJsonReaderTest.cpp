@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
@@ -27,6 +28,23 @@ TEST(BoundedJsonReaderTest, DepthIsCountedOutsideStringsOnly) {
     EXPECT_EQ(BoundedJsonReader::Parse(inString).size(), 1u);
     // Closing brackets that were never opened do not buy depth for later ones.
     EXPECT_NE(BoundedJsonReader::CheckBounds(std::string(100, ']') + Nested(65)), "");
+}
+
+// Wherever the parser stops, number overflow or syntax, the path names the member it read.
+TEST(BoundedJsonReaderTest, TheFaultPathNamesTheMemberTheParserStoppedAt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"coinsPerUnit": 1e309})", "coinsPerUnit"},
+        {R"({"a": 1, "b": [0, 1, -1e400]})", "b[2]"},
+        {R"({"zones": [{"x": 1}, {"color": [0.5, 1e309]}]})", "zones[1].color[1]"},
+        {R"({"a": {"b": [[1, 2], [3, 1e99999999999999999999]]}})", "a.b[1][1]"},
+        {R"({"a": {"b": 1}, "c": tru})", "c"},
+        {"1e309", ""},
+        {R"({"fine": [1, 2, 3]})", ""},
+    };
+    for (const auto& [text, path] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(BoundedJsonReader::FaultPath(text), path);
+    }
 }
 
 TEST(BoundedJsonReaderTest, TextsPastTheBoundsAreRefusedBeforeParsing) {
