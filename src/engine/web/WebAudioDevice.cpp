@@ -16,15 +16,36 @@ EM_JS(int, rr_web_audio_open, (), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context)
         return 0;
-    var audio = { context: new Context(), node: null };
-    var resume = function() {
-        if (audio.context.state === "suspended")
+    var audio = { context: new Context(), node: null, away: false, silenced: false };
+    // A hidden page plays nothing: its context is suspended until the page is shown again.
+    var follow = function() {
+        if (audio.away || audio.silenced) {
+            if (audio.context.state === "running")
+                audio.context.suspend();
+        } else if (audio.context.state === "suspended") {
             audio.context.resume();
+        }
+    };
+    var resume = function() {
+        if (!audio.away)
+            follow();
     };
     audio.resume = resume;
+    audio.follow = follow;
+    audio.onVisibility = function() {
+        audio.away = document.visibilityState === "hidden";
+        follow();
+    };
+    audio.onPageHide = function() {
+        audio.away = true;
+        follow();
+    };
     ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(type) {
         window.addEventListener(type, resume, true);
     });
+    document.addEventListener("visibilitychange", audio.onVisibility);
+    window.addEventListener("pagehide", audio.onPageHide);
+    window.addEventListener("pageshow", audio.onVisibility);
     Module.railringAudio = audio;
     return audio.context.sampleRate | 0;
 });
@@ -51,12 +72,22 @@ EM_JS(void, rr_web_audio_close, (), {
     ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(type) {
         window.removeEventListener(type, audio.resume, true);
     });
+    document.removeEventListener("visibilitychange", audio.onVisibility);
+    window.removeEventListener("pagehide", audio.onPageHide);
+    window.removeEventListener("pageshow", audio.onVisibility);
     if (audio.node) {
         audio.node.onaudioprocess = null;
         audio.node.disconnect();
     }
     audio.context.close();
     Module.railringAudio = null;
+});
+EM_JS(void, rr_web_audio_silence, (), {
+    var audio = Module.railringAudio;
+    if (!audio)
+        return;
+    audio.silenced = true;
+    audio.follow();
 });
 // clang-format on
 
@@ -78,6 +109,10 @@ WebAudioDevice::WebAudioDevice(int sampleRate)
 
 WebAudioDevice::~WebAudioDevice() {
     rr_web_audio_close();
+}
+
+void WebAudioDevice::Silence() {
+    rr_web_audio_silence();
 }
 
 void WebAudioDevice::Pull(int frames) {

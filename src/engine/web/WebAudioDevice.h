@@ -12,7 +12,8 @@ namespace rr {
 // The browser's sound output: a Web Audio context whose script processor pulls the
 // mixer's samples, block by block, on the page's thread. Browsers keep a new context
 // suspended until the player touches the page, so it is resumed on every touch, click or
-// key press that finds it suspended (a phone suspends it again after a call).
+// key press that finds it suspended (a phone suspends it again after a call). It is suspended
+// while the page is hidden and resumed when the page is shown again.
 class WebAudioDevice final : public IAudioDevice {
   public:
     // Samples pulled per block: about 43 ms at 48 kHz, which a busy phone still fills in
@@ -30,6 +31,9 @@ class WebAudioDevice final : public IAudioDevice {
     void Play(SoundKind kind) override { mixer_.Play(kind); }
     void SetMuted(bool muted) override { mixer_.SetMuted(muted); }
     bool IsMuted() const override { return mixer_.IsMuted(); }
+
+    // Suspends the sound for good: the game of this page has stopped.
+    void Silence();
 
     // Fills the block buffer with the next `frames` samples; called from the page's script.
     void Pull(int frames);
