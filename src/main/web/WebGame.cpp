@@ -103,6 +103,8 @@ void WebGame::Draw() {
 }
 
 void WebGame::Frame() {
+    if (stopped_)
+        return;
     if (page_.UpdateSize()) {
         const Int2 size = page_.DrawableSize();
         session_.SetScreenSize(Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
@@ -170,12 +172,37 @@ void WebGame::Back() {
     session_.Loop().PostBack();
 }
 
-void WebGame::Hidden() {
-    // A hidden page gets no more frames, so the game hears of it and saves right here.
+bool WebGame::SaveAsLeft() {
     session_.Loop().PostFocusChanged(false);
     session_.Loop().PostPaused(true);
     session_.Loop().DeliverEvents();
-    const bool kept = store_.Flush() && session_.ProgressSaved();
+    return store_.Flush() && session_.ProgressSaved();
+}
+
+void WebGame::HandOver() {
+    if (stopped_)
+        return;
+    const bool saved = SaveAsLeft();
+    Stop();
+    if (saved)
+        log_.Info("the game is saved and goes on in another tab; this page has stopped");
+    else
+        log_.Error(
+            "the game goes on in another tab without this page's last progress, which the "
+            "browser does not keep; this page has stopped");
+}
+
+void WebGame::Stop() {
+    if (stopped_)
+        return;
+    stopped_ = true;
+    page_.SetSink(nullptr);
+    emscripten_pause_main_loop();
+}
+
+void WebGame::Hidden() {
+    // A hidden page gets no more frames, so the game hears of it and saves right here.
+    const bool kept = SaveAsLeft();
     emscripten_pause_main_loop();
     if (kept)
         log_.Info("the page is hidden: the game is saved and paused");

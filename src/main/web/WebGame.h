@@ -49,6 +49,11 @@ class WebGame final : public IWebPageSink {
     void Frame();
 
     GameSession& Session() { return session_; }
+    // Another tab takes the game over: it is saved here as a hidden page saves it, and this
+    // page stops for good.
+    void HandOver();
+    // Stops for good without saving: no more frames, and the page's events are dropped.
+    void Stop();
 
     // The store as the desktop's --dump-save prints it.
     std::string DumpSave() const;
@@ -72,6 +77,9 @@ class WebGame final : public IWebPageSink {
     // Makes the renderer and what draws through it in the current context.
     std::string BuildDrawing();
     void Draw();
+    // The game hears that it lost the focus and is paused, as a phone app that is left, and
+    // saves; the store is written at once. False when the browser did not keep it.
+    bool SaveAsLeft();
 
     WebPage& page_;
     LocalStorageKeyValueStore& store_;
@@ -82,6 +90,7 @@ class WebGame final : public IWebPageSink {
     std::unique_ptr<HudPainter> hud_;
 
     double lastFrameMs_ = 0.0;
+    bool stopped_ = false;
 };
 
 }  // namespace rr

@@ -13,8 +13,10 @@
 #include "app/SceneSettingsReader.h"
 #include "engine/FileAssetSource.h"
 #include "engine/StderrLog.h"
+#include "engine/web/HeldBrowserStorage.h"
 #include "engine/web/LocalStorage.h"
 #include "engine/web/LocalStorageKeyValueStore.h"
+#include "engine/web/TabHold.h"
 #include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebVibration.h"
@@ -37,6 +39,9 @@ const char* const kFontAtlas = "/fonts/glyphs.atlas";
 struct WebApp {
     rr::StderrLog log;
     rr::LocalStorage storage;
+    // One tab of the browser plays on the save, and only that tab writes it.
+    rr::TabHold tab;
+    rr::HeldBrowserStorage heldStorage{storage, tab};
     std::unique_ptr<rr::LocalStorageKeyValueStore> store;
     std::unique_ptr<rr::WebPage> page;
     // Made before the game and kept after it, as the game plays on them.
@@ -207,15 +212,15 @@ namespace {
 // old game stays as it was, to be played on; false then.
 bool StartNewGame(WebApp& app) {
     using rr::LocalStorageKeyValueStore;
-    if (const auto old = app.storage.GetItem(LocalStorageKeyValueStore::kItem)) {
+    if (const auto old = app.heldStorage.GetItem(LocalStorageKeyValueStore::kItem)) {
         std::string why;
-        if (!app.storage.SetItem(LocalStorageKeyValueStore::kBackupItem, *old, why)) {
+        if (!app.heldStorage.SetItem(LocalStorageKeyValueStore::kBackupItem, *old, why)) {
             app.log.Error("a new game is not started: the old game cannot be kept beside it (" +
                           why + "); the old game goes on");
             return false;
         }
     }
-    app.store = std::make_unique<LocalStorageKeyValueStore>(app.storage, app.log);
+    app.store = std::make_unique<LocalStorageKeyValueStore>(app.heldStorage, app.log);
     LocalStorageKeyValueStore& store = *app.store;
     if (!store.Transaction([&store] {
             for (const auto& key : store.Keys())
@@ -236,6 +241,13 @@ int main() {
     // Lives as long as the page: the frames that follow main's return use it.
     auto* app = new WebApp();
 
+    // The page starts the game once this tab holds the save; another tab may have taken it
+    // again meanwhile.
+    if (!app->tab.Holds()) {
+        app->log.Info("the game went to another tab before it started here");
+        return 0;
+    }
+
     char* query = rr_page_query();
     const PageOptions options = ParsePageQuery(query);
     std::free(query);
@@ -246,7 +258,7 @@ int main() {
     // kept aside.
     const bool newGameRefused = options.newGame && !StartNewGame(*app);
     if (!app->store)
-        app->store = std::make_unique<LocalStorageKeyValueStore>(app->storage, app->log);
+        app->store = std::make_unique<LocalStorageKeyValueStore>(app->heldStorage, app->log);
 
     auto data = DesignerData::Load(FileAssetSource(kAssets));
     if (!data.ok()) {
@@ -275,6 +287,20 @@ int main() {
         app->log.Error(error);
         return 2;
     }
+    app->tab.Listen(
+        [app] {
+            app->game->HandOver();
+            if (app->audio)
+                app->audio->Silence();
+        },
+        [app] {
+            app->game->Stop();
+            app->log.Info(
+                "another tab took the game without an answer from this page, which "
+                "has stopped without saving");
+            if (app->audio)
+                app->audio->Silence();
+        });
     rr_offer_page_functions(app->game.get());
     if (newGameRefused)
         rr_show_page_line(
