@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium with a phone's screen and touch: it loads and
-// draws, a tap buys a carriage, a held finger drives, a hidden page saves and a reload resumes,
-// a corrupt stored save starts a new game, a full or refused storage plays on unsaved and says
-// so, and the page starts again with no network.
+// draws, a tap buys a carriage, a held finger drives, a hidden page saves (and its sound stops)
+// and a reload resumes, a corrupt stored save starts a new game, a full or refused storage
+// plays on unsaved and says so, two tabs play one save in turn, a new build comes in whole
+// through a caching host, and the page starts again with no network.
 //
 // Usage: node web/test/browser-test.mjs [--perf]
 //   RAILRING_WEB_SITE  the built page (default build/web)
@@ -10,6 +11,7 @@
 // --perf also plays 60 s by itself and prints the page's frame times.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -336,6 +338,330 @@ async function exportAndImport(page, log, otherSave) {
         'IMPORT of an exported save replaces the save and the page plays it');
 }
 
+// The page as a phone shows it, for the cases that open pages of their own.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
+                hasTouch: true };
+
+// The sound stops while the page is hidden and comes back when it is shown; the player's first
+// touch has asked the browser to keep the page's storage.
+async function soundAndStorage(page, log) {
+  const audio = () => page.evaluate(() => Module.railringAudio ? Module.railringAudio.context.state
+                                                                : 'none');
+  await until('the sound running after the taps', async () => (await audio()) === 'running');
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                          get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const mark = log.mark();
+  await setHidden(true);
+  await log.waitFor(/the page is hidden/, mark);
+  const hidden = await until('the sound suspended', async () => {
+    const state = await audio();
+    return state === 'suspended' ? state : null;
+  });
+  await setHidden(false);
+  await log.waitFor(/the page is shown again/, mark);
+  const shown = await until('the sound running again', async () => {
+    const state = await audio();
+    return state === 'running' ? state : null;
+  });
+  await page.keyboard.press('Escape');
+  check(hidden === 'suspended' && shown === 'running',
+        `the sound is ${hidden} while the page is hidden and ${shown} when it is shown again`);
+  const kept = log.lines.find((l) => /saved game's storage/.test(l.text));
+  check(!!kept, `the first touch asked the browser to keep the storage: ${kept && kept.text}`);
+}
+
+// Counts each page's writes of the save, and takes Web Locks and BroadcastChannel away from a
+// browser that is to have neither.
+function countSaveWrites({ item, bare }) {
+  window.railringSaveWrites = 0;
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (name, value) {
+    if (name === item)
+      window.railringSaveWrites += 1;
+    return setItem.call(this, name, value);
+  };
+  if (bare) {
+    Object.defineProperty(Navigator.prototype, 'locks', { configurable: true, get: () => undefined });
+    delete window.BroadcastChannel;
+  }
+}
+
+const tabNotice = (page) => page.evaluate(() => {
+  const notice = document.getElementById('other-tab');
+  return notice && !notice.hidden ? document.getElementById('other-tab-text').textContent : '';
+});
+const saveWrites = (page) => page.evaluate(() => window.railringSaveWrites);
+const storedSave = (page) => page.evaluate((item) => localStorage.getItem(item), SAVE_ITEM);
+// Two animation frames: the game's own frame has run between them.
+const nextFrames = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+// Two tabs on one save: the second one shows the notice and does not write; its "Play here"
+// moves the game there, the first one saves as it lets go and writes no more; and the first
+// one's "Play here" brings the game back. `bare` plays it where the browser has neither Web
+// Locks nor BroadcastChannel.
+async function twoTabs(browser, url, bare) {
+  const how = bare ? 'without Web Locks' : 'with Web Locks';
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(countSaveWrites, { item: SAVE_ITEM, bare });
+    const first = await context.newPage();
+    const firstLog = new PageLog(first);
+    await open(first, firstLog, `${url}index.html?new-game&seed=3`);
+    const lastSaved = await hideAndDump(first, firstLog);
+    await show(first, firstLog);
+    // A carriage bought after the last save lives only in the first tab's game.
+    const controls = await first.evaluate(() => window.railringControls());
+    await first.touchscreen.tap(centre(controls.add).x, centre(controls.add).y);
+    await nextFrames(first);
+
+    // A second tab, even one asking for a new game, waits and writes nothing.
+    const second = await context.newPage();
+    const secondLog = new PageLog(second);
+    await second.goto(`${url}index.html?new-game&seed=4`);
+    const waiting = await until('the other-tab notice', () => tabNotice(second));
+    check(waiting === 'Railring is open in another tab',
+          `${how}: a second tab says "${waiting}"`);
+    if (!bare)
+      await screenshot(second, 'other-tab');
+    check(await saveWrites(second) === 0 && await storedSave(second) === JSON.stringify(lastSaved) &&
+          !(await second.evaluate(() => !!window.railringDumpSave)),
+          `${how}: the waiting tab has not started the game nor written the save`);
+
+    // Play here: the first tab saves and stops, the second one plays on from that save.
+    const firstWrites = await saveWrites(first);
+    await second.click('#other-tab-play');
+    await secondLog.waitFor(/first frame drawn/);
+    const gone = await until('the first tab saying where the game went', () => tabNotice(first));
+    const handed = await storedSave(second);
+    const taken = await dump(second);
+    check(gone === 'Railring is now playing in another tab' &&
+          firstLog.lines.some((l) => /the game is saved and goes on in another tab/.test(l.text)),
+          `${how}: the first tab says "${gone}"`);
+    check(JSON.stringify(taken) === handed &&
+          train(taken).carrages.length > train(lastSaved).carrages.length,
+          `${how}: the second tab plays the first tab's game as it was handed over ` +
+          `(carriages ${JSON.stringify(train(lastSaved).carrages)} saved before, ` +
+          `${JSON.stringify(train(taken).carrages)} handed over)`);
+    check(!/new-game/.test(second.url()), `${how}: the second tab goes on from the save (${second.url()})`);
+
+    // The first tab writes no more, not even as it is hidden; the second one does.
+    const afterHandOver = await saveWrites(first);
+    await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    const secondSaved = await hideAndDump(second, secondLog);
+    await show(second, secondLog);
+    check(afterHandOver === firstWrites + 1 && await saveWrites(first) === afterHandOver &&
+          await storedSave(second) === JSON.stringify(secondSaved),
+          `${how}: the first tab wrote once as it let go and never after ` +
+          `(${firstWrites} -> ${afterHandOver} -> ${await saveWrites(first)} writes)`);
+    if (!bare)
+      await screenshot(first, 'playing-elsewhere');
+
+    // The first tab's Play here brings the game back as the second one left it.
+    await first.bringToFront();
+    const backMark = firstLog.mark();
+    await first.click('#other-tab-play');
+    await firstLog.waitFor(/first frame drawn/, backMark);
+    const back = await until('the second tab saying where the game went', () => tabNotice(second));
+    const returned = await dump(first);
+    check(back === 'Railring is now playing in another tab' &&
+          JSON.stringify(returned) === (await storedSave(first)) &&
+          JSON.stringify(train(returned)) === JSON.stringify(train(secondSaved)),
+          `${how}: Play here in the first tab brings the game back (${first.url()})`);
+    check(firstLog.thrown.length === 0 && secondLog.thrown.length === 0,
+          `${how}: neither tab threw: ${JSON.stringify([...firstLog.thrown, ...secondLog.thrown])}`);
+  } finally {
+    await context.close();
+  }
+}
+
+// A build of the site marked with a name in its page, .js, .wasm and .data, so a page can tell
+// which build each of its files came from; its service worker is named after it.
+function markedBuild(name) {
+  const files = new Map();
+  for (const file of fs.readdirSync(site))
+    files.set(file, fs.readFileSync(path.join(site, file)));
+  const html = files.get('index.html').toString()
+    .replace('<head>', `<head><meta name="railring-test-build" content="${name}">`);
+  files.set('index.html', Buffer.from(html));
+  files.set('index.js', Buffer.concat([files.get('index.js'),
+                                       Buffer.from(`\n;window.railringTestBuildJs = "${name}";\n`)]));
+  // A custom section at the end of the module: its name, then the build's.
+  const leb = (n) => {
+    const out = [];
+    do {
+      out.push((n & 0x7f) | (n > 0x7f ? 0x80 : 0));
+      n >>>= 7;
+    } while (n);
+    return Buffer.from(out);
+  };
+  const sectionName = Buffer.from('railring-test-build');
+  const body = Buffer.concat([leb(sectionName.length), sectionName, Buffer.from(name)]);
+  files.set('index.wasm',
+            Buffer.concat([files.get('index.wasm'), Buffer.from([0]), leb(body.length), body]));
+  // The package loader reads its files by offset, so bytes after the last one are not read.
+  files.set('index.data', Buffer.concat([files.get('index.data'),
+                                         Buffer.from(`railring-test-build:${name}`)]));
+  const worker = files.get('sw.js').toString();
+  const named = worker.replace(/const BUILD = '[^']*'/, `const BUILD = 'test-${name}'`);
+  if (named === worker)
+    throw new Error('the service worker does not say its build');
+  files.set('sw.js', Buffer.from(named));
+  files.set('', files.get('index.html'));
+  return files;
+}
+
+// A host as many are: every answer may be kept by the browser for ten minutes. It serves one
+// build at a time and fails the files it is told to, once each.
+class CachingHost {
+  constructor() {
+    this.files = new Map();
+    this.failing = new Set();
+    this.failed = [];
+    this.server = http.createServer((request, response) => {
+      const name = decodeURIComponent(new URL(request.url, 'http://host').pathname.slice(1));
+      if (this.failing.delete(name)) {
+        this.failed.push(name);
+        response.writeHead(503, { 'Cache-Control': 'no-store' }).end();
+        return;
+      }
+      const body = this.files.get(name);
+      if (!body) {
+        response.writeHead(404).end();
+        return;
+      }
+      const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm',
+                      webmanifest: 'application/manifest+json', png: 'image/png' };
+      const type = types[path.extname(name || 'index.html').slice(1)] || 'application/octet-stream';
+      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'max-age=600' }).end(body);
+    });
+  }
+  listen() {
+    return new Promise((resolve) => this.server.listen(0, '127.0.0.1', () =>
+      resolve(`http://127.0.0.1:${this.server.address().port}/`)));
+  }
+  serve(name, failing = []) {
+    this.files = markedBuild(name);
+    this.failing = new Set(failing);
+  }
+  close() {
+    if (!this.server.listening)
+      return Promise.resolve();
+    this.server.closeAllConnections();
+    return new Promise((resolve) => this.server.close(() => resolve()));
+  }
+}
+
+// Notes which build each file of the page came from: the page, the .js, the .wasm and the .data.
+function noteBuilds() {
+  const noted = {};
+  window.railringTestBuilds = noted;
+  const section = (module) => {
+    const found = WebAssembly.Module.customSections(module, 'railring-test-build');
+    return found.length ? new TextDecoder().decode(found[0]) : 'unmarked';
+  };
+  const streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiateStreaming = async function (...args) {
+    const result = await streaming.apply(this, args);
+    noted.wasm = section(result.module);
+    return result;
+  };
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async function (...args) {
+    const result = await instantiate.apply(this, args);
+    if (result.module)
+      noted.wasm = section(result.module);
+    return result;
+  };
+  const open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+    if (/index\.data$/.test(String(url))) {
+      this.addEventListener('load', () => {
+        const bytes = new Uint8Array(this.response);
+        const tail = new TextDecoder().decode(bytes.subarray(Math.max(0, bytes.length - 64)));
+        const match = /railring-test-build:(\w+)$/.exec(tail);
+        noted.data = match ? match[1] : 'unmarked';
+      });
+    }
+    return open.call(this, method, url, ...rest);
+  };
+}
+
+// Loads the page by `navigate` and names the build it runs: one name when every file came
+// from that build, else each file's.
+async function loadBuild(page, log, navigate) {
+  const mark = log.mark();
+  await navigate();
+  await log.waitFor(/first frame drawn/, mark);
+  const builds = await page.evaluate(() => ({
+    page: (document.querySelector('meta[name="railring-test-build"]') || {}).content,
+    js: window.railringTestBuildJs,
+    wasm: window.railringTestBuilds.wasm,
+    data: window.railringTestBuilds.data,
+  }));
+  const names = new Set(Object.values(builds));
+  return names.size === 1 ? [...names][0] : JSON.stringify(builds);
+}
+
+// An update behind a host that lets the browser keep every file for ten minutes, one file of
+// the new build failing once: the load that meets the failure runs the old build whole, the
+// next one brings the new build in whole while the old one plays, and its restart runs the new
+// one whole, with the old build's copy gone; so does a load with no network.
+async function updates(browser) {
+  const host = new CachingHost();
+  const url = await host.listen();
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(noteBuilds);
+    const page = await context.newPage();
+    const log = new PageLog(page);
+    const registration = () => page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return { installing: !!(r && r.installing), waiting: !!(r && r.waiting),
+               caches: await caches.keys(), controlled: !!navigator.serviceWorker.controller };
+    });
+    host.serve('A');
+    const first = await loadBuild(page, log, () => page.goto(`${url}index.html`));
+    await until('the first build kept', async () => (await registration()).controlled);
+
+    host.serve('B', ['index.wasm']);
+    const failed = await loadBuild(page, log, () => page.reload());
+    const afterFailure = await until('the failed install over', async () => {
+      const now = await registration();
+      return host.failed.length === 1 && !now.installing ? now : null;
+    });
+    check(first === 'A' && failed === 'A' && afterFailure.caches.join() === 'railring-test-A',
+          `a new build with ${host.failed} failing leaves the old one running whole ` +
+          `(${first}, then ${failed}; kept: ${afterFailure.caches})`);
+
+    const during = await loadBuild(page, log, () => page.reload());
+    const notice = await until('the new version notice', () => page.evaluate(() => {
+      const bar = document.getElementById('new-version');
+      return bar && !bar.hidden ? bar.textContent.replace(/\s+/g, ' ').trim() : '';
+    }));
+    await screenshot(page, 'new-version');
+    const updated = await loadBuild(page, log, () => page.click('#new-version-restart'));
+    const kept = (await registration()).caches;
+    check(during === 'A' && notice === 'A new version is ready Restart' && updated === 'B' &&
+          kept.join() === 'railring-test-B',
+          `the new build runs whole within two loads behind max-age=600 (${during} while it came ` +
+          `in, "${notice}", then ${updated}; kept: ${kept})`);
+
+    await context.setOffline(true);
+    await host.close();
+    const offline = await loadBuild(page, log, () => page.reload());
+    check(offline === 'B', `with no network the page starts the new build whole (${offline})`);
+    check(log.thrown.length === 0, `the updated page never threw: ${JSON.stringify(log.thrown)}`);
+  } finally {
+    await context.close();
+    await host.close();
+  }
+}
+
 async function main() {
   sizes();
   const { server, url } = await serve();
@@ -419,6 +745,7 @@ async function main() {
     check(speed(faster) === speed(moved) + 1 && !!stillMoving,
           `a second finger buys speed (${speed(moved)} -> ${speed(faster)}) while the first drives on`);
     await screenshot(page, 'after-drive');
+    await soundAndStorage(page, log);
 
     // The browser takes the drawing context away and gives it back: the game draws again.
     const lostMark = log.mark();
@@ -482,6 +809,9 @@ async function main() {
     }
 
     await storageCases(browser, url);
+    await twoTabs(browser, url, false);
+    await twoTabs(browser, url, true);
+    await updates(browser);
 
     // With the network off the page starts from the service worker's copy.
     await until('the service worker in charge', () =>
