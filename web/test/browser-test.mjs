@@ -433,6 +433,8 @@ async function twoTabs(browser, url, bare) {
           `${how}: the waiting tab has not started the game nor written the save`);
 
     // Play here: the first tab saves and stops, the second one plays on from that save.
+    await until('the first tab playing its sound', () => first.evaluate(() =>
+      Module.railringAudio && Module.railringAudio.context.state === 'running'));
     const firstWrites = await saveWrites(first);
     await second.click('#other-tab-play');
     await secondLog.waitFor(/first frame drawn/);
@@ -448,6 +450,10 @@ async function twoTabs(browser, url, bare) {
           `(carriages ${JSON.stringify(train(lastSaved).carrages)} saved before, ` +
           `${JSON.stringify(train(taken).carrages)} handed over)`);
     check(!/new-game/.test(second.url()), `${how}: the second tab goes on from the save (${second.url()})`);
+
+    const silenced = await until('the first tab silent', () => first.evaluate(() =>
+      Module.railringAudio && Module.railringAudio.context.state === 'suspended'));
+    check(silenced, `${how}: the first tab's sound, running before, is suspended`);
 
     // The first tab writes no more, not even as it is hidden; the second one does.
     const afterHandOver = await saveWrites(first);
