@@ -485,6 +485,43 @@ async function twoTabs(browser, url, bare) {
   }
 }
 
+// A tab that plays but does not answer (as one the browser has frozen in the background): the
+// asking tab takes the save after a while and starts from the last save, and the silent tab,
+// once it hears, stops without writing.
+async function unansweredTab(browser, url) {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(countSaveWrites, { item: SAVE_ITEM, bare: false });
+    const first = await context.newPage();
+    await first.addInitScript(() => Object.defineProperty(BroadcastChannel.prototype, 'onmessage',
+                                                          { set() {}, get() { return null; } }));
+    const firstLog = new PageLog(first);
+    await open(first, firstLog, `${url}index.html?new-game&seed=5`);
+    const lastSaved = await hideAndDump(first, firstLog);
+    await show(first, firstLog);
+    const firstWrites = await saveWrites(first);
+
+    const second = await context.newPage();
+    const secondLog = new PageLog(second);
+    await second.goto(`${url}index.html`);
+    await until('the other-tab notice', () => tabNotice(second));
+    await second.click('#other-tab-play');
+    await secondLog.waitFor(/first frame drawn/);
+    const gone = await until('the silent tab stopping', () => tabNotice(first));
+    await first.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    const taken = await dump(second);
+    check(gone === 'Railring is now playing in another tab' &&
+          firstLog.lines.some((l) => /another tab took the game without an answer/.test(l.text)) &&
+          await saveWrites(first) === firstWrites &&
+          JSON.stringify(taken) === JSON.stringify(lastSaved) &&
+          JSON.stringify(taken) === await storedSave(second),
+          `a tab that does not answer loses the game to the asking tab, which starts from the ` +
+          `last save, and writes nothing after (${firstWrites} -> ${await saveWrites(first)} writes)`);
+  } finally {
+    await context.close();
+  }
+}
+
 // A build of the site marked with a name in its page, .js, .wasm and .data, so a page can tell
 // which build each of its files came from; its service worker is named after it.
 function markedBuild(name) {
@@ -817,6 +854,7 @@ async function main() {
     await storageCases(browser, url);
     await twoTabs(browser, url, false);
     await twoTabs(browser, url, true);
+    await unansweredTab(browser, url);
     await updates(browser);
 
     // With the network off the page starts from the service worker's copy.
