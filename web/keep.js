@@ -8,6 +8,8 @@
   // A build taken over by a new one keeps playing until the player restarts it.
   function offerRestart() {
     const notice = document.getElementById('new-version');
+    if (!notice.hidden)
+      return;
     document.getElementById('new-version-restart').addEventListener('click', () => {
       // The page saves as it is left.
       window.location.reload();
@@ -17,7 +19,11 @@
 
   // An install that fails (a file of the new build could not be fetched) leaves the build that
   // runs in charge; the next load tries again.
+  const watched = new WeakSet();
   function watchInstall(worker) {
+    if (!worker || watched.has(worker))
+      return;
+    watched.add(worker);
     let installed = false;
     worker.addEventListener('statechange', () => {
       if (worker.state === 'installed') {
@@ -43,12 +49,12 @@
       // The worker's own file always comes past the HTTP cache, so a new build is seen at once.
       navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
         .then((registration) => {
-          if (registration.installing)
-            watchInstall(registration.installing);
+          watchInstall(registration.installing);
           registration.addEventListener('updatefound', () => watchInstall(registration.installing));
-          if (updating)
-            return registration.update();
-          return registration;
+          if (updating) {
+            registration.update().catch(
+              (e) => log('no new version of the game could be looked for: ' + e));
+          }
         })
         .catch((e) => log('no offline copy of the game: ' + e));
     });
