@@ -49,6 +49,7 @@ class WebGame final : public IWebPageSink {
     void Frame();
 
     GameSession& Session() { return session_; }
+
     // Another tab takes the game over: it is saved here as a hidden page saves it, and this
     // page stops for good.
     void HandOver();

@@ -95,9 +95,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_import_save(void* appPointer, const
         // As a new game does, the old game is kept beside the imported one, and the import
         // does not go ahead without that copy.
         bool kept = true;
-        if (const auto item = app->storage.GetItem(rr::LocalStorageKeyValueStore::kItem)) {
+        if (const auto item = app->heldStorage.GetItem(rr::LocalStorageKeyValueStore::kItem)) {
             std::string why;
-            kept = app->storage.SetItem(rr::LocalStorageKeyValueStore::kBackupItem, *item, why);
+            kept = app->heldStorage.SetItem(rr::LocalStorageKeyValueStore::kBackupItem, *item, why);
             if (!kept)
                 error = "the old game cannot be kept beside it (" + why + ")";
         }
@@ -287,14 +287,17 @@ int main() {
         app->log.Error(error);
         return 2;
     }
+    // An import may have ended the game already, and the page is starting again.
     app->tab.Listen(
         [app] {
-            app->game->HandOver();
+            if (app->game)
+                app->game->HandOver();
             if (app->audio)
                 app->audio->Silence();
         },
         [app] {
-            app->game->Stop();
+            if (app->game)
+                app->game->Stop();
             app->log.Info(
                 "another tab took the game without an answer from this page, which "
                 "has stopped without saving");
