@@ -840,6 +840,9 @@ async function main() {
     check(fresh.Level === 0 && fresh.Wave === 0 && train(fresh).carrages.length === 0,
           `a corrupt save starts a new game (Level ${fresh.Level}, Wave ${fresh.Wave})`);
 
+    // Opened as a new game, so the import's restart must not start yet another one over it.
+    await open(page, log, `${url}index.html?new-game&seed=9`);
+    await hideAndDump(page, log);
     await exportAndImport(page, log, resumed);
 
     if (measurePerf) {

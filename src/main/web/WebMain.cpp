@@ -146,8 +146,13 @@ EM_JS(void, rr_offer_save_file_functions, (void* app), {
         const error = answer(_rr_web_import_save(importer, textBytes, nameBytes));
         _free(textBytes);
         _free(nameBytes);
-        if (error.length === 0)
-            window.location.reload();
+        if (error.length === 0) {
+            // The page starts again on the imported save; an address that asked for a new
+            // game would otherwise start one over it and keep the import only as the backup.
+            const url = new URL(window.location.href);
+            url.searchParams.delete('new-game');
+            window.location.replace(url.href);
+        }
         return error;
     };
     window.railringImportSave = function(text) {
