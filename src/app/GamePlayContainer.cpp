@@ -53,6 +53,8 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
                          *fieldContainer.borderCellStorage, *EnemyContainer->EnemyController,
                          *levelManager, *fieldContainer.playerCellsStorage,
                          *sdkContainer.AnalyticManager, *SaveLoadController);
+    loopRoom = std::make_unique<LoopRoom>(fieldContainer, *savesContainer.saveFieldController,
+                                          *WaveController);
     InputController = std::make_unique<InputManager>();
     waveCreator = std::make_unique<WaveCreator>(
         *fieldContainer.gridCreator, *savesContainer.saveStartLevelDataController,

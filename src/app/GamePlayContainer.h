@@ -8,6 +8,7 @@
 #include "app/FieldContainer.h"
 #include "app/GamePlayObserver.h"
 #include "app/InputManager.h"
+#include "app/LoopRoom.h"
 #include "app/PlatformServices.h"
 #include "app/PoolContainer.h"
 #include "app/SavesContainer.h"
@@ -66,6 +67,7 @@ class GamePlayContainer {
 
     std::unique_ptr<LevelDataSerializer> levelDataSerializer;
     std::unique_ptr<WaveCreator> waveCreator;
+    std::unique_ptr<LoopRoom> loopRoom;
     std::unique_ptr<GamePlayObserver> gamePlayObserver;
 
   private:

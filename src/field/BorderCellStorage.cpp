@@ -10,12 +10,11 @@ namespace rr {
 BorderCellStorage::BorderCellStorage(IGridCreator& gridCreator,
                                      ISaveFieldController& saveFieldController)
     : _saveFieldController(saveFieldController) {
-    // Room for every cell of a new grid is made with it, so that captures do not reach the heap.
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
-        Clear();
-        _borders.reserve(static_cast<std::size_t>(grid.SizeX()) *
-                         static_cast<std::size_t>(grid.SizeY()));
-    }));
+    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData&) { Clear(); }));
+}
+
+void BorderCellStorage::MakeRoomForLoop(const LoopReach& reach) {
+    _borders.reserve(reach.cellsAround);
 }
 
 void BorderCellStorage::Clear() {

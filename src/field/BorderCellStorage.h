@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "field/IBorderCellStorage.h"
+#include "field/LoopReach.h"
 #include "platform/Subscription.h"
 
 namespace rr {
@@ -18,6 +19,9 @@ class BorderCellStorage final : public IBorderCellStorage {
     void Clear() override;
     const std::vector<GridCellPtr>& Borders() const override { return _borders; }
     bool IsBorder(const GridCell* cell) const override;
+    // Makes room for every cell beside the loop's reach, where the border can lie, so that
+    // captures in play need no heap.
+    void MakeRoomForLoop(const LoopReach& reach);
     // The save data takes the cell's zombie count as it is after the listeners ran.
     void AddCell(const GridCellPtr& cell) override;
     void RemoveCell(const GridCellPtr& cell) override;

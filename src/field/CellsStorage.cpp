@@ -11,14 +11,16 @@ namespace rr {
 CellsStorage::CellsStorage(IGridCreator& gridCreator) {
     _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
         Clear();
-        // Made ready for every cell of the grid, so that captures in play do not reach the heap.
         _sizeX = grid.SizeX();
         _sizeY = grid.SizeY();
         const std::size_t cells =
             static_cast<std::size_t>(_sizeX) * static_cast<std::size_t>(_sizeY);
         _listed.assign(cells, false);
-        _playerCells.reserve(cells);
     }));
+}
+
+void CellsStorage::MakeRoomForLoop(const LoopReach& reach) {
+    _playerCells.reserve(reach.cells);
 }
 
 bool CellsStorage::Listed(Int2 index) const {

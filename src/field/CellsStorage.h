@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/IPlayerCellsStorage.h"
+#include "field/LoopReach.h"
 #include "platform/Subscription.h"
 
 namespace rr {
@@ -22,6 +23,8 @@ class CellsStorage final : public IPlayerCellsStorage {
     void Clear() override;
     Event<Int2>& OnPlayerCellAdded() override { return _onPlayerCellAdded; }
     const std::vector<Int2>& PlayerCells() const override { return _playerCells; }
+    // Makes room for every cell of the loop's reach, so that captures in play need no heap.
+    void MakeRoomForLoop(const LoopReach& reach);
 
   private:
     // Whether the grid's cell at x * _sizeY + y is listed, so that an add needs no search.

@@ -9,12 +9,7 @@ namespace rr {
 
 FakeRailsStorage::FakeRailsStorage(IGridCreator& gridCreator,
                                    ISaveFieldController& saveFieldController) {
-    // Room for every cell of a new grid is made with it, so that captures do not reach the heap.
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
-        Clear();
-        _fakeRails.reserve(static_cast<std::size_t>(grid.SizeX()) *
-                           static_cast<std::size_t>(grid.SizeY()));
-    }));
+    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData&) { Clear(); }));
     // The save controller is the first listener, so the save data knows of a
     // planned rail before the flags show it.
     _onFakeRailAdded.Subscribe(
@@ -48,6 +43,10 @@ void FakeRailsStorage::RemoveCell(const FakeRailPtr& fakeRail) {
     const auto it = std::find(_fakeRails.begin(), _fakeRails.end(), removed);
     if (it != _fakeRails.end())
         _fakeRails.erase(it);
+}
+
+void FakeRailsStorage::MakeRoomForLoop(const LoopReach& reach) {
+    _fakeRails.reserve(reach.cells);
 }
 
 void FakeRailsStorage::Clear() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "field/IFakeCellStorage.h"
+#include "field/LoopReach.h"
 #include "platform/Subscription.h"
 
 namespace rr {
@@ -25,6 +26,9 @@ class FakeRailsStorage final : public IFakeCellStorage {
     bool CheclFakeComplition(const FakeRail& frail) const override { return frail.isComplete; }
     // Empties the list without events and without touching the field save data.
     void Clear();
+    // Makes room for a planned rail on every cell of the loop's reach, so that captures in play
+    // need no heap.
+    void MakeRoomForLoop(const LoopReach& reach);
 
   private:
     std::vector<FakeRailPtr> _fakeRails;

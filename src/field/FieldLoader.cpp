@@ -28,13 +28,6 @@ void FieldLoader::LoadField() {
         return;
     }
     const GridData gridData = gridCreator_.CreateGrid(data->fieldProperty);
-    // The field's records grow with every capture in play; room for one of each per cell is
-    // made now, so that play does not reach the heap for them.
-    const std::size_t cells =
-        static_cast<std::size_t>(gridData.SizeX()) * static_cast<std::size_t>(gridData.SizeY());
-    data->CellsData.rails.reserve(cells);
-    data->CellsData.fakes.reserve(cells);
-    data->CellsData.bordrs.reserve(cells);
     zonePlane_.Prepare(gridData.SizeX(), gridData.SizeY());
     const std::vector<RailPtr> rails = railManager_.CreateRails(*data);
     playFieldCreator_.CreateField(rails, gridData);

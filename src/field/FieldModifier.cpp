@@ -57,13 +57,14 @@ void FieldModifier::SetFieldData(const GridData& gridData) {
     _gridData = gridData;
     _pairsDirty = true;
     cellSize = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
-    // A cell is planned at most once at a time, so a grid's cells bound the planned rails and
-    // the lists of a scan.
     const std::size_t cells =
         static_cast<std::size_t>(_gridData.SizeX()) * static_cast<std::size_t>(_gridData.SizeY());
-    _fakeBlocks->Reserve(cells);
     _fakeHead.assign(cells, -1);
-    _fakeNext.reserve(cells);
+}
+
+void FieldModifier::MakeRoomForLoop(const LoopReach& reach) {
+    _fakeBlocks->Reserve(reach.cells);
+    _fakeNext.reserve(reach.cells);
 }
 
 void FieldModifier::AddPlayerCell(GridCell* gridCell) {

@@ -9,6 +9,7 @@
 #include "field/GridCell.h"
 #include "field/GridData.h"
 #include "field/IFieldModifier.h"
+#include "field/LoopReach.h"
 #include "platform/BlockPool.h"
 #include "platform/Event.h"
 #include "platform/PoolAllocator.h"
@@ -61,6 +62,9 @@ class FieldModifier final : public IFieldModifier {
     void CheckFakeRails();
 
     void SetFieldData(const GridData& gridData);
+    // Makes room for as many planned rails as the loop's reach has cells, a cell being planned
+    // at most once at a time, so that planning them in play needs no heap.
+    void MakeRoomForLoop(const LoopReach& reach);
 
   private:
     // Cuts `steps` rails off the loop starting at `first`; their cells become territory.

@@ -35,9 +35,10 @@ FieldPendingCellsManager::FieldPendingCellsManager(IGridCreator& gridCreator,
 void FieldPendingCellsManager::SetFieldData(const GridData& gridData) {
     _gridData = gridData;
     Clear();
-    // Room for every cell of the grid, so that cells waiting in play do not reach the heap.
-    _pendingCells.reserve(static_cast<std::size_t>(gridData.SizeX()) *
-                          static_cast<std::size_t>(gridData.SizeY()));
+}
+
+void FieldPendingCellsManager::MakeRoomForLoop(const LoopReach& reach) {
+    _pendingCells.reserve(reach.cells);
 }
 
 void FieldPendingCellsManager::Clear() {

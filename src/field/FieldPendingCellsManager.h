@@ -4,6 +4,7 @@
 
 #include "field/GridData.h"
 #include "field/IPendingCellmanager.h"
+#include "field/LoopReach.h"
 #include "platform/Event.h"
 #include "platform/Subscription.h"
 
@@ -41,6 +42,9 @@ class FieldPendingCellsManager final : public IPendingCellmanager {
     // Empties the list without telling anyone, as a new grid makes it meaningless.
     void Clear();
     void SetFieldData(const GridData& gridData);
+    // Makes room for every cell of the loop's reach to wait, so that cells waiting in play need
+    // no heap.
+    void MakeRoomForLoop(const LoopReach& reach);
 
   private:
     // Whether every rail next to the cell is clear of the train.

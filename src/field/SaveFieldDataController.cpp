@@ -96,6 +96,16 @@ void SaveFieldDataController::RemoveFake(Int2 index) {
     Changed();
 }
 
+void SaveFieldDataController::MakeRoomForLoop(const LoopReach& reach) {
+    if (!_saveFieldData)
+        return;
+    CellsData& cells = _saveFieldData->CellsData;
+    cells.rails.reserve(reach.cells);
+    // The pending cells are recorded with the planned rails.
+    cells.fakes.reserve(reach.cells);
+    cells.bordrs.reserve(reach.cellsAround);
+}
+
 void SaveFieldDataController::Addpending(GridCell* pending) {
     if (pending)
         AddFake(pending->index);

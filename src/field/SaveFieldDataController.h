@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/ISaveFieldController.h"
+#include "field/LoopReach.h"
 #include "platform/Event.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"
@@ -26,6 +27,10 @@ class SaveFieldDataController final : public ISaveFieldController {
     void RemoveRail(const IRailData& railData) override;
     void ChangeBorder(GridCell* cell) override;
     const FieldSaveDataPtr& SaveFieldData() const override { return _saveFieldData; }
+    // The field's records grow with every capture in play: room for a record of each kind on
+    // every cell of the loop's reach, and of a border record beside it, so that play needs no
+    // heap for them.
+    void MakeRoomForLoop(const LoopReach& reach);
     void SetSaveFieldData(FieldSaveDataPtr data) override;
     // A stored text that cannot be read is logged, kept under "fieldProgress.corrupt"
     // and treated as absent, so the game starts anew instead of failing.

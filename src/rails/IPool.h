@@ -17,10 +17,10 @@ class IPool {
     // Makes objects ahead of need until at least `idle` of them wait, so that a pool that
     // would grow in play grows while a level is built instead.
     virtual void Prepare(std::size_t idle) { (void)idle; }
-    // Makes objects ahead of need, kept apart from the queue, until the pool owns `owned` of
-    // them: when it runs short it takes these, in the order they were made, before it makes
-    // new ones, so it hands out the same objects in the same order without making one then.
-    virtual void StockUpTo(std::size_t owned) { (void)owned; }
+    // Makes objects ahead of need, kept apart from the queue, until `inUse` of them can be handed
+    // out at once without making one: when the pool runs short it takes these, in the order they
+    // were made, before it makes new ones, so it hands out the same objects in the same order.
+    virtual void StockFor(std::size_t inUse) { (void)inUse; }
 };
 
 }  // namespace rr

@@ -16,11 +16,9 @@ class IRailFabric {
     // The piece goes back to the pool of its own type.
     virtual void RemoveRail(IMonoRail* rail) = 0;
     virtual void OnReset() = 0;
-    // Makes pieces ahead of need, so that at least `idle` of each type wait.
-    virtual void Prepare(std::size_t idle) { (void)idle; }
-    // Makes pieces ahead of need until the pool of each type owns `owned` of them; they are
-    // handed out only when a pool would otherwise make new ones.
-    virtual void StockUpTo(std::size_t owned) { (void)owned; }
+    // Makes pieces ahead of need until `inUse` pieces of each type can be handed out at once
+    // without making one; they are handed out only when a pool would otherwise make new ones.
+    virtual void StockFor(std::size_t inUse) { (void)inUse; }
 };
 
 }  // namespace rr

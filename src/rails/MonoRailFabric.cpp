@@ -25,15 +25,9 @@ void MonoRailFabric::RemoveRail(IMonoRail* rail) {
     }
 }
 
-void MonoRailFabric::Prepare(std::size_t idle) {
+void MonoRailFabric::StockFor(std::size_t inUse) {
     for (auto& entry : railPools) {
-        entry.second->Prepare(idle);
-    }
-}
-
-void MonoRailFabric::StockUpTo(std::size_t owned) {
-    for (auto& entry : railPools) {
-        entry.second->StockUpTo(owned);
+        entry.second->StockFor(inUse);
     }
 }
 

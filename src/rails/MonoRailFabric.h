@@ -15,8 +15,7 @@ class MonoRailFabric final : public IRailFabric {
     IMonoRail* GetRail(RailType type) override;
     void RemoveRail(IMonoRail* rail) override;
     void OnReset() override;
-    void Prepare(std::size_t idle) override;
-    void StockUpTo(std::size_t owned) override;
+    void StockFor(std::size_t inUse) override;
 
     std::map<RailType, IPool<IMonoRail*>*> railPools;
 };

@@ -74,6 +74,15 @@ void RailPool::Prepare(std::size_t idle) {
     }
 }
 
+void RailPool::StockFor(std::size_t inUse) {
+    // A refill comes when fewer than minPoolSize pieces wait, with at most inUse - 1 of them out,
+    // and takes generateCount pieces at once.
+    const auto waiting = static_cast<std::size_t>(std::max(minPoolSize, 1));
+    const auto refill = static_cast<std::size_t>(std::max(generateCount, 0));
+    if (inUse > 0)
+        StockUpTo(inUse - 1 + waiting - 1 + refill);
+}
+
 void RailPool::StockUpTo(std::size_t owned) {
     while (_pieces.size() < owned) {
         std::unique_ptr<BaseRail> piece = _template(parent);

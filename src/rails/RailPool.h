@@ -29,7 +29,10 @@ class RailPool final : public IPool<IMonoRail*> {
     void AddToPool(IMonoRail* rail) override;
     void ResetPool() override;
     void Prepare(std::size_t idle) override;
-    void StockUpTo(std::size_t owned) override;
+    void StockFor(std::size_t inUse) override;
+    // Makes pieces ahead of need, kept back until the queue runs dry, until the pool owns
+    // `owned` of them.
+    void StockUpTo(std::size_t owned);
     // Pieces made ahead of need that no refill has taken yet.
     std::size_t StockCount() const { return _stock.size() - _nextStock; }
 

@@ -57,6 +57,11 @@ void RailmanagerN::ReserveFor(std::size_t cells) {
     monoRailCollection.reserve(cells);
 }
 
+void RailmanagerN::MakeRoomForLoop(std::size_t rails) {
+    ReserveFor(rails);
+    _railFabric.StockFor(rails);
+}
+
 std::size_t RailmanagerN::CellSlot(Int2 index) const {
     if (index.x < 0 || index.y < 0 || index.x >= _gridSize.x || index.y >= _gridSize.y)
         return kNoSlot;
@@ -221,20 +226,6 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
         rail->SetNextRail(_railsCollection.at(record->NextNeighborIndex).get());
         AddRail(rail, true);
     }
-    if (saveData.fieldProperty) {
-        const auto sizeX = static_cast<std::size_t>(std::max(saveData.fieldProperty->GridsizeX, 0));
-        const auto sizeY = static_cast<std::size_t>(std::max(saveData.fieldProperty->GridsizeY, 0));
-        ReserveFor(sizeX * sizeY);
-        // As many pieces of each type as a loop round the whole grid has rails on two sides:
-        // loops grow in play up to about that, and the pieces are made now rather than then.
-        _railFabric.Prepare(sizeX + sizeY);
-        // A loop visits each cell at most once and, the grid's cells being coloured like a
-        // chessboard, steps between the two colours, so it holds an even number of cells. Each
-        // type gets pieces for the longest such loop now, kept back until the queue runs dry.
-        const std::size_t cells = sizeX * sizeY;
-        _railFabric.StockUpTo(cells - cells % 2);
-    }
-
     _log.Error(fmt::format("rails {}", rails.size()));
     return rails;
 }

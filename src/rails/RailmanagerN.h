@@ -34,6 +34,10 @@ class RailmanagerN final : public IRailManager {
     std::shared_ptr<RailInfo> MakeRail(Int2 index, Vec3 pose, Random& random) override;
     std::vector<RailPtr> CreateRails(const FieldSaveData& saveData) override;
     Event<IRailData*>& onRailAdded() override { return _onRailAdded; }
+    // Makes room for a loop of up to this many rails, a cell never holding a second one: the
+    // rails, their entries and the pieces of each type are made ready, so that building such a
+    // loop in play needs no heap. Called where a frame already builds or saves, never in play.
+    void MakeRoomForLoop(std::size_t rails);
 
     using PieceCollection =
         std::unordered_map<const IRailData*, IMonoRail*, std::hash<const IRailData*>,
@@ -52,8 +56,7 @@ class RailmanagerN final : public IRailManager {
     PieceCollection monoRailCollection;
 
   private:
-    // Makes room for every rail a level of this many cells can have, since a cell never
-    // holds a second rail: the rails, their entries and their pieces then need no heap in play.
+    // Makes room for the rails, their entries and their pieces' entries of so many cells.
     void ReserveFor(std::size_t cells);
     void AddRail(const RailPtr& rail, bool atLoad);
     IMonoRail* CreateRail(const IRailData& rail, bool animated);

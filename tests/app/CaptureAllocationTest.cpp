@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/FieldContainer.h"
+#include "app/LoopRoom.h"
 #include "app/PlatformServices.h"
 #include "app/SavesContainer.h"
+#include "enemies/WaveController.h"
 #include "engine/AllocationCounter.h"
 #include "engine/EngineCore.h"
 #include "engine/MemoryKeyValueStore.h"
@@ -57,8 +59,10 @@ struct CaptureRig {
                    engine.scene, store,         engine.spline,  engine.application},
           focus(engine.application, log),
           saves(focus, platform),
-          field(FieldSettings{}, platform) {
+          field(FieldSettings{}, platform),
+          waves(log) {
         field.Init(saves);
+        room = std::make_unique<LoopRoom>(field, *saves.saveFieldController, waves);
         keepGrid =
             field.gridCreator->onGridCreated().Subscribe([this](const GridData& g) { grid = g; });
     }
@@ -70,18 +74,27 @@ struct CaptureRig {
     GameFocusController focus;
     SavesContainer saves;
     FieldContainer field;
+    WaveController waves;
+    std::unique_ptr<LoopRoom> room;
     GridData grid;
     Subscription keepGrid;
 };
 
-// Once a level is built, play's captures do not reach the heap: new rails and their pieces,
-// the registry's entries, planned rails and their pairing, the cells' lists, the save
-// records, the pieces' tweens and the territory surface all use room made with the level.
+// Once a level is built and room is made for its wave's reach, play's captures do not reach
+// the heap: new rails and their pieces, the registry's entries, planned rails and their
+// pairing, the cells' lists, the save records, the pieces' tweens and the territory surface all
+// use room made with the level or the wave.
 TEST(CaptureAllocationTest, CapturesAfterTheLevelIsBuiltAllocateNothing) {
     CaptureRig rig;
     rig.saves.saveFieldController->SetSaveFieldData(
         FieldWithLoop({25, 25}, LoopRectangle(8, 8, 9, 9)));
     rig.field.fieldLoader->LoadField();
+    // The four rounds below reach up to four cells out from the loop, as a wave of four rings
+    // would; the cells beyond are left to no wave.
+    for (std::int32_t x = 4; x < 21; ++x)
+        for (std::int32_t y = 4; y < 21; ++y)
+            rig.grid.At({x, y})->SetWaveCount(0);
+    rig.room->MakeRoom(LoopReach::OfWaves(rig.grid, 0, 0));
     const std::size_t railsAtStart = rig.field.railManager->railsCollection().size();
     std::int32_t updates = 0;
     const Subscription counting =

@@ -51,7 +51,8 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          Owners(field.gridCreator->onGridCreated().SubscriberTypes()),
          {"GridCreator", "PropsManager", "CellsStorage", "BorderCellStorage", "FakeRailsStorage",
           "FieldBorderChecker", "FieldDirectionChecker", "FieldModifier",
-          "FieldPendingCellsManager", "EnemyController", "WaveController", "WaveCreator",
+          "FieldPendingCellsManager", "EnemyController", "WaveController", "LoopRoom",
+          "WaveCreator",
           // The enemy ground's look only reads the cells, after everything that plays.
           "EnemyGroundLook"}},
         {"OnLevelStartLoad",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "field/DirectionHelper.h"
 #include "field/FieldPositionCellHelper.h"
 #include "field/GridCreator.h"
+#include "field/LoopReach.h"
 #include "field/Vector4Dir.h"
 
 namespace rr {
@@ -233,6 +236,43 @@ TEST(Vector4DirTest, TruncatesTowardZeroAndComparesAllFour) {
     EXPECT_EQ(v, Vector4Dir(1, 0, -1, 0));
     EXPECT_FALSE(v == Vector4Dir(1, 0, -1, 1));
     EXPECT_FALSE(v == Vector4Dir(0, 0, -1, 0));
+}
+
+// The loop's reach: the territory and the loop, the cells of the waves up to the given one and
+// the pending cells, and around them every neighbour, diagonals included, inside the grid.
+TEST_F(GridFixture, LoopReachCountsTheTerritoryTheWavesSoFarAndTheirNeighbours) {
+    const GridData data = creator.CreateGrid(Field(9, 9));
+    // A 3 x 3 loop round (4, 4) with the territory inside, a first ring of wave 0 round it and
+    // a second of wave 1; the cells beyond belong to no wave.
+    for (std::int32_t x = 2; x <= 6; ++x) {
+        for (std::int32_t y = 2; y <= 6; ++y) {
+            GridCell& cell = *data.At({x, y});
+            const std::int32_t ring = std::max(std::abs(x - 4), std::abs(y - 4));
+            if (ring == 0)
+                cell.SetCellState(CellState::Player);
+            else if (ring == 1)
+                cell.SetCellState(CellState::Rail);
+            else
+                cell.SetWaveCount(0);
+        }
+    }
+    for (std::int32_t k = 1; k <= 7; ++k) {
+        data.At({1, k})->SetWaveCount(1);
+        data.At({7, k})->SetWaveCount(1);
+        data.At({k, 1})->SetWaveCount(1);
+        data.At({k, 7})->SetWaveCount(1);
+    }
+    struct Case {
+        std::int32_t lastWave;
+        std::size_t pending, cells, around;
+    };
+    for (const Case c : {Case{-1, 0, 9, 25}, Case{0, 0, 25, 49}, Case{1, 0, 49, 81},
+                         Case{5, 0, 49, 81}, Case{0, 2, 27, 67}}) {
+        const LoopReach reach = LoopReach::OfWaves(data, c.lastWave, c.pending);
+        EXPECT_EQ(reach.cells, c.cells) << "up to wave " << c.lastWave;
+        EXPECT_EQ(reach.cellsAround, c.around) << "up to wave " << c.lastWave;
+    }
+    EXPECT_EQ(LoopReach::OfWaves(GridData(), 3, 0).cells, 0u) << "no grid, no reach";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class SpyFabric final : public IRailFabric {
         inner.RemoveRail(rail);
     }
     void OnReset() override { inner.OnReset(); }
-    void StockUpTo(std::size_t owned) override { inner.StockUpTo(owned); }
+    void StockFor(std::size_t inUse) override { inner.StockFor(inUse); }
 
     IRailFabric& inner;
     std::string calls;
@@ -303,27 +304,33 @@ TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebu
     expectAsTheRegistry("rebuilt without a grid");
 }
 
-// A loop holds at most every cell of its grid, and an even number of them: a level build
-// leaves pieces enough of each type for the longest one, so laying it makes none in play.
-TEST_F(RailmanagerNTest, CreateRailsLeavesPiecesForTheLongestLoopOfItsGrid) {
+// A level build makes pieces only for the loop it lays, whatever the grid's size; room made for
+// a longer loop leaves pieces enough of each type to lay it without making one, the refills
+// taking their pieces from the stock.
+TEST_F(RailmanagerNTest, RoomForALoopLeavesPiecesForItAndABuildOnlyForItsOwnLoop) {
     struct Case {
-        std::int32_t sizeX, sizeY;
-        std::size_t longestLoop;
+        std::int32_t gridSide;
+        std::size_t loop;
     };
-    for (const Case c : {Case{3, 3, 8}, Case{4, 3, 12}, Case{5, 5, 24}}) {
+    for (const Case c : {Case{3, 8}, Case{9, 24}, Case{256, 40}, Case{256, 0}}) {
         RailPieceRig pieces;
         RailmanagerN built{pieces.fabric, positions, save, log, random};
         FieldSaveData ring = RingData();
         ring.fieldProperty =
-            std::make_shared<FieldProperty>(c.sizeX, c.sizeY, 1.0f, Vec2(0.0f), Vec2(0.0f));
+            std::make_shared<FieldProperty>(c.gridSide, c.gridSide, 1.0f, Vec2(0.0f), Vec2(0.0f));
         built.CreateRails(ring);
+        // The ring's eight rails, four of each type, and what the refills made on the way.
+        EXPECT_LE(pieces.linearRailPool.OwnedCount() + pieces.AngleRailPool.OwnedCount(), 16u)
+            << c.gridSide;
+        built.MakeRoomForLoop(c.loop);
         for (const RailType type : {RailType::Straight, RailType::Cone}) {
             RailPool& pool =
                 type == RailType::Straight ? pieces.linearRailPool : pieces.AngleRailPool;
             const std::size_t owned = pool.OwnedCount();
-            while (pool.RailsInField().size() < c.longestLoop)
+            while (pool.RailsInField().size() < c.loop)
                 ASSERT_NE(pieces.fabric.GetRail(type), nullptr);
-            EXPECT_EQ(pool.OwnedCount(), owned) << c.sizeX << " x " << c.sizeY;
+            EXPECT_EQ(pool.OwnedCount(), owned) << c.gridSide << ", a loop of " << c.loop;
+            EXPECT_LE(owned, std::max<std::size_t>(c.loop + 2, 6)) << c.gridSide;
         }
     }
 }
