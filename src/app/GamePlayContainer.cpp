@@ -66,6 +66,8 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
     TrainContainer->Init(*currencyManager, *this, savesContainer, fieldContainer,
                          gameFocusController, *EnemyContainer->EnemyController,
                          *PoolContainer->ProjectilePoolManager, balanceData);
+    PoolContainer->StockForTrain(*TrainContainer->fireManager,
+                                 CarriageLevelManager::MAX_CarriageCount);
     gamePlayObserver = std::make_unique<GamePlayObserver>(
         *levelManager, *WaveController, *EnemyContainer->EnemyController,
         std::vector<IObserver*>{InputController.get(), TrainContainer->FireController.get()},

@@ -1,8 +1,15 @@
 #include "app/PoolContainer.h"
 
+#include <glm/geometric.hpp>
+
+#include "combat/Canon.h"
+
 namespace rr {
 
-PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServices& platform) {
+PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServices& platform)
+    : projectileSpeed_(settings.projectile.Speed),
+      shotRange_(Canon::kRange + glm::length(settings.carriage.firePointOffset)),
+      effectLifetime_(settings.hitFx.lifeTime) {
     Projectile0parent = platform.scene.CreateNode("Projectiles");
     // Idle projectiles wait under this node; flying ones leave it, so it stays hidden.
     Projectile0parent->SetActive(false);
@@ -26,6 +33,12 @@ void PoolContainer::Init(ILevelManager& levelManager) {
                                                       ProjectileType::Proj0);
     ProjectilePoolManager = std::make_unique<rr::ProjectilePoolManager>(
         levelManager, std::vector<IProjectilePool*>{projectilePool.get()});
+}
+
+void PoolContainer::StockForTrain(const ITrainDamageManager& damage, std::int32_t cannons) {
+    stocked = TrainShotBound::Of(damage, cannons, projectileSpeed_, shotRange_, effectLifetime_);
+    projectilePool->StockFor(stocked.shots);
+    fxPoolProj0->Prepare(stocked.effects);
 }
 
 }  // namespace rr

@@ -11,6 +11,7 @@
 #include "combat/ProjectilePool.h"
 #include "combat/ProjectilePoolManager.h"
 #include "combat/ProjectileTemplate.h"
+#include "combat/TrainShotBound.h"
 #include "level/ILevelManager.h"
 
 namespace rr {
@@ -23,6 +24,9 @@ class PoolContainer {
     PoolContainer& operator=(const PoolContainer&) = delete;
 
     void Init(ILevelManager& levelManager);
+    // Stocks both pools for the most shots in flight and effects playing that so many cannons
+    // can have at once, so that firing never reaches the heap.
+    void StockForTrain(const ITrainDamageManager& damage, std::int32_t cannons);
 
     SceneNode* Projectile0parent = nullptr;
     SceneNode* fxParent = nullptr;
@@ -32,6 +36,14 @@ class PoolContainer {
     std::unique_ptr<ProjectileFabric> projectileFabric;
     std::unique_ptr<ProjectilePool> projectilePool;
     std::unique_ptr<rr::ProjectilePoolManager> ProjectilePoolManager;
+    // What the stock was made for.
+    TrainShotBound stocked;
+
+  private:
+    float projectileSpeed_;
+    // How far a shot can fly: a cannon's range and its fire point's distance from its base.
+    float shotRange_;
+    float effectLifetime_;
 };
 
 }  // namespace rr

@@ -38,8 +38,10 @@ class Canon final : public ICarriageCanon {
     float PrjectilyMultiplySpeed() const { return prjectilyMultiplySpeed; }
     MonoCanon& GetMonoCanon() const { return _monoCanon; }
 
+    // The range every cannon is made with.
+    static constexpr float kRange = 8.0f;
     // Range in world units; a target exactly this far is in range.
-    float maxDistance = 8.0f;
+    float maxDistance = kRange;
     // The least value of the side test: the horizontal product of the unit direction to the
     // target with the base node's left axis.
     float angleLimiter = 0.4f;

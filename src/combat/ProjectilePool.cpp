@@ -59,9 +59,18 @@ void ProjectilePool::CreatePool() {
 }
 
 void ProjectilePool::CreateItem() {
+    if (_nextStock < _stock.size()) {
+        pool.push_back(_stock[_nextStock++]);
+        return;
+    }
+    if (IProjectile* item = MakeItem())
+        pool.push_back(item);
+}
+
+IProjectile* ProjectilePool::MakeItem() {
     std::unique_ptr<IProjectile> projectile = _projectileFabric.CreateProjectile();
     if (!projectile) {
-        return;
+        return nullptr;
     }
     IProjectile* item = projectile.get();
     if (SceneNode* node = item->transform()) {
@@ -69,10 +78,26 @@ void ProjectilePool::CreateItem() {
     }
     _subscriptions.Add(
         item->onCompleteFire().Subscribe([this](IProjectile* done) { AddToPool(done); }));
-    pool.push_back(item);
     _owned.push_back(std::move(projectile));
-    // Room for every projectile in flight at once, so that firing never reaches the heap.
+    // Room for every projectile in flight at once, or idle at once, so that firing never
+    // reaches the heap.
     objectsInField.reserve(_owned.size());
+    pool.reserve(_owned.size());
+    return item;
+}
+
+void ProjectilePool::StockFor(std::size_t inUse) {
+    // A refill comes when fewer than minPoolSize projectiles wait, with at most inUse - 1 of
+    // them in flight, and makes generateCount at once.
+    const auto waiting = static_cast<std::size_t>(std::max(minPoolSize, 1));
+    const auto refill = static_cast<std::size_t>(std::max(generateCount, 0));
+    const std::size_t owned = inUse == 0 ? 0 : inUse - 1 + waiting - 1 + refill;
+    while (_owned.size() < owned) {
+        IProjectile* item = MakeItem();
+        if (item == nullptr)
+            break;
+        _stock.push_back(item);
+    }
 }
 
 }  // namespace rr

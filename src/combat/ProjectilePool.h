@@ -28,6 +28,9 @@ class ProjectilePool final : public IProjectilePool {
     // Ends every flight and takes the projectiles back, the last handed out first.
     void ResetPool() override;
     ProjectileType GetProjectileType() const override { return _projectileType; }
+    void StockFor(std::size_t inUse) override;
+    // Projectiles made ahead of need that no refill has taken yet.
+    std::size_t StockCount() const { return _stock.size() - _nextStock; }
 
     const std::vector<IProjectile*>& ObjectsInField() const { return objectsInField; }
     // Every projectile the pool has made, idle or flying.
@@ -42,13 +45,20 @@ class ProjectilePool final : public IProjectilePool {
 
   private:
     void CreatePool();
+    // A refill's new projectile: the next of the stock, else a new one.
     void CreateItem();
+    // Makes a projectile under the pool's node that returns itself to the pool.
+    IProjectile* MakeItem();
 
     ProjectileType _projectileType;
     std::vector<IProjectile*> objectsInField;
     SceneNode* parent;
     IProjectileFabric& _projectileFabric;
     std::vector<std::unique_ptr<IProjectile>> _owned;
+    // Made by StockFor, taken by the refills from _nextStock on, in the order they were made, so
+    // that the same projectiles fly in the same order as if each had been made on demand.
+    std::vector<IProjectile*> _stock;
+    std::size_t _nextStock = 0;
     SubscriptionBag _subscriptions;
 };
 

@@ -9,12 +9,14 @@
 #include "combat/CombatTestDoubles.h"
 #include "combat/FxPool.h"
 #include "combat/FxPoolManager.h"
+#include "combat/ITrainDamageManager.h"
 #include "combat/PoolParticle.h"
 #include "combat/Projectile.h"
 #include "combat/ProjectileFabric.h"
 #include "combat/ProjectilePool.h"
 #include "combat/ProjectilePoolManager.h"
 #include "combat/ProjectileTemplate.h"
+#include "combat/TrainShotBound.h"
 #include "engine/SceneGraph.h"
 #include "platform/ParticleLook.h"
 #include "support/FakeLevelManager.h"
@@ -82,6 +84,65 @@ TEST(ProjectilePool, TheEleventhRequestMakesThreeMore) {
     EXPECT_EQ(pool.ObjectsInField().size(), 11u);
     // A flying projectile hangs at the scene root.
     EXPECT_EQ(eleventh->transform()->Parent(), rig.graph.Root());
+}
+
+// Every level reloads and speeds its shots alike.
+class FixedDamage final : public ITrainDamageManager {
+  public:
+    FixedDamage(float reload, float factor) : reload_(reload), factor_(factor) {}
+    float PercentDamage() const override { return 0.0f; }
+    void SetPercentDamage(float) override {}
+    float GetCanonDamage(std::int32_t) const override { return 1.0f; }
+    float GetCanonReload(std::int32_t) const override { return reload_; }
+    float GetProjectileSpeed(std::int32_t) const override { return factor_; }
+
+  private:
+    float reload_;
+    float factor_;
+};
+
+// A pool stocked for n shots in flight keeps n flying at once without making one: its refills
+// take the stocked projectiles where they would have made new ones.
+TEST(ProjectilePool, StockedForShotsInFlightItMakesNoneWhileThatManyFly) {
+    for (const std::size_t inFlight : {std::size_t{5}, std::size_t{11}, std::size_t{52}}) {
+        PoolRig rig;
+        ProjectilePool& pool = *rig.projectilePool;
+        pool.StockFor(inFlight);
+        const std::size_t owned = pool.OwnedCount();
+        EXPECT_LE(owned, std::max<std::size_t>(10, inFlight + 2)) << inFlight;
+        EXPECT_EQ(pool.pool.size(), 10u) << "the stock waits apart from the queue";
+        std::vector<IProjectile*> flying;
+        while (flying.size() < inFlight)
+            flying.push_back(rig.projectiles->GetProjectile(ProjectileType::Proj0));
+        EXPECT_EQ(pool.OwnedCount(), owned) << inFlight;
+        EXPECT_EQ(pool.StockCount() + pool.pool.size(), owned - inFlight) << inFlight;
+        for (IProjectile* shot : flying)
+            EXPECT_EQ(shot->transform()->Parent(), rig.graph.Root()) << "a flying shot is shown";
+        std::set<IProjectile*> distinct(flying.begin(), flying.end());
+        EXPECT_EQ(distinct.size(), inFlight);
+    }
+}
+
+// The bound on a full train's shots in flight and effects playing: a cannon's shot flies at
+// most its range at the slowest speed of any level and a frame more, shots come a reload apart
+// at the quickest, an effect plays its lifetime and a frame more.
+TEST(TrainShotBound, OverlapsOfFlightsAndEffectsWithTheQuickestReload) {
+    struct Case {
+        float reload, factor, speed, range, life;
+        std::int32_t cannons;
+        std::size_t shots, effects;
+    };
+    for (const Case c : {Case{0.5f, 1.0f, 10.0f, 8.0f, 1.0f, 1, 3, 4},
+                         Case{0.5f, 1.0f, 10.0f, 8.0f, 1.0f, 12, 36, 48},
+                         Case{0.1f, 1.0f, 10.0f, 8.45f, 0.95f, 12, 132, 144},
+                         Case{0.5f, 0.5f, 10.0f, 9.9f, 0.2f, 2, 12, 4},
+                         Case{0.5f, 1.0f, 10.0f, 8.0f, 1.0f, 0, 0, 0}}) {
+        FixedDamage damage(c.reload, c.factor);
+        const TrainShotBound bound =
+            TrainShotBound::Of(damage, c.cannons, c.speed, c.range, c.life);
+        EXPECT_EQ(bound.shots, c.shots) << c.reload << " " << c.cannons;
+        EXPECT_EQ(bound.effects, c.effects) << c.reload << " " << c.cannons;
+    }
 }
 
 TEST(Projectile, FlightEndsNearWhereTheTargetStoodAndHitsItWhereverItIs) {
