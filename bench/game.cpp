@@ -351,8 +351,11 @@ class Game {
         settings.untilLevel = untilLevel;
         settings.analyticsFile = TempPath(name + ".jsonl").string();
         settings.progress = nullptr;
+        // Nothing is drawn, as in the headless game.
+        rr::SessionFrontEnd frontEnd;
+        frontEnd.drawn = false;
         session_ = std::make_unique<rr::GameSession>(store, data, ShippedScene(), log_, settings,
-                                                     rr::SessionFrontEnd{});
+                                                     frontEnd);
     }
 
     void Start() { session_->Start(); }

@@ -40,9 +40,11 @@ void GameRoot::Start() {
     // game, so they come after everything that plays it.
     train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,
                                        *hud, platform.streams);
-    enemyGroundLook = std::make_unique<EnemyGroundLook>(platform.scene, settings_.enemyGround);
-    enemyGroundLook->Init(*FieldContainer->gridCreator, *GamePlayContainer->levelManager,
-                          *GamePlayContainer->levelVisualController, platform.streams);
+    if (services_.drawn) {
+        enemyGroundLook = std::make_unique<EnemyGroundLook>(platform.scene, settings_.enemyGround);
+        enemyGroundLook->Init(*FieldContainer->gridCreator, *GamePlayContainer->levelManager,
+                              *GamePlayContainer->levelVisualController, platform.streams);
+    }
     if (IEnemyController* enemies = GamePlayContainer->EnemyContainer->EnemyController.get())
         hud->Arrows().Init(services_.canvas, *enemies, *train.CameraController, *hud,
                            platform.streams);

@@ -39,6 +39,9 @@ struct GameRootServices {
     IAudioDevice& audio;
     IVibration& vibration;
     ITimeScale& timeScale;
+    // False where nothing of the scene is ever drawn: the looks that only the drawing reads,
+    // such as the enemy ground's tiles, are then not made.
+    bool drawn = true;
 };
 
 // The composition root: builds every container and service once, in the fixed

@@ -86,7 +86,9 @@ GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings
         GameRootServices{platform, parts_->camera, parts_->analytics, parts_->social, *canvas_,
                          settings_.separators, frontEnd.audio ? *frontEnd.audio : parts_->silence,
                          frontEnd.vibration ? *frontEnd.vibration : parts_->noVibration,
-                         engine.clock});
+                         engine.clock, frontEnd.drawn});
+    if (!frontEnd.drawn)
+        engine.loop.SetLooks({});
     FollowCamera& camera = parts_->camera;
     parts_->cameraUpdate = engine.streams.Subscribe(
         UpdateStream::Late, [&camera, &engine] { camera.Update(engine.clock.DeltaTime()); });

@@ -64,6 +64,10 @@ struct SessionFrontEnd {
     IAudioDevice* audio = nullptr;
     // The phone's vibration; none has none.
     IVibration* vibration = nullptr;
+    // False for a front end that never draws the scene: the game then leaves out what only the
+    // drawing reads (the enemy ground's tiles, the bodies' poses, the clocks of effects and
+    // animators), which changes nothing the game plays or saves.
+    bool drawn = true;
 };
 
 // One run of the game: it owns the save store (unless lent one), the designer data, the

@@ -9,6 +9,7 @@ namespace rr {
 SessionFrontEnd HeadlessFrontEnd() {
     SessionFrontEnd frontEnd;
     frontEnd.defaultFrames = 60LL * 60;
+    frontEnd.drawn = false;
     return frontEnd;
 }
 
