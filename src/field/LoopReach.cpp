@@ -1,7 +1,5 @@
 #include "field/LoopReach.h"
 
-#include <vector>
-
 namespace rr {
 
 namespace {
@@ -18,18 +16,33 @@ bool Reached(const GridCell& cell, std::int32_t lastWave) {
 
 LoopReach LoopReach::OfWaves(const GridData& grid, std::int32_t lastWave,
                              std::size_t pendingCells) {
+    LoopReach reach;
+    for (std::int32_t x = 0; x < grid.SizeX(); ++x) {
+        for (std::int32_t y = 0; y < grid.SizeY(); ++y) {
+            const GridCell* cell = grid.At(Int2(x, y));
+            if (cell != nullptr && Reached(*cell, lastWave))
+                ++reach.cells;
+        }
+    }
+    for (const unsigned char flag : AroundFlags(grid, lastWave))
+        reach.cellsAround += flag;
+    // A pending cell of an earlier wave keeps no wave of its own once the waves are made again
+    // from a save; it is counted on top, with a neighbour of its own for each side.
+    reach.cells += pendingCells;
+    reach.cellsAround += 9 * pendingCells;
+    return reach;
+}
+
+std::vector<unsigned char> LoopReach::AroundFlags(const GridData& grid, std::int32_t lastWave) {
     const std::int32_t sizeX = grid.SizeX();
     const std::int32_t sizeY = grid.SizeY();
-    // One flag a cell, column after column: reached, or next to a reached cell.
     std::vector<unsigned char> around(
         static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY), 0);
-    LoopReach reach;
     for (std::int32_t x = 0; x < sizeX; ++x) {
         for (std::int32_t y = 0; y < sizeY; ++y) {
             const GridCell* cell = grid.At(Int2(x, y));
             if (cell == nullptr || !Reached(*cell, lastWave))
                 continue;
-            ++reach.cells;
             for (std::int32_t nx = x - 1; nx <= x + 1; ++nx) {
                 for (std::int32_t ny = y - 1; ny <= y + 1; ++ny) {
                     if (grid.Contains(Int2(nx, ny)))
@@ -39,13 +52,7 @@ LoopReach LoopReach::OfWaves(const GridData& grid, std::int32_t lastWave,
             }
         }
     }
-    for (const unsigned char flag : around)
-        reach.cellsAround += flag;
-    // A pending cell of an earlier wave keeps no wave of its own once the waves are made again
-    // from a save; it is counted on top, with a neighbour of its own for each side.
-    reach.cells += pendingCells;
-    reach.cellsAround += 9 * pendingCells;
-    return reach;
+    return around;
 }
 
 }  // namespace rr

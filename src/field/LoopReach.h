@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "field/GridData.h"
 
@@ -21,6 +22,10 @@ struct LoopReach {
 
     // The reach until the end of wave lastWave, with pendingCells cells waiting to be captured.
     static LoopReach OfWaves(const GridData& grid, std::int32_t lastWave, std::size_t pendingCells);
+    // A flag for every cell of the grid, column after column: 1 for a cell of the reach until
+    // the end of wave lastWave (pending cells left out) or beside one, 0 for a cell that stays
+    // enemy ground, off the border, until then.
+    static std::vector<unsigned char> AroundFlags(const GridData& grid, std::int32_t lastWave);
 };
 
 }  // namespace rr

@@ -1,8 +1,12 @@
 #include "level/EnemyGroundLook.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "field/GridCell.h"
+#include "field/LoopReach.h"
 #include "level/LevelData.h"
 
 namespace rr {
@@ -31,6 +35,7 @@ void EnemyGroundLook::Init(IGridCreator& gridCreator, ILevelManager& levelManage
             waves_ = zone.EnemyWaveGradient;
             allStale_ = true;
         }));
+    subscriptions_.Add(levelManager.OnLevelLoaded().Subscribe([this] { MakeMarks(); }));
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Refresh(); }));
 }
 
@@ -41,9 +46,8 @@ void EnemyGroundLook::OnGrid(const GridData& grid) {
     // Tiles are made once for the largest grid so far and reused by every level after.
     while (tiles_.size() < count) {
         SceneNode* tile = scene_.CreateNode("enemyTile", root_);
-        SceneNode* mark = scene_.CreateNode("borderMark", tile);
-        tiles_.push_back({nullptr, &tile->Add<MeshLook>(settings_.tileMesh, std::size_t{1}),
-                          &mark->Add<MeshLook>(settings_.markMesh, std::size_t{1})});
+        tiles_.push_back(
+            {nullptr, &tile->Add<MeshLook>(settings_.tileMesh, std::size_t{1}), nullptr});
     }
     std::size_t i = 0;
     for (std::int32_t x = 0; x < grid.SizeX(); ++x) {
@@ -61,6 +65,20 @@ void EnemyGroundLook::OnGrid(const GridData& grid) {
     allStale_ = true;
 }
 
+void EnemyGroundLook::MakeMarks() {
+    const std::vector<unsigned char> around =
+        LoopReach::AroundFlags(grid_, std::numeric_limits<std::int32_t>::max());
+    for (std::size_t i = 0; i < around.size() && i < tiles_.size(); ++i) {
+        Tile& t = tiles_[i];
+        if (around[i] == 0 || t.mark != nullptr)
+            continue;
+        SceneNode* mark = scene_.CreateNode("borderMark", t.tile->Node());
+        t.mark = &mark->Add<MeshLook>(settings_.markMesh, std::size_t{1});
+        t.mark->shown = false;
+    }
+    allStale_ = true;
+}
+
 Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
     const float wave = static_cast<float>(std::max(cell.GetWaveCount(), 0));
     const Color waveColor = waves_.Evaluate(wave / 10.0f);
@@ -75,11 +93,13 @@ void EnemyGroundLook::Show(const Tile& t) {
     const CellState state = t.cell ? t.cell->GetCellState() : CellState::Player;
     const bool enemy = state == CellState::Enemy || state == CellState::EnemyBorder;
     t.tile->shown = enemy;
-    t.mark->shown = state == CellState::EnemyBorder;
+    if (t.mark != nullptr)
+        t.mark->shown = state == CellState::EnemyBorder;
     if (enemy) {
         const Color c = ColorOf(*t.cell);
         t.tile->SetColor(0, c);
-        t.mark->SetColor(0, Mix(c, waves_.Evaluate(1.0f), 0.7f));
+        if (t.mark != nullptr)
+            t.mark->SetColor(0, Mix(c, waves_.Evaluate(1.0f), 0.7f));
     }
 }
 
@@ -99,7 +119,7 @@ void EnemyGroundLook::Refresh() {
 EnemyGroundLook::CellLook EnemyGroundLook::LookOf(Int2 index) const {
     for (const Tile& t : tiles_) {
         if (t.cell && t.cell->index == index)
-            return {t.tile->shown, t.mark->shown, t.tile->GetColor(0)};
+            return {t.tile->shown, t.mark != nullptr && t.mark->shown, t.tile->GetColor(0)};
     }
     return {};
 }

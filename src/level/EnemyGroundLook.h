@@ -46,10 +46,15 @@ class EnemyGroundLook {
     struct Tile {
         GridCell* cell = nullptr;
         MeshLook* tile = nullptr;
+        // None on a cell that stays off the border in every level so far.
         MeshLook* mark = nullptr;
     };
 
     void OnGrid(const GridData& grid);
+    // Gives a mark to every tile whose cell can become a border cell in the level's waves: the
+    // cells of the waves and of the territory and those beside them. The ground beyond never
+    // changes, and on a large grid it holds most of the tiles.
+    void MakeMarks();
     Color ColorOf(const GridCell& cell) const;
     void Show(const Tile& t);
 

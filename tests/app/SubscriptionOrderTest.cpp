@@ -68,7 +68,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
         {"OnLevelLoaded",
          Owners(play.levelManager->OnLevelLoaded().SubscriberTypes()),
          {"LevelManager", "CaptureFlagVisualController", "GamePlayObserver", "LoadingScreen",
-          "SoundController", "VibrationController"}},
+          "EnemyGroundLook", "SoundController", "VibrationController"}},
         {"OnLevelComplete",
          Owners(play.levelManager->OnLevelComplete().SubscriberTypes()),
          {"GamePlayObserver", "FinishLevelPanel", "FinishLevelPanel", "SoundController",

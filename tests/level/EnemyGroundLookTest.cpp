@@ -49,7 +49,16 @@ TEST(EnemyGroundLookTest, EnemyCellsAreTintedByTheirWaveAndBorderCellsMarked) {
     rig.Cell(2, 0).SetWaveCount(0);
     rig.Cell(3, 0).SetWaveCount(0);
     rig.Cell(3, 1).SetWaveCount(5);
+    rig.levels.loaded.Raise();
     rig.streams.Run(UpdateStream::Component);
+    // Marks are made only where a border can come in the level: on the cells of its waves, of
+    // the territory and of the loop, and beside them. Rows 0 and 1 and the two cells beside
+    // (3, 1) in row 2; the ground beyond stays as it is and needs none.
+    const SceneNode* ground = rig.scene.Root()->Children().front();
+    std::size_t marks = 0;
+    for (const SceneNode* tile : ground->Children())
+        marks += tile->Children().size();
+    EXPECT_EQ(marks, 10u);
 
     for (Int2 i : {Int2(0, 0), Int2(1, 0)}) {
         EXPECT_FALSE(rig.look.LookOf(i).tile) << "the territory and the loop show no tile";
