@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <cxxabi.h>
@@ -28,6 +29,7 @@
 #include "combat/IProjectile.h"
 #include "enemies/IEnemy.h"
 #include "engine/FileAssetSource.h"
+#include "engine/MemoryKeyValueStore.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "main/GameSession.h"
@@ -273,25 +275,42 @@ const rr::SceneSettings& ShippedScene() {
     return scene;
 }
 
-// The shipped designer data with one generated level of 81 x 81 cells in place of the shipped
-// ones: a 5 x 5 start loop in the middle and waves of three rings, four zombies to a cell, so
-// that a wave has far more than a hundred to send.
+// The shipped designer data with one generated level of size x size cells in place of the
+// shipped ones: a 5 x 5 start loop in the middle and the given waves.
+rr::DesignerData GeneratedData(std::int32_t size, std::vector<rr::WaveData> waves) {
+    rr::LevelRecipe recipe;
+    recipe.levelId = "grass_" + std::to_string(size);
+    recipe.gridSize = {size, size};
+    const std::int32_t mid = size / 2;
+    recipe.startMin = {mid - 2, mid - 2};
+    recipe.startMax = {mid + 2, mid + 2};
+    recipe.waves = std::move(waves);
+    rr::DesignerData generated = ShippedData();
+    generated.levels = {rr::LevelGenerator::Generate(recipe).value()};
+    generated.levelFiles = {"levels/" + recipe.levelId + ".json"};
+    return generated;
+}
+
+// The generated 81 x 81 level: waves of three rings, four zombies to a cell, so that a wave has
+// far more than a hundred to send.
 const rr::DesignerData& Generated81Data() {
-    static const rr::DesignerData data = [] {
-        constexpr std::int32_t size = 81;
-        rr::LevelRecipe recipe;
-        recipe.levelId = "grass_" + std::to_string(size);
-        recipe.gridSize = {size, size};
-        const std::int32_t mid = size / 2;
-        recipe.startMin = {mid - 2, mid - 2};
-        recipe.startMax = {mid + 2, mid + 2};
-        recipe.waves = {rr::WaveData{3, 4}, rr::WaveData{3, 4}, rr::WaveData{3, 4}};
-        rr::DesignerData generated = ShippedData();
-        generated.levels = {rr::LevelGenerator::Generate(recipe).value()};
-        generated.levelFiles = {"levels/" + recipe.levelId + ".json"};
-        return generated;
-    }();
+    static const rr::DesignerData data =
+        GeneratedData(81, {rr::WaveData{3, 4}, rr::WaveData{3, 4}, rr::WaveData{3, 4}});
     return data;
+}
+
+// One level played alike on grids of different sizes: the same start loop and five waves of
+// eight rings in all, as `levelgen make --grid N,N --start-min M-2,M-2 --start-max M+2,M+2
+// --wave 1:2 --wave 1:2 --wave 2:2 --wave 2:2 --wave 2:3` with M = N / 2 makes it.
+const rr::DesignerData& SameLevelData(std::int32_t size) {
+    static std::vector<std::pair<std::int32_t, rr::DesignerData>> made;
+    for (const auto& entry : made)
+        if (entry.first == size)
+            return entry.second;
+    made.emplace_back(
+        size, GeneratedData(size, {rr::WaveData{1, 2}, rr::WaveData{1, 2}, rr::WaveData{2, 2},
+                                   rr::WaveData{2, 2}, rr::WaveData{2, 3}}));
+    return made.back().second;
 }
 
 // The index of the shipped level with the most cells.
@@ -585,6 +604,43 @@ void BM_Resume(benchmark::State& state) {
     state.counters["carriages"] = static_cast<double>(carriages);
 }
 BENCHMARK(BM_Resume)->Unit(benchmark::kMillisecond);
+
+// The same level, played by the autoplayer from a new game to its end, on a grid of 41 cells
+// a side and on one of 256 in turn in every repetition: the time of each and their ratio, which
+// shows whether the cost follows the loop or the grid. The start is timed to the first frame.
+void BM_GridSides(benchmark::State& state) {
+    const std::int32_t sides[] = {41, 256};
+    std::vector<double> played[2], started[2];
+    long frames[2] = {0, 0};
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const rr::DesignerData& data = SameLevelData(sides[k]);
+            rr::MemoryKeyValueStore store;
+            const Clock::time_point start = Clock::now();
+            Game game(store, "sides", rr::AutoplayMode::Full, 1, data);
+            game.Start();
+            game.Step();
+            const Clock::time_point first = Clock::now();
+            long count = 1;
+            while (game.Step())
+                ++count;
+            game.Quit();
+            const Clock::time_point end = Clock::now();
+            started[k].push_back(std::chrono::duration<double, std::milli>(first - start).count());
+            played[k].push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            frames[k] = count;
+        }
+    }
+    const double small = Percentile(played[0], 0.5), large = Percentile(played[1], 0.5);
+    state.counters["ms_41"] = small;
+    state.counters["ms_256"] = large;
+    state.counters["ratio_256_41"] = small > 0.0 ? large / small : 0.0;
+    state.counters["start_ms_41"] = Percentile(started[0], 0.5);
+    state.counters["start_ms_256"] = Percentile(started[1], 0.5);
+    state.counters["frames_41"] = static_cast<double>(frames[0]);
+    state.counters["frames_256"] = static_cast<double>(frames[1]);
+}
+BENCHMARK(BM_GridSides)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A store that counts the transactions it runs, one a save of the game, and the heap
 // allocations made inside them.

@@ -133,6 +133,9 @@ void TimeStarts(benchmark::State& state, const std::vector<std::string>& extraAr
     std::vector<std::string> args = extraArgs;
     args.insert(args.end(), {"--frames", "1", "--stats", "--seed", "1", "--save",
                              (folder.Path() / "save.db").string()});
+    // Another assets folder, such as one whose only level is a generated large grid.
+    if (const char* assets = std::getenv("RAILRING_BENCH_ASSETS"))
+        args.insert(args.end(), {"--assets", assets});
     if (folder.Path().empty() || RunGame(args, extraEnv).status != 0) {
         state.SkipWithError("the game does not start and end cleanly");
         return;
