@@ -692,6 +692,7 @@ void BM_WholeGameAllocations(benchmark::State& state) {
             game.play().levelManager->OnLevelStartLoad().Subscribe([&](bool) { ++levelBuilds; });
         long frames = 0, allocatingFrames = 0, worstPlay = 0, worstSave = 0, saveFrames = 0;
         long worstPlayFrame = -1, playAllocations = 0, worstSaveItself = 0;
+        double worstSaveMs = 0.0;
         const int sitesToPrint = SitesToPrint();
         const bool recordSites = sitesToPrint > 0;
         for (bool running = true; running && frames < 60L * 60 * 60 * 2;) {
@@ -700,7 +701,9 @@ void BM_WholeGameAllocations(benchmark::State& state) {
             const long saveAllocationsBefore = store.transactionAllocations;
             const long before = Allocations();
             gRecordNextSite = recordSites;
+            const Clock::time_point stepStart = Clock::now();
             running = game.Step();
+            const Clock::time_point stepEnd = Clock::now();
             gRecordNextSite = false;
             const long made = Allocations() - before;
             ++frames;
@@ -709,6 +712,9 @@ void BM_WholeGameAllocations(benchmark::State& state) {
             if (store.transactions != savesBefore) {
                 ++saveFrames;
                 worstSave = std::max(worstSave, made);
+                worstSaveMs = std::max(
+                    worstSaveMs,
+                    std::chrono::duration<double, std::milli>(stepEnd - stepStart).count());
                 worstSaveItself =
                     std::max(worstSaveItself, store.transactionAllocations - saveAllocationsBefore);
                 continue;
@@ -730,6 +736,9 @@ void BM_WholeGameAllocations(benchmark::State& state) {
         state.counters["worst_frame"] = static_cast<double>(worstPlayFrame);
         state.counters["save_frames"] = static_cast<double>(saveFrames);
         state.counters["worst_save_allocs"] = static_cast<double>(worstSave);
+        // The longest of those frames: the save, and at a wave's end the room made for the next
+        // wave's loop.
+        state.counters["worst_save_frame_ms"] = worstSaveMs;
         // The save's own share of those frames: what the store transaction made.
         state.counters["worst_save_txn_allocs"] = static_cast<double>(worstSaveItself);
         state.counters["level_reached"] =
