@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -605,18 +606,27 @@ void BM_Resume(benchmark::State& state) {
 }
 BENCHMARK(BM_Resume)->Unit(benchmark::kMillisecond);
 
+// The processor time the benchmark has used so far, in milliseconds.
+double ProcessCpuMs() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
+        return 0.0;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) * 1e-6;
+}
+
 // The same level, played by the autoplayer from a new game to its end, on a grid of 41 cells
 // a side and on one of 256 in turn in every repetition: the time of each and their ratio, which
 // shows whether the cost follows the loop or the grid. The start is timed to the first frame.
 void BM_GridSides(benchmark::State& state) {
     const std::int32_t sides[] = {41, 256};
-    std::vector<double> played[2], started[2];
+    std::vector<double> played[2], started[2], cpu[2];
     long frames[2] = {0, 0};
     for (auto _ : state) {
         for (int k = 0; k < 2; ++k) {
             const rr::DesignerData& data = SameLevelData(sides[k]);
             rr::MemoryKeyValueStore store;
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ProcessCpuMs();
             Game game(store, "sides", rr::AutoplayMode::Full, 1, data);
             game.Start();
             game.Step();
@@ -628,6 +638,7 @@ void BM_GridSides(benchmark::State& state) {
             const Clock::time_point end = Clock::now();
             started[k].push_back(std::chrono::duration<double, std::milli>(first - start).count());
             played[k].push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpu[k].push_back(ProcessCpuMs() - cpuStart);
             frames[k] = count;
         }
     }
@@ -635,6 +646,9 @@ void BM_GridSides(benchmark::State& state) {
     state.counters["ms_41"] = small;
     state.counters["ms_256"] = large;
     state.counters["ratio_256_41"] = small > 0.0 ? large / small : 0.0;
+    // Processor time, which the waits for a busy core do not inflate.
+    const double smallCpu = Percentile(cpu[0], 0.5), largeCpu = Percentile(cpu[1], 0.5);
+    state.counters["cpu_ratio_256_41"] = smallCpu > 0.0 ? largeCpu / smallCpu : 0.0;
     state.counters["start_ms_41"] = Percentile(started[0], 0.5);
     state.counters["start_ms_256"] = Percentile(started[1], 0.5);
     state.counters["frames_41"] = static_cast<double>(frames[0]);
