@@ -608,10 +608,7 @@ BENCHMARK(BM_Resume)->Unit(benchmark::kMillisecond);
 
 // The processor time the benchmark has used so far, in milliseconds.
 double ProcessCpuMs() {
-    timespec used{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
-        return 0.0;
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) * 1e-6;
+    return static_cast<double>(std::clock()) * 1e3 / static_cast<double>(CLOCKS_PER_SEC);
 }
 
 // The same level, played by the autoplayer from a new game to its end, on a grid of 41 cells
