@@ -32,7 +32,7 @@ WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_B
 	-DRAILRING_COMPILE_JOBS=0 -DRAILRING_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE) $(WEB_BATCHES)
 
 .PHONY: deps deps-node build build-game build-asan test test-plain test-asan test-web test-web-units \
-	play bench bench-web web play-web format format-check clean levels regression-log fuzz
+	play bench bench-web web play-web format format-check clean levels regression-log fuzz notices
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -88,7 +88,10 @@ play-web: web
 	@echo "Railring in a browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_SITE)
 
+# The page is played only once every component it carries has its notice.
 test-web: web
+	python3 tools/notices/notices.py check --build-dir $(WEB_BUILD) --kind web \
+	  --target $(CURDIR)/$(WEB_SITE)/index.html
 	node web/test/browser-test.mjs
 
 # The page's frame times over a minute of play, with the sizes and the first frame.
@@ -125,6 +128,11 @@ regression-log: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --target test_e2e -j $(JOBS)
 	RAILRING_REGENERATE_LOG=1 ./build/$(PRESET)/tests/test_e2e --gtest_filter='RegressionLogTest.*'
+
+# THIRD_PARTY_NOTICES written anew from tools/notices/components.json and the copyright files
+# of the installed Debian packages.
+notices: deps
+	python3 tools/notices/notices.py write
 
 SOURCES_TO_FORMAT = find src tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0
 
