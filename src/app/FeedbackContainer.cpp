@@ -18,6 +18,8 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
     });
     if (ui.PausePanel)
         ui.PausePanel->Init(*pauseController, *settings);
+    if (ui.CreditsPanel)
+        ui.CreditsPanel->Init(*pauseController);
 
     TrainContainer& train = *play.TrainContainer;
     SoundSources sources{*play.levelManager,
@@ -45,6 +47,10 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
         sources.buttons.push_back(ui.PausePanel->VibrationButton);
         sources.buttons.push_back(ui.PausePanel->ExportButton);
         sources.buttons.push_back(ui.PausePanel->ImportButton);
+    }
+    if (ui.CreditsPanel) {
+        sources.buttons.push_back(ui.CreditsPanel->CreditsButton);
+        sources.buttons.push_back(ui.CreditsPanel->BackButton);
     }
     soundController = std::make_unique<SoundController>(audio_, *settings, sources);
     vibrationController = std::make_unique<VibrationController>(

@@ -11,7 +11,8 @@ GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootSe
         settings_, designerData_.balance, designerData_.levels, designerData_.zones, platform,
         services_.followCamera);
     hud = std::make_unique<HudTemplate>(services_.canvas, settings_.hud,
-                                        NumberFormater(services_.separators), platform.tweens);
+                                        NumberFormater(services_.separators), platform.tweens,
+                                        services_.credits);
     UiContainer = &hud->Container();
     FeedbackContainer = std::make_unique<rr::FeedbackContainer>(
         platform.store, platform.log, platform.application, services_.timeScale, services_.audio,

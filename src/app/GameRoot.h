@@ -21,6 +21,7 @@
 #include "platform/IVibration.h"
 #include "platform/NumberSeparators.h"
 #include "tutorial/TutorialContainer.h"
+#include "ui/GameCredits.h"
 #include "ui/HudTemplate.h"
 
 namespace rr {
@@ -42,6 +43,8 @@ struct GameRootServices {
     // False where nothing of the scene is ever drawn: the looks that only the drawing reads,
     // such as the enemy ground's tiles, are then not made.
     bool drawn = true;
+    // The game's name and version and what the build is made with, for the credits screen.
+    GameCredits credits;
 };
 
 // The composition root: builds every container and service once, in the fixed

@@ -13,6 +13,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "main/Autoplayer.h"
+#include "main/BuildCredits.h"
 #include "main/ProgressReporter.h"
 #include "platform/Rotation.h"
 
@@ -86,7 +87,7 @@ GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings
         GameRootServices{platform, parts_->camera, parts_->analytics, parts_->social, *canvas_,
                          settings_.separators, frontEnd.audio ? *frontEnd.audio : parts_->silence,
                          frontEnd.vibration ? *frontEnd.vibration : parts_->noVibration,
-                         engine.clock, frontEnd.drawn});
+                         engine.clock, frontEnd.drawn, BuildCredits()});
     if (!frontEnd.drawn)
         engine.loop.SetLooks({});
     FollowCamera& camera = parts_->camera;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "ui/HudFeedbackSettings.h"
@@ -50,12 +51,26 @@ struct HudSettings {
     float finishHeight = 300.0f;
     float nextWidth = 240.0f;
     float nextHeight = 96.0f;
-    // The pause panel, centred, with its rows of buttons.
+    // The pause panel, across the middle of the screen, with its rows of buttons.
     float pausePanelWidth = 420.0f;
-    float pausePanelHeight = 600.0f;
+    // Its rows, and the Credits button at its foot.
+    float pausePanelHeight = 660.0f;
+    // How far above the screen's centre the pause panel's top edge lies: below the save notice.
+    float pausePanelRise = 220.0f;
     float pauseRowWidth = 340.0f;
     float pauseRowHeight = 80.0f;
     float pauseRowSpacing = 20.0f;
+    // The pause panel's Credits button, at its foot whatever rows lie above it.
+    float creditsButtonWidth = 240.0f;
+    float creditsButtonHeight = 56.0f;
+    float creditsButtonGap = 24.0f;
+    // The credits screen, centred, as tall as its rows make it.
+    float creditsWidth = 500.0f;
+    float creditsRowHeight = 34.0f;
+    float creditsNoteHeight = 28.0f;
+    float creditsNoteSize = 18.0f;
+    float backWidth = 240.0f;
+    float backHeight = 72.0f;
 
     float titleSize = 22.0f;
     float valueSize = 30.0f;
@@ -104,6 +119,14 @@ struct HudSettings {
     // The pair of buttons that write the save out as a file and read one back in.
     std::string exportText = "EXPORT";
     std::string importText = "IMPORT";
+    std::string creditsText = "CREDITS";
+    std::string creditsTitle = "CREDITS";
+    std::string versionPrefix = "version ";
+    std::string builtWithText = "Made with:";
+    // Under the list, a line each.
+    std::vector<std::string> creditsNote{"The licences' full texts are in",
+                                         "THIRD_PARTY_NOTICES, beside the game."};
+    std::string backText = "BACK";
 
     HudFeedbackSettings feedback;
 };

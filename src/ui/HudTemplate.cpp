@@ -21,7 +21,8 @@ UiRect Band(float top, float height) {
 }  // namespace
 
 HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
-                         NumberFormater numberFormater, ITweenService& tweens)
+                         NumberFormater numberFormater, ITweenService& tweens,
+                         const GameCredits& credits)
     : canvas_(canvas),
       settings_(settings),
       layout_(settings),
@@ -45,6 +46,8 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     // The last element of the safe area, so that it lies over the banners and lines of the
     // field; it stays in sight above the pause panel, under its dimmer.
     BuildSaveNotice();
+    // The screen the pause panel opens lies over it.
+    BuildCreditsPanel(credits);
 
     container_.AddButton = &add_;
     container_.MergeButtom = &merge_;
@@ -60,6 +63,7 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.mergeHintText = "Tap " + settings_.mergeTitle + " first";
     container_.PausePanel = &pause_;
     container_.saveNotice = saveNotice_.get();
+    container_.CreditsPanel = &credits_;
 }
 
 IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
@@ -289,11 +293,7 @@ void HudTemplate::BuildFinishPanel() {
               s.titleSize, s.tutorialColor);
     finish_.roundNotice = f.roundNotice;
     IUiButton* next =
-        canvas_.CreateButton("NextButton", bg,
-                             UiRect::At(kUiBottomCentre, Vec2(0.0f, -32.0f),
-                                        Vec2(s.nextWidth, s.nextHeight), kUiBottomCentre));
-    next->SetFillColor(s.buttonColor);
-    Label("label", next, UiRect::Stretch(), s.nextText, s.bigSize, s.textColor);
+        FootButton("NextButton", bg, 32.0f, Vec2(s.nextWidth, s.nextHeight), s.nextText, s.bigSize);
     finish_.cg = cg;
     finish_.fadeCg = dim;
     finish_.bg = bg;
@@ -338,8 +338,12 @@ void HudTemplate::BuildPausePanel() {
     IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
     dim->SetFillColor(s.dimColor);
     dim->SetCatchesPointer(true);
-    IUiObject* bg = canvas_.CreateObject(
-        "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.pausePanelWidth, s.pausePanelHeight)));
+    // Hung by its top edge, so that a taller panel grows downwards and the save notice above it
+    // stays in sight.
+    IUiObject* bg =
+        canvas_.CreateObject("bg", cg,
+                             UiRect::At(kCentre, Vec2(0.0f, -s.pausePanelRise),
+                                        Vec2(s.pausePanelWidth, s.pausePanelHeight), kUiTopCentre));
     bg->SetFillColor(s.pausePanelColor);
     bg->SetCatchesPointer(true);
     Label("title", bg, Band(32.0f, 60.0f), s.pauseTitle, s.bigSize, s.textColor);
@@ -367,6 +371,7 @@ void HudTemplate::BuildPausePanel() {
     pause_.soundOffText = s.soundOffText;
     pause_.vibrationOnText = s.vibrationOnText;
     pause_.vibrationOffText = s.vibrationOffText;
+    BuildCreditsButton(bg);
     pause_.cg = cg;
     // Hidden until the game is paused; Init shows it from then on as the pause says.
     CanvasGroupHelper::Show(*cg, false);
@@ -379,6 +384,81 @@ void HudTemplate::BuildSaveNotice() {
     IUiText* text = Label("saveNoticeText", panel, UiRect::Stretch(), s.saveNoticeText, s.titleSize,
                           s.textColor);
     saveNotice_ = std::make_unique<UiSaveNotice>(*panel, *text, s.saveNoticeText);
+}
+
+IUiButton* HudTemplate::FootButton(const std::string& name, IUiObject* parent, float gap,
+                                   const Vec2& size, const std::string& text, float textSize) {
+    const HudSettings& s = settings_;
+    IUiButton* button = canvas_.CreateButton(
+        name, parent, UiRect::At(kUiBottomCentre, Vec2(0.0f, -gap), size, kUiBottomCentre));
+    button->SetFillColor(s.buttonColor);
+    Label("label", button, UiRect::Stretch(), text, textSize, s.textColor);
+    return button;
+}
+
+void HudTemplate::BuildCreditsButton(IUiObject* pausePanel) {
+    const HudSettings& s = settings_;
+    credits_.CreditsButton =
+        FootButton("CreditsButton", pausePanel, s.creditsButtonGap,
+                   Vec2(s.creditsButtonWidth, s.creditsButtonHeight), s.creditsText, s.titleSize);
+}
+
+void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {
+    const HudSettings& s = settings_;
+    IUiFadeGroup* cg = canvas_.CreateFadeGroup("CreditsPanel", nullptr);
+    // The dimmer takes the pointer, so the pause panel below cannot be pressed while it shows.
+    IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
+    dim->SetFillColor(s.dimColor);
+    dim->SetCatchesPointer(true);
+
+    const float rowsTop = 212.0f;
+    const float rows = static_cast<float>(credits.components.size());
+    const float notesTop = rowsTop + rows * s.creditsRowHeight + 12.0f;
+    const float notes = static_cast<float>(s.creditsNote.size());
+    const float height = notesTop + notes * s.creditsNoteHeight + 20.0f + s.backHeight + 28.0f;
+    IUiObject* bg = canvas_.CreateObject(
+        "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.creditsWidth, height)));
+    bg->SetFillColor(s.pausePanelColor);
+    bg->SetCatchesPointer(true);
+    Label("title", bg, Band(28.0f, 56.0f), s.creditsTitle, s.bigSize, s.textColor);
+    credits_.gameText =
+        Label("game", bg, Band(92.0f, 40.0f), credits.game, s.valueSize, s.textColor);
+    credits_.versionText = Label("version", bg, Band(132.0f, 32.0f),
+                                 s.versionPrefix + credits.version, s.titleSize, s.goldColor);
+
+    // The rows keep a margin at both sides: the name and version from the left, the licence
+    // from the right.
+    auto row = [](float top, float height) {
+        UiRect band = Band(top, height);
+        band.offsetMin.x = 28.0f;
+        band.offsetMax.x = -28.0f;
+        return band;
+    };
+    Label("builtWith", bg, row(rowsTop - 36.0f, 32.0f), s.builtWithText, s.titleSize, s.textColor)
+        ->SetAlign(UiTextAlign::Left);
+    float top = rowsTop;
+    for (const GameCredits::Component& component : credits.components) {
+        IUiObject* line = canvas_.CreateObject("component", bg, row(top, s.creditsRowHeight));
+        IUiText* name = Label("name", line, UiRect::Stretch(),
+                              component.name + " " + component.version, s.titleSize, s.textColor);
+        name->SetAlign(UiTextAlign::Left);
+        IUiText* licence =
+            Label("licence", line, UiRect::Stretch(), component.licence, s.titleSize, s.goldColor);
+        licence->SetAlign(UiTextAlign::Right);
+        credits_.componentTexts.push_back(name);
+        credits_.licenceTexts.push_back(licence);
+        top += s.creditsRowHeight;
+    }
+    top = notesTop;
+    for (const std::string& note : s.creditsNote) {
+        Label("note", bg, Band(top, s.creditsNoteHeight), note, s.creditsNoteSize, s.textColor);
+        top += s.creditsNoteHeight;
+    }
+    credits_.BackButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
+                                     s.backText, s.valueSize);
+    credits_.cg = cg;
+    // Hidden until it is opened; Init keeps it so until then.
+    CanvasGroupHelper::Show(*cg, false);
 }
 
 }  // namespace rr

@@ -6,7 +6,9 @@
 
 #include "platform/ITweenService.h"
 #include "platform/IUiCanvas.h"
+#include "ui/CreditsPanel.h"
 #include "ui/FinishLevelPanel.h"
+#include "ui/GameCredits.h"
 #include "ui/HudLayout.h"
 #include "ui/HudSettings.h"
 #include "ui/IHudView.h"
@@ -28,13 +30,14 @@ namespace rr {
 // level line top left, wave and kills top centre, the four upgrade buttons (add, merge, speed,
 // damage) in a row at the bottom over the see-through drive area that fills the lower part of
 // the screen, the wave banner and the tutorial's goal line and hint over the field, the finish
-// panel centred over a dimmer and the loading screen over everything. Panels and
+// panel centred over a dimmer and the loading screen over everything, and over those the pause
+// panel and the credits screen it opens, which lists `credits`. Panels and
 // buttons keep inside the canvas's safe area, at the places HudLayout gives. The container it
 // fills is still to be bound with Init.
 class HudTemplate final : public IHudView {
   public:
     HudTemplate(IUiCanvas& canvas, const HudSettings& settings, NumberFormater numberFormater,
-                ITweenService& tweens);
+                ITweenService& tweens, const GameCredits& credits = GameCredits{});
     HudTemplate(const HudTemplate&) = delete;
     HudTemplate& operator=(const HudTemplate&) = delete;
 
@@ -66,8 +69,13 @@ class HudTemplate final : public IHudView {
     void BuildPauseButton();
     void BuildPausePanel();
     void BuildSaveNotice();
+    void BuildCreditsButton(IUiObject* pausePanel);
+    void BuildCreditsPanel(const GameCredits& credits);
     IUiButton* PanelButton(const std::string& name, IUiObject* parent, float top,
                            const std::string& text, IUiText** label);
+    // A button across the foot of its parent, `gap` pixels above its bottom edge.
+    IUiButton* FootButton(const std::string& name, IUiObject* parent, float gap, const Vec2& size,
+                          const std::string& text, float textSize);
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
                    const std::string& text, float size, const Color& color);
 
@@ -91,6 +99,7 @@ class HudTemplate final : public IHudView {
     std::unique_ptr<UiTutorialHint> hint_;
     PausePanel pause_;
     std::unique_ptr<UiSaveNotice> saveNotice_;
+    CreditsPanel credits_;
 };
 
 }  // namespace rr

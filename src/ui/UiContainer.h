@@ -12,6 +12,7 @@
 #include "frame/IInputController.h"
 #include "level/ILevelManager.h"
 #include "platform/IUiText.h"
+#include "ui/CreditsPanel.h"
 #include "ui/FinishLevelPanel.h"
 #include "ui/GoldCurrencyPanel.h"
 #include "ui/ITutorialAffected.h"
@@ -76,6 +77,8 @@ class UiContainer {
     rr::LoadingScreen* LoadingScreen = nullptr;
     // The pause button and its panel; bound by the pause's owner, not by Init.
     rr::PausePanel* PausePanel = nullptr;
+    // The credits screen the pause panel opens; bound with the pause panel.
+    rr::CreditsPanel* CreditsPanel = nullptr;
     // The floating damage and gold texts in the world.
     FloatingTextPool* damageWorldPool = nullptr;
     FloatingTextPool* goldWorldPool = nullptr;

@@ -78,9 +78,11 @@ TEST_F(PauseTest, PausedNothingMovesAndNoPressReachesTheControlsBehindThePanel) 
     int addPresses = 0;
     UiContainer& ui = *rig.root->UiContainer;
     Subscription add = ui.AddButton->Button->OnPress().Subscribe([&] { ++addPresses; });
+    // The drive control is tapped on its label: the centre of its area may lie under one of the
+    // panel's buttons, which would take the tap.
     for (int i = 0; i < 5; ++i) {
         Tap(*ui.AddButton->Button);
-        Tap(*ui.trainControlPanel->trigger);
+        Tap(*rig.root->hud->DriveLabel());
         rig.RunFrames(60);
     }
     EXPECT_EQ(addPresses, 0);

@@ -8,6 +8,7 @@
 
 #include "app/SceneSettingsReader.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace rr {
 
@@ -60,6 +61,14 @@ GameRig::GameRig(IKeyValueStore& store, DesignerData data, std::uint32_t seed,
       session(MakeSession(store, std::move(data), seed, analyticsPath, log, audio, vibration)),
       engine(session->Engine()),
       root(&session->Root()) {}
+
+void GameRig::Tap(const IUiObject& element) {
+    const Vec2 at = session->Canvas().ScreenRect(element).Center();
+    engine.loop.PostPointerDown(at);
+    RunFrames(1);
+    engine.loop.PostPointerUp(at);
+    RunFrames(1);
+}
 
 void GameRig::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i)

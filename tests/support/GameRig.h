@@ -23,6 +23,8 @@ class GameRig {
     void Start() { session->Start(); }
     // Runs frames of 1/60 s, as the headless game does.
     void RunFrames(int frames);
+    // A finger on the element's centre, down and up over two frames, as a player taps.
+    void Tap(const IUiObject& element);
     // Closes the game as a phone app that is closed: it saves.
     void Quit() { session->End(); }
 

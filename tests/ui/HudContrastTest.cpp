@@ -156,6 +156,11 @@ TEST_F(HudContrastFixture, EveryTextReadsAtLeastFourAndAHalfToOneInEveryState) {
              tweens.Update(0.3f);
          }},
         {"the loading screen", [&] { levels.startLoad.Raise(true); }},
+        {"the credits over the pause panel",
+         [&] {
+             ui.PausePanel->Show(true);
+             ui.CreditsPanel->Show(true);
+         }},
     };
     for (const State& state : states) {
         SCOPED_TRACE(state.name);
