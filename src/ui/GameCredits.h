@@ -18,6 +18,10 @@ struct GameCredits {
     std::string game;
     std::string version;
     std::vector<Component> components;
+
+    // A version as a player reads it: a snapshot's "0.0~git20220908.8b5f1f3" is
+    // "git 20220908"; any other stays as it is.
+    static std::string ShortVersion(const std::string& version);
 };
 
 }  // namespace rr

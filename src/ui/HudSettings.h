@@ -65,8 +65,9 @@ struct HudSettings {
     float creditsButtonHeight = 56.0f;
     float creditsButtonGap = 24.0f;
     // The credits screen, centred, as tall as its rows make it.
-    float creditsWidth = 500.0f;
+    float creditsWidth = 516.0f;
     float creditsRowHeight = 34.0f;
+    float creditsRowSize = 20.0f;
     float creditsNoteHeight = 28.0f;
     float creditsNoteSize = 18.0f;
     float backWidth = 240.0f;

@@ -440,10 +440,11 @@ void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {
     for (const GameCredits::Component& component : credits.components) {
         IUiObject* line = canvas_.CreateObject("component", bg, row(top, s.creditsRowHeight));
         IUiText* name = Label("name", line, UiRect::Stretch(),
-                              component.name + " " + component.version, s.titleSize, s.textColor);
+                              component.name + " " + GameCredits::ShortVersion(component.version),
+                              s.creditsRowSize, s.textColor);
         name->SetAlign(UiTextAlign::Left);
-        IUiText* licence =
-            Label("licence", line, UiRect::Stretch(), component.licence, s.titleSize, s.goldColor);
+        IUiText* licence = Label("licence", line, UiRect::Stretch(), component.licence,
+                                 s.creditsRowSize, s.goldColor);
         licence->SetAlign(UiTextAlign::Right);
         credits_.componentTexts.push_back(name);
         credits_.licenceTexts.push_back(licence);

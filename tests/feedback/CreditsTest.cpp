@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/MemoryKeyValueStore.h"
 #include "engine/ui/UiCanvas.h"
 #include "support/GameRig.h"
+#include "support/NoticesFile.h"
 #include "support/TestLevels.h"
 
 namespace rr {
@@ -19,39 +17,6 @@ constexpr const char* kBuild = "web";
 #else
 constexpr const char* kBuild = "desktop";
 #endif
-
-// A section of THIRD_PARTY_NOTICES: its component, licence and the builds it goes into.
-struct NoticeSection {
-    std::string name;
-    std::string licence;
-    std::string builds;
-};
-
-// The sections of the notices file, read as a person reads it: a rule, the component's name,
-// its indented fields, a rule.
-std::vector<NoticeSection> ReadNotices() {
-    std::ifstream in(std::filesystem::path(RAILRING_SOURCE_DIR) / "THIRD_PARTY_NOTICES");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    std::vector<NoticeSection> sections;
-    const std::string rule(78, '=');
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != rule || lines[i + 1].empty() || lines[i + 1][0] == ' ' ||
-            lines[i + 1] == rule)
-            continue;
-        NoticeSection section{lines[i + 1], "", ""};
-        for (std::size_t j = i + 2; j < lines.size() && lines[j] != rule; ++j) {
-            const std::string& field = lines[j];
-            if (field.rfind("  Licence: ", 0) == 0)
-                section.licence = field.substr(11);
-            if (field.rfind("  Builds: ", 0) == 0)
-                section.builds = field.substr(10);
-        }
-        sections.push_back(section);
-    }
-    return sections;
-}
 
 class CreditsTest : public ::testing::Test {
   protected:
@@ -103,26 +68,35 @@ TEST_F(CreditsTest, OpenFromThePausePanelAndCloseWithBackOrWhenThePauseEnds) {
 }
 
 TEST_F(CreditsTest, ListTheGameItsVersionAndEveryComponentOfTheNoticesForThisBuild) {
-    std::vector<NoticeSection> expected;
-    for (const NoticeSection& s : ReadNotices()) {
-        if (s.builds.find(kBuild) != std::string::npos)
-            expected.push_back(s);
-    }
-    ASSERT_GE(expected.size(), 5u) << "THIRD_PARTY_NOTICES has too few sections for " << kBuild;
+    const GameCredits expected = test::CreditsOf(test::ReadNoticesFile(), kBuild);
+    ASSERT_GE(expected.components.size(), 5u)
+        << "THIRD_PARTY_NOTICES has too few sections for " << kBuild;
 
     CreditsPanel& panel = credits();
     EXPECT_EQ(panel.gameText->Text(), "Railring");
     // The commit the build is made from, or what stands for it where there is none.
     EXPECT_GT(panel.versionText->Text().size(), std::string("version ").size());
-    ASSERT_EQ(panel.componentTexts.size(), expected.size());
-    ASSERT_EQ(panel.licenceTexts.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        const std::string& row = panel.componentTexts[i]->Text();
-        EXPECT_EQ(row.rfind(expected[i].name + " ", 0), 0u) << row;
-        EXPECT_GT(row.size(), expected[i].name.size() + 1) << "a version follows the name";
-        EXPECT_EQ(panel.licenceTexts[i]->Text(), expected[i].licence);
+    ASSERT_EQ(panel.componentTexts.size(), expected.components.size());
+    ASSERT_EQ(panel.licenceTexts.size(), expected.components.size());
+    for (std::size_t i = 0; i < expected.components.size(); ++i) {
+        const GameCredits::Component& component = expected.components[i];
+        SCOPED_TRACE(component.name);
+        EXPECT_EQ(panel.componentTexts[i]->Text(),
+                  component.name + " " + GameCredits::ShortVersion(component.version));
+        EXPECT_EQ(panel.licenceTexts[i]->Text(), component.licence);
     }
+}
+
+TEST(CreditsVersionTest, ASnapshotShowsItsDateAndAnyOtherVersionStaysAsItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.0~git20220908.8b5f1f3", "git 20220908"},
+        {"2.26.5", "2.26.5"},
+        {"1.0~git2022", "1.0~git2022"},
+        {"1.0~gitabcdefgh.1", "1.0~gitabcdefgh.1"},
+        {"", ""},
+    };
+    for (const auto& [version, shown] : cases)
+        EXPECT_EQ(GameCredits::ShortVersion(version), shown) << version;
 }
 
 }  // namespace

@@ -67,12 +67,6 @@ def upstream_version(debian_version):
     return re.sub(r"[+~](ds|dfsg)\d*.*$", "", v)
 
 
-def display_version(version):
-    """A snapshot's version as a player reads it: "git 20220908" for 0.0~git20220908.8b5f1f3."""
-    m = re.search(r"~git(\d{8})", version)
-    return f"git {m.group(1)}" if m else version
-
-
 def paragraphs(text):
     return [p for p in re.split(r"\n[ \t]*\n", text.strip("\n")) if p.strip()]
 
@@ -404,7 +398,7 @@ def credits(args):
     rows = []
     for s in read_sections(args.notices):
         if args.kind in s["builds"]:
-            rows.append(f"{{{cpp_string(s['name'])}, {cpp_string(display_version(s['version']))}, "
+            rows.append(f"{{{cpp_string(s['name'])}, {cpp_string(s['version'])}, "
                         f"{cpp_string(s['licence'])}}},")
     if not rows:
         fail(f"{args.notices} has no section for the {args.kind} build")
