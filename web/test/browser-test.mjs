@@ -806,6 +806,37 @@ async function main() {
     });
     check(!!redrawn, 'after a lost context the game and its display are drawn again');
 
+    // The pause panel opens the credits over it, and Back closes them; the notices they name
+    // are served beside the page. Left of the pause panel, the credits' own panel shows its
+    // colour where the dimmed field showed before.
+    const tap = async (rect) => page.touchscreen.tap(centre(rect).x, centre(rect).y);
+    const shown = await page.evaluate(() => window.railringControls());
+    const scale = shown.back.width / 240;
+    const margin = { x: centre(shown.back).x - 240 * scale, y: centre(shown.back).y };
+    const creditsColour = [0x1f, 0x29, 0x3d];
+    const isCredits = (png) => {
+      const c = png.at(Math.floor(margin.x * 2), Math.floor(margin.y * 2));
+      return [c >> 16, (c >> 8) & 0xff, c & 0xff].every((v, i) => Math.abs(v - creditsColour[i]) <= 3);
+    };
+    await tap(shown.pause);
+    await tap(shown.credits);
+    const credits = await until('the credits drawn', async () => {
+      const png = await screenshot(page, 'credits');
+      return isCredits(png) ? png : null;
+    });
+    check(!!credits, 'a tap on CREDITS in the pause panel shows the credits');
+    await tap(shown.back);
+    const closed = await until('the credits closed', async () => {
+      const png = await screenshot(page, 'credits-closed');
+      return isCredits(png) ? null : png;
+    });
+    fs.rmSync(path.join(shots, 'web-credits-closed.png'));
+    check(!!closed, 'Back closes the credits');
+    await page.keyboard.press('Escape');
+    const notices = await page.evaluate(async () => (await fetch('THIRD_PARTY_NOTICES')).text());
+    check(/^Emscripten runtime$/m.test(notices) && /^DejaVu fonts$/m.test(notices),
+          'THIRD_PARTY_NOTICES is served beside the page');
+
     // Hidden, then loaded again: the same save goes on.
     const saved = await hideAndDump(page, log);
     const stored = await page.evaluate((item) => localStorage.getItem(item), SAVE_ITEM);

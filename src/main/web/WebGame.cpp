@@ -150,6 +150,9 @@ std::string WebGame::Controls() {
     put("drive", ui.trainControlPanel ? ui.trainControlPanel->trigger : nullptr);
     put("export", ui.PausePanel ? ui.PausePanel->ExportButton : nullptr);
     put("import", ui.PausePanel ? ui.PausePanel->ImportButton : nullptr);
+    put("pause", ui.PausePanel ? ui.PausePanel->PauseButton : nullptr);
+    put("credits", ui.CreditsPanel ? ui.CreditsPanel->CreditsButton : nullptr);
+    put("back", ui.CreditsPanel ? ui.CreditsPanel->BackButton : nullptr);
     return out.dump();
 }
 
