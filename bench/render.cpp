@@ -35,6 +35,7 @@
 #include "engine/SceneGraph.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/render/FrameWorkReport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "main/GameLooks.h"
@@ -302,6 +303,39 @@ void BM_DrawnFrame(benchmark::State& state) {
         clearMs.push_back(
             TimedFrame(window, [&] { floorRenderer.renderer.Render(nothing, kWidth, kHeight); }));
     }
+    // The work of the last game frame as it was measured, of it drawn whole and counted, and of
+    // it drawing the still picture again before copying it.
+    rr::Renderer& renderer = gameRenderer.renderer;
+    const auto work = [&](const char* what) {
+        const rr::RenderStats& stats = renderer.LastStats();
+        std::printf("frame work, %s: %s\n", what, rr::FrameWorkReport::Line(stats.work).c_str());
+        rr::FrameWork whole;
+        for (const rr::FrameWork& part : stats.work)
+            whole += part;
+        return whole;
+    };
+    game.Draw(renderer, true);
+    const rr::FrameWork measured =
+        work(renderer.LastStats().stillCopied ? "still picture copied" : "drawn whole");
+    renderer.CountFragments(true);
+    game.Draw(renderer, true);
+    renderer.CountFragments(false);
+    const rr::FrameWork whole = work("drawn whole, fragments counted");
+    const rr::FrameWork hud = renderer.LastStats().work[static_cast<int>(rr::FramePart::Hud)];
+    renderer.UseStillLayer(false);
+    game.Draw(renderer, true);
+    renderer.UseStillLayer(std::getenv("RAILRING_BENCH_WHOLE_FRAMES") == nullptr);
+    game.Draw(renderer, true);
+    const rr::FrameWork redrawn = work("still picture drawn again and copied");
+    state.counters["draws"] = measured.draws;
+    state.counters["draws_redrawn"] = redrawn.draws;
+    state.counters["draws_whole"] = whole.draws;
+    state.counters["hud_draws"] = hud.draws;
+    state.counters["program_binds"] = measured.programBinds;
+    state.counters["triangles_whole"] = static_cast<double>(whole.triangles);
+    state.counters["fragment_screens"] = whole.fragmentScreens;
+    state.counters["blended_screens"] = whole.blendedScreens;
+
     const char* shots = std::getenv("RAILRING_BENCH_SHOTS");
     WriteShot(shots, "floor", [&] { floor.Draw(); });
     WriteShot(shots, "game", [&] { game.Draw(gameRenderer.renderer, true); });

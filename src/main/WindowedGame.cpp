@@ -21,6 +21,7 @@
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FrameLoopEventSink.h"
 #include "engine/desktop/SdlAudioDevice.h"
+#include "engine/render/FrameWorkReport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "main/FrameTimeStats.h"
@@ -177,6 +178,9 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     FrameTimeStats frameTimes;
     FrameTimeStats gameTimes;
     FrameTimeStats drawTimes;
+    // The work of the frame with the most draw calls.
+    RenderStats busiest;
+    std::uint32_t busiestDraws = 0;
     // A save imported from the pause panel is played from its start: the session playing the
     // old one ends without its quit save, which would write the old game over the new one, and
     // a new session starts over the store.
@@ -228,6 +232,15 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
             drawCalls = {};
             session.Step(FrameLoop::ClampDesktopFrameTime(frameTime));
             const Clock::time_point stepped = Clock::now();
+            if (options.stats) {
+                std::uint32_t draws = 0;
+                for (const FrameWork& part : renderer.LastStats().work)
+                    draws += part.draws;
+                if (draws > busiestDraws) {
+                    busiestDraws = draws;
+                    busiest = renderer.LastStats();
+                }
+            }
             window.Show();
             if (first && options.stats)
                 PrintFirstFrame();
@@ -261,6 +274,16 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
                 gameTimes.PercentileMs(50.0), gameTimes.PercentileMs(99.0),
                 drawTimes.PercentileMs(50.0), drawTimes.PercentileMs(99.0), PeakMemoryMb(),
                 window.RendererName().c_str(), window.HasVsync() ? "on" : "off");
+            // The last frame once more as a counting frame, which leaves the window as it is.
+            renderer.CountFragments(true);
+            hud.Paint();
+            renderer.Render(session.Engine().scene, size.x, size.y);
+            renderer.CountFragments(false);
+            std::printf(
+                "frame work of the busiest frame: %s\n"
+                "frame work of the last frame drawn whole, fragments counted: %s\n",
+                FrameWorkReport::Line(busiest.work).c_str(),
+                FrameWorkReport::Line(renderer.LastStats().work).c_str());
         }
         log.Info(fmt::format("drawn in a window on {}", window.RendererName()));
         // The game hears that it is quitting (it saves) whether the player closed the window or

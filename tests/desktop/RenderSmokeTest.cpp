@@ -502,6 +502,14 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
              whole.SetLight(light);
          },
          false},
+        {"a still object moved while the picture was off",
+         [&] {
+             renderer.UseStillLayer(false);
+             cone->SetLocalPosition(Vec3(-4.0f, 0.5f, 2.0f));
+             renderer.Render(graph, 540, 960);
+             renderer.UseStillLayer(true);
+         },
+         true},
         {"the surface rebuilt",
          [&] {
              const Vec3 ring[] = {{-5, 0.02f, -6}, {7, 0.02f, -6}, {6, 0.02f, 6}, {-6, 0.02f, 5}};
@@ -539,6 +547,91 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
             EXPECT_LE(differing(layered, Screenshot::Read(540, 960).rgba), kTies) << step.what;
         }
     }
+}
+
+TEST_F(RenderSmokeTest, LooksComeAndGoWithTheirNodesAndTheirComponents) {
+    Frame();
+    const std::uint32_t before = renderer.LastStats().meshInstances;
+    const std::uint32_t quadsBefore = renderer.LastStats().worldQuads;
+    SceneNode* parent = graph.CreateNode("parent");
+    parent->SetLocalPosition(Vec3(0.0f, 0.5f, -2.0f));
+    SceneNode* child = graph.CreateNode("child", parent);
+    Frame();
+    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "a node without a look";
+    child->Add<MeshLook>(Renderer::kBox).SetColor(0, kHero);
+    child->Add<PictureLook>("").color = Color(0.2f, 0.4f, 1.0f);
+    Frame();
+    EXPECT_EQ(renderer.LastStats().meshInstances, before + 1) << "a look added";
+    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore + 1);
+    parent->SetActive(false);
+    Frame();
+    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "hidden by its parent";
+    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore);
+    parent->SetActive(true);
+    child->Get<MeshLook>()->shown = false;
+    Frame();
+    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "its mesh not shown";
+    child->Get<MeshLook>()->shown = true;
+    child->Remove<MeshLook>();
+    Frame();
+    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "its look removed";
+    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore + 1);
+    graph.Destroy(parent);
+    Frame();
+    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore) << "destroyed, not yet freed";
+    graph.FreeDestroyed();
+    Frame();
+    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore) << "freed";
+}
+
+TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    const RenderStats stats = renderer.LastStats();
+    ASSERT_TRUE(stats.stillCopied) << "the territory surface is still";
+    const FrameWork& scene = stats.work[static_cast<int>(FramePart::Scene)];
+    const FrameWork& still = stats.work[static_cast<int>(FramePart::Still)];
+    const FrameWork& hud = stats.work[static_cast<int>(FramePart::Hud)];
+    EXPECT_EQ(scene.draws, stats.meshDrawCalls + 3u) << "the meshes, pictures, particles, texts";
+    EXPECT_EQ(still.draws, 0u);
+    EXPECT_EQ(still.copies, 1u);
+    // The panels, their texts, and the opaque insides of the first panel.
+    EXPECT_EQ(hud.draws, 3u);
+    // The mesh program and three quad fills (flat picture, dot, text), then the display's
+    // flat, rounded and text fills.
+    EXPECT_EQ(scene.programBinds, 4u);
+    EXPECT_EQ(hud.programBinds, 3u);
+    EXPECT_EQ(scene.textureBinds + hud.textureBinds, 1u) << "the font atlas only";
+    EXPECT_GT(scene.triangles, 1000u);
+    EXPECT_LT(scene.fragmentScreens, 0.0) << "counted only in a counting frame";
+
+    // A counting frame: the screen is left as it was, and the display's panels count as
+    // their areas.
+    const std::vector<std::uint8_t> shown = Screenshot::Read(540, 960).rgba;
+    renderer.CountFragments(true);
+    Frame();
+    renderer.CountFragments(false);
+    EXPECT_EQ(Screenshot::Read(540, 960).rgba, shown);
+    const RenderStats counted = renderer.LastStats();
+    EXPECT_FALSE(counted.stillCopied);
+    const double screen = 540.0 * 960.0;
+    const FrameWork& countedHud = counted.work[static_cast<int>(FramePart::Hud)];
+    // Each panel is its size and a pixel of smoothed edge round it; the opaque panel's inside,
+    // more than its radius and half a pixel in from its edges, is not blended.
+    const double panels = 502.0 * 92.0 + 302.0 * 112.0;
+    const double inside = (500.0 - 2.0 * 18.5) * (90.0 - 2.0 * 18.5);
+    EXPECT_GT(countedHud.fragmentScreens, panels / screen);
+    EXPECT_LT(countedHud.fragmentScreens, panels / screen + 0.1) << "the glyphs";
+    EXPECT_NEAR(countedHud.fragmentScreens - countedHud.blendedScreens, inside / screen,
+                1000.0 / screen);
+    const FrameWork& countedStill = counted.work[static_cast<int>(FramePart::Still)];
+    EXPECT_GT(countedStill.fragmentScreens, 0.5) << "the ground and the surface";
+    EXPECT_EQ(countedStill.blendedScreens, 0.0);
+    EXPECT_GT(counted.work[static_cast<int>(FramePart::Scene)].fragmentScreens, 0.01);
+
+    // The next frame is drawn as before the counting one.
+    Frame();
+    EXPECT_TRUE(renderer.LastStats().stillCopied);
 }
 
 }  // namespace

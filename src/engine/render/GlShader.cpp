@@ -29,23 +29,27 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return shader;
 }
 
-}  // namespace
-
-GlShader::~GlShader() {
-    if (program_ != 0)
-        glDeleteProgram(program_);
+// Every fragment adds the blend colour to the counting framebuffer (see GlState).
+constexpr const char* kCountingFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
 }
+)";
 
-std::string GlShader::Build(const std::string& name, const char* vertexSource,
-                            const char* fragmentSource) {
-    std::string error;
+GLuint Link(const std::string& name, const char* vertexSource, const char* fragmentSource,
+            std::string& error) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (vs == 0)
-        return name + " vertex shader: " + error;
+    if (vs == 0) {
+        error = name + " vertex shader: " + error;
+        return 0;
+    }
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (fs == 0) {
         glDeleteShader(vs);
-        return name + " fragment shader: " + error;
+        error = name + " fragment shader: " + error;
+        return 0;
     }
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -61,12 +65,48 @@ std::string GlShader::Build(const std::string& name, const char* vertexSource,
         std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
         glGetProgramInfoLog(program, length, nullptr, log.data());
         glDeleteProgram(program);
-        return name + " link: " + log.data();
+        error = name + " link: " + log.data();
+        return 0;
     }
+    return program;
+}
+
+}  // namespace
+
+GlShader::~GlShader() {
     if (program_ != 0)
         glDeleteProgram(program_);
+    if (countingProgram_ != 0)
+        glDeleteProgram(countingProgram_);
+}
+
+std::string GlShader::Build(const std::string& name, const char* vertexSource,
+                            const char* fragmentSource) {
+    std::string error;
+    const GLuint program = Link(name, vertexSource, fragmentSource, error);
+    if (program == 0)
+        return error;
+    if (program_ != 0)
+        glDeleteProgram(program_);
+    if (countingProgram_ != 0)
+        glDeleteProgram(countingProgram_);
     program_ = program;
+    countingProgram_ = 0;
+    name_ = name;
+    vertexSource_ = vertexSource;
     return {};
+}
+
+std::string GlShader::BuildCounting() {
+    if (countingProgram_ != 0 || program_ == 0)
+        return {};
+    std::string error;
+    countingProgram_ = Link(name_ + " (counting)", vertexSource_.c_str(), kCountingFragment, error);
+    return error;
+}
+
+int GlShader::CountingUniform(const char* name) const {
+    return countingProgram_ != 0 ? glGetUniformLocation(countingProgram_, name) : -1;
 }
 
 int GlShader::Uniform(const char* name) const {

@@ -4,7 +4,9 @@
 
 namespace rr {
 
-// A linked GLSL ES 3.00 program; owns the GL object. Needs a current GL context.
+// A linked GLSL ES 3.00 program, and on demand its counting twin: the same vertex shader with
+// a fragment shader that writes plain white, for a frame that counts the fragments it shades.
+// Owns the GL objects. Needs a current GL context.
 class GlShader {
   public:
     GlShader() = default;
@@ -20,8 +22,18 @@ class GlShader {
     int Uniform(const char* name) const;
     void Use() const;
 
+    // Builds the counting twin once; empty on success (or when built already), else the log.
+    std::string BuildCounting();
+    // 0 until BuildCounting succeeded.
+    unsigned CountingProgram() const { return countingProgram_; }
+    // -1 when the twin has no such uniform (those of the fragment shader).
+    int CountingUniform(const char* name) const;
+
   private:
     unsigned program_ = 0;
+    unsigned countingProgram_ = 0;
+    std::string name_;
+    std::string vertexSource_;
 };
 
 }  // namespace rr

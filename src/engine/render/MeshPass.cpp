@@ -40,16 +40,25 @@ std::string MeshPass::Init() {
         shader_.Build("mesh", ShaderSources::kMeshVertex, ShaderSources::kMeshFragment);
     if (!error.empty())
         return error;
-    viewProjectionUniform_ = shader_.Uniform("uViewProjection");
-    normalSourceUniform_ = shader_.Uniform("uNormalSource");
-    lightDirectionUniform_ = shader_.Uniform("uLightDirection");
-    lightColorUniform_ = shader_.Uniform("uLightColor");
-    ambientUniform_ = shader_.Uniform("uAmbient");
+    uniforms_[0] = {shader_.Uniform("uViewProjection"), shader_.Uniform("uNormalSource"),
+                    shader_.Uniform("uLightDirection"), shader_.Uniform("uLightColor"),
+                    shader_.Uniform("uAmbient")};
     glGenBuffers(1, &instanceBuffer_);
     items_.reserve(1024);
     groups_.reserve(256);
     instances_.reserve(1024);
     return {};
+}
+
+std::string MeshPass::InitCounting() {
+    if (shader_.CountingProgram() != 0)
+        return {};
+    std::string error = shader_.BuildCounting();
+    uniforms_[1] = {shader_.CountingUniform("uViewProjection"),
+                    shader_.CountingUniform("uNormalSource"),
+                    shader_.CountingUniform("uLightDirection"),
+                    shader_.CountingUniform("uLightColor"), shader_.CountingUniform("uAmbient")};
+    return error;
 }
 
 void MeshPass::Release(GpuMesh& gpu) {
@@ -58,6 +67,7 @@ void MeshPass::Release(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.vertexBuffer);
     glDeleteBuffers(1, &gpu.indexBuffer);
     glDeleteVertexArrays(1, &gpu.vao);
+    gl_.VertexArrayDeleted(gpu.vao);
     gpu = GpuMesh{};
 }
 
@@ -76,7 +86,7 @@ std::int32_t MeshPass::NewMesh() {
     glGenBuffers(1, &gpu.indexBuffer);
     gpu.live = true;
 
-    glBindVertexArray(gpu.vao);
+    gl_.BindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     const GLsizei stride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
@@ -93,7 +103,6 @@ std::int32_t MeshPass::NewMesh() {
         glEnableVertexAttribArray(kInstanceModelLocation + i);
         glVertexAttribDivisor(kInstanceModelLocation + i, 1);
     }
-    glBindVertexArray(0);
     return id;
 }
 
@@ -120,7 +129,7 @@ void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
     // An index past the vertices would read outside the buffer; such a mesh draws nothing.
     const bool indicesValid = std::all_of(data.indices.begin(), data.indices.end(),
                                           [count](std::uint32_t index) { return index < count; });
-    glBindVertexArray(gpu.vao);
+    gl_.BindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)),
                  staging_.data(), GL_STATIC_DRAW);
@@ -128,7 +137,7 @@ void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    gl_.CountUpload(staging_.size() * sizeof(float) + indexCount * sizeof(std::uint32_t));
     Vec3 low(0.0f), high(0.0f);
     if (count > 0) {
         low = high = data.positions[0];
@@ -334,6 +343,7 @@ void MeshPass::Prepare(const glm::mat4& viewProjection) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    gl_.CountUpload(bytes);
 }
 
 void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& light, Part part) {
@@ -341,13 +351,14 @@ void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& l
     const std::size_t endGroup = part == Part::Still ? stillGroups_ : groups_.size();
     if (firstGroup >= endGroup)
         return;
-    shader_.Use();
-    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl_.UseProgram(gl_.Counting() ? shader_.CountingProgram() : shader_.Program());
+    const Uniforms& uniforms = Current();
+    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vec3 towards = glm::length(light.towardsLight) > 0.0f ? glm::normalize(light.towardsLight)
                                                                 : Vec3(0.0f, 1.0f, 0.0f);
-    glUniform3f(lightDirectionUniform_, towards.x, towards.y, towards.z);
-    glUniform3f(lightColorUniform_, light.color.r, light.color.g, light.color.b);
-    glUniform3f(ambientUniform_, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform3f(uniforms.lightDirection, towards.x, towards.y, towards.z);
+    glUniform3f(uniforms.lightColor, light.color.r, light.color.g, light.color.b);
+    glUniform3f(uniforms.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
 
     bool seeThrough = false;
     std::size_t first = part == Part::Moving ? stillInstances_ : 0;
@@ -356,16 +367,14 @@ void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& l
         const std::uint64_t key = items_[group.first].key;
         if ((key & kSeeThroughBit) != 0 && !seeThrough) {
             seeThrough = true;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            gl_.SetBlend(true);
             glDepthMask(GL_FALSE);
         }
         DrawRange(first, group.count, key);
         first += group.count;
     }
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    gl_.SetBlend(false);
 }
 
 void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
@@ -466,7 +475,7 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
     }
     if (range.indexCount == 0)
         return;
-    glBindVertexArray(gpu.vao);
+    gl_.BindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const GLsizei stride = sizeof(Instance);
     const std::size_t base = first * sizeof(Instance);
@@ -476,7 +485,7 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
     }
     glVertexAttribPointer(kInstanceTintLocation, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
-    glUniform1i(normalSourceUniform_, static_cast<int>(gpu.normals));
+    glUniform1i(Current().normalSource, static_cast<int>(gpu.normals));
     if (gpu.cull)
         glEnable(GL_CULL_FACE);
     else
@@ -486,6 +495,7 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) *
                                       sizeof(std::uint32_t)),
         static_cast<GLsizei>(count));
+    gl_.CountDraw(static_cast<std::uint64_t>(range.indexCount / 3) * count);
     ++drawCalls_;
 }
 

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/GlShader.h"
+#include "engine/render/GlState.h"
 #include "engine/render/SlottedMesh.h"
 #include "platform/Color.h"
 #include "platform/MeshData.h"
@@ -38,12 +39,15 @@ struct SceneLight {
 // current GL context.
 class MeshPass {
   public:
-    MeshPass() = default;
+    // The binds and counts go through gl, which must outlive the pass.
+    explicit MeshPass(GlState& gl) : gl_(gl) {}
     ~MeshPass();
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
     std::string Init();
+    // Builds the counting twin of the program for a counting frame; empty on success.
+    std::string InitCounting();
 
     // Registering a name again replaces the mesh under the same id.
     std::int32_t Register(const std::string& name, const SlottedMesh& mesh,
@@ -157,12 +161,19 @@ class MeshPass {
     void DrawRange(std::size_t first, std::size_t count, std::uint64_t key);
     void Release(GpuMesh& gpu);
 
+    GlState& gl_;
+    // The uniforms of the program and of its counting twin.
+    struct Uniforms {
+        int viewProjection = -1;
+        int normalSource = -1;
+        int lightDirection = -1;
+        int lightColor = -1;
+        int ambient = -1;
+    };
+    const Uniforms& Current() const { return uniforms_[gl_.Counting() ? 1 : 0]; }
+
     GlShader shader_;
-    int viewProjectionUniform_ = -1;
-    int normalSourceUniform_ = -1;
-    int lightDirectionUniform_ = -1;
-    int lightColorUniform_ = -1;
-    int ambientUniform_ = -1;
+    Uniforms uniforms_[2];
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
 

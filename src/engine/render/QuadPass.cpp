@@ -15,6 +15,7 @@ QuadPass::~QuadPass() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vao_);
+    gl_.VertexArrayDeleted(vao_);
 }
 
 std::string QuadPass::Init() {
@@ -25,15 +26,15 @@ std::string QuadPass::Init() {
                                                  ShaderSources::kQuadVertex, fragment.c_str());
         if (!error.empty())
             return error;
-        matrixUniforms_[fill] = shaders_[fill].Uniform("uMatrix");
-        shaders_[fill].Use();
+        matrixUniforms_[0][fill] = shaders_[fill].Uniform("uMatrix");
+        gl_.UseProgram(shaders_[fill].Program());
         glUniform1i(shaders_[fill].Uniform("uTexture"), 0);
     }
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
+    gl_.BindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const GLsizei stride = sizeof(QuadVertex);
     glEnableVertexAttribArray(0);
@@ -49,8 +50,18 @@ std::string QuadPass::Init() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, params)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindVertexArray(0);
     EnsureIndices(1024);
+    return {};
+}
+
+std::string QuadPass::InitCounting() {
+    for (std::size_t fill = 0; fill < kQuadFillCount; ++fill) {
+        if (shaders_[fill].CountingProgram() != 0)
+            continue;
+        if (std::string error = shaders_[fill].BuildCounting(); !error.empty())
+            return error;
+        matrixUniforms_[1][fill] = shaders_[fill].CountingUniform("uMatrix");
+    }
     return {};
 }
 
@@ -71,12 +82,12 @@ void QuadPass::EnsureIndices(std::uint32_t quadCount) {
         out[4] = v + 2;
         out[5] = v + 3;
     }
-    glBindVertexArray(vao_);
+    gl_.BindVertexArray(vao_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
                  indexScratch_.data(), GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    gl_.CountUpload(indexScratch_.size() * sizeof(std::uint32_t));
     indexQuads_ = quads;
 }
 
@@ -84,7 +95,7 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
     if (quads.vertices.empty())
         return;
     EnsureIndices(quads.QuadCount());
-    glBindVertexArray(vao_);
+    gl_.BindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = quads.vertices.size() * sizeof(QuadVertex);
     // Orphaning the old storage lets the driver keep drawing from it while we refill.
@@ -93,29 +104,30 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.vertices.data());
-    glActiveTexture(GL_TEXTURE0);
+    gl_.CountUpload(bytes);
     // Each shader is given the matrix once, before its first run of this draw.
     bool matrixSet[kQuadFillCount] = {};
-    std::size_t current = kQuadFillCount;
     for (const QuadRun& run : quads.runs) {
         // A fill the shaders do not know is drawn in its colour alone.
         std::size_t fill = static_cast<std::size_t>(run.fill);
         if (fill >= kQuadFillCount)
             fill = static_cast<std::size_t>(QuadFill::Flat);
-        if (fill != current) {
-            shaders_[fill].Use();
-            current = fill;
-        }
+        // Opaque quads are written as they are, with their depth (see QuadBatcher).
+        gl_.SetBlend(run.fill != QuadFill::Opaque);
+        glDepthMask(run.fill == QuadFill::Opaque ? GL_TRUE : GL_FALSE);
+        const bool counting = gl_.Counting();
+        gl_.UseProgram(counting ? shaders_[fill].CountingProgram() : shaders_[fill].Program());
         if (!matrixSet[fill]) {
-            glUniformMatrix4fv(matrixUniforms_[fill], 1, GL_FALSE, glm::value_ptr(matrix));
+            glUniformMatrix4fv(matrixUniforms_[counting ? 1 : 0][fill], 1, GL_FALSE,
+                               glm::value_ptr(matrix));
             matrixSet[fill] = true;
         }
-        glBindTexture(GL_TEXTURE_2D, run.texture != 0 ? run.texture : defaultTexture);
+        gl_.BindTexture(run.texture != 0 ? run.texture : defaultTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) *
                                                      6 * sizeof(std::uint32_t)));
+        gl_.CountDraw(static_cast<std::uint64_t>(run.quadCount) * 2);
     }
-    glBindVertexArray(0);
 }
 
 }  // namespace rr

@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/GlShader.h"
+#include "engine/render/GlState.h"
 #include "engine/render/QuadVertex.h"
 
 namespace rr {
@@ -16,21 +17,26 @@ namespace rr {
 // steady frames allocate nothing. Needs a current GL context.
 class QuadPass {
   public:
-    QuadPass() = default;
+    // The binds and counts go through gl, which must outlive the pass.
+    explicit QuadPass(GlState& gl) : gl_(gl) {}
     ~QuadPass();
     QuadPass(const QuadPass&) = delete;
     QuadPass& operator=(const QuadPass&) = delete;
 
     // Empty on success, else the shader's error.
     std::string Init();
+    // Builds the shaders' counting twins for a counting frame; empty on success.
+    std::string InitCounting();
     // Runs with texture 0 sample defaultTexture (the font atlas).
     void Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture);
 
   private:
     void EnsureIndices(std::uint32_t quadCount);
 
+    GlState& gl_;
     GlShader shaders_[kQuadFillCount];
-    int matrixUniforms_[kQuadFillCount] = {};
+    // Of each fill's program, and of its counting twin.
+    int matrixUniforms_[2][kQuadFillCount] = {};
     unsigned vao_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;

@@ -24,7 +24,11 @@ enum class QuadFill : std::uint8_t {
     Flat = 3,
     // A soft round dot, for particles.
     Dot = 4,
+    // The colour alone, opaque, written without blending: the same pixels as Flat for a colour
+    // of full alpha, at a blended pixel's cost saved. Drawn by Flat's shader.
+    Opaque = 5,
 };
+// The fills with a shader of their own.
 inline constexpr std::size_t kQuadFillCount = 5;
 
 // One corner of a quad drawn by the quad batch: a position (pixels on screen, world units in

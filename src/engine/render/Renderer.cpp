@@ -21,6 +21,12 @@
 namespace rr {
 namespace {
 
+// Names a kind of look for the walk over the nodes that carry one.
+template <class T>
+struct Kind {
+    using type = T;
+};
+
 // The bound texture is filtered linearly and does not repeat at its edges.
 void SmoothClampedSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -31,7 +37,7 @@ void SmoothClampedSampling() {
 
 }  // namespace
 
-Renderer::Renderer() : overlay_(fonts_) {}
+Renderer::Renderer() : meshes_(gl_), quads_(gl_), overlay_(fonts_) {}
 
 Renderer::~Renderer() {
     glDeleteTextures(1, &atlasTexture_);
@@ -49,6 +55,7 @@ std::string Renderer::Init() {
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     SmoothClampedSampling();
     pictures_.vertices.reserve(4 * 256);
+    holders_.reserve(16);
     particles_.vertices.reserve(4 * 1024);
     texts_.vertices.reserve(4 * 1024);
     return {};
@@ -125,24 +132,17 @@ void Renderer::SetCamera(const SceneNode* camera, const CameraLens& lens) {
 void Renderer::UploadAtlas() {
     if (atlasRevision_ == fonts_.Revision())
         return;
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    gl_.BindTexture(atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RED,
                  GL_UNSIGNED_BYTE, fonts_.Pixels().data());
+    gl_.CountUpload(static_cast<std::uint64_t>(FontAtlas::kWidth) * FontAtlas::kHeight);
     atlasRevision_ = fonts_.Revision();
 }
 
-void Renderer::CollectMesh(SceneNode& node) {
-    MeshLook* look = node.Get<MeshLook>();
+void Renderer::CollectMesh(SceneNode& node, MeshLook* look, const MeshData* data) {
     if (look != nullptr && !look->shown)
         return;
-    const MeshData* data = nullptr;
-    if (const MeshHolder* holder = node.Get<MeshHolder>())
-        data = holder->DrawnMesh();
-    if (data == nullptr) {
-        if (const SkinnedMeshHolder* skinned = node.Get<SkinnedMeshHolder>())
-            data = skinned->sharedMesh.get();
-    }
     std::int32_t mesh = -1;
     if (data != nullptr) {
         mesh = meshes_.ForData(*data);
@@ -249,10 +249,7 @@ bool Renderer::BackdropFillsView(const RenderCamera& camera, Color& clear) {
     return true;
 }
 
-void Renderer::CollectPicture(SceneNode& node) {
-    const PictureLook* picture = node.Get<PictureLook>();
-    if (picture == nullptr || !picture->shown)
-        return;
+void Renderer::CollectPicture(SceneNode& node, const PictureLook* picture) {
     unsigned texture = 0;
     if (!picture->picture.empty()) {
         const auto found = textures_.find(picture->picture);
@@ -266,10 +263,7 @@ void Renderer::CollectPicture(SceneNode& node) {
                   picture->color, {0.0f, 0.0f, 0.0f, static_cast<float>(fill)}, texture);
 }
 
-void Renderer::CollectText(SceneNode& node, const RenderCamera& camera) {
-    const TextLook* text = node.Get<TextLook>();
-    if (text == nullptr || !text->shown || text->text.empty())
-        return;
+void Renderer::CollectText(SceneNode& node, const TextLook* text, const RenderCamera& camera) {
     const Vec3 origin = node.WorldPosition();
     const Vec3 right = camera.right;
     const Vec3 down = -camera.up;
@@ -284,10 +278,8 @@ void Renderer::CollectText(SceneNode& node, const RenderCamera& camera) {
                   });
 }
 
-void Renderer::CollectParticles(SceneNode& node, const RenderCamera& camera) {
-    const ParticleLook* look = node.Get<ParticleLook>();
-    if (look == nullptr)
-        return;
+void Renderer::CollectParticles(SceneNode& node, const ParticleLook* look,
+                                const RenderCamera& camera) {
     const auto found = particleStyles_.find(look->effect);
     const ParticleStyle& style = found != particleStyles_.end() ? found->second : defaultParticles_;
     const auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&node) >> 4);
@@ -295,11 +287,51 @@ void Renderer::CollectParticles(SceneNode& node, const RenderCamera& camera) {
                                camera.up, seed, particles_);
 }
 
-void Renderer::Collect(SceneNode& node, const RenderCamera& camera) {
-    CollectMesh(node);
-    CollectPicture(node);
-    CollectText(node, camera);
-    CollectParticles(node, camera);
+void Renderer::CollectLooks(SceneGraph& graph, const RenderCamera& camera) {
+    // The scene graph finds a kind's list among a few, so asking each frame costs little and
+    // lets one renderer draw any graph. A look's own flag is read before the node's place in
+    // the tree, as most of the looks not drawn are hidden by their flag.
+    const auto shown = [&graph](auto type, auto&& drawn, auto&& visit) {
+        using Look = typename decltype(type)::type;
+        for (const TrackedComponents::Entry& entry : graph.Track(ComponentTypeOf<Look>())) {
+            Look& look = static_cast<Look&>(*entry.component);
+            if (drawn(look) && entry.node->ActiveInHierarchy())
+                visit(*entry.node, look);
+        }
+    };
+    const auto always = [](const auto&) { return true; };
+    // The few nodes that draw a mesh they hold, with their look's colours if they have one.
+    holders_.clear();
+    shown(Kind<MeshHolder>{}, always, [&](SceneNode& node, MeshHolder& holder) {
+        holders_.push_back(&node);
+        const MeshData* data = holder.DrawnMesh();
+        if (data == nullptr) {
+            if (const SkinnedMeshHolder* skinned = node.Get<SkinnedMeshHolder>())
+                data = skinned->sharedMesh.get();
+        }
+        CollectMesh(node, node.Get<MeshLook>(), data);
+    });
+    shown(Kind<SkinnedMeshHolder>{}, always, [&](SceneNode& node, SkinnedMeshHolder& skinned) {
+        if (std::find(holders_.begin(), holders_.end(), &node) != holders_.end())
+            return;
+        holders_.push_back(&node);
+        CollectMesh(node, node.Get<MeshLook>(), skinned.sharedMesh.get());
+    });
+    shown(
+        Kind<MeshLook>{}, [](const MeshLook& look) { return look.shown; },
+        [&](SceneNode& node, MeshLook& look) {
+            if (holders_.empty() ||
+                std::find(holders_.begin(), holders_.end(), &node) == holders_.end())
+                CollectMesh(node, &look, nullptr);
+        });
+    shown(
+        Kind<PictureLook>{}, [](const PictureLook& look) { return look.shown; },
+        [&](SceneNode& node, PictureLook& look) { CollectPicture(node, &look); });
+    shown(
+        Kind<TextLook>{}, [](const TextLook& look) { return look.shown && !look.text.empty(); },
+        [&](SceneNode& node, TextLook& look) { CollectText(node, &look, camera); });
+    shown(Kind<ParticleLook>{}, always,
+          [&](SceneNode& node, ParticleLook& look) { CollectParticles(node, &look, camera); });
 }
 
 void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int width, int height) {
@@ -312,21 +344,31 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
         glCullFace(GL_BACK);
     };
     meshes_.Prepare(camera.viewProjection);
+    gl_.SetPart(FramePart::Scene);
+    const bool counting = gl_.Counting();
     // The picture is drawn only once the still objects and the view have stayed as they were
-    // for a frame, so that a scene that keeps changing pays for no picture it cannot reuse.
-    const bool stillAsBefore = meshes_.StillAsBefore();
-    if (useStillLayer_ && meshes_.HasStill() && still_.Ready(width, height)) {
+    // for a frame, so that a scene that keeps changing pays for no picture it cannot reuse. A
+    // picture kept while the layer was off may be out of date.
+    if (!useStillLayer_)
+        still_.Drop();
+    const bool stillAsBefore = !counting && meshes_.StillAsBefore();
+    if (!counting && useStillLayer_ && meshes_.HasStill() && still_.Ready(width, height)) {
         const bool sameView = still_.SameView(camera.viewProjection, light_, clear);
         if (!stillAsBefore)
             still_.Drop();
         if (stillAsBefore && sameView) {
+            gl_.SetPart(FramePart::Still);
             if (!still_.Drawn()) {
                 still_.BeginDrawing();
                 meshState();
                 meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
                 still_.EndDrawing();
             }
-            if (still_.CopyToTarget()) {
+            const bool copied = still_.CopyToTarget();
+            if (copied)
+                gl_.CountCopy();
+            gl_.SetPart(FramePart::Scene);
+            if (copied) {
                 meshState();
                 meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Moving);
                 stats_.stillCopied = true;
@@ -334,14 +376,49 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
             }
         }
     }
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The counting buffer was cleared to no fragments.
+    if (!counting) {
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     meshState();
-    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::All);
+    // The same draws in the same order as the whole queue at once, counted by part.
+    gl_.SetPart(FramePart::Still);
+    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
+    TakeCounts(FramePart::Still);
+    gl_.SetPart(FramePart::Scene);
+    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Moving);
+}
+
+bool Renderer::BeginCounting(int width, int height) {
+    if (!countFragments_)
+        return false;
+    std::string error = meshes_.InitCounting();
+    if (error.empty())
+        error = quads_.InitCounting();
+    if (!error.empty() || !counter_.Begin(width, height)) {
+        countFragments_ = false;
+        return false;
+    }
+    gl_.SetCounting(true);
+    return true;
+}
+
+void Renderer::TakeCounts(FramePart part) {
+    if (!gl_.Counting())
+        return;
+    FrameWork& work = gl_.MutableWork(part);
+    double fragments = 0.0, blended = 0.0;
+    counter_.Take(fragments, blended);
+    work.fragmentScreens = std::max(work.fragmentScreens, 0.0) + fragments;
+    work.blendedScreens = std::max(work.blendedScreens, 0.0) + blended;
 }
 
 void Renderer::Render(SceneGraph& graph, int width, int height) {
+    gl_.BeginFrame();
     UploadAtlas();
+    const bool counting = BeginCounting(width, height);
+    gl_.SetBlend(false);
     glViewport(0, 0, width, height);
     stats_ = RenderStats{};
     const bool scene = camera_ != nullptr && width > 0 && height > 0;
@@ -356,7 +433,7 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
         texts_.Clear();
         backdropNode_ = nullptr;
         backdropLook_ = nullptr;
-        graph.ForEachActive([&](SceneNode& node) { Collect(node, camera); });
+        CollectLooks(graph, camera);
         if (surface_ != nullptr) {
             const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
             meshes_.SetStill(surface, true);
@@ -366,35 +443,60 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
             meshes_.Add(backdropMesh_, backdropNode_->LocalToWorld(), backdropLook_);
     }
     if (!scene) {
-        glClearColor(clear.r, clear.g, clear.b, clear.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!counting) {
+            glClearColor(clear.r, clear.g, clear.b, clear.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
     } else {
         DrawMeshes(camera, clear, width, height);
         stats_.meshDrawCalls = meshes_.DrawCallsLastFrame();
         stats_.meshInstances = meshes_.InstancesLastFrame();
 
         glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl_.SetBlend(true);
         glDepthMask(GL_FALSE);
         quads_.Draw(pictures_, camera.viewProjection, atlasTexture_);
         quads_.Draw(particles_, camera.viewProjection, atlasTexture_);
         quads_.Draw(texts_, camera.viewProjection, atlasTexture_);
         glDepthMask(GL_TRUE);
+        TakeCounts(FramePart::Scene);
         stats_.worldQuads = pictures_.QuadCount() + particles_.QuadCount() + texts_.QuadCount();
     }
     meshes_.EndFrame();
 
-    glDisable(GL_DEPTH_TEST);
+    gl_.SetPart(FramePart::Hud);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.SetBlend(true);
     const glm::mat4 screen =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    quads_.Draw(overlay_.Quads(), screen, atlasTexture_);
+    hudBatcher_.Batch(overlay_.Quads(), hudQuads_);
+    // The display's opaque quads are drawn first with depths by their order, and the rest is
+    // tested against them, so the scene's depth is cleared away first.
+    const bool opaqueFirst = !hudQuads_.runs.empty() && hudQuads_.runs[0].fill == QuadFill::Opaque;
+    if (opaqueFirst) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    quads_.Draw(hudQuads_, screen, atlasTexture_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
     stats_.overlayQuads = overlay_.Quads().QuadCount();
     overlay_.Clear();
-    glDisable(GL_BLEND);
+    TakeCounts(FramePart::Hud);
+    gl_.SetBlend(false);
+    if (counting) {
+        gl_.SetCounting(false);
+        gl_.SetBlend(false);
+        counter_.End();
+    }
+    // Whatever binds an element buffer after the frame must not change a pass's vertex array.
+    gl_.BindVertexArray(0);
+    for (std::size_t part = 0; part < kFramePartCount; ++part)
+        stats_.work[part] = gl_.Work(static_cast<FramePart>(part));
 }
 
 }  // namespace rr

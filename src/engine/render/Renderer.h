@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/SceneGraph.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/render/FragmentCounter.h"
+#include "engine/render/GlState.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/ParticleStyle.h"
+#include "engine/render/QuadBatcher.h"
 #include "engine/render/QuadPass.h"
 #include "engine/render/QuadVertex.h"
 #include "engine/render/RenderCamera.h"
@@ -16,6 +20,10 @@
 #include "engine/render/StillLayer.h"
 #include "platform/Color.h"
 #include "platform/MeshData.h"
+#include "platform/MeshLook.h"
+#include "platform/ParticleLook.h"
+#include "platform/PictureLook.h"
+#include "platform/TextLook.h"
 
 namespace rr {
 
@@ -27,6 +35,8 @@ struct RenderStats {
     std::uint32_t overlayQuads = 0;
     // Whether the still objects came from the picture kept from an earlier frame.
     bool stillCopied = false;
+    // What each part of the frame asked of the GPU (see FramePart).
+    FrameWork work[kFramePartCount];
 };
 
 // Draws a frame: the looks of the scene graph's shown nodes seen from the camera node, the
@@ -96,14 +106,24 @@ class Renderer {
 
     // Draws into the current framebuffer of width x height pixels and clears the overlay.
     void Render(SceneGraph& graph, int width, int height);
+    // While on, frames are counting frames: drawn whole into an offscreen buffer that counts
+    // every fragment, with the still picture neither used nor changed, so that the work of the
+    // frame's work counts says how many fragments each part shaded and blended. What the
+    // current framebuffer holds is left as it was. Off by default; a driver that refuses the
+    // counting buffer or programs turns it off.
+    void CountFragments(bool on) { countFragments_ = on; }
+    bool CountingFragments() const { return countFragments_; }
     const RenderStats& LastStats() const { return stats_; }
 
   private:
-    void Collect(SceneNode& node, const RenderCamera& camera);
-    void CollectMesh(SceneNode& node);
-    void CollectPicture(SceneNode& node);
-    void CollectText(SceneNode& node, const RenderCamera& camera);
-    void CollectParticles(SceneNode& node, const RenderCamera& camera);
+    // Queues the looks of the shown nodes that carry one, from the lists the scene graph keeps
+    // of them, without walking the nodes that carry none.
+    void CollectLooks(SceneGraph& graph, const RenderCamera& camera);
+    // Queues a shown node's mesh: the data mesh it holds, else its look's mesh by name.
+    void CollectMesh(SceneNode& node, MeshLook* look, const MeshData* data);
+    void CollectPicture(SceneNode& node, const PictureLook* picture);
+    void CollectText(SceneNode& node, const TextLook* text, const RenderCamera& camera);
+    void CollectParticles(SceneNode& node, const ParticleLook* look, const RenderCamera& camera);
     void UploadAtlas();
     // Whether the backdrop object found this frame fills the view with nothing below it; if
     // so, clear is its lit colour. When it fills the view, what lies wholly below it is left
@@ -113,10 +133,18 @@ class Renderer {
     // Clears the frame and draws the prepared meshes, the still ones from the still layer when
     // it holds them.
     void DrawMeshes(const RenderCamera& camera, const Color& clear, int width, int height);
+    // Whether this frame can be a counting frame; binds the counting buffer if so.
+    bool BeginCounting(int width, int height);
+    // In a counting frame, gives the fragments counted since the last call to part.
+    void TakeCounts(FramePart part);
 
+    // Declared first: the passes bind through it until they are gone.
+    GlState gl_;
     MeshPass meshes_;
     StillLayer still_;
     bool useStillLayer_ = true;
+    FragmentCounter counter_;
+    bool countFragments_ = false;
     QuadPass quads_;
     FontAtlas fonts_;
     Overlay2D overlay_;
@@ -144,6 +172,11 @@ class Renderer {
     QuadList pictures_;
     QuadList particles_;
     QuadList texts_;
+    // The shown nodes that hold a mesh, queued before the looks.
+    std::vector<SceneNode*> holders_;
+    // The head-up display's quads in as few draws as their overlaps allow.
+    QuadBatcher hudBatcher_;
+    QuadList hudQuads_;
     RenderStats stats_;
 };
 

@@ -68,13 +68,7 @@ StillLayer::~StillLayer() {
 }
 
 void StillLayer::Release() {
-    if (framebuffer_ != 0)
-        glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_ != 0)
-        glDeleteRenderbuffers(1, &colour_);
-    if (depth_ != 0)
-        glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
+    picture_.Release();
     drawn_ = false;
     copyChecked_ = false;
 }
@@ -84,7 +78,7 @@ bool StillLayer::Ready(int width, int height) {
         return false;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (framebuffer_ != 0 && target == target_ && width == width_ && height == height_)
+    if (picture_.Framebuffer() != 0 && target == target_ && width == width_ && height == height_)
         return true;
     Release();
     GLint samples = 0;
@@ -95,22 +89,9 @@ bool StillLayer::Ready(int width, int height) {
         off_ = true;
         return false;
     }
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, colourFormat, width, height);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER,
-                              stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                              GL_RENDERBUFFER, depth_);
-    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    if (!complete) {
+    if (!picture_.Make(colourFormat, depthFormat,
+                       stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, width,
+                       height)) {
         Release();
         off_ = true;
         return false;
@@ -140,7 +121,7 @@ bool StillLayer::SameView(const glm::mat4& viewProjection, const SceneLight& lig
 }
 
 void StillLayer::BeginDrawing() {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.Framebuffer());
     glClearColor(clear_.r, clear_.g, clear_.b, clear_.a);
     glClear(copyMask_);
 }
@@ -158,7 +139,7 @@ bool StillLayer::CopyToTarget() {
     }
     GLint read = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.Framebuffer());
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, copyMask_, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     if (copyChecked_)

@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/MeshPass.h"
+#include "engine/render/OffscreenBuffers.h"
 #include "platform/Color.h"
 
 namespace rr {
@@ -45,9 +46,7 @@ class StillLayer {
   private:
     void Release();
 
-    unsigned framebuffer_ = 0;
-    unsigned colour_ = 0;
-    unsigned depth_ = 0;
+    OffscreenBuffers picture_;
     int target_ = -1;
     int width_ = 0;
     int height_ = 0;
