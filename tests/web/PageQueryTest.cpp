@@ -20,6 +20,7 @@ TEST(PageQueryTest, OptionsOfTheCommandLineAreRead) {
         {"?autoplay=drive&&new-game=1", true, std::nullopt, AutoplayMode::Drive},
         {"?autoplay=none", false, std::nullopt, AutoplayMode::None},
         {"?%61utoplay=f%75ll", false, std::nullopt, AutoplayMode::Full},
+        {"?still=off&seed=2", false, 2u, AutoplayMode::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -29,6 +30,12 @@ TEST(PageQueryTest, OptionsOfTheCommandLineAreRead) {
         EXPECT_EQ(options.autoplay, c.autoplay);
         EXPECT_TRUE(options.errors.empty());
     }
+}
+
+TEST(PageQueryTest, TheStillPictureIsTheRenderersChoiceUnlessAsked) {
+    EXPECT_FALSE(ParsePageQuery("?new-game").stillPicture);
+    EXPECT_EQ(ParsePageQuery("?still=off").stillPicture, false);
+    EXPECT_EQ(ParsePageQuery("?still=off&still=on").stillPicture, true);
 }
 
 TEST(PageQueryTest, UnknownOptionsAndBadValuesAreOneLineEachAndIgnored) {
@@ -44,6 +51,8 @@ TEST(PageQueryTest, UnknownOptionsAndBadValuesAreOneLineEachAndIgnored) {
         {"?autoplay=fast", "\"fast\""},
         {"?new-game=no", "new-game"},
         {"?a%2", "unknown page option \"a%2\""},
+        {"?still=no", "still"},
+        {"?still", "still"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -53,6 +62,7 @@ TEST(PageQueryTest, UnknownOptionsAndBadValuesAreOneLineEachAndIgnored) {
         EXPECT_FALSE(options.newGame);
         EXPECT_FALSE(options.seed);
         EXPECT_EQ(options.autoplay, AutoplayMode::Drive) << "the good options still count";
+        EXPECT_FALSE(options.stillPicture);
     }
 }
 

@@ -8,7 +8,8 @@
 //   RAILRING_WEB_SITE  the built page (default build/web)
 //   RAILRING_CHROMIUM  the browser to drive (default: chromium on PATH)
 //   RAILRING_WEB_TRACE set: every console line of the page is printed as it comes
-// --perf also plays 60 s by itself and prints the page's frame times.
+// --perf also plays 60 s by itself, with the still objects' picture kept between frames and
+// without, and prints the page's frame times and what its frames asked of the GPU.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -877,12 +878,22 @@ async function main() {
     await exportAndImport(page, log, resumed);
 
     if (measurePerf) {
-      await open(page, log, `${url}index.html?new-game&autoplay=full&seed=1`);
-      const deltas = await frameTimes(page, 60);
-      console.log(`frame time over 60 s of autoplay=full at 390 x 844 x 2: median ` +
-                  `${percentile(deltas, 50).toFixed(2)} ms, 99th percentile ` +
-                  `${percentile(deltas, 99).toFixed(2)} ms over ${deltas.length} frames`);
-      await screenshot(page, 'autoplay');
+      // The same play with the still objects' picture kept between frames and without it.
+      for (const still of ['on', 'off']) {
+        await open(page, log, `${url}index.html?new-game&autoplay=full&seed=1&still=${still}`);
+        const deltas = await frameTimes(page, 60);
+        const slow = deltas.filter((d) => d > 20).length;
+        console.log(`frame time over 60 s of autoplay=full at 390 x 844 x 2, still picture ` +
+                    `${still}: median ${percentile(deltas, 50).toFixed(2)} ms, 99th percentile ` +
+                    `${percentile(deltas, 99).toFixed(2)} ms, ${slow} of ${deltas.length} ` +
+                    `frames over 20 ms`);
+        const work = await page.evaluate(() => window.railringFrameWork());
+        console.log(`frame work, still picture ${still}: ${work.copied} of ${work.frames} ` +
+                    `frames copied the picture; the busiest frame: ${work.busiest}; the last ` +
+                    `frame drawn whole, fragments counted: ${work.counted}`);
+        if (still === 'on')
+          await screenshot(page, 'autoplay');
+      }
     }
 
     await storageCases(browser, url);

@@ -92,10 +92,16 @@ PageOptions ParsePageQuery(std::string_view query) {
             else
                 options.errors.push_back(fmt::format(
                     "the page option autoplay is none, drive or full, not \"{}\"; ignored", value));
+        } else if (name == "still") {
+            if (value == "on" || value == "off")
+                options.stillPicture = value == "on";
+            else
+                options.errors.push_back(
+                    fmt::format("the page option still is on or off, not \"{}\"; ignored", value));
         } else {
             options.errors.push_back(fmt::format(
-                "unknown page option \"{}\" (known: new-game, seed=N, autoplay=none|drive|full); "
-                "ignored",
+                "unknown page option \"{}\" (known: new-game, seed=N, autoplay=none|drive|full, "
+                "still=on|off); ignored",
                 name));
         }
     }

@@ -11,6 +11,7 @@
 #include "app/GameRoot.h"
 #include "engine/EngineCore.h"
 #include "engine/FrameLoop.h"
+#include "engine/render/FrameWorkReport.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/web/BrowserNumberSeparators.h"
 #include "main/GameLooks.h"
@@ -62,7 +63,8 @@ WebGame::WebGame(Parts parts, const SessionSettings& settings, const SessionFron
       store_(parts.store),
       log_(parts.log),
       fontAtlas_(std::move(parts.fontAtlas)),
-      session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd) {
+      session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd),
+      stillPicture_(parts.options.stillPicture) {
     session_.SetDraw([this] { Draw(); });
 }
 
@@ -88,6 +90,8 @@ std::string WebGame::BuildDrawing() {
     renderer->RegisterProceduralMeshes();
     RegisterGameLooks(*renderer);
     renderer->SetCamera(&session_.CameraNode(), CameraLens{45.0f, 0.3f, 250.0f});
+    if (stillPicture_)
+        renderer->UseStillLayer(*stillPicture_);
     renderer_ = std::move(renderer);
     hud_ = std::make_unique<HudPainter>(session_.Canvas(), renderer_->Overlay(), fonts);
     return {};
@@ -100,6 +104,32 @@ void WebGame::Draw() {
     hud_->Paint();
     const Int2 size = page_.DrawableSize();
     renderer_->Render(session_.Engine().scene, size.x, size.y);
+    if (renderer_->CountingFragments())
+        return;
+    const RenderStats& stats = renderer_->LastStats();
+    std::uint32_t draws = 0;
+    for (const FrameWork& part : stats.work)
+        draws += part.draws;
+    if (draws > busiestDraws_) {
+        busiestDraws_ = draws;
+        busiest_ = stats;
+    }
+    ++framesDrawn_;
+    framesCopied_ += stats.stillCopied ? 1 : 0;
+}
+
+std::string WebGame::FrameWorkJson() {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["frames"] = framesDrawn_;
+    out["copied"] = framesCopied_;
+    out["busiest"] = FrameWorkReport::Line(busiest_.work);
+    if (renderer_ && !page_.ContextLost()) {
+        renderer_->CountFragments(true);
+        Draw();
+        renderer_->CountFragments(false);
+        out["counted"] = FrameWorkReport::Line(renderer_->LastStats().work);
+    }
+    return out.dump();
 }
 
 void WebGame::Frame() {

@@ -63,6 +63,11 @@ class WebGame final : public IWebPageSink {
     std::string Controls();
     // The text of the notice that progress is not being saved while it shows, else empty.
     std::string SaveNotice();
+    // What the frames asked of the GPU, as one JSON object: "busiest", the frame with the most
+    // draw calls so far, and "counted", the last frame drawn once more as a counting frame
+    // (see Renderer::CountFragments), each a line of FrameWorkReport; "frames" and "copied",
+    // the frames drawn and those that copied the still picture.
+    std::string FrameWorkJson();
 
     void PointerDown(PointerId pointer, const Vec2& position) override;
     void PointerUp(PointerId pointer, const Vec2& position) override;
@@ -89,6 +94,12 @@ class WebGame final : public IWebPageSink {
     GameSession session_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<HudPainter> hud_;
+    // Whether the page asked for the still picture on or off; else the renderer's choice.
+    std::optional<bool> stillPicture_;
+    RenderStats busiest_;
+    std::uint32_t busiestDraws_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    std::uint64_t framesCopied_ = 0;
 
     double lastFrameMs_ = 0.0;
     bool stopped_ = false;

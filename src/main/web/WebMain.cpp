@@ -74,6 +74,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_controls(void* game) {
 extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_notice(void* game) {
     return Copy(static_cast<rr::WebGame*>(game)->SaveNotice());
 }
+extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_frame_work(void* game) {
+    return Copy(static_cast<rr::WebGame*>(game)->FrameWorkJson());
+}
 
 // The store as an exported save file's text, as UTF-8 in memory the caller frees.
 extern "C" EMSCRIPTEN_KEEPALIVE char* rr_web_export_save(void* app) {
@@ -188,6 +191,9 @@ EM_JS(void, rr_offer_page_functions, (void* game), {
     };
     window.railringNotice = function() {
         return answer(_rr_web_notice(game));
+    };
+    window.railringFrameWork = function() {
+        return JSON.parse(answer(_rr_web_frame_work(game)));
     };
     if (Module.onGameStarted)
         Module.onGameStarted();
