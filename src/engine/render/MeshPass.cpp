@@ -219,9 +219,45 @@ std::size_t MeshPass::SlotCount(std::int32_t mesh) const {
     return meshes_[static_cast<std::size_t>(mesh)].slots.size();
 }
 
+void MeshPass::ViewPlanes(const glm::mat4& viewProjection, glm::vec4 (&planes)[6]) {
+    const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
+                      viewProjection[3][3]);
+    for (int axis = 0; axis < 3; ++axis) {
+        const glm::vec4 row(viewProjection[0][axis], viewProjection[1][axis],
+                            viewProjection[2][axis], viewProjection[3][axis]);
+        planes[axis * 2] = w + row;
+        planes[axis * 2 + 1] = w - row;
+    }
+    for (glm::vec4& plane : planes) {
+        const float length = glm::length(Vec3(plane));
+        if (length > 0.0f)
+            plane /= length;
+    }
+}
+
+bool MeshPass::Outside(const GpuMesh& gpu, const glm::mat4& model,
+                       const glm::vec4 (&planes)[6]) const {
+    const glm::vec4 centre = model * glm::vec4(gpu.boundsCentre, 1.0f);
+    const float scale = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float radius = gpu.boundsRadius * scale;
+    bool outside = false;
+    for (const glm::vec4& plane : planes)
+        outside = outside || glm::dot(plane, centre) < -radius;
+    return outside;
+}
+
+void MeshPass::CullTo(const glm::mat4& viewProjection) {
+    ViewPlanes(viewProjection, addPlanes_);
+    cullOnAdd_ = true;
+}
+
 void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* look,
                    const Color& fallback) {
     const std::size_t slots = SlotCount(mesh);
+    if (cullOnAdd_ && slots > 0 &&
+        Outside(meshes_[static_cast<std::size_t>(mesh)], model, addPlanes_))
+        return;
     const std::size_t lookSlots = look != nullptr ? look->SlotCount() : 0;
     const auto tintOf = [&](std::size_t s) {
         return s < lookSlots ? look->slots[s].color : fallback;
@@ -382,34 +418,20 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
     const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
                       viewProjection[3][3]);
     const float wScale = glm::length(Vec3(w));
-    // The six planes of the view, facing in, each scaled to a unit normal.
     glm::vec4 planes[6];
-    for (int axis = 0; axis < 3; ++axis) {
-        const glm::vec4 row(viewProjection[0][axis], viewProjection[1][axis],
-                            viewProjection[2][axis], viewProjection[3][axis]);
-        planes[axis * 2] = w + row;
-        planes[axis * 2 + 1] = w - row;
-    }
-    for (glm::vec4& plane : planes) {
-        const float length = glm::length(Vec3(plane));
-        if (length > 0.0f)
-            plane /= length;
-    }
+    ViewPlanes(viewProjection, planes);
     // Objects wholly outside the view are left out before their vertices cost anything.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const GpuMesh& gpu = meshes_[MeshOf(item.key)];
+        if (!cullOnAdd_ && Outside(gpu, item.model, planes))
+            continue;
         const glm::vec4 centre = item.model * glm::vec4(gpu.boundsCentre, 1.0f);
         const float scale =
             std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
                       glm::length(Vec3(item.model[2]))});
         const float radius = gpu.boundsRadius * scale;
-        bool outside = false;
-        for (const glm::vec4& plane : planes)
-            outside = outside || glm::dot(plane, centre) < -radius;
-        if (outside)
-            continue;
         item.depth = glm::dot(w, centre);
         item.farDepth = item.depth + radius * wScale;
         if (kept != i)
@@ -501,6 +523,7 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
 
 void MeshPass::EndFrame() {
     items_.clear();
+    cullOnAdd_ = false;
     ++frame_;
     for (auto it = byData_.begin(); it != byData_.end();) {
         GpuMesh& gpu = meshes_[static_cast<std::size_t>(it->second)];

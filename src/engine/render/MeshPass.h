@@ -62,6 +62,9 @@ class MeshPass {
     void SetNormalSource(const MeshData* data, NormalSource normals);
     std::size_t SlotCount(std::int32_t mesh) const;
 
+    // From now until EndFrame, Add leaves out at once the objects wholly outside this view,
+    // as Prepare would, so that a large scene of which little is seen costs little to queue.
+    void CullTo(const glm::mat4& viewProjection);
     // Queues one object. Slot s is drawn in the look's colour of slot s; slots the look lacks,
     // or all slots without a look, in fallback.
     void Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* look,
@@ -158,6 +161,10 @@ class MeshPass {
     std::int32_t NewMesh();
     void Upload(GpuMesh& gpu, const MeshData& data);
     void CullAndSort(const glm::mat4& viewProjection);
+    // The six planes of the view, facing in, each scaled to a unit normal.
+    static void ViewPlanes(const glm::mat4& viewProjection, glm::vec4 (&planes)[6]);
+    // Whether an object of the mesh at model lies wholly outside the planes.
+    bool Outside(const GpuMesh& gpu, const glm::mat4& model, const glm::vec4 (&planes)[6]) const;
     void DrawRange(std::size_t first, std::size_t count, std::uint64_t key);
     void Release(GpuMesh& gpu);
 
@@ -185,6 +192,8 @@ class MeshPass {
 
     bool IsStill(const Group& group) const;
 
+    bool cullOnAdd_ = false;
+    glm::vec4 addPlanes_[6];
     std::vector<Item> items_;
     std::vector<Group> groups_;
     std::vector<Instance> instances_;

@@ -433,6 +433,7 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
         texts_.Clear();
         backdropNode_ = nullptr;
         backdropLook_ = nullptr;
+        meshes_.CullTo(camera.viewProjection);
         CollectLooks(graph, camera);
         if (surface_ != nullptr) {
             const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
