@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -238,13 +239,15 @@ void MeshPass::ViewPlanes(const glm::mat4& viewProjection, glm::vec4 (&planes)[6
 bool MeshPass::Outside(const GpuMesh& gpu, const glm::mat4& model,
                        const glm::vec4 (&planes)[6]) const {
     const glm::vec4 centre = model * glm::vec4(gpu.boundsCentre, 1.0f);
-    const float scale = std::max(
-        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    const float radius = gpu.boundsRadius * scale;
-    bool outside = false;
-    for (const glm::vec4& plane : planes)
-        outside = outside || glm::dot(plane, centre) < -radius;
-    return outside;
+    // The longest axis of the model scales the sphere: one root of the largest square.
+    const Vec3 x(model[0]), y(model[1]), z(model[2]);
+    const float radius =
+        gpu.boundsRadius * std::sqrt(std::max({glm::dot(x, x), glm::dot(y, y), glm::dot(z, z)}));
+    for (const glm::vec4& plane : planes) {
+        if (glm::dot(plane, centre) < -radius)
+            return true;
+    }
+    return false;
 }
 
 void MeshPass::CullTo(const glm::mat4& viewProjection) {
