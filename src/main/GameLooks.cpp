@@ -3,6 +3,7 @@
 // Only built with the desktop backend, which the renderer and the window come from.
 #if RAILRING_HAS_DESKTOP
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "train/CarriageFootprint.h"
 
 namespace rr {
 namespace {
@@ -57,41 +59,78 @@ const Color kWood{0.48f, 0.32f, 0.18f};
 const Color kGravel{0.55f, 0.52f, 0.48f};
 const Color kStone{0.72f, 0.70f, 0.66f};
 
-// Four wheels under a body of the given half width and length.
-void AddWheels(MeshBuilder& b, std::uint32_t slot, float halfWidth, float halfLength) {
-    for (const float x : {-halfWidth, halfWidth}) {
-        for (const float z : {-halfLength * 0.6f, halfLength * 0.6f}) {
-            b.AddCylinder(slot, 10,
-                          glm::scale(glm::rotate(glm::translate(kOne, vec3(x, 0.13f, z)),
-                                                 glm::radians(90.0f), vec3(0.0f, 0.0f, 1.0f)),
-                                     vec3(0.24f, 0.08f, 0.24f)));
+// Four wheels under a look, where its footprint puts them.
+void AddWheels(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f) {
+    const float diameter = 2.0f * CarriageFootprint::kWheelRadius;
+    for (const float x : {-f.wheelX, f.wheelX}) {
+        for (const float z : {f.rearWheelZ, f.frontWheelZ}) {
+            b.AddCylinder(
+                slot, 10,
+                glm::scale(
+                    glm::rotate(
+                        glm::translate(kOne, vec3(x, CarriageFootprint::kWheelRadius + 0.01f, z)),
+                        glm::radians(90.0f), vec3(0.0f, 0.0f, 1.0f)),
+                    vec3(diameter, CarriageFootprint::kWheelThickness, diameter)));
         }
     }
 }
 
+// A block with rounded corners inside a footprint, inset from its outline, between heights y0
+// and y1. Its corners are rounded about the same centres as the footprint's, so the block stays
+// inside it however far it is inset. A block cut short at the front (toZ below the front end)
+// still keeps its rear corners on those centres, and is never shorter than its two roundings.
+void AddRoundedBlock(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f, float inset,
+                     float y0, float y1, float toZ) {
+    const float r = f.cornerRadius - inset;
+    const float halfWidth = f.width * 0.5f - inset;
+    const float rear = -f.rear + inset;
+    const float front = std::max(std::min(toZ, f.front - inset), rear + 2.0f * r);
+    const float y = (y0 + y1) * 0.5f;
+    const float h = y1 - y0;
+    const float mid = (rear + front) * 0.5f;
+    const float length = front - rear;
+    b.AddBox(slot, At({0.0f, y, mid}, {2.0f * halfWidth, h, length - 2.0f * r}));
+    b.AddBox(slot, At({0.0f, y, mid}, {2.0f * (halfWidth - r), h, length}));
+    for (const float x : {-(halfWidth - r), halfWidth - r}) {
+        for (const float z : {rear + r, front - r})
+            b.AddCylinder(slot, CarriageFootprint::kCornerSegments,
+                          At({x, y, z}, {2.0f * r, h, 2.0f * r}));
+    }
+}
+
+// The same, the whole length of the footprint.
+void AddRoundedBlock(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f, float inset,
+                     float y0, float y1) {
+    AddRoundedBlock(b, slot, f, inset, y0, y1, f.front);
+}
+
 SlottedMesh TrainHead() {
     MeshBuilder b;
-    // Slot 0: the red boiler and cab; slot 1: iron parts; slot 2: the brass lamp.
-    b.AddBox(0, At({0.0f, 0.3f, -0.22f}, {0.62f, 0.34f, 0.4f}));
-    b.AddCylinder(0, 14, AtAlongZ({0.0f, 0.38f, 0.12f}, {0.46f, 0.5f, 0.46f}));
-    b.AddBox(0, At({0.0f, 0.62f, -0.24f}, {0.56f, 0.3f, 0.34f}));
-    b.AddBox(1, At({0.0f, 0.8f, -0.24f}, {0.66f, 0.06f, 0.42f}));
-    b.AddBox(1, At({0.0f, 0.16f, 0.0f}, {0.5f, 0.1f, 0.9f}));
-    b.AddCylinder(1, 10, At({0.0f, 0.72f, 0.24f}, {0.14f, 0.26f, 0.14f}));
-    b.AddCone(1, 10, At({0.0f, 0.2f, 0.44f}, {0.5f, 0.16f, 0.18f}));
-    AddWheels(b, 1, 0.3f, 0.36f);
-    b.AddSphere(2, 5, 8, At({0.0f, 0.42f, 0.38f}, {0.14f, 0.14f, 0.1f}));
+    const CarriageFootprint& f = kTrainHeadFootprint;
+    // Slot 0: the red boiler and cab; slot 1: iron parts; slot 2: the brass lamp. The cab sits
+    // over the rear, as short as its rounded corners allow; the boiler runs on ahead of it.
+    AddRoundedBlock(b, 0, f, 0.02f, 0.13f, 0.47f, 0.0f);
+    b.AddCylinder(0, 14, AtAlongZ({0.0f, 0.38f, 0.22f}, {0.46f, 0.5f, 0.46f}));
+    AddRoundedBlock(b, 0, f, 0.05f, 0.47f, 0.77f, 0.0f);
+    AddRoundedBlock(b, 1, f, 0.0f, 0.77f, 0.83f, 0.0f);
+    AddRoundedBlock(b, 1, f, 0.06f, 0.11f, 0.21f);
+    b.AddCylinder(1, 10, At({0.0f, 0.72f, 0.32f}, {0.14f, 0.26f, 0.14f}));
+    b.AddCone(1, 10, At({0.0f, 0.2f, 0.5f}, {0.46f, 0.16f, 0.08f}));
+    AddWheels(b, 1, f);
+    b.AddSphere(2, 5, 8, At({0.0f, 0.42f, 0.47f}, {0.14f, 0.14f, 0.1f}));
     return Painted(b, {{0.84f, 0.18f, 0.14f}, kIron, {1.0f, 0.86f, 0.35f}});
 }
 
 SlottedMesh Carriage() {
     MeshBuilder b;
-    // Slots 0 and 1 take the level colour (the trim a darker shade of it); slot 2 is iron.
-    b.AddBox(0, At({0.0f, 0.3f, 0.0f}, {0.64f, 0.3f, 0.78f}));
-    b.AddBox(1, At({0.0f, 0.47f, 0.0f}, {0.7f, 0.05f, 0.84f}));
-    b.AddBox(1, At({0.0f, 0.19f, 0.0f}, {0.68f, 0.06f, 0.82f}));
-    b.AddBox(2, At({0.0f, 0.12f, 0.0f}, {0.46f, 0.08f, 0.7f}));
-    AddWheels(b, 2, 0.3f, 0.34f);
+    const CarriageFootprint& f = kCarriageFootprint;
+    // Slots 0 and 1 take the level colour (the trim a darker shade of it); slot 2 is iron. The
+    // roof trim is the footprint itself; the body and the lower trim stand a little inside it.
+    AddRoundedBlock(b, 0, f, 0.03f, 0.15f, 0.45f);
+    AddRoundedBlock(b, 1, f, 0.0f, 0.445f, 0.495f);
+    AddRoundedBlock(b, 1, f, 0.01f, 0.16f, 0.22f);
+    AddRoundedBlock(b, 2, f, 0.08f, 0.08f, 0.16f);
+    AddWheels(b, 2, f);
     return Painted(b, {kWhite, {0.62f, 0.62f, 0.62f}, kIron});
 }
 
