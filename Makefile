@@ -1,12 +1,16 @@
 # Railring: the two commands that matter are `make play` and `make test`.
 
-# Every Debian package the build, the tests and the game need, in one place.
-DEB_PACKAGES := build-essential cmake ninja-build pkg-config git \
+# The Debian packages each need installs, every package named once: the game (built and played;
+# Python writes its notices and credits, and Mesa's drivers draw it where there is no display or
+# no driver of the machine's own), the style check, the test suites (with the game's), and the
+# browser build with its test in headless Chromium. `make deps` installs them all.
+GAME_PACKAGES := build-essential cmake ninja-build pkg-config git python3 \
 	libsdl2-dev libgles-dev libegl-dev libglm-dev nlohmann-json3-dev \
-	libsqlite3-dev libstb-dev libfmt-dev libcli11-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-	fonts-dejavu-core xvfb xdotool \
-	emscripten chromium python3
+	libsqlite3-dev libstb-dev libfmt-dev libcli11-dev fonts-dejavu-core libgl1-mesa-dri
+FORMAT_PACKAGES := clang-format
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+BROWSER_PACKAGES := emscripten chromium nodejs
+DEB_PACKAGES := $(GAME_PACKAGES) $(FORMAT_PACKAGES) $(TEST_PACKAGES) $(BROWSER_PACKAGES)
 
 # CI builds with warnings as errors, each target's files compiled in batches (a cold build in
 # about a third of the time; a file changed recompiles its whole batch, so not by default).
@@ -31,38 +35,64 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	-DRAILRING_COMPILE_JOBS=0 -DRAILRING_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE) $(WEB_BATCHES)
 
-.PHONY: deps deps-node build build-game build-asan test test-plain test-asan test-web test-web-units \
-	play bench bench-web web play-web format format-check clean levels regression-log fuzz notices
+.PHONY: deps deps-game deps-format deps-tests deps-browser deps-node \
+	build build-game build-asan test test-plain test-asan test-web test-web-units \
+	play bench bench-web web play-web format format-check clean levels regression-log fuzz notices \
+	fresh-check
 
-deps:
-	@missing=""; for p in $(DEB_PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
+# Those of the packages given that are not installed (none: empty).
+missing_packages = $(shell for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | \
+	grep -q 'install ok installed' || echo $$p; done)
+
+# Installs the packages given that are missing; says so in one line when none are.
+define install_packages
+	@missing="$(call missing_packages,$(2))"; \
 	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
+	  echo "installing $(1):$$missing"; \
 	  $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
-	else echo "all packages present"; fi
+	else echo "$(1) packages present"; fi
+endef
+
+# Everything, in one install: what `make test` needs.
+deps:
+	$(call install_packages,all,$(DEB_PACKAGES))
+	@$(MAKE) --no-print-directory deps-node
+
+deps-game:
+	$(call install_packages,game,$(GAME_PACKAGES))
+
+deps-format:
+	$(call install_packages,style check,$(FORMAT_PACKAGES))
+
+deps-tests: deps-game
+	$(call install_packages,test,$(TEST_PACKAGES))
+
+deps-browser:
+	$(call install_packages,browser,$(BROWSER_PACKAGES))
 	@$(MAKE) --no-print-directory deps-node
 
 # The browser test's node packages, exactly as package-lock.json names them. npm comes with
-# most node installs; Debian's own node needs its npm package.
+# most node installs; Debian's own node needs its npm package. The versions of Node.js and
+# Chromium the test needs are in package.json's "engines", checked as the test starts.
 deps-node:
 	@command -v npm >/dev/null || { $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends npm; }
 	@if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
 	  npm ci --no-audit --no-fund; else echo "node packages present"; fi
 
-build: deps
+build: deps-tests
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-# Only the game itself, for playing: no tests, benchmarks or tools.
-build-game: deps
-	cmake --preset $(PRESET)
+# Only the game itself, for playing: no tests, benchmarks or tools. Where the test libraries are
+# not installed the build folder is configured without the tests and benchmarks; the next
+# `make build` configures them back in.
+build-game: deps-game
+	cmake --preset $(PRESET) $(if $(call missing_packages,$(TEST_PACKAGES)),-DRAILRING_TESTS=OFF -DRAILRING_BENCH=OFF)
 	cmake --build --preset $(PRESET) --target railring -j $(JOBS)
 
-build-asan: deps
+build-asan: deps-tests
 	cmake --preset $(ASAN_PRESET)
 	cmake --build --preset $(ASAN_PRESET) -j $(JOBS)
 
@@ -72,15 +102,17 @@ test-plain: build
 test-asan: build-asan
 	ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
-# The style check first, then the whole suite twice: a plain build, then one under the
-# sanitizers; then the browser build played in headless Chromium with a phone's screen and touch.
-test: format-check
+# Every package first, then the style check, then the whole suite twice: a plain build, then one
+# under the sanitizers; then the browser build played in headless Chromium with a phone's screen
+# and touch.
+test: deps
+	$(MAKE) format-check
 	$(MAKE) test-plain
 	$(MAKE) test-asan
 	$(MAKE) test-web
 # The browser build in build/web: index.html and its .js, .wasm and .data, the manifest, the
 # icons and the service worker. Any static web host can serve the folder.
-web: deps
+web: deps-browser
 	$(WEB_CONFIGURE)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) --target railring_web -j $(JOBS)
 
@@ -100,7 +132,7 @@ bench-web: web
 
 # The unit tests compiled by em++ and run under node (all but the desktop window's, the SQLite
 # store's and the end-to-end ones).
-test-web-units: deps
+test-web-units: deps-tests deps-browser
 	$(WEB_CONFIGURE) -DRAILRING_WEB_TESTS=ON
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	ctest --test-dir $(WEB_BUILD) -j $(JOBS) --output-on-failure
@@ -118,13 +150,13 @@ fuzz: build
 	  ctest --preset $(PRESET) -j $(JOBS) -R 'FuzzTest' --timeout 3600
 
 # The shipped level assets and assets/levels.json, made anew from tools/levelgen/shipped_levels.json.
-levels: deps
+levels: deps-tests
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --target levelgen -j $(JOBS)
 	./build/$(PRESET)/levelgen ship tools/levelgen/shipped_levels.json assets
 
 # The expected log of the regression test, written anew from a seeded run of the first level.
-regression-log: deps
+regression-log: deps-tests
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --target test_e2e -j $(JOBS)
 	RAILRING_REGENERATE_LOG=1 ./build/$(PRESET)/tests/test_e2e --gtest_filter='RegressionLogTest.*'
@@ -140,8 +172,12 @@ format:
 	$(SOURCES_TO_FORMAT) | xargs -0 clang-format -i
 
 # Fails on any file that differs from the repository's .clang-format style.
-format-check: deps
+format-check: deps-format
 	$(SOURCES_TO_FORMAT) | xargs -0 clang-format --dry-run -Werror
+
+# The README's two commands tried on a fresh Debian 12 root, each timed (see the README).
+fresh-check:
+	$(SUDO) $(if $(SUDO),--preserve-env) tools/fresh-check.sh
 
 clean:
 	rm -rf build

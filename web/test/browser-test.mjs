@@ -10,16 +10,19 @@
 //   RAILRING_WEB_TRACE set: every console line of the page is printed as it comes
 // --perf also plays 60 s by itself, with the still objects' picture kept between frames and
 // without, and prints the page's frame times and what its frames asked of the GPU.
+// The Node.js and Chromium it needs are named in package.json's "engines".
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
+import { loadDriver } from './requirements.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+// Node.js and Chromium are checked against package.json before the driver loads.
+const { chromium, executablePath } = await loadDriver(root);
 const site = path.resolve(process.env.RAILRING_WEB_SITE || path.join(root, 'build/web'));
 const shots = path.join(root, 'docs/screenshots');
 const measurePerf = process.argv.includes('--perf');
@@ -27,21 +30,6 @@ const measurePerf = process.argv.includes('--perf');
 const DEADLINE_MS = 180_000;
 const SAVE_ITEM = 'railring.save';
 const CORRUPT_ITEM = 'railring.save.corrupt';
-
-function findChromium() {
-  if (process.env.RAILRING_CHROMIUM)
-    return process.env.RAILRING_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const candidate = path.join(dir, name);
-      try {
-        fs.accessSync(candidate, fs.constants.X_OK);
-        return candidate;
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (make deps installs it; RAILRING_CHROMIUM names another)');
-}
 
 // Serves the site on a free port of 127.0.0.1; resolves to the server and its address.
 function serve() {
@@ -712,7 +700,7 @@ async function main() {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: findChromium(), args, headless: true });
+  const browser = await chromium.launch({ executablePath, args, headless: true });
   try {
     const context = await browser.newContext({
       viewport: { width: 390, height: 844 },
