@@ -67,7 +67,7 @@ export async function loadDriver(root) {
   }
   const oldChromium = tooOld('Chromium', neededMajor(engines, 'chromium'), version);
   if (oldChromium)
-    refuse(`${oldChromium} (${executablePath}); ${install}, or RAILRING_CHROMIUM names another`);
+    refuse(`${oldChromium} (${executablePath}); upgrade it, or RAILRING_CHROMIUM names another`);
 
   let driver;
   try {
