@@ -50,7 +50,9 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
                           ->check(WholeNumberAtLeast(1, "a whole number above 0"));
     int untilLevel = 0;
     auto* untilOpt =
-        app.add_option("--until-level", untilLevel, "stop once this level number has started")
+        app.add_option("--until-level", untilLevel,
+                       "stop once this level has started; it counts from 0, while the head-up "
+                       "display and the progress lines count from 1: 1 stops as LEVEL 2 starts")
             ->check(WholeNumberAtLeast(0, "a level number of 0 or more"));
     const std::map<std::string, AutoplayMode> modes{
         {"none", AutoplayMode::None}, {"drive", AutoplayMode::Drive}, {"full", AutoplayMode::Full}};

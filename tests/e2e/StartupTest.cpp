@@ -46,5 +46,19 @@ TEST_F(StartupTest, AHeadlessRunLoadsNoLibraryOfTheWindow) {
     EXPECT_TRUE(sawStore) << "the loader's report was not read:\n" << Tail(run.err);
 }
 
+// The level numbers of --until-level and of the screen differ by one, so the help says which is
+// which: a tester who asks for "level 1" otherwise stops one level later than meant.
+TEST_F(StartupTest, TheHelpSaysThatTheLevelToStopAtCountsFromZero) {
+    const RunResult run = Run({"--help"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t at = run.out.find("--until-level");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    // Its text runs to the next option.
+    const std::string text = run.out.substr(at, run.out.find("\n  -", at) - at);
+    EXPECT_NE(text.find("counts from 0"), std::string::npos) << text;
+    EXPECT_NE(text.find("count from 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 stops as LEVEL 2 starts"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace rr::e2e
