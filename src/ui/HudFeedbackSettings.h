@@ -25,11 +25,13 @@ struct HudFeedbackSettings {
     float hintWidth = 360.0f;
     float hintHeight = 56.0f;
     float hintHoldSeconds = 1.6f;
-    // The tutorial pointer: a tag with an arrow that bobs towards its control, the arrow just
-    // touching it at the bottom of each bob.
+    // The tutorial pointer: a tag with an arrow that bobs towards its control. Over a button it
+    // bobs down onto the button's top edge, this far, above the button's title; beside the drive
+    // label it bobs sideways until it touches the label.
     float pointerWidth = 96.0f;
     float pointerHeight = 64.0f;
     float pointerBob = 14.0f;
+    float pointerReach = 4.0f;
     float pointerBobSeconds = 0.45f;
     // The gold number grows by this much and settles back when the gold changes.
     float goldPulseScale = 1.2f;
@@ -42,8 +44,11 @@ struct HudFeedbackSettings {
     Color goalColor{0.05f, 0.07f, 0.11f, 0.85f};
     Color hintColor{0.30f, 0.05f, 0.05f, 0.92f};
     Color pointerColor{0.05f, 0.07f, 0.11f, 0.9f};
-    // Laid over the fill of a control the tutorial blocks, under its texts.
-    Color blockedColor{0.10f, 0.11f, 0.13f, 0.95f};
+    // Laid over the fill of a control the tutorial blocks, under its texts, which turn
+    // blockedTextColor: a flat grey, unlike the blue of a button that answers and the dark of
+    // one that cannot be bought, with its texts at better than 4.5:1 on it.
+    Color blockedColor{0.24f, 0.24f, 0.25f, 1.0f};
+    Color blockedTextColor{0.72f, 0.72f, 0.72f};
 
     std::string levelPrefix = "LEVEL ";
     // From the second round on the line holds both, so the level's word is shorter.
@@ -55,6 +60,8 @@ struct HudFeedbackSettings {
     std::string pointerText = "TAP";
     std::string drivePointerText = "HOLD";
     std::string pointerArrow = "\u2193";
+    // The drive label's pointer stands to its left.
+    std::string drivePointerArrow = "\u2192";
     std::string killsLabel = "Kills";
     std::string goldLabel = "Gold earned";
     std::string cellsLabel = "Cells captured";

@@ -60,9 +60,37 @@ UiRect HudLayout::DriveArea() const {
     return r;
 }
 
-UiRect HudLayout::DriveLabel() const {
-    const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing);
+UiRect HudLayout::DriveLabel(bool raised) const {
+    const float lift = raised ? PointerLane() : 0.0f;
+    const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing + lift);
     return UiRect::At(kUiBottomCentre, Vec2(0.0f, bottom), Vec2(s_.driveWidth, s_.driveHeight),
+                      kUiBottomCentre);
+}
+
+float HudLayout::PointerLane() const {
+    const HudFeedbackSettings& f = s_.feedback;
+    return f.pointerHeight + f.pointerBob - f.pointerReach + s_.upgradeSpacing;
+}
+
+UiRect HudLayout::ButtonPointer() const {
+    const HudFeedbackSettings& f = s_.feedback;
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, f.pointerReach - f.pointerBob),
+                      Vec2(f.pointerWidth, f.pointerHeight), kUiBottomCentre);
+}
+
+UiRect HudLayout::DrivePointer() const {
+    const HudFeedbackSettings& f = s_.feedback;
+    // Level with the label's top, it reaches down into the lane under the raised label, never
+    // up into the field.
+    return UiRect::At(kUiTopLeft, Vec2(-f.pointerBob, 0.0f), Vec2(f.pointerWidth, f.pointerHeight),
+                      kUiTopRight);
+}
+
+UiRect HudLayout::Hint() const {
+    const HudFeedbackSettings& f = s_.feedback;
+    const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing + PointerLane() +
+                           s_.driveHeight + f.lineGap);
+    return UiRect::At(kUiBottomCentre, Vec2(0.0f, bottom), Vec2(f.hintWidth, f.hintHeight),
                       kUiBottomCentre);
 }
 

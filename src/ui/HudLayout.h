@@ -33,8 +33,18 @@ class HudLayout {
     UiRect Upgrade(int i) const;
     // The touch area that holds to drive, under the buttons, which take the pointer first.
     UiRect DriveArea() const;
-    // The drive control's label, inside DriveArea, just above the upgrade buttons.
-    UiRect DriveLabel() const;
+    // The drive control's label, inside DriveArea, just above the upgrade buttons; raised, as it
+    // is while the tutorial points at a control, it leaves room under it for the pointers.
+    UiRect DriveLabel(bool raised = false) const;
+    // How much higher the raised drive label lies: a button's pointer and a gap.
+    float PointerLane() const;
+    // A button's tutorial pointer, in the button's space, at rest above it.
+    UiRect ButtonPointer() const;
+    // The drive label's tutorial pointer, in the label's space, at rest to its left and level
+    // with its top.
+    UiRect DrivePointer() const;
+    // The tutorial's hint, over the field just above the raised drive label.
+    UiRect Hint() const;
 
     // How far down the top bar reaches: the gold and level panels, the wave panel and the pause
     // button all end above it.

@@ -42,7 +42,8 @@ struct HudSettings {
     // The drive control: a see-through area over the field from this share of the safe
     // area's height down to its bottom, with a small label just above the upgrade buttons.
     float driveTop = 0.45f;
-    float driveWidth = 320.0f;
+    // Narrow enough that the tutorial's pointer fits beside it on the narrowest safe area.
+    float driveWidth = 300.0f;
     float driveHeight = 52.0f;
     // The arrows at the field's edge that point at zombies off the screen.
     float arrowSize = 44.0f;

@@ -67,14 +67,14 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
 }
 
 IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
-                                   const std::string& word) {
+                                   const std::string& word, const std::string& arrow) {
     const HudSettings& s = settings_;
     const HudFeedbackSettings& f = s.feedback;
     IUiObject* tag = canvas_.CreateObject(name, parent, rect);
     tag->SetFillColor(f.pointerColor);
     const float half = f.pointerHeight * 0.5f;
     Label("word", tag, Band(2.0f, half), word, s.titleSize, s.tutorialColor);
-    Label("arrow", tag, Band(half - 4.0f, half), f.pointerArrow, s.valueSize, s.tutorialColor);
+    Label("arrow", tag, Band(half - 4.0f, half), arrow, s.valueSize, s.tutorialColor);
     tag->SetActive(false);
     return tag;
 }
@@ -136,10 +136,15 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
     button.blockedLabel->SetFillColor(s.feedback.blockedColor);
     button.blockedLabel->SetActive(false);
 
-    Label("title", press, Band(6.0f, 26.0f), title, s.titleSize, s.textColor);
-    if (showsLevel)
+    UiBlockedLook& blocked = button.blockedLook;
+    blocked.textColor = s.feedback.blockedTextColor;
+    blocked.texts.push_back(
+        {Label("title", press, Band(6.0f, 26.0f), title, s.titleSize, s.textColor), s.textColor});
+    if (showsLevel) {
         button.levelText =
             Label("levelText", press, Band(32.0f, 26.0f), "lvl1", s.titleSize, s.textColor);
+        blocked.texts.push_back({button.levelText, s.textColor});
+    }
     // The price fills the lower part of the button, whatever its height.
     UiRect priceArea = UiRect::Stretch();
     priceArea.offsetMin = Vec2(0.0f, 60.0f);
@@ -148,18 +153,24 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
     button.priceText =
         Label("priceText", button.goldLabel, UiRect::Stretch(), "", s.valueSize, s.EnoughColor);
     button.MaxLabel = canvas_.CreateFadeGroup("MaxLabel", press, priceArea);
-    Label("max", button.MaxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor);
+    blocked.texts.push_back(
+        {Label("max", button.MaxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor),
+         s.goldColor});
 
     const HudFeedbackSettings& f = s.feedback;
     IUiObject* pointer =
-        PointerTag("tutorailVisual", press,
-                   UiRect::At(kUiTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
-                              Vec2(f.pointerWidth, f.pointerHeight), kUiBottomCentre),
-                   f.pointerText);
+        PointerTag("tutorailVisual", press, layout_.ButtonPointer(), f.pointerText, f.pointerArrow);
     button.tutorailVisual = pointer;
-    pointers_.push_back(
-        std::make_unique<UiTutorialPointer>(tweens_, *pointer, f.pointerBob, f.pointerBobSeconds));
+    pointers_.push_back(std::make_unique<UiTutorialPointer>(
+        tweens_, *pointer, Vec2(0.0f, f.pointerBob), f.pointerBobSeconds));
+    // It stands where the drive label lies, which makes way while it shows.
+    pointers_.back()->OnShownChange([this](bool shown) { RaiseDriveLabel(shown); });
     button.pointer = pointers_.back().get();
+}
+
+void HudTemplate::RaiseDriveLabel(bool shown) {
+    pointersShown_ += shown ? 1 : -1;
+    driveLabel_->SetRect(layout_.DriveLabel(pointersShown_ > 0));
 }
 
 void HudTemplate::BuildDriveControl() {
@@ -176,19 +187,21 @@ void HudTemplate::BuildDriveControl() {
     blocked->SetFillColor(f.blockedColor);
     blocked->SetActive(false);
     drive_.blockedLabel = blocked;
-    Label("driveText", label, UiRect::Stretch(), s.driveText, s.valueSize, s.textColor);
+    drive_.blockedLook.textColor = f.blockedTextColor;
+    drive_.blockedLook.texts.push_back(
+        {Label("driveText", label, UiRect::Stretch(), s.driveText, s.valueSize, s.textColor),
+         s.textColor});
     driveLabel_ = label;
     panels_.push_back(label);
     drive_.trigger = trigger;
-    // Over the label, bobbing down onto it.
-    IUiObject* pointer =
-        PointerTag("tutorialLabe", label,
-                   UiRect::At(kUiTopCentre, Vec2(0.0f, 4.0f - f.pointerBob),
-                              Vec2(f.pointerWidth, f.pointerHeight), kUiBottomCentre),
-                   f.drivePointerText);
+    // Beside the label, bobbing sideways onto it: over it, it would stand where the arrows
+    // towards zombies below the field's edge show.
+    IUiObject* pointer = PointerTag("tutorialLabe", label, layout_.DrivePointer(),
+                                    f.drivePointerText, f.drivePointerArrow);
     drive_.tutorialLabe = pointer;
-    pointers_.push_back(
-        std::make_unique<UiTutorialPointer>(tweens_, *pointer, f.pointerBob, f.pointerBobSeconds));
+    pointers_.push_back(std::make_unique<UiTutorialPointer>(
+        tweens_, *pointer, Vec2(f.pointerBob, 0.0f), f.pointerBobSeconds));
+    pointers_.back()->OnShownChange([this](bool shown) { RaiseDriveLabel(shown); });
     drive_.pointer = pointers_.back().get();
 }
 
@@ -219,13 +232,10 @@ void HudTemplate::BuildBannerAndTutorialLines() {
     goal->SetActive(false);
     container_.tutorialGoal = goal;
 
-    // The hint lies over the field above the drive label and the pointers over it.
-    const float hintBottom = -(s.margin + s.upgradeHeight + s.upgradeSpacing + s.driveHeight +
-                               f.pointerHeight + f.lineGap);
+    // The hint lies over the field above the drive label, raised as it is while the tutorial
+    // points at a button.
     IUiFadeGroup* hint =
-        canvas_.CreateFadeGroup("tutorialHint", canvas_.SafeArea(),
-                                UiRect::At(kUiBottomCentre, Vec2(0.0f, hintBottom),
-                                           Vec2(f.hintWidth, f.hintHeight), kUiBottomCentre));
+        canvas_.CreateFadeGroup("tutorialHint", canvas_.SafeArea(), layout_.Hint());
     hint->SetFillColor(f.hintColor);
     IUiText* hintText = Label("hintText", hint, UiRect::Stretch(), "", s.valueSize, s.textColor);
     hint_ = std::make_unique<UiTutorialHint>(tweens_, *hint, *hintText, f.hintHoldSeconds);

@@ -65,7 +65,10 @@ class HudTemplate final : public IHudView {
     // A tag with a word and an arrow under it, placed by rect, hidden until the tutorial
     // shows it.
     IUiObject* PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
-                          const std::string& word);
+                          const std::string& word, const std::string& arrow);
+    // Raises the drive label while a tutorial pointer shows, so that the pointer stands in the
+    // lane under it, out of the field, and lowers it after.
+    void RaiseDriveLabel(bool shown);
     void BuildPauseButton();
     void BuildPausePanel();
     void BuildSaveNotice();
@@ -84,6 +87,7 @@ class HudTemplate final : public IHudView {
     HudLayout layout_;
     std::vector<const IUiObject*> panels_;
     IUiObject* driveLabel_ = nullptr;
+    int pointersShown_ = 0;
     UiContainer container_;
     UiMonoUpgradeButton add_;
     UiMonoUpgradeButton merge_;

@@ -59,6 +59,11 @@ void UiBaseUpgradeButton::OnChangePrice(std::int32_t price) {
 void UiBaseUpgradeButton::CheckEnoughColor(std::int32_t price) {
     if (!upgradeButtonMono.priceText)
         return;
+    if (_ignoreClick) {
+        // A blocked button cannot be bought from, whatever the gold held.
+        upgradeButtonMono.priceText->SetTextColor(upgradeButtonMono.blockedLook.textColor);
+        return;
+    }
     upgradeButtonMono.priceText->SetTextColor(currencyManager.IsEnough(CurrencyType::Gold, price)
                                                   ? upgradeButtonMono.EnoughColor
                                                   : upgradeButtonMono.NotEnoughColor);
@@ -82,6 +87,8 @@ void UiBaseUpgradeButton::SetIgnoreClick(bool ignoreClick) {
         upgradeButtonMono.Button->SetInteractable(!ignoreClick);
     if (upgradeButtonMono.blockedLabel)
         upgradeButtonMono.blockedLabel->SetActive(ignoreClick);
+    upgradeButtonMono.blockedLook.Show(ignoreClick);
+    CheckEnoughColor(trainUpgradeManager.UpgradePrice());
 }
 
 }  // namespace rr

@@ -7,6 +7,7 @@
 #include "platform/IUiPointerTrigger.h"
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"
+#include "ui/UiBlockedLook.h"
 #include "ui/UiTutorialPointer.h"
 
 namespace rr {
@@ -38,6 +39,9 @@ class UiMonoUpgradeButton {
     // Laid over the whole button while the tutorial blocks it: it dims the button and takes
     // the presses that the button would not answer; optional.
     IUiPointerTrigger* blockedLabel = nullptr;
+    // The texts' look while blocked; the price, whose colour follows the gold, is not among
+    // its texts but takes the same colour.
+    UiBlockedLook blockedLook;
 };
 
 }  // namespace rr

@@ -31,6 +31,7 @@ void UiTrainControlPanel::SetIgnoreClick(bool ignoreClick) {
     ignoreClick_ = ignoreClick;
     if (blockedLabel)
         blockedLabel->SetActive(ignoreClick);
+    blockedLook.Show(ignoreClick);
 }
 
 }  // namespace rr

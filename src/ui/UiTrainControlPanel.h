@@ -5,6 +5,7 @@
 #include "platform/IUiPointerTrigger.h"
 #include "platform/Subscription.h"
 #include "ui/ITutorialAffected.h"
+#include "ui/UiBlockedLook.h"
 #include "ui/UiTutorialPointer.h"
 
 namespace rr {
@@ -21,6 +22,7 @@ class UiTrainControlPanel final : public ITutorialAffected {
     UiTutorialPointer* pointer = nullptr;
     // Dims the control while the tutorial blocks it; optional.
     IUiObject* blockedLabel = nullptr;
+    UiBlockedLook blockedLook;
 
     void Init(IInputController& inputController);
 

@@ -4,7 +4,7 @@
 
 namespace rr {
 
-UiTutorialPointer::UiTutorialPointer(ITweenService& tweens, IUiObject& element, float bob,
+UiTutorialPointer::UiTutorialPointer(ITweenService& tweens, IUiObject& element, const Vec2& bob,
                                      float seconds)
     : tweens_(tweens), element_(element), rest_(element.Rect()), bob_(bob), seconds_(seconds) {
     element_.SetActive(false);
@@ -19,23 +19,32 @@ void UiTutorialPointer::SetShown(bool shown) {
     PlaceAt(0.0f);
     if (shown)
         BobOnce();
+    if (onShownChange_)
+        onShownChange_(shown);
 }
 
 void UiTutorialPointer::BobOnce() {
     // Down to the control and back up in one tween, then the next one, for as long as shown.
-    tween_ = tweens_.FloatFromTo([this](float t) { PlaceAt(bob_ * std::sin(3.14159265f * t)); },
-                                 0.0f, 1.0f, 2.0f * seconds_, Ease::Linear);
+    tween_ = tweens_.FloatFromTo([this](float t) { PlaceAt(std::sin(3.14159265f * t)); }, 0.0f,
+                                 1.0f, 2.0f * seconds_, Ease::Linear);
     tween_.OnComplete([this] {
         if (shown_)
             BobOnce();
     });
 }
 
+UiRect UiTutorialPointer::Farthest() const {
+    UiRect r = rest_;
+    r.offsetMin += bob_;
+    r.offsetMax += bob_;
+    return r;
+}
+
 void UiTutorialPointer::PlaceAt(float offset) {
     offset_ = offset;
     UiRect r = rest_;
-    r.offsetMin.y += offset;
-    r.offsetMax.y += offset;
+    r.offsetMin += bob_ * offset;
+    r.offsetMax += bob_ * offset;
     element_.SetRect(r);
 }
 

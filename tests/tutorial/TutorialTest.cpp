@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -194,6 +195,63 @@ TEST_F(TutorialFixture, BlockedControlsLookDimmedAndAPressOnOneSaysWhatToPressIn
     EXPECT_EQ(Tap(Control::Drive), "drive");
     EXPECT_FALSE(ui.tutorialGoal->ActiveSelf()) << "the goal goes with the tutorial";
     EXPECT_FLOAT_EQ(hint.Group().Alpha(), 0.0f);
+}
+
+// What a control looks like as drawn: the colour its fills make at its centre over a black
+// field, and the colours of its shown texts.
+struct Look {
+    Color fill{0.0f, 0.0f, 0.0f};
+    std::vector<Color> texts;
+};
+
+bool Grey(const Color& c) {
+    return std::abs(c.r - c.g) < 0.03f && std::abs(c.g - c.b) < 0.03f;
+}
+
+// A blocked control is drawn in flat greys, its texts dimmed below white, so that it reads as
+// switched off; the one the tutorial singles out keeps its colours, and so does every control
+// once its block is lifted.
+TEST_F(TutorialFixture, BlockedControlsAreDrawnGreyWithDimmedTexts) {
+    const auto lookOf = [this](Control c) {
+        const IUiObject* root = c == Control::Drive ? hud.DriveLabel() : ButtonOf(c).node;
+        const Vec2 centre = canvas.ScreenRect(*root).Center();
+        Look look;
+        canvas.VisitDrawItems([&](const UiDrawItem& item) {
+            bool within = false;
+            for (const IUiObject* e = item.element; e != nullptr && !within; e = e->Parent())
+                within = e == root;
+            const float a = item.color.a * item.opacity;
+            if (!within || a <= 0.0f)
+                return;
+            if (item.kind == UiDrawItem::Kind::Text) {
+                look.texts.push_back(item.color);
+            } else if (item.rect.Contains(centre)) {
+                Color& f = look.fill;
+                f = Color(f.r + (item.color.r - f.r) * a, f.g + (item.color.g - f.g) * a,
+                          f.b + (item.color.b - f.b) * a);
+            }
+        });
+        return look;
+    };
+    const auto expectOff = [&](Control c, bool off) {
+        const Look look = lookOf(c);
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_EQ(Grey(look.fill), off);
+        ASSERT_FALSE(look.texts.empty());
+        for (const Color& t : look.texts) {
+            const bool dimmed = Grey(t) && t.r < 0.9f;
+            EXPECT_EQ(dimmed, off) << t.r << " " << t.g << " " << t.b;
+        }
+    };
+    Start(0);
+    for (Control c : kAll)
+        expectOff(c, c != Control::Add);
+    EXPECT_EQ(Tap(Control::Add), "add");
+    for (Control c : kAll)
+        expectOff(c, c != Control::Merge);
+    EXPECT_EQ(Tap(Control::Merge), "merge");
+    for (Control c : kAll)
+        expectOff(c, false);
 }
 
 TEST_F(TutorialFixture, ThePointerMovesTowardsItsControl) {

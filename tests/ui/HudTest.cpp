@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,31 +78,52 @@ bool Inside(const UiScreenRect& inner, const UiScreenRect& outer) {
            inner.max.x <= outer.max.x + e && inner.max.y <= outer.max.y + e;
 }
 
-// Every panel the display builds, and every place its layout keeps for panels, on the screens
-// of small and large phones, with and without a notch and a home bar: no two overlap, all lie
-// inside the safe area, and the field keeps most of the screen.
-TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
-    struct Screen {
-        Vec2 size;
-        ScreenInsets insets;
-    };
-    const Screen screens[] = {
-        {{540.0f, 960.0f}, {}},
-        {{400.0f, 900.0f}, {}},
-        {{1080.0f, 1920.0f}, {}},
-        {{400.0f, 900.0f}, {0.0f, 44.0f, 0.0f, 34.0f}},
-        {{1080.0f, 1920.0f}, {0.0f, 132.0f, 0.0f, 102.0f}},
-        {{540.0f, 960.0f}, {30.0f, 0.0f, 30.0f, 0.0f}},
-    };
-    for (const Screen& screen : screens) {
-        UiCanvas canvas(screen.size);
+// The screens of small and large phones the layout is tried on, with and without a notch, a
+// home bar and rounded sides, and the shapes of the phones most sold today.
+struct Screen {
+    Vec2 size;
+    ScreenInsets insets;
+};
+const Screen kPhoneScreens[] = {
+    {{540.0f, 960.0f}, {}},
+    {{400.0f, 900.0f}, {}},
+    {{1080.0f, 1920.0f}, {}},
+    {{400.0f, 900.0f}, {0.0f, 44.0f, 0.0f, 34.0f}},
+    {{1080.0f, 1920.0f}, {0.0f, 132.0f, 0.0f, 102.0f}},
+    {{540.0f, 960.0f}, {30.0f, 0.0f, 30.0f, 0.0f}},
+    {{360.0f, 640.0f}, {}},
+    {{360.0f, 800.0f}, {}},
+    {{390.0f, 844.0f}, {0.0f, 47.0f, 0.0f, 34.0f}},
+    {{412.0f, 915.0f}, {}},
+};
+
+std::string Where(const Screen& screen) {
+    return fmt::format("{}x{} inset top {} bottom {}", screen.size.x, screen.size.y,
+                       screen.insets.top, screen.insets.bottom);
+}
+
+// The default display, unbound, on one of those screens.
+struct ScreenHud {
+    explicit ScreenHud(const Screen& screen) : canvas(screen.size), where(Where(screen)) {
         canvas.SetSafeInsets(screen.insets);
-        TweenService tweens;
-        HudTemplate hud(canvas, HudSettings{}, NumberFormater{}, tweens);
+        hud = std::make_unique<HudTemplate>(canvas, HudSettings{}, NumberFormater{}, tweens);
+    }
+    UiCanvas canvas;
+    TweenService tweens;
+    std::unique_ptr<HudTemplate> hud;
+    std::string where;
+};
+
+// Every panel the display builds, and every place its layout keeps for panels, on the screens
+// of small and large phones: no two overlap, all lie inside the safe area, and the field keeps
+// most of the screen.
+TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
+    for (const Screen& screen : kPhoneScreens) {
+        ScreenHud on(screen);
+        UiCanvas& canvas = on.canvas;
+        const HudTemplate& hud = *on.hud;
+        const std::string& where = on.where;
         const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
-        const std::string where =
-            fmt::format("{}x{} inset top {} bottom {}", screen.size.x, screen.size.y,
-                        screen.insets.top, screen.insets.bottom);
         EXPECT_NEAR(safe.min.y, screen.insets.top, 0.01f) << where;
         EXPECT_NEAR(safe.max.y, screen.size.y - screen.insets.bottom, 0.01f) << where;
 
@@ -130,6 +153,88 @@ TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
         EXPECT_GT(field.Size().y, 0.6f * screen.size.y) << where;
         for (const Placed& p : sets[0])
             EXPECT_FALSE(Overlap(p.rect, field)) << p.name << " covers the field at " << where;
+    }
+}
+
+bool Within(const IUiObject* element, const IUiObject* root) {
+    for (; element != nullptr; element = element->Parent())
+        if (element == root)
+            return true;
+    return false;
+}
+
+UiScreenRect Union(const UiScreenRect& a, const UiScreenRect& b) {
+    UiScreenRect u;
+    u.min = Vec2(std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y));
+    u.max = Vec2(std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y));
+    return u;
+}
+
+// Each tutorial pointer, over the whole way it bobs, as the tutorial shows it (one at a time),
+// covers no text and no panel of the display but the control it points at, none of the places
+// of the banner, the save notice, the goal line and the hint, and none of the field's edge
+// where the arrows towards zombies off the screen stand: it keeps inside the safe area and out
+// of the field view, which the arrows never leave.
+TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
+    for (const Screen& screen : kPhoneScreens) {
+        ScreenHud on(screen);
+        UiCanvas& canvas = on.canvas;
+        HudTemplate& hud = *on.hud;
+        UiContainer& ui = hud.Container();
+        const std::string& where = on.where;
+        const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
+        struct Pointed {
+            const char* name;
+            UiTutorialPointer* pointer;
+        };
+        const Pointed pointers[] = {{"ADD", ui.AddButton->pointer},
+                                    {"MERGE", ui.MergeButtom->pointer},
+                                    {"SPEED", ui.speedButton->pointer},
+                                    {"DAMAGE", ui.DamageButton->pointer},
+                                    {"HOLD", ui.trainControlPanel->pointer}};
+        for (const Pointed& p : pointers) {
+            ASSERT_NE(p.pointer, nullptr) << p.name;
+            p.pointer->SetShown(true);
+            IUiObject& tag = p.pointer->Element();
+            const UiScreenRect rest = canvas.ScreenRect(tag);
+            tag.SetRect(p.pointer->Farthest());
+            const UiScreenRect swept = Union(rest, canvas.ScreenRect(tag));
+            tag.SetRect(p.pointer->Rest());
+            const std::string what = fmt::format("the {} pointer at {}", p.name, where);
+            EXPECT_TRUE(Inside(swept, safe)) << what;
+            EXPECT_FALSE(Overlap(swept, hud.FieldView())) << what << " stands among the arrows";
+
+            struct Placed {
+                std::string name;
+                UiScreenRect rect;
+            };
+            std::vector<Placed> others{
+                {"banner", canvas.ScreenRect(ui.waveBanner->Group())},
+                {"save notice", canvas.ScreenRect(ui.saveNotice->Panel())},
+                {"goal line", canvas.ScreenRect(*ui.tutorialGoal)},
+                {"hint", canvas.ScreenRect(ui.tutorialHint->Group())},
+            };
+            canvas.VisitDrawItems([&](const UiDrawItem& item) {
+                // The screens over the whole display (loading, finish, pause) hide it all.
+                const bool seen =
+                    item.color.a * item.opacity > 0.0f && Within(item.element, canvas.SafeArea());
+                // The control it points at is under its tip, its texts aside; the tag's own
+                // texts are its own.
+                const bool own =
+                    Within(item.element, &tag) ||
+                    (item.kind == UiDrawItem::Kind::Fill &&
+                     (Within(tag.Parent(), item.element) || Within(item.element, tag.Parent())));
+                if (seen && !own)
+                    others.push_back({item.kind == UiDrawItem::Kind::Text
+                                          ? fmt::format("text \"{}\"", item.text)
+                                          : item.element->Name(),
+                                      item.rect});
+            });
+            EXPECT_GT(others.size(), 20u) << what;
+            for (const Placed& other : others)
+                EXPECT_FALSE(Overlap(swept, other.rect)) << what << " covers " << other.name;
+            p.pointer->SetShown(false);
+        }
     }
 }
 
