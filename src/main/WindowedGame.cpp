@@ -185,9 +185,12 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
     // old one ends without its quit save, which would write the old game over the new one, and
     // a new session starts over the store.
     bool imported = true;
+    // A window can end its own process, so its pause panel offers QUIT.
+    SceneSettings scene = files.scene;
+    scene.hud.quitButton = true;
     while (imported) {
         imported = false;
-        GameSession session(*files.store, files.data, files.scene, log,
+        GameSession session(*files.store, files.data, scene, log,
                             SessionSettings::FromOptions(options), frontEnd);
         renderer.SetCamera(&session.CameraNode(),
                            CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
@@ -203,11 +206,16 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
         if (PausePanel* panel = session.Root().UiContainer->PausePanel)
             saveFile.emplace(*panel, DesktopExport(*files.store, log),
                              DesktopImport(*files.store, log, imported));
+        // QUIT on the pause panel ends the run as closing the window does.
+        bool quitPressed = false;
+        Subscription quit;
+        if (PausePanel* panel = session.Root().UiContainer->PausePanel; panel && panel->QuitButton)
+            quit = panel->QuitButton->OnPress().Subscribe([&quitPressed] { quitPressed = true; });
 
         FrameLoopEventSink sink(session.Loop());
         Clock::time_point last = Clock::now();
         int signal = 0;
-        while (!window.QuitRequested() && !session.Done() && !imported) {
+        while (!window.QuitRequested() && !quitPressed && !session.Done() && !imported) {
             window.PollEvents(sink);
             // Checked after the events, so that what the player did before it reaches the game.
             if (!window.QuitRequested() && (signal = TerminationSignals::Received()) != 0) {
@@ -253,6 +261,8 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
             session.SetDraw({});
             continue;
         }
+        if (quitPressed)
+            log.Info("QUIT was pressed: the game quits as a closed app does");
         if (!options.screenshot.empty()) {
             // The last frame again, as it was presented, read back before anything else is drawn.
             hud.Paint();

@@ -65,6 +65,9 @@ struct HudSettings {
     float creditsButtonWidth = 240.0f;
     float creditsButtonHeight = 56.0f;
     float creditsButtonGap = 24.0f;
+    // Whether the pause panel offers QUIT beside CREDITS: only a front end that can end its
+    // own process (the desktop window) sets it; a browser page cannot close itself.
+    bool quitButton = false;
     // The credits screen, centred, as tall as its rows make it.
     float creditsWidth = 516.0f;
     float creditsRowHeight = 34.0f;
@@ -122,6 +125,7 @@ struct HudSettings {
     std::string exportText = "EXPORT";
     std::string importText = "IMPORT";
     std::string creditsText = "CREDITS";
+    std::string quitText = "QUIT";
     std::string creditsTitle = "CREDITS";
     std::string versionPrefix = "version ";
     std::string builtWithText = "Made with:";

@@ -408,9 +408,21 @@ IUiButton* HudTemplate::FootButton(const std::string& name, IUiObject* parent, f
 
 void HudTemplate::BuildCreditsButton(IUiObject* pausePanel) {
     const HudSettings& s = settings_;
-    credits_.CreditsButton =
-        FootButton("CreditsButton", pausePanel, s.creditsButtonGap,
-                   Vec2(s.creditsButtonWidth, s.creditsButtonHeight), s.creditsText, s.titleSize);
+    const Vec2 size(s.creditsButtonWidth, s.creditsButtonHeight);
+    credits_.CreditsButton = FootButton("CreditsButton", pausePanel, s.creditsButtonGap, size,
+                                        s.creditsText, s.titleSize);
+    if (!s.quitButton)
+        return;
+    // CREDITS and QUIT share the foot, half the rows' width each, like EXPORT and IMPORT.
+    const float half = (s.pauseRowWidth - s.pauseRowSpacing) * 0.5f;
+    const float shift = (half + s.pauseRowSpacing) * 0.5f;
+    const Vec2 halfSize(half, s.creditsButtonHeight);
+    credits_.CreditsButton->SetRect(
+        UiRect::At(kUiBottomCentre, Vec2(-shift, -s.creditsButtonGap), halfSize, kUiBottomCentre));
+    pause_.QuitButton =
+        FootButton("QuitButton", pausePanel, s.creditsButtonGap, halfSize, s.quitText, s.titleSize);
+    pause_.QuitButton->SetRect(
+        UiRect::At(kUiBottomCentre, Vec2(shift, -s.creditsButtonGap), halfSize, kUiBottomCentre));
 }
 
 void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {

@@ -13,8 +13,9 @@ namespace rr {
 
 // The pause button of the head-up display and the panel it opens: Resume, the sound and
 // vibration switches, and the save's export and import with a line that tells how they went
-// (the front end does the work: only it knows where files go). The panel shows while the game is
-// paused, over a dimmer that takes the pointer, so nothing behind it can be pressed.
+// (the front end does the work: only it knows where files go), and on the desktop QUIT. The panel
+// shows while the game is paused, over a dimmer that takes the pointer, so nothing behind it can be
+// pressed.
 class PausePanel {
   public:
     PausePanel() = default;
@@ -32,6 +33,8 @@ class PausePanel {
     IUiButton* ExportButton = nullptr;
     IUiButton* ImportButton = nullptr;
     IUiText* transferText = nullptr;
+    // Only where the front end can end the game itself; it binds the press to its own quit.
+    IUiButton* QuitButton = nullptr;
 
     // The switches' labels for on and off.
     std::string soundOnText = "SOUND: ON";

@@ -43,12 +43,15 @@ struct HudRects {
     UiScreenRect driveLabel;
     UiScreenRect exportButton;
     UiScreenRect importButton;
+    UiScreenRect quitButton;
 };
 
 HudRects DefaultHudRects() {
     UiCanvas canvas(Vec2(kWidth, kHeight));
     TweenService tweens;
     HudSettings settings;
+    // As the window builds it.
+    settings.quitButton = true;
     HudTemplate hud(canvas, settings, NumberFormater(), tweens);
     UiContainer& ui = hud.Container();
     HudRects rects;
@@ -59,6 +62,7 @@ HudRects DefaultHudRects() {
     rects.driveLabel = canvas.ScreenRect(*hud.DriveLabel());
     rects.exportButton = canvas.ScreenRect(*ui.PausePanel->ExportButton);
     rects.importButton = canvas.ScreenRect(*ui.PausePanel->ImportButton);
+    rects.quitButton = canvas.ScreenRect(*ui.PausePanel->QuitButton);
     return rects;
 }
 
@@ -183,6 +187,11 @@ class GameProcess {
     int Quit() {
         if (Running())
             ::kill(pid_, SIGTERM);
+        return Exited();
+    }
+
+    // Waits for the game to end by itself; its exit code, or -1 past the deadline.
+    int Exited() {
         return WaitUntil([this] { return !Running(); }) ? exitCode_ : -1;
     }
 
@@ -370,6 +379,21 @@ TEST_F(XvfbWindowTest, ThePausePanelExportsTheSaveBesideItAndImportsItBack) {
     EXPECT_EQ(after["Wave"], brought["Wave"]);
     EXPECT_EQ(Json::parse(after["TrainData"].get<std::string>())["carrages"],
               Json::parse(brought["TrainData"].get<std::string>())["carrages"]);
+}
+
+// QUIT on the pause panel ends the game as closing its window does: it saves on the way out
+// and exits with 0, by itself.
+TEST_F(XvfbWindowTest, QuitOnThePausePanelSavesAndEndsTheGame) {
+    const HudRects hud = DefaultHudRects();
+    auto game = Start(true);
+    EXPECT_TRUE(Xdo("key Escape"));
+    Press(hud.quitButton, 100);
+    ASSERT_EQ(game->Exited(), 0) << Tail(game->Log());
+    const std::string log = game->Log();
+    EXPECT_NE(log.find("QUIT was pressed: the game quits as a closed app does"), std::string::npos)
+        << Tail(log);
+    EXPECT_NE(log.find("ON FOCUS CLOSE"), std::string::npos) << "no quit save:\n" << Tail(log);
+    EXPECT_TRUE(TrainData().contains("trainPose")) << "the quit did not save the train";
 }
 
 // Without any X server: the windowed game drawn offscreen, as in CI.

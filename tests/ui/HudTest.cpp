@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include "support/FakeLevelManager.h"
 #include "support/HudRig.h"
 #include "support/UiFakes.h"
+#include "ui/CanvasGroupHelper.h"
 #include "ui/HudLayout.h"
 #include "ui/HudTemplate.h"
 
@@ -236,6 +239,55 @@ TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
             p.pointer->SetShown(false);
         }
     }
+}
+
+// The pause panel of the window, with QUIT beside CREDITS: every button and text of it lies
+// inside the panel, none covers another, and every button is a touch target of 48 x 48 at
+// least at the reference size. Without QUIT, as in a browser, there is no such button.
+TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
+    TweenService tweens;
+    UiCanvas browser(Vec2(540.0f, 960.0f));
+    HudTemplate page(browser, HudSettings{}, NumberFormater{}, tweens);
+    EXPECT_EQ(page.Container().PausePanel->QuitButton, nullptr);
+
+    UiCanvas canvas(Vec2(540.0f, 960.0f));
+    HudSettings settings;
+    settings.quitButton = true;
+    HudTemplate hud(canvas, settings, NumberFormater{}, tweens);
+    const UiContainer& ui = hud.Container();
+    const PausePanel& pause = *ui.PausePanel;
+    ASSERT_NE(pause.QuitButton, nullptr);
+    const IUiObject* bg = pause.ResumeButton->Parent();
+    const UiScreenRect panel = canvas.ScreenRect(*bg);
+    const IUiButton* buttons[] = {
+        pause.ResumeButton, pause.SoundButton, pause.VibrationButton,         pause.ExportButton,
+        pause.ImportButton, pause.QuitButton,  ui.CreditsPanel->CreditsButton};
+    std::vector<std::pair<std::string, UiScreenRect>> parts;
+    for (const IUiButton* b : buttons) {
+        const UiScreenRect r = canvas.ScreenRect(*b);
+        EXPECT_GE(r.Size().x, 48.0f) << b->Name();
+        EXPECT_GE(r.Size().y, 48.0f) << b->Name();
+        EXPECT_EQ(b->Parent(), bg) << b->Name();
+        parts.emplace_back(b->Name(), r);
+    }
+    // The panel's own texts, its title and the transfer line, shown as a pause shows them.
+    pause.transferText->SetText("exported");
+    CanvasGroupHelper::Show(*pause.cg, true);
+    canvas.VisitDrawItems([&](const UiDrawItem& item) {
+        const bool inButton =
+            std::any_of(std::begin(buttons), std::end(buttons),
+                        [&](const IUiButton* b) { return Within(item.element, b); });
+        if (item.kind == UiDrawItem::Kind::Text && item.element->Parent() == bg && !inButton)
+            parts.emplace_back(fmt::format("text \"{}\"", item.text), item.rect);
+    });
+    EXPECT_EQ(parts.size(), std::size(buttons) + 2) << "the title and the transfer line";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i].second, panel)) << parts[i].first;
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                << parts[i].first << " and " << parts[j].first;
+    }
+    EXPECT_TRUE(Inside(panel, canvas.ScreenRect(*canvas.SafeArea())));
 }
 
 // The notice that progress is not being saved has a place of its own between the wave banner
