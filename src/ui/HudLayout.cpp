@@ -88,8 +88,10 @@ UiRect HudLayout::DrivePointer() const {
 
 UiRect HudLayout::Hint() const {
     const HudFeedbackSettings& f = s_.feedback;
+    // The arrows towards zombies below the screen stand along the field's bottom edge, just
+    // above the raised label, so the hint keeps an arrow's height above that edge.
     const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing + PointerLane() +
-                           s_.driveHeight + f.lineGap);
+                           s_.driveHeight + s_.arrowSize + f.lineGap);
     return UiRect::At(kUiBottomCentre, Vec2(0.0f, bottom), Vec2(f.hintWidth, f.hintHeight),
                       kUiBottomCentre);
 }

@@ -43,7 +43,8 @@ class HudLayout {
     // The drive label's tutorial pointer, in the label's space, at rest to its left and level
     // with its top.
     UiRect DrivePointer() const;
-    // The tutorial's hint, over the field just above the raised drive label.
+    // The tutorial's hint, over the field above the raised drive label and the arrows that
+    // stand along the field's bottom edge.
     UiRect Hint() const;
 
     // How far down the top bar reaches: the gold and level panels, the wave panel and the pause

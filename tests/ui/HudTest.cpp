@@ -234,6 +234,13 @@ TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
                                       item.rect});
             });
             EXPECT_GT(others.size(), 20u) << what;
+            // The arrows stand along the field view's edges, an arrow deep; the hint, shown
+            // while a pointer is, keeps out of the bottom row of them.
+            UiScreenRect bottomArrows = hud.FieldView();
+            bottomArrows.min.y =
+                bottomArrows.max.y - HudSettings{}.arrowSize * canvas.CanvasScale();
+            EXPECT_FALSE(Overlap(bottomArrows, canvas.ScreenRect(ui.tutorialHint->Group())))
+                << "the hint stands among the arrows at " << where;
             for (const Placed& other : others)
                 EXPECT_FALSE(Overlap(swept, other.rect)) << what << " covers " << other.name;
             p.pointer->SetShown(false);
