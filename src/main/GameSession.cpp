@@ -156,13 +156,16 @@ void GameSession::End(bool quittingPosted) {
     if (ended_)
         return;
     ended_ = true;
-    if (parts_->progress)
-        parts_->progress->Leave();
     log_.Info(fmt::format("ran {} frames, {:.1f} s of game time", frames_,
                           static_cast<double>(engine_->clock.Time())));
     if (!quittingPosted)
         engine_->loop.PostQuitting();
     engine_->loop.DeliverEvents();
+    // The last progress line comes after the quit save, so that it tells what the save holds:
+    // a press the autoplayer had queued for the next frame lands before the save and may spend
+    // gold.
+    if (parts_->progress)
+        parts_->progress->Leave();
     if (!ProgressSaved())
         log_.Error("the run ends with its progress not saved: the last save failed");
 }
