@@ -14,7 +14,7 @@
 #include "app/SavesContainer.h"
 #include "app/SceneSettings.h"
 #include "app/TrainContainer.h"
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
 #include "economy/CurrencyManager.h"
 #include "enemies/WaveController.h"
 #include "enemies/WaveCreator.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "combat/MonoPool.h"
 #include "combat/ParticleType.h"
 #include "combat/PoolParticle.h"
+#include "pool/MonoPool.h"
 
 namespace rr {
 

@@ -2,7 +2,7 @@
 
 #include "combat/IProjectile.h"
 #include "combat/ProjectileType.h"
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 
 namespace rr {
 

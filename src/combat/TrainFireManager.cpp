@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
 
 namespace rr {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "persistence/SaveBounds.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

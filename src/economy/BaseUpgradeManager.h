@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
+#include "currency/ICurrencyManager.h"
 #include "economy/ICarriageUpgradeManager.h"
-#include "economy/ICurrencyManager.h"
-#include "persistence/ITrainDataManager.h"
+#include "saveslots/ITrainDataManager.h"
 
 namespace rr {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "economy/ICurrencyManager.h"
+#include "currency/ICurrencyManager.h"
 #include "level/ILevelManager.h"
-#include "persistence/IGameDataSaveManager.h"
+#include "saveslots/IGameDataSaveManager.h"
 
 namespace rr {
 

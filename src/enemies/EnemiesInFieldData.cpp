@@ -1,8 +1,8 @@
 #include "enemies/EnemiesInFieldData.h"
 
-#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
 #include "platform/JsonWriter.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

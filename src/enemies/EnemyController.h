@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "economy/BalanceData.h"
-#include "economy/ICurrencyManager.h"
+#include "balance/BalanceData.h"
+#include "currency/ICurrencyManager.h"
 #include "enemies/IEnemyController.h"
 #include "field/GridData.h"
 #include "field/IBorderCellStorage.h"

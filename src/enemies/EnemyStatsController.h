@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
 #include "enemies/IEnemyStatController.h"
 
 namespace rr {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 
 namespace rr {
 

@@ -9,8 +9,8 @@
 #include "field/IPlayerCellsStorage.h"
 #include "field/ISaveFieldController.h"
 #include "level/ILevelManager.h"
-#include "persistence/IGameDataSaveManager.h"
-#include "persistence/ISaveLoadController.h"
+#include "saveslots/IGameDataSaveManager.h"
+#include "saveslots/ISaveLoadController.h"
 
 namespace rr {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "enemies/IWaveController.h"
-#include "field/DirectionHelper.h"
 #include "field/IFakeCellStorage.h"
 #include "field/IFieldPositionCellHelper.h"
 #include "field/IGridCreator.h"
 #include "field/IPendingCellmanager.h"
 #include "field/ISaveFieldController.h"
 #include "field/ISaveStartLevelDataController.h"
+#include "grid/DirectionHelper.h"
 #include "level/ILevelManager.h"
 
 namespace rr {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "currency/ICurrencyManager.h"
 #include "economy/ICarriageUpgradeManager.h"
-#include "economy/ICurrencyManager.h"
 #include "enemies/IEnemyController.h"
 #include "enemies/IWaveController.h"
 #include "field/IPlayerCellsStorage.h"

@@ -1,7 +1,7 @@
 #include "field/FieldDirectionChecker.h"
 
-#include "field/DirectionHelper.h"
 #include "field/IGridCreator.h"
+#include "grid/DirectionHelper.h"
 #include "rails/IRailData.h"
 
 namespace rr {

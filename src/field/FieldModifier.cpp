@@ -8,7 +8,6 @@
 #include <memory>
 #include <string_view>
 
-#include "field/DirectionHelper.h"
 #include "field/FakeRail.h"
 #include "field/ICellStateController.h"
 #include "field/IFakeCellStorage.h"
@@ -16,6 +15,7 @@
 #include "field/IFieldDirectionChecker.h"
 #include "field/IFieldPositionCellHelper.h"
 #include "field/IGridCreator.h"
+#include "grid/DirectionHelper.h"
 #include "platform/ILog.h"
 #include "rails/IRailData.h"
 #include "rails/IRailManager.h"

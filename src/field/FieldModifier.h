@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "field/Direction.h"
 #include "field/GridCell.h"
 #include "field/GridData.h"
 #include "field/IFieldModifier.h"
 #include "field/LoopReach.h"
+#include "grid/Direction.h"
 #include "platform/BlockPool.h"
 #include "platform/Event.h"
 #include "platform/PoolAllocator.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "field/DirectionHelper.h"
 #include "field/IFieldModifier.h"
 #include "field/IGridCreator.h"
 #include "field/ISaveFieldController.h"
+#include "grid/DirectionHelper.h"
 #include "platform/IUpdateStreams.h"
 #include "rails/IRailManager.h"
 

@@ -1,9 +1,9 @@
 #include "field/FieldSaveData.h"
 
 #include "field/StoredTextReading.h"
-#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
 #include "platform/JsonWriter.h"
+#include "savekeys/SaveBounds.h"
 
 #include <fmt/format.h>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "field/Direction.h"
 #include "field/RailDirectionResults.h"
+#include "grid/Direction.h"
 
 namespace rr {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "enemies/WaveData.h"
 #include "level/LevelZoneType.h"
+#include "level/WaveData.h"
 
 namespace rr {
 

@@ -8,8 +8,8 @@
 #include "level/ILevelDataSerializer.h"
 #include "level/ILevelManager.h"
 #include "level/ILevelVisualController.h"
-#include "persistence/IGameDataSaveManager.h"
-#include "persistence/ISaveLoadController.h"
+#include "saveslots/IGameDataSaveManager.h"
+#include "saveslots/ISaveLoadController.h"
 #include "scenery/IPropsManager.h"
 
 namespace rr {

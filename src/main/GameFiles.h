@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/SceneSettings.h"
+#include "designer/DesignerData.h"
 #include "engine/SaveLock.h"
 #include "engine/SqliteKeyValueStore.h"
-#include "level/DesignerData.h"
 #include "main/CommandLine.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/SceneSettings.h"
-#include "level/DesignerData.h"
+#include "designer/DesignerData.h"
 #include "main/CommandLine.h"
 #include "platform/IAudioDevice.h"
 #include "platform/IKeyValueStore.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "economy/ICurrencyManager.h"
+#include "currency/ICurrencyManager.h"
 #include "enemies/IWaveController.h"
 #include "level/ILevelManager.h"
 

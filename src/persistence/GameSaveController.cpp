@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "persistence/SaveBounds.h"
 #include "platform/JsonWriter.h"
 #include "platform/StoredJson.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/IGameDataSaveManager.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"
+#include "saveslots/IGameDataSaveManager.h"
 
 namespace rr {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "economy/StatType.h"
-#include "persistence/TrainSaveData.h"
 #include "persistence/Traindata.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/Event.h"
+#include "savekeys/StatType.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 

@@ -9,10 +9,10 @@
 #include "persistence/GameSettings.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SettingsData.h"
-#include "persistence/TrainSaveData.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/ILog.h"
 #include "platform/StoredJson.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "persistence/GameSaveController.h"
-#include "persistence/SaveBounds.h"
 #include "persistence/SaveFormat.h"
 #include "platform/StoredJson.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

@@ -2,12 +2,12 @@
 
 #include "field/ISaveFieldController.h"
 #include "frame/GameFocusController.h"
-#include "persistence/IGameDataSaveManager.h"
 #include "persistence/ISaveController.h"
-#include "persistence/ISaveLoadController.h"
 #include "platform/Event.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/ILog.h"
+#include "saveslots/IGameDataSaveManager.h"
+#include "saveslots/ISaveLoadController.h"
 
 namespace rr {
 

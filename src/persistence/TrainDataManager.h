@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/ITrainDataManager.h"
 #include "persistence/ITrainDatacontroller.h"
+#include "saveslots/ITrainDataManager.h"
 #include "train/ITrainCarriageController.h"
 #include "train/ITrainMovementController.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "economy/StatType.h"
 #include "platform/Json.h"
+#include "savekeys/StatType.h"
 
 namespace rr {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 #include "rails/IRailFabric.h"
 
 namespace rr {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "field/DirectionHelper.h"
-#include "field/Vector4Dir.h"
+#include "grid/DirectionHelper.h"
+#include "grid/Vector4Dir.h"
 #include "platform/Rotation.h"
 
 namespace rr {

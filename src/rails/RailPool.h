@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/RingQueue.h"
+#include "pool/IPool.h"
 #include "rails/BaseRail.h"
-#include "rails/IPool.h"
 
 namespace rr {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/BlockPool.h"
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 #include "train/ICarriageFabric.h"
 
 namespace rr {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/TrainSaveData.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "combat/MonoPool.h"
+#include "pool/MonoPool.h"
 #include "train/MonoTrainCarriage.h"
 
 namespace rr {

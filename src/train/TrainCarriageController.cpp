@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "persistence/TrainSaveData.h"
 #include "train/ICarriageFabric.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 

@@ -6,13 +6,13 @@
 
 #include "field/ISaveStartLevelDataController.h"
 #include "frame/IInputController.h"
-#include "persistence/TrainSaveData.h"
 #include "platform/ILog.h"
 #include "platform/SceneNode.h"
 #include "rails/IRailData.h"
 #include "rails/IRailManager.h"
 #include "train/ITrainCarriageController.h"
 #include "train/ITrainHeadMover.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "economy/ICurrencyManager.h"
-#include "persistence/IGameDataSaveManager.h"
+#include "currency/ICurrencyManager.h"
+#include "saveslots/IGameDataSaveManager.h"
 
 namespace rr {
 

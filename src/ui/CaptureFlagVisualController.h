@@ -12,7 +12,7 @@
 #include "platform/PoolAllocator.h"
 #include "platform/Subscription.h"
 #include "platform/Vec.h"
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 #include "ui/CaptureFlagMono.h"
 
 namespace rr {

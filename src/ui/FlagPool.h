@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "combat/MonoPool.h"
+#include "pool/MonoPool.h"
 #include "ui/CaptureFlagMono.h"
 
 namespace rr {

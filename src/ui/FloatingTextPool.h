@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/MonoPool.h"
+#include "pool/MonoPool.h"
 #include "ui/FloatingTextMono.h"
 
 namespace rr {

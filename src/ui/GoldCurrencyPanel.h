@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "economy/ICurrencyManager.h"
+#include "currency/ICurrencyManager.h"
 #include "platform/ITweenService.h"
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "economy/CurrencyType.h"
+#include "currency/CurrencyType.h"
+#include "currency/ICurrencyManager.h"
 #include "economy/ICarriageUpgradeManager.h"
-#include "economy/ICurrencyManager.h"
 #include "platform/Subscription.h"
 #include "ui/ITutorialAffected.h"
 #include "ui/NumberFormater.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "currency/ICurrencyManager.h"
 #include "economy/ICarriageUpgradeManager.h"
-#include "economy/ICurrencyManager.h"
 #include "enemies/IWaveController.h"
 #include "frame/IInputController.h"
 #include "level/ILevelManager.h"

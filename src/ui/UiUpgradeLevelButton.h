@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/StatType.h"
+#include "savekeys/StatType.h"
 #include "ui/UiBaseUpgradeButton.h"
 
 namespace rr {

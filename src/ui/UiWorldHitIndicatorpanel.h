@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/Subscription.h"
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 #include "ui/FloatingTextMono.h"
 
 namespace rr {

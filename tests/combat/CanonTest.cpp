@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "balance/BalanceData.h"
 #include "combat/Canon.h"
 #include "combat/CombatTestDoubles.h"
-#include "combat/FireController.h"
 #include "combat/MonoCanon.h"
 #include "combat/TargetScan.h"
 #include "combat/TrainFireManager.h"
-#include "economy/BalanceData.h"
 #include "engine/TweenService.h"
 #include "platform/AnimatorParams.h"
 #include "platform/ParticleLook.h"
 #include "platform/Rotation.h"
+#include "train/FireController.h"
 #include "train/ICarriageFabric.h"
 #include "train/MonoTrainCarriage.h"
 #include "train/TrainCarriageController.h"

@@ -16,11 +16,11 @@
 #include <fmt/format.h>
 
 #include "LevelGenerator.h"
+#include "designer/DesignerData.h"
 #include "e2e/GameRunFixture.h"
 #include "e2e/RunningGame.h"
 #include "engine/CapturingLog.h"
 #include "engine/SqliteKeyValueStore.h"
-#include "level/DesignerData.h"
 
 namespace rr::e2e {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "persistence/GameSaveController.h"
-#include "persistence/TrainSaveData.h"
 #include "support/FakeLevelManager.h"
 #include "support/UpgradeFakes.h"
 #include "train/TrainCarriageController.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 namespace {

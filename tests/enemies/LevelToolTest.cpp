@@ -7,8 +7,8 @@
 #include "LevelChecker.h"
 #include "LevelGenerator.h"
 #include "LevelRecipe.h"
+#include "designer/DesignerData.h"
 #include "field/FieldSaveData.h"
-#include "level/DesignerData.h"
 
 namespace rr {
 namespace {

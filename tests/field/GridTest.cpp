@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/CapturingLog.h"
-#include "field/DirectionHelper.h"
 #include "field/FieldPositionCellHelper.h"
 #include "field/GridCreator.h"
 #include "field/LoopReach.h"
-#include "field/Vector4Dir.h"
+#include "grid/DirectionHelper.h"
+#include "grid/Vector4Dir.h"
 
 namespace rr {
 namespace {

@@ -17,11 +17,11 @@
 #include "field/SaveFieldDataController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/SaveFormat.h"
-#include "persistence/TrainSaveData.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/IAssetSource.h"
 #include "platform/StoredJson.h"
 #include "support/GameRig.h"
+#include "train/TrainSaveData.h"
 
 namespace rr::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/DesignerData.h"
+#include "designer/DesignerData.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/Json.h"
 

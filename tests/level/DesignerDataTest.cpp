@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "designer/DesignerData.h"
 #include "engine/FileAssetSource.h"
-#include "level/DesignerData.h"
 #include "support/TestLevels.h"
 
 namespace rr {

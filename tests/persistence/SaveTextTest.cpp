@@ -19,9 +19,9 @@
 #include "persistence/GameSaveController.h"
 #include "persistence/SaveLoadController.h"
 #include "persistence/StringSaveSlot.h"
-#include "persistence/TrainSaveData.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/StoredJson.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 namespace {

@@ -9,9 +9,9 @@
 #include "field/SaveFieldDataController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/SaveFormat.h"
-#include "persistence/TrainSaveData.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/StoredJson.h"
+#include "train/TrainSaveData.h"
 
 namespace rr {
 namespace {

@@ -8,9 +8,9 @@
 #include "RailRig.h"
 #include "field/FieldProperty.h"
 #include "field/FieldSaveData.h"
+#include "field/RailmanagerN.h"
 #include "platform/Rotation.h"
 #include "rails/RailInfo.h"
-#include "rails/RailmanagerN.h"
 
 namespace rr::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/ICurrencyManager.h"
+#include "currency/ICurrencyManager.h"
 #include "enemies/EnemyData.h"
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"

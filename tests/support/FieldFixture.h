@@ -9,7 +9,6 @@
 #include "field/BorderCellStorage.h"
 #include "field/CellStateController.h"
 #include "field/CellsStorage.h"
-#include "field/DirectionHelper.h"
 #include "field/FakeRailsStorage.h"
 #include "field/FieldBorderChecker.h"
 #include "field/FieldDirectionChecker.h"
@@ -20,10 +19,11 @@
 #include "field/GridCreator.h"
 #include "field/PendingCellsLoader.h"
 #include "field/PlayFieldCreator.h"
+#include "field/RailmanagerN.h"
 #include "field/SaveFieldDataController.h"
+#include "grid/DirectionHelper.h"
 #include "platform/Random.h"
 #include "rails/IRailData.h"
-#include "rails/RailmanagerN.h"
 #include "support/CountingRailFabric.h"
 
 namespace rr::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/DesignerData.h"
+#include "designer/DesignerData.h"
 
 namespace rr {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "currency/ICurrencyManager.h"
 #include "economy/ICarriageUpgradeManager.h"
-#include "economy/ICurrencyManager.h"
 #include "enemies/IWaveController.h"
 
 namespace rr::test {

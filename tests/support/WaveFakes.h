@@ -10,8 +10,8 @@
 #include "field/IPendingCellmanager.h"
 #include "field/IPlayerCellsStorage.h"
 #include "field/ISaveFieldController.h"
-#include "persistence/IGameDataSaveManager.h"
-#include "persistence/ISaveLoadController.h"
+#include "saveslots/IGameDataSaveManager.h"
+#include "saveslots/ISaveLoadController.h"
 #include "support/EnemyFakes.h"
 
 namespace rr::enemytest {

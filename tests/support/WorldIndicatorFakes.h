@@ -8,9 +8,9 @@
 #include "enemies/IEnemyController.h"
 #include "field/IFakeCellStorage.h"
 #include "field/IPendingCellmanager.h"
-#include "persistence/IGameDataSaveManager.h"
 #include "platform/ITime.h"
 #include "platform/SceneNode.h"
+#include "saveslots/IGameDataSaveManager.h"
 
 namespace rr::test {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "TrainRig.h"
+#include "balance/BalanceData.h"
 #include "combat/Canon.h"
 #include "combat/IProjectilePoolManager.h"
 #include "combat/TrainFireManager.h"
-#include "economy/BalanceData.h"
 #include "enemies/NullEnemyController.h"
 #include "platform/AnimatorParams.h"
 #include "platform/MeshLook.h"

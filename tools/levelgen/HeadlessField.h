@@ -15,10 +15,10 @@
 #include "field/FieldPositionCellHelper.h"
 #include "field/GridCreator.h"
 #include "field/PlayFieldCreator.h"
+#include "field/RailmanagerN.h"
 #include "field/SaveFieldDataController.h"
 #include "field/SaveStartlevelDataController.h"
 #include "platform/Random.h"
-#include "rails/RailmanagerN.h"
 
 namespace rr {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "HeadlessField.h"
-#include "level/DesignerData.h"
+#include "designer/DesignerData.h"
 #include "level/LevelAssetValidator.h"
 
 namespace rr {

@@ -6,7 +6,7 @@
 
 #include "HeadlessField.h"
 #include "LevelChecker.h"
-#include "field/DirectionHelper.h"
+#include "grid/DirectionHelper.h"
 #include "level/RectangleLoop.h"
 
 namespace rr {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "enemies/WaveData.h"
 #include "level/LevelZoneType.h"
+#include "level/WaveData.h"
 #include "platform/AssetError.h"
 #include "platform/Int2.h"
 #include "platform/Json.h"

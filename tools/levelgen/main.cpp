@@ -19,8 +19,8 @@
 #include "LevelChecker.h"
 #include "LevelGenerator.h"
 #include "LevelRecipe.h"
-#include "level/BalanceChecker.h"
-#include "level/DesignerData.h"
+#include "designer/BalanceChecker.h"
+#include "designer/DesignerData.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/SceneSettings.h"
+#include "designer/DesignerData.h"
 #include "engine/render/Renderer.h"
 #include "engine/web/IWebPageSink.h"
 #include "engine/web/LocalStorageKeyValueStore.h"
 #include "engine/web/WebPage.h"
-#include "level/DesignerData.h"
 #include "main/GameSession.h"
 #include "main/HudPainter.h"
 #include "main/web/PageQuery.h"

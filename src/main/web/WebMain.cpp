@@ -11,6 +11,7 @@
 
 #include "app/GameRoot.h"
 #include "app/SceneSettingsReader.h"
+#include "designer/DesignerData.h"
 #include "engine/FileAssetSource.h"
 #include "engine/StderrLog.h"
 #include "engine/web/HeldBrowserStorage.h"
@@ -20,7 +21,6 @@
 #include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebVibration.h"
-#include "level/DesignerData.h"
 #include "main/SaveDump.h"
 #include "main/SaveFileControls.h"
 #include "main/SaveTransfer.h"

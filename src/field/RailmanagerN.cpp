@@ -1,4 +1,4 @@
-#include "rails/RailmanagerN.h"
+#include "field/RailmanagerN.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/CurrencyType.h"
+#include "currency/CurrencyType.h"
 
 namespace rr {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
 #include "level/LevelData.h"
 #include "level/LevelZoneInfo.h"
 #include "platform/AssetError.h"

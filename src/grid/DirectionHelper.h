@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "field/Direction.h"
-#include "field/Vector4Dir.h"
+#include "grid/Direction.h"
+#include "grid/Vector4Dir.h"
 #include "platform/Int2.h"
 
 namespace rr {

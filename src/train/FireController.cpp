@@ -1,4 +1,4 @@
-#include "combat/FireController.h"
+#include "train/FireController.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
 #include "level/LevelData.h"
 #include "platform/AssetError.h"
 

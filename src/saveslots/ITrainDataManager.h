@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "economy/StatType.h"
 #include "platform/Event.h"
+#include "savekeys/StatType.h"
 
 namespace rr {
 

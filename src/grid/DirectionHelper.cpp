@@ -1,4 +1,4 @@
-#include "field/DirectionHelper.h"
+#include "grid/DirectionHelper.h"
 
 #include <cstddef>
 

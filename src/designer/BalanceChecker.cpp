@@ -1,4 +1,4 @@
-#include "level/BalanceChecker.h"
+#include "designer/BalanceChecker.h"
 
 #include <cmath>
 #include <cstdint>

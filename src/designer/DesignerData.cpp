@@ -1,10 +1,10 @@
-#include "level/DesignerData.h"
+#include "designer/DesignerData.h"
 
 #include <set>
 
 #include <fmt/format.h>
 
-#include "level/BalanceChecker.h"
+#include "designer/BalanceChecker.h"
 #include "level/LevelAssetValidator.h"
 #include "platform/StrictJsonReader.h"
 

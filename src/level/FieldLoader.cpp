@@ -1,4 +1,4 @@
-#include "field/FieldLoader.h"
+#include "level/FieldLoader.h"
 
 #include "field/FieldSaveData.h"
 

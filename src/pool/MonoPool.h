@@ -9,7 +9,7 @@
 
 #include "platform/RingQueue.h"
 #include "platform/SceneNode.h"
-#include "rails/IPool.h"
+#include "pool/IPool.h"
 
 namespace rr {
 

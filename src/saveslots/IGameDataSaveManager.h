@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "economy/CurrencyType.h"
-#include "persistence/GamePlayLoadData.h"
+#include "currency/CurrencyType.h"
 #include "platform/Event.h"
+#include "saveslots/GamePlayLoadData.h"
 
 namespace rr {
 

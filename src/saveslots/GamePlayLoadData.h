@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "economy/CurrencyType.h"
+#include "currency/CurrencyType.h"
 
 namespace rr {
 

@@ -1,10 +1,10 @@
-#include "persistence/TrainSaveData.h"
+#include "train/TrainSaveData.h"
 
 #include <string>
 
-#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
 #include "platform/JsonWriter.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

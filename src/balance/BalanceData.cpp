@@ -1,4 +1,4 @@
-#include "economy/BalanceData.h"
+#include "balance/BalanceData.h"
 
 #include "platform/DesignerRange.h"
 #include "platform/StrictJsonReader.h"
