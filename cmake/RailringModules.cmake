@@ -30,7 +30,7 @@ function(railring_tests name dir)
   # GL context (the end-to-end tests start the windowed game too) keep the address
   # checks but not the leak check. The game's own code is leak-checked in-process
   # by the scenario and game-root tests.
-  if(name MATCHES "^test_(desktop|window|e2e)$")
+  if(name MATCHES "^test_(desktop|e2e)$")
     # One variable only: the discovered tests take a single ENVIRONMENT entry.
     set(_env "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
   endif()
