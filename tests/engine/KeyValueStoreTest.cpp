@@ -21,6 +21,7 @@
 
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
+#include "engine/PassThroughKeyValueStore.h"
 #include "engine/SaveLock.h"
 #include "engine/SqliteKeyValueStore.h"
 #include "support/TempFolder.h"
@@ -43,6 +44,36 @@ const StoreKind kSqlite{"Sqlite",
                         [](const fs::path& dir, ILog& log) -> std::unique_ptr<IKeyValueStore> {
                             return std::move(SqliteKeyValueStore::Open(dir / "save.db", log).store);
                         }};
+
+// A pass-through store over a store of its own, which hands some of the keys the cases write to
+// the other side, so every case reads and writes across both sides.
+class OwningPassThrough final : public IKeyValueStore {
+  public:
+    bool HasKey(std::string_view key) const override { return store_.HasKey(key); }
+    StoredKind KindOf(std::string_view key) const override { return store_.KindOf(key); }
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
+        return store_.GetInt(key, fallback);
+    }
+    void SetInt(std::string_view key, std::int32_t value) override { store_.SetInt(key, value); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return store_.GetString(key, fallback);
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        store_.SetString(key, value);
+    }
+    void DeleteKey(std::string_view key) override { store_.DeleteKey(key); }
+    bool Transaction(const std::function<void()>& fn) override { return store_.Transaction(fn); }
+    std::vector<std::string> Keys() const override { return store_.Keys(); }
+
+  private:
+    MemoryKeyValueStore through_;
+    PassThroughKeyValueStore store_{through_, {"Wave", "currency", "inner kept", ""}};
+};
+
+const StoreKind kPassThrough{"PassThrough",
+                             [](const fs::path&, ILog&) -> std::unique_ptr<IKeyValueStore> {
+                                 return std::make_unique<OwningPassThrough>();
+                             }};
 
 class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
   protected:
@@ -205,7 +236,8 @@ TEST_P(KeyValueStoreTest, NestedTransactionJoinsTheOuterOne) {
     EXPECT_EQ(store->GetInt("outer"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStores, KeyValueStoreTest, ::testing::Values(kMemory, kSqlite),
+INSTANTIATE_TEST_SUITE_P(EveryStore, KeyValueStoreTest,
+                         ::testing::Values(kMemory, kSqlite, kPassThrough),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- The file store only -------------------------------------------------------------
