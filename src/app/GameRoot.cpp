@@ -14,6 +14,9 @@ GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootSe
                                         NumberFormater(services_.separators), platform.tweens,
                                         services_.credits);
     UiContainer = &hud->Container();
+    hud->BuildLevelList(static_cast<std::int32_t>(designerData_.levels.size()));
+    if (services_.replay && UiContainer->FinishLevelPanel)
+        UiContainer->FinishLevelPanel->nextStartsLevel = false;
     FeedbackContainer = std::make_unique<rr::FeedbackContainer>(
         platform.store, platform.log, platform.application, services_.timeScale, services_.audio,
         services_.vibration);
@@ -50,6 +53,10 @@ void GameRoot::Start() {
         hud->Arrows().Init(services_.canvas, *enemies, *train.CameraController, *hud,
                            platform.streams);
     FeedbackContainer->Init(*GamePlayContainer, *FieldContainer, *UiContainer);
+    if (UiContainer->LevelListPanel)
+        UiContainer->LevelListPanel->Init(*FeedbackContainer->pauseController,
+                                          *GamePlayContainer->levelManager, noRecords_,
+                                          services_.replay);
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
         *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
     Execute();

@@ -23,6 +23,7 @@
 #include "tutorial/TutorialContainer.h"
 #include "ui/GameCredits.h"
 #include "ui/HudTemplate.h"
+#include "ui/NoLevelRecords.h"
 
 namespace rr {
 
@@ -45,6 +46,9 @@ struct GameRootServices {
     bool drawn = true;
     // The game's name and version and what the build is made with, for the credits screen.
     GameCredits credits;
+    // True for the game that replays a finished level on a store of its own: its pause panel
+    // leaves the replay, and its finish panel goes back to the saved game.
+    bool replay = false;
 };
 
 // The composition root: builds every container and service once, in the fixed
@@ -81,6 +85,8 @@ class GameRoot {
     DesignerData designerData_;
     SceneSettings settings_;
     GameRootServices services_;
+    // What the level list shows until the game keeps records.
+    NoLevelRecords noRecords_;
 };
 
 }  // namespace rr

@@ -54,6 +54,14 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
                        "stop once this level has started; it counts from 0, while the head-up "
                        "display and the progress lines count from 1: 1 stops as LEVEL 2 starts")
             ->check(WholeNumberAtLeast(0, "a level number of 0 or more"));
+    int replayLevel = 0;
+    auto* replayOpt =
+        app.add_option("--replay-level", replayLevel,
+                       "replay this level of the list (from 0, as --until-level counts) at once, "
+                       "as the level list does: it plays from its start on a store of its own "
+                       "and leaves the save as it was but for the records; the run ends when the "
+                       "replay is left (its finish panel's button, or BACK on the pause panel)")
+            ->check(WholeNumberAtLeast(0, "a level number of 0 or more"));
     const std::map<std::string, AutoplayMode> modes{
         {"none", AutoplayMode::None}, {"drive", AutoplayMode::Drive}, {"full", AutoplayMode::Full}};
     app.add_option("--autoplay", o.autoplay,
@@ -88,6 +96,8 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
         o.frames = frames;
     if (*untilOpt)
         o.untilLevel = untilLevel;
+    if (*replayOpt)
+        o.replayLevel = replayLevel;
     if (*windowOpt) {
         int w = 0, h = 0;
         char rest = 0;

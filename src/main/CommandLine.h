@@ -18,6 +18,9 @@ struct Options {
     bool headless = false;
     std::optional<long long> frames;
     std::optional<int> untilLevel;
+    // A finished level (from 0) to replay on a store of its own once the saved game has started;
+    // the run ends when the replay is left.
+    std::optional<int> replayLevel;
     AutoplayMode autoplay = AutoplayMode::None;
     std::string screenshot;
     int windowWidth = 540;

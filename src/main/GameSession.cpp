@@ -8,6 +8,7 @@
 #include "engine/FollowCamera.h"
 #include "engine/LocaleNumberSeparators.h"
 #include "engine/LogSocialSdk.h"
+#include "engine/PassThroughKeyValueStore.h"
 #include "engine/audio/NullVibration.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/ui/UiCanvas.h"
@@ -15,6 +16,8 @@
 #include "main/Autoplayer.h"
 #include "main/BuildCredits.h"
 #include "main/ProgressReporter.h"
+#include "persistence/GameSaveController.h"
+#include "persistence/GameSettings.h"
 #include "platform/Rotation.h"
 
 namespace rr {
@@ -26,6 +29,7 @@ SessionSettings SessionSettings::FromOptions(const Options& options) {
     settings.analyticsFile = options.analytics;
     settings.frames = options.frames;
     settings.untilLevel = options.untilLevel;
+    settings.replayLevel = options.replayLevel;
     settings.separators = ReadLocaleNumberSeparators();
     return settings;
 }
@@ -50,6 +54,8 @@ struct GameSession::Parts {
     std::optional<ProgressReporter> progress;
     Subscription saveNoticeLine;
     std::optional<Autoplayer> autoplayer;
+    // The level list's asks for a replay and to leave one.
+    SubscriptionBag replayRequests;
 };
 
 GameSession::GameSession(std::unique_ptr<IKeyValueStore> store, DesignerData data,
@@ -61,38 +67,62 @@ GameSession::GameSession(std::unique_ptr<IKeyValueStore> store, DesignerData dat
 
 GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings scene, ILog& log,
                          const SessionSettings& settings, const SessionFrontEnd& frontEnd)
-    : store_(store), log_(log), settings_(settings) {
+    : store_(store),
+      log_(log),
+      settings_(settings),
+      data_(std::move(data)),
+      scene_(std::move(scene)),
+      frontEnd_(frontEnd) {
     if (settings_.frames)
         frameLimit_ = settings_.frames;
-    else if (settings_.untilLevel)
+    else if (settings_.untilLevel || settings_.replayLevel)
         frameLimit_ = kLevelWaitFrames;
     else
         frameLimit_ = frontEnd.defaultFrames;
+    if (settings_.replayLevel)
+        pendingReplay_ = *settings_.replayLevel;
+    Build(store_, false);
+}
 
-    engine_ = std::make_unique<EngineCore>(store_, log_, settings_.seed);
+void GameSession::Build(IKeyValueStore& store, bool replay) {
+    engine_ = std::make_unique<EngineCore>(store, log_, settings_.seed);
     cameraNode_ = engine_->scene.CreateNode("Camera");
     // The camera hangs at its offset and looks back down along it at the train.
-    cameraNode_->SetLocalRotation(Rotation::LookRotation(-scene.cameraOffset));
-    canvas_ = std::make_unique<UiCanvas>(frontEnd.screenSize);
-    canvas_->SetSafeInsets(frontEnd.safeInsets);
-    parts_ = std::make_unique<Parts>(*cameraNode_, scene, settings_, log_, *canvas_);
+    cameraNode_->SetLocalRotation(Rotation::LookRotation(-scene_.cameraOffset));
+    canvas_ = std::make_unique<UiCanvas>(frontEnd_.screenSize);
+    canvas_->SetSafeInsets(frontEnd_.safeInsets);
+    parts_ = std::make_unique<Parts>(*cameraNode_, scene_, settings_, log_, *canvas_);
     parts_->uiEvents.Listen(engine_->loop);
 
     EngineCore& engine = *engine_;
     PlatformServices platform{log_,         engine.random, engine.streams,
                               engine.clock, engine.tweens, engine.scene,
-                              store_,       engine.spline, engine.application};
-    root_ = std::make_unique<GameRoot>(
-        std::move(data), std::move(scene),
-        GameRootServices{platform, parts_->camera, parts_->analytics, parts_->social, *canvas_,
-                         settings_.separators, frontEnd.audio ? *frontEnd.audio : parts_->silence,
-                         frontEnd.vibration ? *frontEnd.vibration : parts_->noVibration,
-                         engine.clock, frontEnd.drawn, BuildCredits()});
-    if (!frontEnd.drawn)
+                              store,        engine.spline, engine.application};
+    GameRootServices services{platform,
+                              parts_->camera,
+                              parts_->analytics,
+                              parts_->social,
+                              *canvas_,
+                              settings_.separators,
+                              frontEnd_.audio ? *frontEnd_.audio : parts_->silence,
+                              frontEnd_.vibration ? *frontEnd_.vibration : parts_->noVibration,
+                              engine.clock,
+                              frontEnd_.drawn,
+                              BuildCredits()};
+    services.replay = replay;
+    root_ = std::make_unique<GameRoot>(data_, scene_, services);
+    if (!frontEnd_.drawn)
         engine.loop.SetLooks({});
     FollowCamera& camera = parts_->camera;
     parts_->cameraUpdate = engine.streams.Subscribe(
         UpdateStream::Late, [&camera, &engine] { camera.Update(engine.clock.DeltaTime()); });
+    if (LevelListPanel* levels = root_->UiContainer->LevelListPanel) {
+        parts_->replayRequests.Add(
+            levels->OnReplay().Subscribe([this](std::int32_t level) { RequestReplay(level); }));
+        parts_->replayRequests.Add(levels->OnLeave().Subscribe([this] { RequestLeaveReplay(); }));
+    }
+    if (draw_)
+        engine.loop.SetRender(draw_);
 
     if (settings_.progress != nullptr) {
         GamePlayContainer& play = *root_->GamePlayContainer;
@@ -106,6 +136,19 @@ GameSession::GameSession(IKeyValueStore& store, DesignerData data, SceneSettings
             settings_.progress);
         PrintSaveNotice();
     }
+}
+
+void GameSession::TearDown() {
+    // What watches and drives the game goes before the game, the game before what it was
+    // built over.
+    parts_->autoplayer.reset();
+    parts_->progress.reset();
+    engine_->loop.SetRender({});
+    root_.reset();
+    parts_.reset();
+    canvas_.reset();
+    cameraNode_ = nullptr;
+    engine_.reset();
 }
 
 void GameSession::PrintSaveNotice() {
@@ -122,19 +165,21 @@ void GameSession::PrintSaveNotice() {
 }
 
 GameSession::~GameSession() {
-    // What watches and drives the game goes before the game, the game before what it was
-    // built over.
-    parts_->autoplayer.reset();
-    parts_->progress.reset();
-    engine_->loop.SetRender({});
-    root_.reset();
+    TearDown();
 }
 
 void GameSession::Start() {
+    StartGame();
+    started_ = true;
+    // A replay asked for on the command line starts before the first frame, so the saved game
+    // plays none.
+    Switch();
+}
+
+void GameSession::StartGame() {
     root_->Start();
     parts_->camera.Snap();
     parts_->autoplayer.emplace(settings_.autoplay, *root_->UiContainer, *canvas_, engine_->loop);
-    started_ = true;
 }
 
 bool GameSession::Step(float deltaTime) {
@@ -142,13 +187,92 @@ bool GameSession::Step(float deltaTime) {
     ++frames_;
     if (parts_->autoplayer)
         parts_->autoplayer->AfterFrame();
+    Switch();
     return !Done();
+}
+
+void GameSession::RequestReplay(std::int32_t level) {
+    if (level < 0 || level >= static_cast<std::int32_t>(data_.levels.size()))
+        return;
+    pendingReplay_ = level;
+}
+
+void GameSession::RequestLeaveReplay() {
+    if (Replaying())
+        pendingLeave_ = true;
+}
+
+void GameSession::SetRebuilt(std::function<void()> rebuilt) {
+    rebuilt_ = std::move(rebuilt);
+}
+
+bool GameSession::SaveAsLeft() {
+    engine_->loop.PostFocusChanged(false);
+    engine_->loop.DeliverEvents();
+    return ProgressSaved();
+}
+
+void GameSession::Switch() {
+    if (!started_ || ended_)
+        return;
+    const std::optional<std::int32_t> replay = pendingReplay_;
+    const bool leave = pendingLeave_ && !replay;
+    pendingReplay_.reset();
+    pendingLeave_ = false;
+    if (!replay && !leave)
+        return;
+    if (replay && !Replaying()) {
+        const LevelListPanel* levels = root_->UiContainer->LevelListPanel;
+        if (levels == nullptr || !levels->Replayable(*replay)) {
+            log_.Error(
+                fmt::format("level {} cannot be replayed: it is not finished yet", *replay + 1));
+            replayLeft_ = settings_.replayLevel.has_value();
+            return;
+        }
+    }
+    if (replay) {
+        // The saved game is put away only once it is saved where it stands; a replay never
+        // costs the player the game.
+        if (!Replaying() && !SaveAsLeft()) {
+            log_.Error("no replay: the saved game cannot be saved first, and goes on");
+            return;
+        }
+        TearDown();
+        replayStore_ = std::make_unique<PassThroughKeyValueStore>(
+            store_, std::set<std::string, std::less<>>{kRecordsKey});
+        // The player's own switches hold in the replay too; the replay starts the level anew,
+        // past the tutorial.
+        replayStore_->CopyFrom(store_, {GameSettings::kKey});
+        replayStore_->SetInt(GameSaveController::LevelKey, *replay);
+        replayStore_->SetInt(GameSaveController::TutorKey, 1);
+        Build(*replayStore_, true);
+        log_.Info(fmt::format("replaying level {} on a store of its own", *replay + 1));
+    } else {
+        TearDown();
+        replayStore_.reset();
+        Build(store_, false);
+        replayLeft_ = settings_.replayLevel.has_value();
+    }
+    StartGame();
+    if (leave)
+        log_.Info(fmt::format("back to the saved game at level {}",
+                              root_->GamePlayContainer->levelManager->currentLevel() + 1));
+    if (settings_.progress != nullptr) {
+        std::fprintf(settings_.progress, "%s\n",
+                     replay ? fmt::format("replay of level {} starts", *replay + 1).c_str()
+                            : "replay left: back to the saved game");
+        std::fflush(settings_.progress);
+    }
+    if (rebuilt_)
+        rebuilt_();
 }
 
 bool GameSession::Done() const {
     if (frameLimit_ && frames_ >= *frameLimit_)
         return true;
-    return settings_.untilLevel && started_ &&
+    if (replayLeft_)
+        return true;
+    return settings_.untilLevel && started_ && !Replaying() &&
            root_->GamePlayContainer->levelManager->currentLevel() >= *settings_.untilLevel;
 }
 
@@ -176,14 +300,17 @@ bool GameSession::ProgressSaved() const {
 }
 
 void GameSession::SetDraw(std::function<void()> draw) {
-    engine_->loop.SetRender(std::move(draw));
+    draw_ = std::move(draw);
+    engine_->loop.SetRender(draw_);
 }
 
 void GameSession::SetScreenSize(const Vec2& size) {
+    frontEnd_.screenSize = size;
     canvas_->SetScreenSize(size);
 }
 
 void GameSession::SetSafeInsets(const ScreenInsets& insets) {
+    frontEnd_.safeInsets = insets;
     if (insets != canvas_->SafeInsets())
         canvas_->SetSafeInsets(insets);
 }

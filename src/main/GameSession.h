@@ -27,6 +27,7 @@ class GamePlayContainer;
 class FieldContainer;
 class SceneNode;
 class UiCanvas;
+class PassThroughKeyValueStore;
 
 // What one run plays and for how long, the same for every front end.
 struct SessionSettings {
@@ -38,6 +39,9 @@ struct SessionSettings {
     // first; with neither, after the front end's own limit, if it has one.
     std::optional<long long> frames;
     std::optional<int> untilLevel;
+    // A level of the list (from 0) to replay as soon as the saved game has started; the run
+    // ends once the replay is left.
+    std::optional<int> replayLevel;
     // Where the progress lines go (one per wave start and end) and, each time it comes up, the
     // notice that progress is not being saved; nullptr prints none.
     std::FILE* progress = stdout;
@@ -73,6 +77,13 @@ struct SessionFrontEnd {
 // One run of the game: it owns the save store (unless lent one), the designer data, the
 // engine with its frame loop, the game root, the camera, the autoplayer and the progress
 // lines, and has the one per-frame step that every front end calls.
+//
+// A replay of a finished level is a game of its own: the saved game is saved and put away
+// whole, and a game is built over a store in memory that hands only the records through to the
+// save. Leaving the replay puts that game away and builds the saved game again from the save,
+// exactly where it was. Both switches happen between frames, and build the engine, the canvas,
+// the camera and the game root anew, so a front end that keeps any of them binds them again in
+// the callback of SetRebuilt.
 class GameSession {
   public:
     // A frame limit that a run waiting for a level never reaches in practice: four hours.
@@ -99,6 +110,17 @@ class GameSession {
     // saves), unless the front end has already posted that, and the progress line of an
     // unfinished wave says it was left.
     void End(bool quittingPosted = false);
+    // Asks for a replay of the level at this index of the list, or to leave the replay; either
+    // happens after the current frame.
+    void RequestReplay(std::int32_t level);
+    void RequestLeaveReplay();
+    // Whether the game now playing is a replay.
+    bool Replaying() const { return replayStore_ != nullptr; }
+    // Called after every switch into or out of a replay, with the new game started.
+    void SetRebuilt(std::function<void()> rebuilt);
+    // The key a replay hands through to the save.
+    static constexpr const char* kRecordsKey = "Records";
+
     // Whether the game's last save landed (also when none was tried); after End, whether the
     // progress the run leaves is stored.
     bool ProgressSaved() const;
@@ -129,11 +151,32 @@ class GameSession {
     // Prints the notice that progress is not being saved with the progress lines, each time it
     // comes up.
     void PrintSaveNotice();
+    // Builds the engine and the game over store, unstarted; replay marks a replay's game.
+    void Build(IKeyValueStore& store, bool replay);
+    // Puts the engine and the game away, without a save.
+    void TearDown();
+    void StartGame();
+    // Makes the switch asked for, if any, between frames.
+    void Switch();
+    // The saved game hears it loses the focus, so it saves as a phone app that is left; false
+    // when the save did not land.
+    bool SaveAsLeft();
 
     std::unique_ptr<IKeyValueStore> ownedStore_;
     IKeyValueStore& store_;
     ILog& log_;
     SessionSettings settings_;
+    // What every game of the run is built from again.
+    DesignerData data_;
+    SceneSettings scene_;
+    SessionFrontEnd frontEnd_;
+    std::unique_ptr<PassThroughKeyValueStore> replayStore_;
+    std::optional<std::int32_t> pendingReplay_;
+    bool pendingLeave_ = false;
+    // Set once the replay asked for on the command line is left.
+    bool replayLeft_ = false;
+    std::function<void()> draw_;
+    std::function<void()> rebuilt_;
     std::optional<long long> frameLimit_;
     std::unique_ptr<EngineCore> engine_;
     SceneNode* cameraNode_ = nullptr;

@@ -192,31 +192,42 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
         imported = false;
         GameSession session(*files.store, files.data, scene, log,
                             SessionSettings::FromOptions(options), frontEnd);
-        renderer.SetCamera(&session.CameraNode(),
-                           CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
-        HudPainter hud(session.Canvas(), renderer.Overlay(), fonts.fonts);
+        std::optional<HudPainter> hud;
+        std::optional<SaveFileControls> saveFile;
+        // QUIT on the pause panel ends the run as closing the window does.
+        bool quitPressed = false;
+        Subscription quit;
+        std::optional<FrameLoopEventSink> sink;
+        // What draws the game, takes the window's events and answers the pause panel's buttons
+        // is bound to the game now playing, again after every switch into or out of a replay.
+        auto bind = [&] {
+            renderer.SetCamera(&session.CameraNode(),
+                               CameraLens{files.scene.cameraFraming.fieldOfView, 0.3f, 250.0f});
+            hud.emplace(session.Canvas(), renderer.Overlay(), fonts.fonts);
+            saveFile.reset();
+            quit = Subscription();
+            if (PausePanel* panel = session.Root().UiContainer->PausePanel) {
+                saveFile.emplace(*panel, DesktopExport(*files.store, log),
+                                 DesktopImport(*files.store, log, imported));
+                if (panel->QuitButton)
+                    quit = panel->QuitButton->OnPress().Subscribe(
+                        [&quitPressed] { quitPressed = true; });
+            }
+            sink.emplace(session.Loop());
+        };
+        bind();
+        session.SetRebuilt(bind);
         session.SetDraw([&] {
             const Clock::time_point drawStart = Clock::now();
-            hud.Paint();
+            hud->Paint();
             renderer.Render(session.Engine().scene, size.x, size.y);
             drawCalls += Clock::now() - drawStart;
         });
         session.Start();
-        std::optional<SaveFileControls> saveFile;
-        if (PausePanel* panel = session.Root().UiContainer->PausePanel)
-            saveFile.emplace(*panel, DesktopExport(*files.store, log),
-                             DesktopImport(*files.store, log, imported));
-        // QUIT on the pause panel ends the run as closing the window does.
-        bool quitPressed = false;
-        Subscription quit;
-        if (PausePanel* panel = session.Root().UiContainer->PausePanel; panel && panel->QuitButton)
-            quit = panel->QuitButton->OnPress().Subscribe([&quitPressed] { quitPressed = true; });
-
-        FrameLoopEventSink sink(session.Loop());
         Clock::time_point last = Clock::now();
         int signal = 0;
         while (!window.QuitRequested() && !quitPressed && !session.Done() && !imported) {
-            window.PollEvents(sink);
+            window.PollEvents(*sink);
             // Checked after the events, so that what the player did before it reaches the game.
             if (!window.QuitRequested() && (signal = TerminationSignals::Received()) != 0) {
                 TerminationSignals::LogQuit(signal, log);
@@ -265,7 +276,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
             log.Info("QUIT was pressed: the game quits as a closed app does");
         if (!options.screenshot.empty()) {
             // The last frame again, as it was presented, read back before anything else is drawn.
-            hud.Paint();
+            hud->Paint();
             renderer.Render(session.Engine().scene, size.x, size.y);
             const ScreenPixels pixels = Screenshot::Read(size.x, size.y);
             const std::string error = Screenshot::WritePng(options.screenshot, pixels);
@@ -286,7 +297,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
                 window.RendererName().c_str(), window.HasVsync() ? "on" : "off");
             // The last frame once more as a counting frame, which leaves the window as it is.
             renderer.CountFragments(true);
-            hud.Paint();
+            hud->Paint();
             renderer.Render(session.Engine().scene, size.x, size.y);
             renderer.CountFragments(false);
             std::printf(

@@ -9,7 +9,7 @@ namespace rr {
 void FinishLevelPanel::Init(ILevelManager& levelManager) {
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { Show(false); }));
     subscriptions_.Add(levelManager.OnLevelComplete().Subscribe([this] { Show(true); }));
-    if (NextButton)
+    if (NextButton && nextStartsLevel)
         subscriptions_.Add(
             NextButton->OnPress().Subscribe([&levelManager] { levelManager.NextLevel(); }));
     Show(false);

@@ -41,6 +41,8 @@ class FinishLevelPanel {
     IUiText* roundText = nullptr;
     // Followed by the number of the round the next level starts.
     std::string roundNotice = "Back to level 1, round ";
+    // False in a replay, whose next button leaves it instead (the level list binds that).
+    bool nextStartsLevel = true;
     // The running show animation, if any.
     TweenSequence sequince;
 

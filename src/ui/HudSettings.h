@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "ui/HudFeedbackSettings.h"
+#include "ui/LevelListSettings.h"
 
 namespace rr {
 
@@ -135,6 +136,7 @@ struct HudSettings {
     std::string backText = "BACK";
 
     HudFeedbackSettings feedback;
+    LevelListSettings levelList;
 };
 
 }  // namespace rr

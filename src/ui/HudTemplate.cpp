@@ -1,6 +1,7 @@
 #include "ui/HudTemplate.h"
 
 #include "ui/CanvasGroupHelper.h"
+#include "ui/LevelListTemplate.h"
 
 namespace rr {
 
@@ -242,6 +243,13 @@ void HudTemplate::BuildBannerAndTutorialLines() {
     container_.tutorialHint = hint_.get();
 }
 
+void HudTemplate::BuildLevelList(std::int32_t levelCount) {
+    LevelListTemplate(canvas_, settings_)
+        .Build(levels_, LevelListTemplate::Parents{*pauseBg_, *finishBg_, finish_.NextButton},
+               levelCount);
+    container_.LevelListPanel = &levels_;
+}
+
 Vec2 HudTemplate::ScreenSize() const {
     return canvas_.ScreenRect(*canvas_.Root()).Size();
 }
@@ -308,6 +316,7 @@ void HudTemplate::BuildFinishPanel() {
     finish_.fadeCg = dim;
     finish_.bg = bg;
     finish_.NextButton = next;
+    finishBg_ = bg;
 }
 
 void HudTemplate::BuildLoadingScreen() {
@@ -382,6 +391,7 @@ void HudTemplate::BuildPausePanel() {
     pause_.vibrationOnText = s.vibrationOnText;
     pause_.vibrationOffText = s.vibrationOffText;
     BuildCreditsButton(bg);
+    pauseBg_ = bg;
     pause_.cg = cg;
     // Hidden until the game is paused; Init shows it from then on as the pause says.
     CanvasGroupHelper::Show(*cg, false);

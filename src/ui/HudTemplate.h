@@ -12,6 +12,7 @@
 #include "ui/HudLayout.h"
 #include "ui/HudSettings.h"
 #include "ui/IHudView.h"
+#include "ui/LevelListPanel.h"
 #include "ui/LoadingScreen.h"
 #include "ui/NumberFormater.h"
 #include "ui/OffscreenEnemyArrows.h"
@@ -49,6 +50,10 @@ class HudTemplate final : public IHudView {
     OffscreenEnemyArrows& Arrows() { return arrows_; }
     // Every panel built so far that must not overlap another.
     const std::vector<const IUiObject*>& Panels() const { return panels_; }
+
+    // Builds the level list with a row for each of levelCount levels, over everything else, and
+    // the buttons on the pause and finish panels that open it.
+    void BuildLevelList(std::int32_t levelCount);
 
     Vec2 ScreenSize() const override;
     UiScreenRect FieldView() const override;
@@ -104,6 +109,10 @@ class HudTemplate final : public IHudView {
     PausePanel pause_;
     std::unique_ptr<UiSaveNotice> saveNotice_;
     CreditsPanel credits_;
+    // The pause and finish panels' backgrounds, which the level list's buttons go on.
+    IUiObject* pauseBg_ = nullptr;
+    IUiObject* finishBg_ = nullptr;
+    LevelListPanel levels_;
 };
 
 }  // namespace rr

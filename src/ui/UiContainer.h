@@ -16,6 +16,7 @@
 #include "ui/FinishLevelPanel.h"
 #include "ui/GoldCurrencyPanel.h"
 #include "ui/ITutorialAffected.h"
+#include "ui/LevelListPanel.h"
 #include "ui/LevelResultCounter.h"
 #include "ui/LoadingScreen.h"
 #include "ui/NumberFormater.h"
@@ -79,6 +80,8 @@ class UiContainer {
     rr::PausePanel* PausePanel = nullptr;
     // The credits screen the pause panel opens; bound with the pause panel.
     rr::CreditsPanel* CreditsPanel = nullptr;
+    // The level list the pause and finish panels open; bound by the game root.
+    rr::LevelListPanel* LevelListPanel = nullptr;
     // The floating damage and gold texts in the world.
     FloatingTextPool* damageWorldPool = nullptr;
     FloatingTextPool* goldWorldPool = nullptr;

@@ -60,7 +60,9 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          {"LevelManager", "CurrencyManager", "CaptureFlagVisualController", "FxPoolManager",
           "ProjectilePoolManager", "CarriageLevelManager", "GamePlayObserver", "FinishLevelPanel",
           "LoadingScreen", "LevelResultCounter", "UiLevelPanel", "UiWaveBanner", "SoundController",
-          "VibrationController"}},
+          "VibrationController",
+          // The level list only closes at a level's start, after everything that plays.
+          "LevelListPanel"}},
         {"OnFieldLoaded",
          Owners(play.levelManager->OnFieldLoaded().SubscriberTypes()),
          {"EnemyVasualCollection", "EnemyDataController", "WaveCreator", "TrainDataController",

@@ -22,8 +22,8 @@ namespace {
 constexpr std::uint32_t kFirstAscii = 32;
 constexpr std::uint32_t kLastAscii = 126;
 // Symbols the head-up display and world texts may use besides ASCII, in code point order.
-constexpr std::uint32_t kSymbols[] = {0x00B0, 0x00D7, 0x2022, 0x2026, 0x2190, 0x2191,
-                                      0x2192, 0x2193, 0x2196, 0x2197, 0x2198, 0x2199};
+constexpr std::uint32_t kSymbols[] = {0x00B0, 0x00D7, 0x2022, 0x2026, 0x2190, 0x2191, 0x2192,
+                                      0x2193, 0x2196, 0x2197, 0x2198, 0x2199, 0x2605};
 constexpr std::uint32_t kReplacement = 0xFFFD;
 // The distance field's value on a glyph's outline, and its change per pixel of distance.
 constexpr unsigned char kOnEdge = 128;

@@ -66,6 +66,11 @@ WebGame::WebGame(Parts parts, const SessionSettings& settings, const SessionFron
       session_(parts.store, std::move(parts.data), parts.scene, parts.log, settings, frontEnd),
       stillPicture_(parts.options.stillPicture) {
     session_.SetDraw([this] { Draw(); });
+    session_.SetRebuilt([this] {
+        BindDrawing();
+        if (rebuilt_)
+            rebuilt_();
+    });
 }
 
 WebGame::~WebGame() {
@@ -89,12 +94,19 @@ std::string WebGame::BuildDrawing() {
     renderer->SetWorldTextFont(fonts.bold);
     renderer->RegisterProceduralMeshes();
     RegisterGameLooks(*renderer);
-    renderer->SetCamera(&session_.CameraNode(), CameraLens{45.0f, 0.3f, 250.0f});
     if (stillPicture_)
         renderer->UseStillLayer(*stillPicture_);
     renderer_ = std::move(renderer);
-    hud_ = std::make_unique<HudPainter>(session_.Canvas(), renderer_->Overlay(), fonts);
+    fonts_ = fonts;
+    BindDrawing();
     return {};
+}
+
+void WebGame::BindDrawing() {
+    if (!renderer_)
+        return;
+    renderer_->SetCamera(&session_.CameraNode(), CameraLens{45.0f, 0.3f, 250.0f});
+    hud_ = std::make_unique<HudPainter>(session_.Canvas(), renderer_->Overlay(), fonts_);
 }
 
 void WebGame::Draw() {
@@ -183,6 +195,52 @@ std::string WebGame::Controls() {
     put("pause", ui.PausePanel ? ui.PausePanel->PauseButton : nullptr);
     put("credits", ui.CreditsPanel ? ui.CreditsPanel->CreditsButton : nullptr);
     put("back", ui.CreditsPanel ? ui.CreditsPanel->BackButton : nullptr);
+    out["replaying"] = session_.Replaying();
+    // The pause panel's own buttons and the level list's rows only while they show.
+    auto shown = [](const IUiFadeGroup* group) {
+        return group != nullptr && group->Alpha() > 0.0f;
+    };
+    auto putShown = [&](const char* name, const IUiObject* element) {
+        if (element != nullptr && element->ActiveInHierarchy())
+            put(name, element);
+    };
+    const LevelListPanel* levels = ui.LevelListPanel;
+    if (ui.PausePanel && shown(ui.PausePanel->cg)) {
+        putShown("resume", ui.PausePanel->ResumeButton);
+        putShown("sound", ui.PausePanel->SoundButton);
+        putShown("vibration", ui.PausePanel->VibrationButton);
+        putShown("quit", ui.PausePanel->QuitButton);
+        if (levels) {
+            putShown("levels", levels->LevelsButton);
+            putShown("leaveReplay", levels->BackButton);
+        }
+    }
+    if (ui.FinishLevelPanel && shown(ui.FinishLevelPanel->cg)) {
+        putShown("next", ui.FinishLevelPanel->NextButton);
+        if (levels)
+            putShown("finishLevels", levels->FinishLevelsButton);
+    }
+    if (levels && levels->Shown()) {
+        putShown("levelListClose", levels->CloseButton);
+        nlohmann::ordered_json list = nlohmann::ordered_json::object();
+        list["total"] = levels->TotalText();
+        list["entries"] = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < levels->entries.size(); ++i) {
+            const LevelListPanel::Entry& entry = levels->entries[i];
+            const UiScreenRect rect = session_.Canvas().ScreenRect(*entry.button);
+            const auto level = static_cast<std::int32_t>(i);
+            list["entries"].push_back({{"level", level},
+                                       {"name", entry.name ? entry.name->Text() : ""},
+                                       {"best", entry.best ? entry.best->Text() : ""},
+                                       {"state", entry.state ? entry.state->Text() : ""},
+                                       {"replayable", levels->Replayable(level)},
+                                       {"x", rect.min.x / scale},
+                                       {"y", rect.min.y / scale},
+                                       {"width", (rect.max.x - rect.min.x) / scale},
+                                       {"height", (rect.max.y - rect.min.y) / scale}});
+        }
+        out["levelList"] = list;
+    }
     return out.dump();
 }
 

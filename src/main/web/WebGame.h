@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ class WebGame final : public IWebPageSink {
     void Frame();
 
     GameSession& Session() { return session_; }
+    // Called after every switch into or out of a replay, once the drawing is bound to the new
+    // game, for what the page binds to the game's panels.
+    void SetRebuilt(std::function<void()> rebuilt) { rebuilt_ = std::move(rebuilt); }
 
     // Another tab takes the game over: it is saved here as a hidden page saves it, and this
     // page stops for good.
@@ -82,6 +86,8 @@ class WebGame final : public IWebPageSink {
     WebGame(Parts parts, const SessionSettings& settings, const SessionFrontEnd& frontEnd);
     // Makes the renderer and what draws through it in the current context.
     std::string BuildDrawing();
+    // Points the renderer and the display's painter at the game now playing.
+    void BindDrawing();
     void Draw();
     // The game hears that it lost the focus and is paused, as a phone app that is left, and
     // saves; the store is written at once. False when the browser did not keep it.
@@ -94,6 +100,7 @@ class WebGame final : public IWebPageSink {
     GameSession session_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<HudPainter> hud_;
+    HudPainter::Fonts fonts_;
     // Whether the page asked for the still picture on or off; else the renderer's choice.
     std::optional<bool> stillPicture_;
     RenderStats busiest_;
@@ -101,6 +108,7 @@ class WebGame final : public IWebPageSink {
     std::uint64_t framesDrawn_ = 0;
     std::uint64_t framesCopied_ = 0;
 
+    std::function<void()> rebuilt_;
     double lastFrameMs_ = 0.0;
     bool stopped_ = false;
 };

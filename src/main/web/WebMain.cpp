@@ -245,6 +245,29 @@ bool StartNewGame(WebApp& app) {
     return true;
 }
 
+// The pause panel's export and import, bound to the game now playing: a download of the save,
+// and the page's file chooser.
+void BindSaveFile(WebApp& app) {
+    using namespace rr;
+    app.saveFile.reset();
+    PausePanel* panel = app.game->Session().Root().UiContainer->PausePanel;
+    if (panel == nullptr)
+        return;
+    WebApp* held = &app;
+    app.saveFile.emplace(
+        *panel,
+        [held] {
+            WebSaveFile::Download(SaveTransfer::kFileName, SaveTransfer::ExportText(*held->store));
+            held->log.Info(std::string("exported the save as the download ") +
+                           SaveTransfer::kFileName);
+            return std::string("EXPORTED AS A DOWNLOAD");
+        },
+        [held] {
+            WebSaveFile::Choose(held);
+            return std::string("CHOOSE AN EXPORTED SAVE");
+        });
+}
+
 }  // namespace
 
 int main() {
@@ -320,21 +343,9 @@ int main() {
         rr_show_page_line(
             "No new game was started: the browser has no room to keep your game aside. Your "
             "game goes on.");
-    if (PausePanel* panel = app->game->Session().Root().UiContainer->PausePanel) {
-        app->saveFile.emplace(
-            *panel,
-            [app] {
-                WebSaveFile::Download(SaveTransfer::kFileName,
-                                      SaveTransfer::ExportText(*app->store));
-                app->log.Info(std::string("exported the save as the download ") +
-                              SaveTransfer::kFileName);
-                return std::string("EXPORTED AS A DOWNLOAD");
-            },
-            [app] {
-                WebSaveFile::Choose(app);
-                return std::string("CHOOSE AN EXPORTED SAVE");
-            });
-    }
+    BindSaveFile(*app);
+    // A replay is a game of its own, with a pause panel of its own.
+    app->game->SetRebuilt([app] { BindSaveFile(*app); });
     rr_offer_save_file_functions(app);
     emscripten_set_main_loop_arg(RunFrame, app, 0, false);
     return 0;
