@@ -60,13 +60,15 @@ GameRig::GameRig(IKeyValueStore& store, DesignerData data, std::uint32_t seed,
     : analyticsPath(analyticsFile.empty() ? DefaultAnalyticsPath() : analyticsFile),
       session(MakeSession(store, std::move(data), seed, analyticsPath, log, audio, vibration)),
       engine(session->Engine()),
-      root(&session->Root()) {}
+      root(&session->Root()) {
+    session->SetRebuilt([this] { root = &session->Root(); });
+}
 
 void GameRig::Tap(const IUiObject& element) {
     const Vec2 at = session->Canvas().ScreenRect(element).Center();
-    engine.loop.PostPointerDown(at);
+    session->Loop().PostPointerDown(at);
     RunFrames(1);
-    engine.loop.PostPointerUp(at);
+    session->Loop().PostPointerUp(at);
     RunFrames(1);
 }
 

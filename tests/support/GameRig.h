@@ -37,7 +37,10 @@ class GameRig {
     test::RecordingAudioDevice audio;
     test::RecordingVibration vibration;
     std::unique_ptr<GameSession> session;
+    // The first game's engine; a replay and the game built again after it have engines of
+    // their own (session->Engine()).
     EngineCore& engine;
+    // The game now playing, also after a switch into or out of a replay.
     GameRoot* root;
 };
 

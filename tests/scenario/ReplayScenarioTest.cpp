@@ -1,0 +1,104 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/MemoryKeyValueStore.h"
+#include "main/SaveDump.h"
+#include "support/GameRig.h"
+#include "support/TestLevels.h"
+
+namespace rr {
+namespace {
+
+DesignerData TwoLevels() {
+    return TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10}),
+                             MakeRectLevel("b", 16, 16, {5, 5}, {11, 11})});
+}
+
+// The level list opened from the pause panel replays the finished first level through its row;
+// a focus loss and the quit during the replay save nothing of it, and BACK on the replay's pause
+// panel builds the saved game again where it was.
+TEST(ReplayScenarioTest, AReplayFromTheLevelListLeavesTheSavedGameWhereItWas) {
+    MemoryKeyValueStore store;
+    // A game at its second level, the first one finished.
+    store.SetInt("Level", 1);
+    store.SetInt("Tutor", 1);
+    GameRig rig(store, TwoLevels());
+    rig.Start();
+    rig.RunFrames(240);
+
+    UiContainer* ui = rig.root->UiContainer;
+    LevelListPanel& levels = *ui->LevelListPanel;
+    rig.Tap(*ui->PausePanel->PauseButton);
+    ASSERT_TRUE(levels.LevelsButton->ActiveInHierarchy());
+    EXPECT_FALSE(levels.BackButton->ActiveSelf());
+    rig.Tap(*levels.LevelsButton);
+    ASSERT_TRUE(levels.Shown());
+    ASSERT_EQ(levels.entries.size(), 2u);
+    EXPECT_EQ(levels.entries[0].state->Text(), "REPLAY");
+    EXPECT_EQ(levels.entries[1].state->Text(), "YOU ARE HERE");
+    EXPECT_EQ(levels.totalText->Text(), "0 of 6 stars");
+    // The level being played is not finished: its row replays nothing.
+    rig.Tap(*levels.entries[1].button);
+    EXPECT_FALSE(rig.session->Replaying());
+
+    rig.Tap(*levels.entries[0].button);
+    ASSERT_TRUE(rig.session->Replaying());
+    // The saved game was saved as it stood when the replay started.
+    const std::string saved = DumpStore(store);
+    EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 0);
+    rig.RunFrames(300);
+    rig.session->Loop().PostFocusChanged(false);
+    rig.session->Loop().PostPaused(true);
+    rig.RunFrames(1);
+    EXPECT_EQ(DumpStore(store), saved) << "a focus loss in the replay reached the save";
+    rig.session->Loop().PostPaused(false);
+    rig.session->Loop().PostFocusChanged(true);
+    rig.RunFrames(60);
+
+    ui = rig.root->UiContainer;
+    rig.Tap(*ui->PausePanel->PauseButton);
+    EXPECT_FALSE(ui->LevelListPanel->LevelsButton->ActiveSelf());
+    ASSERT_TRUE(ui->LevelListPanel->BackButton->ActiveInHierarchy());
+    rig.Tap(*ui->LevelListPanel->BackButton);
+    ASSERT_FALSE(rig.session->Replaying());
+    EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 1);
+    // Saved again at once, the game built anew from the save is the one that was put away.
+    rig.session->Loop().PostFocusChanged(false);
+    rig.RunFrames(1);
+    EXPECT_EQ(DumpStore(store), saved);
+}
+
+// The replay's finish panel goes back to the saved game instead of starting the next level, and
+// a quit in the middle of a replay leaves the save as the replay found it.
+TEST(ReplayScenarioTest, TheReplaysFinishReturnsAndItsQuitSavesNothingOfIt) {
+    MemoryKeyValueStore store;
+    store.SetInt("Level", 1);
+    store.SetInt("Tutor", 1);
+    {
+        GameRig rig(store, TwoLevels());
+        rig.Start();
+        rig.session->RequestReplay(0);
+        rig.RunFrames(1);
+        ASSERT_TRUE(rig.session->Replaying());
+        const std::string saved = DumpStore(store);
+        rig.root->GamePlayContainer->levelManager->CompleteLevel();
+        rig.RunFrames(30);
+        FinishLevelPanel& finish = *rig.root->UiContainer->FinishLevelPanel;
+        ASSERT_TRUE(rig.root->UiContainer->LevelListPanel->FinishLevelsButton != nullptr);
+        EXPECT_FALSE(rig.root->UiContainer->LevelListPanel->FinishLevelsButton->ActiveSelf());
+        rig.Tap(*finish.NextButton);
+        ASSERT_FALSE(rig.session->Replaying());
+        EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 1);
+        EXPECT_EQ(DumpStore(store), saved);
+
+        rig.session->RequestReplay(0);
+        rig.RunFrames(120);
+        ASSERT_TRUE(rig.session->Replaying());
+        rig.Quit();
+        EXPECT_EQ(DumpStore(store), saved);
+    }
+}
+
+}  // namespace
+}  // namespace rr
