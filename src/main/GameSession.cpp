@@ -207,6 +207,10 @@ void GameSession::SetRebuilt(std::function<void()> rebuilt) {
 }
 
 bool GameSession::SaveAsLeft() {
+    // A game between a level's start and its loaded field does not hear the focus; it saves
+    // all the same, as the level's start itself does.
+    if (!root_->gameFocusController->IsListening())
+        root_->_saveContainer->saveLoadController->SaveGame();
     engine_->loop.PostFocusChanged(false);
     engine_->loop.DeliverEvents();
     return ProgressSaved();
@@ -254,9 +258,13 @@ void GameSession::Switch() {
         replayLeft_ = settings_.replayLevel.has_value();
     }
     StartGame();
-    if (leave)
+    // The saved game comes back paused, as the player left it on the pause or finish panel, and
+    // as a phone app comes back from the background.
+    if (leave) {
+        root_->FeedbackContainer->pauseController->Pause();
         log_.Info(fmt::format("back to the saved game at level {}",
                               root_->GamePlayContainer->levelManager->currentLevel() + 1));
+    }
     if (settings_.progress != nullptr) {
         std::fprintf(settings_.progress, "%s\n",
                      replay ? fmt::format("replay of level {} starts", *replay + 1).c_str()

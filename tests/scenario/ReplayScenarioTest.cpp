@@ -63,6 +63,8 @@ TEST(ReplayScenarioTest, AReplayFromTheLevelListLeavesTheSavedGameWhereItWas) {
     rig.Tap(*ui->LevelListPanel->BackButton);
     ASSERT_FALSE(rig.session->Replaying());
     EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 1);
+    EXPECT_TRUE(rig.root->FeedbackContainer->pauseController->IsPaused().Value())
+        << "the saved game comes back paused, as it was left";
     // Saved again at once, the game built anew from the save is the one that was put away.
     rig.session->Loop().PostFocusChanged(false);
     rig.RunFrames(1);

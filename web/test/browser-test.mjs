@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium with a phone's screen and touch: it loads and
 // draws, a tap buys a carriage, a held finger drives, a hidden page saves (and its sound stops)
-// and a reload resumes, a corrupt stored save starts a new game, a full or refused storage
-// plays on unsaved and says so, two tabs play one save in turn, a new build comes in whole
-// through a caching host, and the page starts again with no network.
+// and a reload resumes, a corrupt stored save starts a new game, the level list opens and a
+// replay leaves the save as it was but for the records, a full or refused storage plays on
+// unsaved and says so, two tabs play one save in turn, a new build comes in whole through a
+// caching host, and the page starts again with no network.
 //
 // Usage: node web/test/browser-test.mjs [--perf]
 //   RAILRING_WEB_SITE  the built page (default build/web)
@@ -694,6 +695,90 @@ async function updates(browser) {
   }
 }
 
+// Without the records, which a replay may change.
+const withoutRecords = (save) => {
+  const copy = { ...save };
+  delete copy.Records;
+  return JSON.stringify(copy);
+};
+
+// The level list opened from the pause panel shows every level and where the player stands; a
+// finished level's row replays it on a store of its own: the page's save is the game that was
+// put away, a hidden page during the replay saves nothing of it, and BACK on the replay's pause
+// panel brings that game back, paused where it was.
+async function levelListAndReplay(browser, url) {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  try {
+    const page = await context.newPage();
+    const log = new PageLog(page);
+    const tap = async (rect) => page.touchscreen.tap(centre(rect).x, centre(rect).y);
+    // A game at the second level, the first one finished.
+    await open(page, log, `${url}index.html?new-game&seed=4`);
+    await hideAndDump(page, log);
+    await page.evaluate((item) => localStorage.setItem(item, JSON.stringify(
+      { Level: 1, SaveVersion: 1, Tutor: 1 })), SAVE_ITEM);
+    await open(page, log, `${url}index.html?seed=4`);
+    const playing = await page.evaluate(() => window.railringControls());
+    check(!playing.levels && !playing.levelList && playing.replaying === false,
+          'while the game plays the page names no level list and no pause panel buttons');
+
+    await page.keyboard.press('Escape');
+    const paused = await until('the pause panel\'s buttons', async () => {
+      const c = await page.evaluate(() => window.railringControls());
+      return c.levels && c.resume ? c : null;
+    });
+    check(paused.levels.width > 10 && !paused.leaveReplay,
+          `the pause panel names LEVELS ${JSON.stringify(paused.levels)} and no BACK`);
+    await tap(paused.levels);
+    const listed = await until('the level list', async () => {
+      const c = await page.evaluate(() => window.railringControls());
+      return c.levelList ? c : null;
+    });
+    const entries = listed.levelList.entries;
+    check(entries.length === 7 && listed.levelList.total === '0 of 21 stars',
+          `the list shows ${entries.length} levels and "${listed.levelList.total}"`);
+    check(entries[0].replayable && entries[0].state === 'REPLAY' &&
+          entries[1].state === 'YOU ARE HERE' && !entries[1].replayable && !entries[2].replayable,
+          `the list marks where the player stands: ${JSON.stringify(entries.map((e) => e.state))}`);
+    await screenshot(page, 'level-list');
+
+    const replayMark = log.mark();
+    await tap(entries[0]);
+    await log.waitFor(/replaying level 1 on a store of its own/, replayMark);
+    const putAway = await dump(page);
+    check((await page.evaluate(() => window.railringControls())).replaying === true &&
+          putAway.Level === 1, `a tap on LEVEL 1 replays it; the save stays at Level ${putAway.Level}`);
+
+    // The replay plays, with a finger on the drive control, and the page is hidden meanwhile.
+    const replaying = await page.evaluate(() => window.railringControls());
+    await page.touchscreen.tap(centre(replaying.drive).x, centre(replaying.drive).y);
+    const duringReplay = await hideAndDump(page, log);
+    check(withoutRecords(duringReplay) === withoutRecords(putAway),
+          'a hidden page during the replay saves the saved game as it was and nothing of the replay');
+    await show(page, log);
+
+    await page.keyboard.press('Escape');
+    const replayPause = await until('the replay\'s pause panel', async () => {
+      const c = await page.evaluate(() => window.railringControls());
+      return c.leaveReplay ? c : null;
+    });
+    check(!replayPause.levels, 'the replay\'s pause panel offers BACK instead of LEVELS');
+    await screenshot(page, 'replay-paused');
+    const backMark = log.mark();
+    await tap(replayPause.leaveReplay);
+    await log.waitFor(/back to the saved game at level 2/, backMark);
+    const back = await page.evaluate(() => window.railringControls());
+    const after = await hideAndDump(page, log);
+    check(back.replaying === false && !!back.resume && withoutRecords(after) === withoutRecords(putAway),
+          'BACK brings the saved game back paused, and its save is the one put away but for the records');
+    check(log.thrown.length === 0, `the replay never threw: ${JSON.stringify(log.thrown)}`);
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   sizes();
   const { server, url } = await serve();
@@ -884,6 +969,7 @@ async function main() {
       }
     }
 
+    await levelListAndReplay(browser, url);
     await storageCases(browser, url);
     await twoTabs(browser, url, false);
     await twoTabs(browser, url, true);
