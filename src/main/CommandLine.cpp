@@ -60,7 +60,8 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
                        "replay this level of the list (from 0, as --until-level counts) at once, "
                        "as the level list does: it plays from its start on a store of its own "
                        "and leaves the save as it was but for the records; the run ends when the "
-                       "replay is left (its finish panel's button, or BACK on the pause panel)")
+                       "replay is left (its finish panel's button, or BACK on the pause panel); "
+                       "a level not finished yet is refused in one line, with exit status 2")
             ->check(WholeNumberAtLeast(0, "a level number of 0 or more"));
     const std::map<std::string, AutoplayMode> modes{
         {"none", AutoplayMode::None}, {"drive", AutoplayMode::Drive}, {"full", AutoplayMode::Full}};

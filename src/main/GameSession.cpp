@@ -231,6 +231,7 @@ void GameSession::Switch() {
             log_.Error(
                 fmt::format("level {} cannot be replayed: it is not finished yet", *replay + 1));
             replayLeft_ = settings_.replayLevel.has_value();
+            replayRefused_ = replayLeft_;
             return;
         }
     }

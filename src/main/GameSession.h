@@ -125,8 +125,9 @@ class GameSession {
     // progress the run leaves is stored.
     bool ProgressSaved() const;
     // The exit status of a run that has ended: 0, or 1 when its last save failed, so that a
-    // script learns what the player is told, that the progress was not kept.
-    int ExitStatus() const { return ProgressSaved() ? 0 : 1; }
+    // script learns what the player is told, that the progress was not kept; 2 when the replay
+    // the command line asked for was refused.
+    int ExitStatus() const { return replayRefused_ ? 2 : ProgressSaved() ? 0 : 1; }
 
     // Called by the frame loop after the game's updates and the looks, to draw the frame.
     void SetDraw(std::function<void()> draw);
@@ -175,6 +176,7 @@ class GameSession {
     bool pendingLeave_ = false;
     // Set once the replay asked for on the command line is left.
     bool replayLeft_ = false;
+    bool replayRefused_ = false;
     std::function<void()> draw_;
     std::function<void()> rebuilt_;
     std::optional<long long> frameLimit_;

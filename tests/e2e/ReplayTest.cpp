@@ -66,7 +66,7 @@ TEST_F(ReplayTest, AReplayLeftUnfinishedOrRefusedKeepsTheSave) {
     }
 
     const RunResult refused = Play({"--seed", "8", "--replay-level", "4"}, true);
-    ASSERT_EQ(refused.exitCode, 0) << Tail(refused.out);
+    EXPECT_EQ(refused.exitCode, 2) << Tail(refused.out);
     EXPECT_NE(refused.out.find("level 5 cannot be replayed: it is not finished yet"),
               std::string::npos)
         << Tail(refused.out);
