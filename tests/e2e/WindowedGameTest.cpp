@@ -44,6 +44,10 @@ struct HudRects {
     UiScreenRect exportButton;
     UiScreenRect importButton;
     UiScreenRect quitButton;
+    // The pause panel's LEVELS and a replay's BACK, and the level list's first row.
+    UiScreenRect levelsButton;
+    UiScreenRect leaveReplayButton;
+    UiScreenRect firstLevel;
 };
 
 HudRects DefaultHudRects() {
@@ -63,6 +67,11 @@ HudRects DefaultHudRects() {
     rects.exportButton = canvas.ScreenRect(*ui.PausePanel->ExportButton);
     rects.importButton = canvas.ScreenRect(*ui.PausePanel->ImportButton);
     rects.quitButton = canvas.ScreenRect(*ui.PausePanel->QuitButton);
+    // The shipped list's seven levels.
+    hud.BuildLevelList(7);
+    rects.levelsButton = canvas.ScreenRect(*ui.LevelListPanel->LevelsButton);
+    rects.leaveReplayButton = canvas.ScreenRect(*ui.LevelListPanel->BackButton);
+    rects.firstLevel = canvas.ScreenRect(*ui.LevelListPanel->entries[0].button);
     return rects;
 }
 
@@ -394,6 +403,34 @@ TEST_F(XvfbWindowTest, QuitOnThePausePanelSavesAndEndsTheGame) {
         << Tail(log);
     EXPECT_NE(log.find("ON FOCUS CLOSE"), std::string::npos) << "no quit save:\n" << Tail(log);
     EXPECT_TRUE(TrainData().contains("trainPose")) << "the quit did not save the train";
+}
+
+// With the mouse, LEVELS on the pause panel opens the level list, whose first row replays the
+// finished first level; BACK on the replay's pause panel brings the saved game back, and the
+// window's close saves that game, not the replay.
+TEST_F(XvfbWindowTest, TheLevelListReplaysAFinishedLevelAndBackReturnsToTheSavedGame) {
+    const HudRects hud = DefaultHudRects();
+    ASSERT_EQ(
+        Play({"--new-game", "--seed", "5", "--autoplay", "full", "--until-level", "1"}).exitCode,
+        0);
+    auto game = Start(false);
+    EXPECT_TRUE(Xdo("key Escape"));
+    Press(hud.levelsButton, 100);
+    Press(hud.firstLevel, 100);
+    ASSERT_TRUE(WaitUntil([&] {
+        return game->Log().find("replaying level 1 on a store of its own") != std::string::npos;
+    })) << Tail(game->Log());
+    const Json putAway = DumpSaveJson();
+    EXPECT_EQ(putAway.value("Level", -1), 1);
+    EXPECT_TRUE(Xdo("key Escape"));
+    Press(hud.leaveReplayButton, 100);
+    ASSERT_TRUE(WaitUntil([&] {
+        return game->Log().find("back to the saved game at level 2") != std::string::npos;
+    })) << Tail(game->Log());
+    ASSERT_EQ(game->Quit(), 0) << Tail(game->Log());
+    const Json after = DumpSaveJson();
+    EXPECT_EQ(after.value("Level", -1), 1);
+    EXPECT_EQ(after["TrainData"], putAway["TrainData"]) << "the saved game came back elsewhere";
 }
 
 // Without any X server: the windowed game drawn offscreen, as in CI.
