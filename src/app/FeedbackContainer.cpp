@@ -52,6 +52,13 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
         sources.buttons.push_back(ui.CreditsPanel->CreditsButton);
         sources.buttons.push_back(ui.CreditsPanel->BackButton);
     }
+    if (const LevelListPanel* levels = ui.LevelListPanel) {
+        for (IUiButton* button : {levels->LevelsButton, levels->FinishLevelsButton,
+                                  levels->BackButton, levels->CloseButton})
+            sources.buttons.push_back(button);
+        for (const LevelListPanel::Entry& entry : levels->entries)
+            sources.buttons.push_back(entry.button);
+    }
     soundController = std::make_unique<SoundController>(audio_, *settings, sources);
     vibrationController = std::make_unique<VibrationController>(
         vibration_, *settings, *play.levelManager, *play.EnemyContainer->EnemyController);
