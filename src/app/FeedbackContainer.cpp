@@ -4,9 +4,9 @@ namespace rr {
 
 FeedbackContainer::FeedbackContainer(IKeyValueStore& store, ILog& log, IApplication& application,
                                      ITimeScale& timeScale, IAudioDevice& audio,
-                                     IVibration& vibration)
+                                     IVibration& vibration, bool reducedMotionDefault)
     : audio_(audio), vibration_(vibration) {
-    settings = std::make_unique<GameSettings>(store, log);
+    settings = std::make_unique<GameSettings>(store, log, reducedMotionDefault);
     pauseController = std::make_unique<PauseController>(application, timeScale);
 }
 
@@ -38,6 +38,7 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
     upgrade(ui.MergeButtom, train.MergeUpgradeManager.get());
     upgrade(ui.speedButton, train.SpeedUpgradeController.get());
     upgrade(ui.DamageButton, train.DamageUpgradeController.get());
+    sources.mergeUpgrade = train.MergeUpgradeManager.get();
     if (ui.FinishLevelPanel)
         sources.buttons.push_back(ui.FinishLevelPanel->NextButton);
     if (ui.PausePanel) {
@@ -45,6 +46,7 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
         sources.buttons.push_back(ui.PausePanel->ResumeButton);
         sources.buttons.push_back(ui.PausePanel->SoundButton);
         sources.buttons.push_back(ui.PausePanel->VibrationButton);
+        sources.buttons.push_back(ui.PausePanel->MotionButton);
         sources.buttons.push_back(ui.PausePanel->ExportButton);
         sources.buttons.push_back(ui.PausePanel->ImportButton);
     }

@@ -24,8 +24,10 @@ namespace rr {
 class FeedbackContainer {
   public:
     // Reads the switches from the store and starts listening for the pause's causes.
+    // reducedMotionDefault is the system's preference, for a player who has not chosen.
     FeedbackContainer(IKeyValueStore& store, ILog& log, IApplication& application,
-                      ITimeScale& timeScale, IAudioDevice& audio, IVibration& vibration);
+                      ITimeScale& timeScale, IAudioDevice& audio, IVibration& vibration,
+                      bool reducedMotionDefault = false);
     FeedbackContainer(const FeedbackContainer&) = delete;
     FeedbackContainer& operator=(const FeedbackContainer&) = delete;
 

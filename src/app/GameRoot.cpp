@@ -19,7 +19,7 @@ GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootSe
         UiContainer->FinishLevelPanel->nextStartsLevel = false;
     FeedbackContainer = std::make_unique<rr::FeedbackContainer>(
         platform.store, platform.log, platform.application, services_.timeScale, services_.audio,
-        services_.vibration);
+        services_.vibration, services_.reducedMotionDefault);
 }
 
 void GameRoot::Start() {
@@ -52,6 +52,25 @@ void GameRoot::Start() {
     if (IEnemyController* enemies = GamePlayContainer->EnemyContainer->EnemyController.get())
         hud->Arrows().Init(services_.canvas, *enemies, *train.CameraController, *hud,
                            platform.streams);
+    if (IEnemyController* enemies = GamePlayContainer->EnemyContainer->EnemyController.get()) {
+        auto press = [](UiMonoUpgradeButton* button) {
+            return button ? static_cast<IUiObject*>(button->Button) : nullptr;
+        };
+        hud->InitRewards(UiRewardServices{
+            services_.canvas,
+            *train.CameraController,
+            platform.streams,
+            platform.time,
+            *GamePlayContainer->levelManager,
+            *enemies,
+            *GamePlayContainer->WaveController,
+            *train.carriageController,
+            {{{press(UiContainer->AddButton), train.AddUpgradeManager.get()},
+              {press(UiContainer->MergeButtom), train.MergeUpgradeManager.get()},
+              {press(UiContainer->speedButton), train.SpeedUpgradeController.get()},
+              {press(UiContainer->DamageButton), train.DamageUpgradeController.get()}}},
+            FeedbackContainer->settings->ReducedMotion()});
+    }
     FeedbackContainer->Init(*GamePlayContainer, *FieldContainer, *UiContainer);
     if (UiContainer->LevelListPanel)
         UiContainer->LevelListPanel->Init(*FeedbackContainer->pauseController,

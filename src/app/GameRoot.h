@@ -49,6 +49,9 @@ struct GameRootServices {
     // True for the game that replays a finished level on a store of its own: its pause panel
     // leaves the replay, and its finish panel goes back to the saved game.
     bool replay = false;
+    // Whether the system asks for less motion on the screen; the player's own choice, once
+    // stored, takes its place.
+    bool reducedMotionDefault = false;
 };
 
 // The composition root: builds every container and service once, in the fixed

@@ -38,8 +38,10 @@ SoundController::SoundController(IAudioDevice& audio, GameSettings& settings,
             continue;
         subscriptions_.Add(
             upgrade->OnStatUpdate().Subscribe([this](StatType, std::int32_t) { bought_ = true; }));
-        subscriptions_.Add(button->OnPress().Subscribe([this] {
-            Play(bought_ ? SoundKind::ButtonPress : SoundKind::CannotBuy);
+        const SoundKind boughtSound =
+            upgrade == sources.mergeUpgrade ? SoundKind::Merge : SoundKind::Purchase;
+        subscriptions_.Add(button->OnPress().Subscribe([this, boughtSound] {
+            Play(bought_ ? boughtSound : SoundKind::CannotBuy);
             bought_ = false;
         }));
     }

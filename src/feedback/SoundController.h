@@ -26,11 +26,13 @@ struct SoundSources {
     IPlayerCellsStorage& playerCells;
     // Raised for every shot fired.
     Event<>& projectileFired;
-    // Each upgrade button with the upgrade it buys: a press that buys clicks, one that cannot
+    // Each upgrade button with the upgrade it buys: a press that buys rings, one that cannot
     // buy buzzes.
     std::vector<std::pair<IUiButton*, ICarriageUpgradeManager*>> upgradeButtons;
     // Buttons that only click.
     std::vector<IUiButton*> buttons;
+    // The upgrade among them that merges carriages: its purchase is heard as the merge.
+    const ICarriageUpgradeManager* mergeUpgrade = nullptr;
 };
 
 // Plays a sound on the audio device for each event of play that the player should hear, and

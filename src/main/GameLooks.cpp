@@ -373,6 +373,7 @@ void RegisterGameLooks(Renderer& renderer) {
     hit.endSize = 0.06f;
     hit.startColor = Color(1.0f, 0.9f, 0.5f, 1.0f);
     hit.endColor = Color(0.9f, 0.2f, 0.1f, 0.0f);
+    hit.flash = true;
     renderer.RegisterParticleStyle("hit", hit);
 
     ParticleStyle muzzle;
@@ -385,6 +386,7 @@ void RegisterGameLooks(Renderer& renderer) {
     muzzle.startColor = Color(1.0f, 0.95f, 0.7f, 1.0f);
     muzzle.endColor = Color(1.0f, 0.5f, 0.1f, 0.0f);
     muzzle.gravity = Vec3(0.0f);
+    muzzle.flash = true;
     renderer.RegisterParticleStyle("muzzleFlash", muzzle);
     renderer.RegisterParticleStyle("muzzle", muzzle);
 }

@@ -110,6 +110,7 @@ void GameSession::Build(IKeyValueStore& store, bool replay) {
                               frontEnd_.drawn,
                               BuildCredits()};
     services.replay = replay;
+    services.reducedMotionDefault = frontEnd_.reducedMotion;
     root_ = std::make_unique<GameRoot>(data_, scene_, services);
     if (!frontEnd_.drawn)
         engine.loop.SetLooks({});

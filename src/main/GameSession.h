@@ -72,6 +72,9 @@ struct SessionFrontEnd {
     // drawing reads (the enemy ground's tiles, the bodies' poses, the clocks of effects and
     // animators), which changes nothing the game plays or saves.
     bool drawn = true;
+    // Whether the system asks for less motion (a browser's prefers-reduced-motion): the
+    // default of the reduced-motion switch until the player sets it.
+    bool reducedMotion = false;
 };
 
 // One run of the game: it owns the save store (unless lent one), the designer data, the

@@ -219,6 +219,9 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
         session.SetRebuilt(bind);
         session.SetDraw([&] {
             const Clock::time_point drawStart = Clock::now();
+            // Asked every frame: a replay is a game of its own, with its own switches.
+            renderer.ShowFlashes(
+                !session.Root().FeedbackContainer->settings->ReducedMotion().Value());
             hud->Paint();
             renderer.Render(session.Engine().scene, size.x, size.y);
             drawCalls += Clock::now() - drawStart;

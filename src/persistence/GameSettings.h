@@ -9,31 +9,41 @@
 
 namespace rr {
 
-// The sound and vibration switches, read once from the store at start-up and written back
-// at every change, so a switch holds even when the game is killed right after.
+// The sound, vibration and reduced-motion switches, read once from the store at start-up and
+// written back at every change, so a switch holds even when the game is killed right after.
+// Until the player sets reduced motion, it follows the system's preference.
 class GameSettings {
   public:
     static constexpr const char* kKey = "Settings";
 
-    GameSettings(IKeyValueStore& store, ILog& log);
+    // reducedMotionDefault is the system's preference, which holds while the store has no
+    // choice of the player's.
+    GameSettings(IKeyValueStore& store, ILog& log, bool reducedMotionDefault = false);
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
 
     Observable<bool>& SoundOn() { return sound_; }
     Observable<bool>& VibrationOn() { return vibration_; }
+    Observable<bool>& ReducedMotion() { return reducedMotion_; }
 
     void SetSound(bool on);
     void SetVibration(bool on);
+    // Stores the choice even when it equals the system's preference, so that it holds if the
+    // preference changes later.
+    void SetReducedMotion(bool on);
 
-    SettingsData Current() const { return {sound_.Value(), vibration_.Value()}; }
+    SettingsData Current() const;
 
   private:
-    GameSettings(IKeyValueStore& store, const SettingsData& data);
+    GameSettings(IKeyValueStore& store, const SettingsData& data, bool reducedMotionDefault);
     void Save();
 
     IKeyValueStore& store_;
     Observable<bool> sound_;
     Observable<bool> vibration_;
+    Observable<bool> reducedMotion_;
+    // Whether the player has chosen reduced motion, rather than the system's preference.
+    bool reducedMotionChosen_;
 };
 
 }  // namespace rr

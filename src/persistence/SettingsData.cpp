@@ -6,20 +6,25 @@ namespace rr {
 
 namespace {
 
-void ReadFlag(const Json& j, const char* name, bool& value) {
+// False when the text lacks the member (or holds null), which keeps its default.
+bool ReadFlag(const Json& j, const char* name, bool& value) {
     const auto it = j.find(name);
     if (it == j.end() || it->is_null())
-        return;
+        return false;
     if (!it->is_boolean())
         throw JsonShapeError(std::string("the settings member \"") + name +
                              "\" must be true or false");
     value = it->get<bool>();
+    return true;
 }
 
 }  // namespace
 
 void to_json(Json& j, const SettingsData& v) {
     j = Json{{"sound", v.sound}, {"vibration", v.vibration}};
+    // Written only once chosen, so a save of the switches that came before it stays the same.
+    if (v.reducedMotion)
+        j["reducedMotion"] = *v.reducedMotion;
 }
 
 void from_json(const Json& j, SettingsData& v) {
@@ -27,6 +32,9 @@ void from_json(const Json& j, SettingsData& v) {
         throw JsonShapeError("the settings record must be a JSON object");
     ReadFlag(j, "sound", v.sound);
     ReadFlag(j, "vibration", v.vibration);
+    bool reducedMotion = false;
+    if (ReadFlag(j, "reducedMotion", reducedMotion))
+        v.reducedMotion = reducedMotion;
 }
 
 }  // namespace rr

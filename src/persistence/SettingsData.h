@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Json.h"
 
 namespace rr {
@@ -8,6 +10,9 @@ namespace rr {
 struct SettingsData {
     bool sound = true;
     bool vibration = true;
+    // Whether shakes, flashes and bounces are left out; absent until the player chooses, so
+    // that the system's own preference applies until then.
+    std::optional<bool> reducedMotion;
 
     bool operator==(const SettingsData&) const = default;
 };

@@ -15,9 +15,12 @@ enum class SoundKind {
     LevelComplete,
     ButtonPress,
     CannotBuy,
+    // A bought upgrade, and the merge of two carriages into a stronger one.
+    Purchase,
+    Merge,
 };
 
 // How many kinds there are, for tables indexed by kind.
-inline constexpr std::size_t kSoundKindCount = static_cast<std::size_t>(SoundKind::CannotBuy) + 1;
+inline constexpr std::size_t kSoundKindCount = static_cast<std::size_t>(SoundKind::Merge) + 1;
 
 }  // namespace rr

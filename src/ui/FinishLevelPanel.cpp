@@ -6,6 +6,14 @@
 
 namespace rr {
 
+FinishLevelPanel::FinishLevelPanel(ITweenService& tweens)
+    : tweens_(tweens), overshoot_([](float t) {
+          // Past its size by a twentieth and back: a flourish rather than a plain grow.
+          const float c = 1.7f;
+          const float u = t - 1.0f;
+          return 1.0f + (c + 1.0f) * u * u * u + c * u * u;
+      }) {}
+
 void FinishLevelPanel::Init(ILevelManager& levelManager) {
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { Show(false); }));
     subscriptions_.Add(levelManager.OnLevelComplete().Subscribe([this] { Show(true); }));
@@ -50,15 +58,42 @@ void FinishLevelPanel::Show(bool val) {
             sequince.Join(tweens_.FloatFromTo([fade](float a) { fade->SetAlpha(a); }, 0.0f, 1.0f,
                                               kShowDuration, Ease::OutCirc));
         }
-        if (bg) {
+        if (bg && !rest_)
+            rest_ = bg->Rect();
+        if (bg && still_) {
+            bg->SetScale(Vec2(1.0f));
+            PlaceRisen(0.0f);
+        } else if (bg) {
             IUiObject* background = bg;
             sequince.Join(
-                tweens_.FloatFromTo([background](float s) { background->SetScale(Vec2(s)); }, 0.0f,
-                                    1.0f, kShowDuration, Ease::OutCirc));
+                tweens_.FloatFromTo([background](float s) { background->SetScale(Vec2(s)); },
+                                    kFlourishFromScale, 1.0f, kFlourishDuration, overshoot_));
+            sequince.Join(tweens_.FloatFromTo([this](float rise) { PlaceRisen(rise); },
+                                              kFlourishRise, 0.0f, kFlourishDuration,
+                                              Ease::OutCirc));
         }
     }
     if (cg)
         CanvasGroupHelper::Show(*cg, val);
+}
+
+void FinishLevelPanel::SetStill(bool still) {
+    still_ = still;
+    if (still && sequince.IsActive()) {
+        sequince.Kill(true);
+        if (bg)
+            bg->SetScale(Vec2(1.0f));
+        PlaceRisen(0.0f);
+    }
+}
+
+void FinishLevelPanel::PlaceRisen(float rise) {
+    if (!bg || !rest_)
+        return;
+    UiRect r = *rest_;
+    r.offsetMin.y += rise;
+    r.offsetMax.y += rise;
+    bg->SetRect(r);
 }
 
 }  // namespace rr

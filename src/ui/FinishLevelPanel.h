@@ -10,18 +10,26 @@
 #include "ui/LevelResultCounter.h"
 #include "ui/NumberFormater.h"
 
+#include <optional>
 #include <string>
 
 namespace rr {
 
 // The panel shown when a level is complete, with the level's figures and the button that starts
 // the next level; after the last level it says that the list starts again, in the next round.
-// It appears with a short animation: the screen dims in while the panel grows from nothing.
+// It comes in with a flourish: the screen dims in while the panel rises from below, growing
+// past its size and settling back. With reduced motion only the dimmer fades in; the panel
+// stands in its place at once.
 class FinishLevelPanel {
   public:
+    // The dimmer's fade.
     static constexpr float kShowDuration = 0.3f;
+    // The panel's rise and growth, and where they start: half its size, this far below.
+    static constexpr float kFlourishDuration = 0.45f;
+    static constexpr float kFlourishFromScale = 0.5f;
+    static constexpr float kFlourishRise = 120.0f;
 
-    explicit FinishLevelPanel(ITweenService& tweens) : tweens_(tweens) {}
+    explicit FinishLevelPanel(ITweenService& tweens);
     ~FinishLevelPanel() { sequince.Kill(); }
     FinishLevelPanel(const FinishLevelPanel&) = delete;
     FinishLevelPanel& operator=(const FinishLevelPanel&) = delete;
@@ -48,12 +56,21 @@ class FinishLevelPanel {
 
     void Init(ILevelManager& levelManager);
     void Show(bool val);
+    // Leaves the panel's movement out of the next show, and of a running one.
+    void SetStill(bool still);
     // Keeps the figures up to date with the counter's.
     void BindResults(LevelResultCounter& counter, ILevelManager& levelManager,
                      const NumberFormater& numberFormater);
 
   private:
+    void PlaceRisen(float rise);
+
     ITweenService& tweens_;
+    // Made once: an ease of its own is kept on the heap.
+    TweenEase overshoot_;
+    bool still_ = false;
+    // The background's place at rest, taken at its first show.
+    std::optional<UiRect> rest_;
     SubscriptionBag subscriptions_;
 };
 

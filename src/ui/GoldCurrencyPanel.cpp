@@ -13,8 +13,22 @@ void GoldCurrencyPanel::OnGold(std::int32_t amount) {
     _goldtext.SetText(numberFormater_.FormatNumber(amount));
     // Every upgrade re-announces the gold; only a new amount pulses.
     const bool changed = shown_.has_value() && *shown_ != amount;
+    const bool gain = shown_.has_value() && amount > *shown_;
     shown_ = amount;
-    if (!changed || pulse_.tweens == nullptr)
+    if (changed && (pulse_.onGain || !gain))
+        Pulse();
+}
+
+void GoldCurrencyPanel::SetStill(bool still) {
+    still_ = still;
+    if (still) {
+        pulseTween_.Kill();
+        _goldtext.SetScale(Vec2(1.0f));
+    }
+}
+
+void GoldCurrencyPanel::Pulse() {
+    if (still_ || pulse_.tweens == nullptr)
         return;
     pulseTween_.Kill();
     IUiText* text = &_goldtext;

@@ -17,6 +17,9 @@ struct GoldPulse {
     ITweenService* tweens = nullptr;
     float scale = 1.2f;
     float seconds = 0.25f;
+    // False where coins fly to the counter: a gain then pulses as each coin lands (Pulse),
+    // and only spending pulses at once.
+    bool onGain = true;
 };
 
 // Shows the gold held in the short number format. With tweens, the number pulses (grows and
@@ -29,6 +32,11 @@ class GoldCurrencyPanel {
     GoldCurrencyPanel(const GoldCurrencyPanel&) = delete;
     GoldCurrencyPanel& operator=(const GoldCurrencyPanel&) = delete;
 
+    // Grows the number and lets it settle back, unless the panel is still.
+    void Pulse();
+    // With reduced motion the number changes without pulsing.
+    void SetStill(bool still);
+
   private:
     void OnGold(std::int32_t amount);
 
@@ -36,6 +44,7 @@ class GoldCurrencyPanel {
     const NumberFormater& numberFormater_;
     GoldPulse pulse_;
     std::optional<std::int32_t> shown_;
+    bool still_ = false;
     Tween pulseTween_;
     SubscriptionBag subscriptions_;
 };

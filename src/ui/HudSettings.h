@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "ui/HudFeedbackSettings.h"
+#include "ui/HudRewardSettings.h"
 #include "ui/LevelListSettings.h"
 
 namespace rr {
@@ -55,13 +56,14 @@ struct HudSettings {
     float nextHeight = 96.0f;
     // The pause panel, across the middle of the screen, with its rows of buttons.
     float pausePanelWidth = 420.0f;
-    // Its rows, and the Credits button at its foot.
-    float pausePanelHeight = 660.0f;
+    // Its rows, and the Credits button at its foot; as tall as fits under the save notice on
+    // the reference canvas.
+    float pausePanelHeight = 700.0f;
     // How far above the screen's centre the pause panel's top edge lies: below the save notice.
     float pausePanelRise = 220.0f;
     float pauseRowWidth = 340.0f;
-    float pauseRowHeight = 80.0f;
-    float pauseRowSpacing = 20.0f;
+    float pauseRowHeight = 72.0f;
+    float pauseRowSpacing = 16.0f;
     // The pause panel's Credits button, at its foot whatever rows lie above it.
     float creditsButtonWidth = 240.0f;
     float creditsButtonHeight = 56.0f;
@@ -121,6 +123,8 @@ struct HudSettings {
     std::string soundOffText = "SOUND: OFF";
     std::string vibrationOnText = "VIBRATION: ON";
     std::string vibrationOffText = "VIBRATION: OFF";
+    std::string motionFullText = "MOTION: FULL";
+    std::string motionReducedText = "MOTION: REDUCED";
     std::string saveNoticeText = "Progress is not being saved";
     // The pair of buttons that write the save out as a file and read one back in.
     std::string exportText = "EXPORT";
@@ -137,6 +141,7 @@ struct HudSettings {
 
     HudFeedbackSettings feedback;
     LevelListSettings levelList;
+    HudRewardSettings rewards;
 };
 
 }  // namespace rr

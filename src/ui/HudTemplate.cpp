@@ -38,8 +38,10 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildUpgradeButton(speed_, settings_.speedTitle, 2, true);
     BuildUpgradeButton(damage_, settings_.damageTitle, 3, true);
     BuildArrows();
+    BuildRewardsBehindBanner();
     BuildBannerAndTutorialLines();
     BuildPauseButton();
+    BuildRewardsOverControls();
     BuildFinishPanel();
     BuildLoadingScreen();
     // Last, so that it lies over everything, the loading screen included.
@@ -59,7 +61,8 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.LoadingScreen = &loading_;
     const HudFeedbackSettings& f = settings_.feedback;
     container_.levelTexts = {f.levelPrefix, f.shortLevelPrefix, f.roundPrefix};
-    container_.goldPulse = {&tweens_, f.goldPulseScale, f.goldPulseSeconds};
+    // The coins that fly to the counter make it pulse as they land.
+    container_.goldPulse = {&tweens_, f.goldPulseScale, f.goldPulseSeconds, false};
     container_.addHintText = "Tap " + settings_.addTitle + " first";
     container_.mergeHintText = "Tap " + settings_.mergeTitle + " first";
     container_.PausePanel = &pause_;
@@ -250,6 +253,51 @@ void HudTemplate::BuildLevelList(std::int32_t levelCount) {
     container_.LevelListPanel = &levels_;
 }
 
+void HudTemplate::BuildRewardsBehindBanner() {
+    const HudRewardSettings& r = settings_.rewards;
+    IUiObject* layer = canvas_.CreateObject("RewardsBehindBanner", canvas_.SafeArea());
+    rewards_.confetti = std::make_unique<UiParticlePool>(canvas_, *layer);
+    rewards_.confetti->Reserve(r.confettiCount);
+    for (std::size_t i = 0; i < r.confettiCount; ++i)
+        rewards_.confetti->Add(*canvas_.CreateObject("confetti", layer), nullptr);
+}
+
+void HudTemplate::BuildRewardsOverControls() {
+    const HudRewardSettings& r = settings_.rewards;
+    // Under the root, so that the pieces may cross the safe area's edges.
+    IUiObject* layer = canvas_.CreateObject("RewardsOverControls", nullptr);
+    rewards_.sparks = std::make_unique<UiParticlePool>(canvas_, *layer);
+    rewards_.sparks->Reserve(r.sparkCount);
+    for (std::size_t i = 0; i < r.sparkCount; ++i)
+        rewards_.sparks->Add(*canvas_.CreateObject("spark", layer), nullptr);
+    rewards_.coins = std::make_unique<UiParticlePool>(canvas_, *layer);
+    rewards_.coins->Reserve(r.coinCount);
+    for (std::size_t i = 0; i < r.coinCount; ++i) {
+        IUiText* coin = canvas_.CreateText("coin", layer);
+        coin->SetText(r.coinGlyph);
+        coin->SetFontSize(r.coinSize);
+        rewards_.coins->Add(*coin, coin);
+    }
+    rewards_.goldTarget = container_.goldText;
+    rewards_.settings = r;
+}
+
+void HudTemplate::InitRewards(const UiRewardServices& services) {
+    UiRewardServices bound = services;
+    if (!bound.goldPanel)
+        bound.goldPanel = container_.GoldPanel();
+    rewards_.banner = container_.waveBanner ? &container_.waveBanner->Group() : nullptr;
+    rewards_.Init(bound);
+    GoldCurrencyPanel* gold = bound.goldPanel;
+    motion_ = services.reducedMotion.Subscribe([this, gold](bool still) {
+        finish_.SetStill(still);
+        if (gold)
+            gold->SetStill(still);
+        for (const std::unique_ptr<UiTutorialPointer>& pointer : pointers_)
+            pointer->SetStill(still);
+    });
+}
+
 Vec2 HudTemplate::ScreenSize() const {
     return canvas_.ScreenRect(*canvas_.Root()).Size();
 }
@@ -384,8 +432,16 @@ void HudTemplate::BuildPausePanel() {
     pause_.ImportButton->SetRect(UiRect::At(kUiTopCentre,
                                             Vec2((half + s.pauseRowSpacing) * 0.5f, transferTop),
                                             Vec2(half, s.pauseRowHeight), kUiTopCentre));
-    pause_.transferText = Label("transfer", bg, Band(transferTop + s.pauseRowHeight + 8.0f, 60.0f),
-                                "", s.titleSize * 0.7f, s.textColor);
+    const float transferLineHeight = 40.0f;
+    pause_.transferText =
+        Label("transfer", bg, Band(transferTop + s.pauseRowHeight + 8.0f, transferLineHeight), "",
+              s.titleSize * 0.7f, s.textColor);
+    // The reduced-motion switch, under the line that tells how a transfer went.
+    pause_.MotionButton = PanelButton(
+        "MotionButton", bg, transferTop + s.pauseRowHeight + 8.0f + transferLineHeight + 8.0f,
+        s.motionFullText, &pause_.motionText);
+    pause_.motionFullText = s.motionFullText;
+    pause_.motionReducedText = s.motionReducedText;
     pause_.soundOnText = s.soundOnText;
     pause_.soundOffText = s.soundOffText;
     pause_.vibrationOnText = s.vibrationOnText;

@@ -19,6 +19,7 @@
 #include "ui/PausePanel.h"
 #include "ui/UiContainer.h"
 #include "ui/UiMonoUpgradeButton.h"
+#include "ui/UiRewards.h"
 #include "ui/UiSaveNotice.h"
 #include "ui/UiTrainControlPanel.h"
 #include "ui/UiTutorialHint.h"
@@ -48,6 +49,11 @@ class HudTemplate final : public IHudView {
     IUiObject* DriveLabel() const { return driveLabel_; }
     // The arrows towards zombies off the screen, still to be bound with Init.
     OffscreenEnemyArrows& Arrows() { return arrows_; }
+    // The rewards, still to be bound with InitRewards.
+    UiRewards& Rewards() { return rewards_; }
+    // Once the container is bound: binds the rewards, and makes every animation of the display
+    // follow the reduced-motion switch.
+    void InitRewards(const UiRewardServices& services);
     // Every panel built so far that must not overlap another.
     const std::vector<const IUiObject*>& Panels() const { return panels_; }
 
@@ -66,6 +72,10 @@ class HudTemplate final : public IHudView {
     void BuildArrows();
     void BuildFinishPanel();
     void BuildBannerAndTutorialLines();
+    // The confetti's layer lies under the banner; the sparks' and coins' over the controls and
+    // under the finish and pause panels.
+    void BuildRewardsBehindBanner();
+    void BuildRewardsOverControls();
     void BuildLoadingScreen();
     // A tag with a word and an arrow under it, placed by rect, hidden until the tutorial
     // shows it.
@@ -113,6 +123,8 @@ class HudTemplate final : public IHudView {
     IUiObject* pauseBg_ = nullptr;
     IUiObject* finishBg_ = nullptr;
     LevelListPanel levels_;
+    UiRewards rewards_;
+    Subscription motion_;
 };
 
 }  // namespace rr

@@ -18,6 +18,13 @@ void PausePanel::Init(PauseController& pauseController, GameSettings& settings) 
     if (VibrationButton)
         subscriptions_.Add(VibrationButton->OnPress().Subscribe(
             [&settings] { settings.SetVibration(!settings.VibrationOn().Value()); }));
+    if (MotionButton)
+        subscriptions_.Add(MotionButton->OnPress().Subscribe(
+            [&settings] { settings.SetReducedMotion(!settings.ReducedMotion().Value()); }));
+    subscriptions_.Add(settings.ReducedMotion().Subscribe([this](bool reduced) {
+        if (motionText)
+            motionText->SetText(reduced ? motionReducedText : motionFullText);
+    }));
     subscriptions_.Add(settings.SoundOn().Subscribe([this](bool on) {
         if (soundText)
             soundText->SetText(on ? soundOnText : soundOffText);

@@ -11,11 +11,11 @@
 
 namespace rr {
 
-// The pause button of the head-up display and the panel it opens: Resume, the sound and
-// vibration switches, and the save's export and import with a line that tells how they went
-// (the front end does the work: only it knows where files go), and on the desktop QUIT. The panel
-// shows while the game is paused, over a dimmer that takes the pointer, so nothing behind it can be
-// pressed.
+// The pause button of the head-up display and the panel it opens: Resume, the sound,
+// vibration and reduced-motion switches, and the save's export and import with a line that tells
+// how they went (the front end does the work: only it knows where files go), and on the desktop
+// QUIT. The panel shows while the game is paused, over a dimmer that takes the pointer, so nothing
+// behind it can be pressed.
 class PausePanel {
   public:
     PausePanel() = default;
@@ -30,6 +30,9 @@ class PausePanel {
     IUiButton* VibrationButton = nullptr;
     IUiText* soundText = nullptr;
     IUiText* vibrationText = nullptr;
+    // The reduced-motion switch; optional.
+    IUiButton* MotionButton = nullptr;
+    IUiText* motionText = nullptr;
     IUiButton* ExportButton = nullptr;
     IUiButton* ImportButton = nullptr;
     IUiText* transferText = nullptr;
@@ -41,6 +44,8 @@ class PausePanel {
     std::string soundOffText = "SOUND: OFF";
     std::string vibrationOnText = "VIBRATION: ON";
     std::string vibrationOffText = "VIBRATION: OFF";
+    std::string motionFullText = "MOTION: FULL";
+    std::string motionReducedText = "MOTION: REDUCED";
 
     void Init(PauseController& pauseController, GameSettings& settings);
     void Show(bool val);

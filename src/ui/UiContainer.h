@@ -111,6 +111,8 @@ class UiContainer {
     void Init(const UiServices& services);
 
     const NumberFormater& Formater() const { return numberFormater_; }
+    // The gold counter, once Init has bound it; null without a gold text.
+    GoldCurrencyPanel* GoldPanel() const { return goldPanel_.get(); }
 
   private:
     NumberFormater numberFormater_;

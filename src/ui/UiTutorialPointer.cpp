@@ -17,10 +17,20 @@ void UiTutorialPointer::SetShown(bool shown) {
     shown_ = shown;
     tween_.Kill();
     PlaceAt(0.0f);
-    if (shown)
+    if (shown && !still_)
         BobOnce();
     if (onShownChange_)
         onShownChange_(shown);
+}
+
+void UiTutorialPointer::SetStill(bool still) {
+    if (still == still_)
+        return;
+    still_ = still;
+    tween_.Kill();
+    PlaceAt(0.0f);
+    if (shown_ && !still_)
+        BobOnce();
 }
 
 void UiTutorialPointer::BobOnce() {
@@ -28,7 +38,7 @@ void UiTutorialPointer::BobOnce() {
     tween_ = tweens_.FloatFromTo([this](float t) { PlaceAt(std::sin(3.14159265f * t)); }, 0.0f,
                                  1.0f, 2.0f * seconds_, Ease::Linear);
     tween_.OnComplete([this] {
-        if (shown_)
+        if (shown_ && !still_)
             BobOnce();
     });
 }

@@ -22,6 +22,8 @@ class UiTutorialPointer {
     UiTutorialPointer& operator=(const UiTutorialPointer&) = delete;
 
     void SetShown(bool shown);
+    // With reduced motion the pointer stands still at its place at rest.
+    void SetStill(bool still);
     // Called with the new state whenever the pointer is shown or hidden.
     void OnShownChange(std::function<void(bool)> handler) { onShownChange_ = std::move(handler); }
     IUiObject& Element() const { return element_; }
@@ -42,6 +44,7 @@ class UiTutorialPointer {
     float seconds_;
     float offset_ = 0.0f;
     bool shown_ = false;
+    bool still_ = false;
     Tween tween_;
     std::function<void(bool)> onShownChange_;
 };

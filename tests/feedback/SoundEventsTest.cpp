@@ -63,7 +63,7 @@ TEST_F(SoundEventsTest, AWaveOfPlayIsHeardAndTheLevelsBuildIsNot) {
     EXPECT_GE(audio.Count(SoundKind::Shot), audio.Count(SoundKind::Hit));
 }
 
-TEST_F(SoundEventsTest, APressThatBuysClicksAndOneThatCannotBuzzes) {
+TEST_F(SoundEventsTest, APressThatBuysRingsAndOneThatCannotBuzzes) {
     // Past the tutorial, which would block the button after its first press.
     store.SetInt("Tutor", 1);
     rig.Start();
@@ -72,13 +72,19 @@ TEST_F(SoundEventsTest, APressThatBuysClicksAndOneThatCannotBuzzes) {
     gold.SetCurrency(CurrencyType::Gold, 0);
     Tap(*ui.AddButton->Button);
     EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 0);
+    EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 0);
     const std::size_t carriages = rig.play().TrainContainer->carriageController->Carriages().size();
     gold.SetCurrency(CurrencyType::Gold, 1000000);
     Tap(*ui.AddButton->Button);
     ASSERT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages + 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
+    // A merge is heard as a merge, not as a plain purchase.
+    Tap(*ui.MergeButtom->Button);
+    ASSERT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages);
+    EXPECT_EQ(rig.audio.Count(SoundKind::Merge), 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
+    EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 0);
 }
 
 TEST_F(SoundEventsTest, TheLastWaveIsHeardAsTheLevelCompleteAndTheSoundSwitchMutes) {

@@ -73,5 +73,58 @@ TEST(GameSettingsTest, ASwitchIsStoredAtOnceAndReadBackByTheNextRun) {
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
+TEST(GameSettingsTest, ReducedMotionFollowsTheSystemUntilThePlayerChooses) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool systemAsks;
+        bool reduced;
+        bool corrupt;
+    };
+    const Case cases[] = {
+        {"a first run", std::nullopt, false, false, false},
+        {"a first run where the system asks for less motion", std::nullopt, true, true, false},
+        {"a save from before the switch", R"({"sound":true,"vibration":true})", true, true, false},
+        {"on", R"({"sound":true,"vibration":true,"reducedMotion":true})", false, true, false},
+        {"the player's off outweighs the system",
+         R"({"sound":true,"vibration":true,"reducedMotion":false})", true, false, false},
+        {"null is absent", R"({"reducedMotion":null})", true, true, false},
+        {"a word for the switch", R"({"reducedMotion":"yes"})", false, false, true},
+        {"a number for the switch", R"({"reducedMotion":1})", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryKeyValueStore store;
+        if (c.stored)
+            store.SetString(GameSettings::kKey, *c.stored);
+        CapturingLog log;
+        GameSettings settings(store, log, c.systemAsks);
+        EXPECT_EQ(settings.ReducedMotion().Value(), c.reduced);
+        EXPECT_EQ(log.ErrorCount(), c.corrupt ? 1u : 0u);
+        EXPECT_EQ(store.HasKey("Settings.corrupt"), c.corrupt);
+    }
+}
+
+TEST(GameSettingsTest, TheReducedMotionChoiceIsStoredOnlyOnceMade) {
+    MemoryKeyValueStore store;
+    CapturingLog log;
+    {
+        GameSettings settings(store, log, true);
+        settings.SetSound(false);
+        EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":true})")
+            << "the system's preference is not written as the player's";
+        // Choosing what the system asks for is still a choice, kept if the system changes.
+        settings.SetReducedMotion(true);
+        EXPECT_EQ(store.GetString("Settings"),
+                  R"({"sound":false,"vibration":true,"reducedMotion":true})");
+    }
+    GameSettings next(store, log, false);
+    EXPECT_TRUE(next.ReducedMotion().Value());
+    next.SetReducedMotion(false);
+    EXPECT_EQ(store.GetString("Settings"),
+              R"({"sound":false,"vibration":true,"reducedMotion":false})");
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
 }  // namespace
 }  // namespace rr

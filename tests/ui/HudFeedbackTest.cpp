@@ -93,12 +93,15 @@ TEST_F(HudFeedbackFixture, TheBannerMarksAWavesStartAndEachWavesEnd) {
     EXPECT_FLOAT_EQ(banner.Group().Alpha(), 0.0f);
 }
 
-TEST_F(HudFeedbackFixture, TheGoldNumberPulsesWhenTheAmountChanges) {
+TEST_F(HudFeedbackFixture, TheGoldNumberPulsesAsCoinsLandAndWhenGoldIsSpent) {
     IUiText& gold = *ui.goldText;
+    GoldCurrencyPanel& panel = *ui.GoldPanel();
     currency.SetCurrency(CurrencyType::Gold, 0);
     EXPECT_FLOAT_EQ(gold.Scale().x, 1.0f) << "the first amount shown does not pulse";
     currency.SetCurrency(CurrencyType::Gold, 25);
     EXPECT_EQ(gold.Text(), "25");
+    EXPECT_FLOAT_EQ(gold.Scale().x, 1.0f) << "a gain waits for its coin";
+    panel.Pulse();
     const float grown = gold.Scale().x;
     EXPECT_GT(grown, 1.1f);
     tweens.Update(0.1f);
@@ -107,6 +110,15 @@ TEST_F(HudFeedbackFixture, TheGoldNumberPulsesWhenTheAmountChanges) {
     EXPECT_FLOAT_EQ(gold.Scale().x, 1.0f);
     currency.SetCurrency(CurrencyType::Gold, 25);
     EXPECT_FLOAT_EQ(gold.Scale().x, 1.0f) << "the same amount again does not pulse";
+    currency.SetCurrency(CurrencyType::Gold, 5);
+    EXPECT_GT(gold.Scale().x, 1.1f) << "spending pulses at once";
+    tweens.Update(0.3f);
+
+    panel.SetStill(true);
+    panel.Pulse();
+    currency.SetCurrency(CurrencyType::Gold, 1);
+    EXPECT_FLOAT_EQ(gold.Scale().x, 1.0f) << "still: the number only changes";
+    EXPECT_EQ(gold.Text(), "1");
 }
 
 TEST_F(HudFeedbackFixture, TheLevelLineShowsTheLevelAndFromTheSecondTimeThroughTheRound) {

@@ -464,36 +464,55 @@ TEST_F(HudFixture, OneFingerDrivesWhileAnotherBuys) {
     EXPECT_EQ(holds, 7);
 }
 
-TEST_F(HudFixture, TheFinishPanelGrowsInOverThreeTenthsOfASecond) {
+TEST_F(HudFixture, TheFinishPanelComesInWithAFlourishOrStandsStillWithReducedMotion) {
     FinishLevelPanel& panel = *ui.FinishLevelPanel;
     EXPECT_FLOAT_EQ(panel.cg->Alpha(), 0.0f);
     EXPECT_FALSE(panel.cg->BlocksInput());
     EXPECT_FALSE(panel.cg->Interactable());
+    const UiRect rest = panel.bg->Rect();
 
     levels.complete.Raise();
     EXPECT_FLOAT_EQ(panel.cg->Alpha(), 1.0f);
     EXPECT_TRUE(panel.cg->BlocksInput());
     EXPECT_FLOAT_EQ(panel.fadeCg->Alpha(), 0.0f) << "from the start values at once";
-    EXPECT_FLOAT_EQ(panel.bg->Scale().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel.bg->Scale().x, FinishLevelPanel::kFlourishFromScale);
+    EXPECT_FLOAT_EQ(panel.bg->Rect().offsetMin.y - rest.offsetMin.y,
+                    FinishLevelPanel::kFlourishRise);
 
-    // Out-circular: at half the time, sqrt(1 - 0.5^2) of the way.
+    // The dimmer is out-circular: at half its time, sqrt(1 - 0.5^2) of the way.
     tweens.Update(0.15f);
     EXPECT_NEAR(panel.fadeCg->Alpha(), 0.8660254f, 1e-4f);
-    EXPECT_NEAR(panel.bg->Scale().y, 0.8660254f, 1e-4f);
+    // The panel grows past its size before it settles, and rises into its place.
+    float largest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        tweens.Update(0.01f);
+        largest = std::max(largest, panel.bg->Scale().x);
+    }
+    EXPECT_GT(largest, 1.03f);
+    tweens.Update(FinishLevelPanel::kFlourishDuration);
+    EXPECT_FLOAT_EQ(panel.fadeCg->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(panel.bg->Scale().x, 1.0f);
+    EXPECT_EQ(panel.bg->Rect().offsetMin, rest.offsetMin);
+    EXPECT_EQ(panel.bg->Rect().offsetMax, rest.offsetMax);
 
     panel.Show(true);
     EXPECT_FLOAT_EQ(panel.fadeCg->Alpha(), 0.0f) << "a second show restarts";
-    EXPECT_FLOAT_EQ(panel.bg->Scale().x, 0.0f);
-    tweens.Update(0.3f);
-    EXPECT_FLOAT_EQ(panel.fadeCg->Alpha(), 1.0f);
-    EXPECT_FLOAT_EQ(panel.bg->Scale().x, 1.0f);
-
-    panel.Show(true);
-    tweens.Update(0.15f);
+    EXPECT_FLOAT_EQ(panel.bg->Scale().x, FinishLevelPanel::kFlourishFromScale);
+    tweens.Update(0.1f);
+    const float stopped = panel.bg->Scale().x;
     panel.Show(false);
     tweens.Update(0.15f);
-    EXPECT_NEAR(panel.bg->Scale().x, 0.8660254f, 1e-4f) << "a hide stops the animation where it is";
+    EXPECT_FLOAT_EQ(panel.bg->Scale().x, stopped) << "a hide stops the animation where it is";
     EXPECT_FLOAT_EQ(panel.cg->Alpha(), 0.0f);
+
+    // With reduced motion the panel stands in its place at once; only the dimmer fades.
+    panel.SetStill(true);
+    panel.Show(true);
+    EXPECT_FLOAT_EQ(panel.bg->Scale().x, 1.0f);
+    EXPECT_EQ(panel.bg->Rect().offsetMin, rest.offsetMin);
+    tweens.Update(0.15f);
+    EXPECT_FLOAT_EQ(panel.bg->Scale().x, 1.0f);
+    EXPECT_NEAR(panel.fadeCg->Alpha(), 0.8660254f, 1e-4f);
 }
 
 TEST_F(HudFixture, TheNextButtonStartsTheNextLevelWhoseStartHidesThePanel) {

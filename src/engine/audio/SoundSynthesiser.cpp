@@ -139,6 +139,18 @@ std::vector<Tone> Recipe(SoundKind kind) {
                     {0.42f, 0.8f, Wave::Triangle, 659.0f, 659.0f, 0.16f, 0.01f, 2.0f}};
         case SoundKind::ButtonPress:
             return {{0.0f, 0.04f, Wave::Sine, 900.0f, 700.0f, 0.4f, 0.001f, 3.0f}};
+        case SoundKind::Purchase:
+            // A quick bright rise: the click of a press that bought something.
+            return {{0.0f, 0.05f, Wave::Sine, 900.0f, 700.0f, 0.35f, 0.001f, 3.0f},
+                    {0.03f, 0.09f, Wave::Triangle, 1175.0f, 1175.0f, 0.22f, 0.002f, 2.5f},
+                    {0.08f, 0.16f, Wave::Triangle, 1568.0f, 1568.0f, 0.22f, 0.002f, 3.0f}};
+        case SoundKind::Merge:
+            // A pop that swells up, then a glitter of high notes like the sparks.
+            return {{0.0f, 0.12f, Wave::Sine, 160.0f, 520.0f, 0.45f, 0.003f, 2.0f},
+                    {0.0f, 0.04f, Wave::Noise, 1.0f, 1.0f, 0.2f, 0.001f, 4.0f, 0.5f},
+                    {0.1f, 0.1f, Wave::Sine, 2093.0f, 2093.0f, 0.16f, 0.002f, 3.0f},
+                    {0.16f, 0.1f, Wave::Sine, 2637.0f, 2637.0f, 0.14f, 0.002f, 3.0f},
+                    {0.22f, 0.18f, Wave::Sine, 3136.0f, 3136.0f, 0.12f, 0.002f, 3.5f}};
         case SoundKind::CannotBuy:
             // Two low buzzes that fall: the ear hears no before the eye reads the price.
             return {{0.0f, 0.1f, Wave::Square, 180.0f, 170.0f, 0.25f, 0.003f, 1.0f},

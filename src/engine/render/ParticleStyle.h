@@ -22,6 +22,9 @@ struct ParticleStyle {
     Color startColor{1.0f, 0.85f, 0.4f, 1.0f};
     Color endColor{1.0f, 0.3f, 0.1f, 0.0f};
     Vec3 gravity{0.0f, -4.0f, 0.0f};
+    // A flash (a hit's sparks, a muzzle's fire), which the renderer leaves out while the player
+    // asks for reduced motion.
+    bool flash = false;
 };
 
 }  // namespace rr

@@ -282,6 +282,8 @@ void Renderer::CollectParticles(SceneNode& node, const ParticleLook* look,
                                 const RenderCamera& camera) {
     const auto found = particleStyles_.find(look->effect);
     const ParticleStyle& style = found != particleStyles_.end() ? found->second : defaultParticles_;
+    if (style.flash && !showFlashes_)
+        return;
     const auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&node) >> 4);
     ParticleBillboards::Append(*look, style, node.WorldPosition(), node.Forward(), camera.right,
                                camera.up, seed, particles_);

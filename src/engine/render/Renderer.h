@@ -89,6 +89,8 @@ class Renderer {
     // Effects with no style of their own use the default style.
     void RegisterParticleStyle(const std::string& effect, const ParticleStyle& style);
     ParticleStyle& DefaultParticleStyle() { return defaultParticles_; }
+    // Whether the effects marked as flashes are drawn; on by default, off for reduced motion.
+    void ShowFlashes(bool show) { showFlashes_ = show; }
 
     FontAtlas& Fonts() { return fonts_; }
     Overlay2D& Overlay() { return overlay_; }
@@ -153,6 +155,7 @@ class Renderer {
     std::unordered_map<std::string, unsigned> textures_;
     std::unordered_map<std::string, ParticleStyle> particleStyles_;
     ParticleStyle defaultParticles_;
+    bool showFlashes_ = true;
     int worldTextFont_ = 0;
 
     const MeshData* surface_ = nullptr;

@@ -32,6 +32,10 @@ const char* const kAnalyticsPath = "/tmp/analytics.jsonl";
 // When the first frame was drawn, in milliseconds after the page's navigation began.
 // clang-format off
 EM_JS(void, rr_mark_first_frame, (), { window.railringFirstFrameMs = performance.now(); });
+// Whether the browser reports that the player asked the system for less motion.
+EM_JS(int, rr_prefers_reduced_motion, (), {
+    return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 // clang-format on
 
 namespace rr {
@@ -49,6 +53,7 @@ std::unique_ptr<WebGame> WebGame::Start(Parts parts, std::string& error) {
     frontEnd.safeInsets = parts.page.SafeInsets();
     frontEnd.audio = parts.audio;
     frontEnd.vibration = parts.vibration;
+    frontEnd.reducedMotion = rr_prefers_reduced_motion() != 0;
     std::unique_ptr<WebGame> game(new WebGame(std::move(parts), settings, frontEnd));
     error = game->BuildDrawing();
     if (!error.empty())
@@ -113,6 +118,7 @@ void WebGame::Draw() {
     // A lost context draws nothing, and the game goes on without its pictures until it is back.
     if (!renderer_ || page_.ContextLost())
         return;
+    renderer_->ShowFlashes(!session_.Root().FeedbackContainer->settings->ReducedMotion().Value());
     hud_->Paint();
     const Int2 size = page_.DrawableSize();
     renderer_->Render(session_.Engine().scene, size.x, size.y);
