@@ -19,13 +19,13 @@ struct HudRewardSettings {
     std::size_t confettiCount = 48;
 
     // A merge: sparks thrown out round the merged carriage, and its level number popping.
-    std::size_t sparksPerMerge = 18;
-    float sparkSize = 10.0f;
+    std::size_t sparksPerMerge = 24;
+    float sparkSize = 14.0f;
     float sparkSpeed = 420.0f;
     float sparkSeconds = 0.5f;
     float sparkGravity = 300.0f;
-    Color sparkColor{1.0f, 0.92f, 0.5f, 1.0f};
-    float labelPopScale = 1.9f;
+    Color sparkColor{1.0f, 0.78f, 0.2f, 1.0f};
+    float labelPopScale = 2.2f;
     float labelPopSeconds = 0.4f;
 
     // A kill: a coin flies in an arc from the zombie to the gold counter, which pulses as it

@@ -97,9 +97,9 @@ void UiRewards::Reset() {
             pool->Clear();
     }
     for (Pop& pop : pops_) {
-        if (pop.node)
-            pop.node->SetLocalScale(Vec3(1.0f));
-        pop.node = nullptr;
+        if (pop.label)
+            pop.label->size = pop.size;
+        pop.label = nullptr;
     }
     for (Bounce& bounce : bounces_) {
         if (bounce.active && bounce.button)
@@ -112,20 +112,21 @@ void UiRewards::OnMerge(const TranCarriagePtr& carriage) {
     if (!playing_ || still_ || !carriage || !canvas_)
         return;
     MonoTrainCarriage& mono = carriage->GetMonoTrainCarriage();
-    if (mono.leveltext && mono.leveltext->Node()) {
-        SceneNode* label = mono.leveltext->Node();
+    if (TextLook* label = mono.leveltext) {
         // The same label popping again starts over; otherwise the oldest pop gives way.
         Pop* slot = nullptr;
         for (Pop& pop : pops_) {
-            if (pop.node == label || (!slot && !pop.node))
+            if (pop.label == label || (!slot && !pop.label))
                 slot = &pop;
         }
         if (!slot)
             slot = &*std::max_element(pops_.begin(), pops_.end(),
                                       [](const Pop& a, const Pop& b) { return a.age < b.age; });
-        if (slot->node && slot->node != label)
-            slot->node->SetLocalScale(Vec3(1.0f));
-        slot->node = label;
+        if (slot->label && slot->label != label)
+            slot->label->size = slot->size;
+        if (slot->label != label)
+            slot->size = label->size;
+        slot->label = label;
         slot->age = 0.0f;
     }
     if (!sparks || !mono.transform())
@@ -240,19 +241,19 @@ void UiRewards::Update(float deltaTime) {
         goldPanel_->Pulse();
     coinLanded_ = false;
     for (Pop& pop : pops_) {
-        if (!pop.node)
+        if (!pop.label)
             continue;
         pop.age += deltaTime;
         const float u = pop.age / settings.labelPopSeconds;
         if (u >= 1.0f) {
-            pop.node->SetLocalScale(Vec3(1.0f));
-            pop.node = nullptr;
+            pop.label->size = pop.size;
+            pop.label = nullptr;
             continue;
         }
         // Quickly up, then down past its size and back: a pop rather than a swell.
         const float s = 1.0f + (settings.labelPopScale - 1.0f) * std::sin(kPi * std::sqrt(u)) *
                                    (1.0f - u * 0.6f);
-        pop.node->SetLocalScale(Vec3(s));
+        pop.label->size = pop.size * s;
     }
     for (Bounce& bounce : bounces_) {
         if (!bounce.active)

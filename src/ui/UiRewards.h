@@ -21,7 +21,7 @@
 
 namespace rr {
 
-class SceneNode;
+class TextLook;
 
 // What the rewards follow and where they show.
 struct UiRewardServices {
@@ -81,7 +81,8 @@ class UiRewards {
   private:
     // A carriage's level number growing and settling back.
     struct Pop {
-        SceneNode* node = nullptr;
+        TextLook* label = nullptr;
+        float size = 0.0f;
         float age = 0.0f;
     };
     // A button squashing and springing back.

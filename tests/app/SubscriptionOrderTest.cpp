@@ -59,8 +59,9 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          Owners(play.levelManager->OnLevelStartLoad().SubscriberTypes()),
          {"LevelManager", "CurrencyManager", "CaptureFlagVisualController", "FxPoolManager",
           "ProjectilePoolManager", "CarriageLevelManager", "GamePlayObserver", "FinishLevelPanel",
-          "LoadingScreen", "LevelResultCounter", "UiLevelPanel", "UiWaveBanner", "SoundController",
-          "VibrationController",
+          "LoadingScreen", "LevelResultCounter", "UiLevelPanel", "UiWaveBanner",
+          // The rewards only read the game, after the display that shows it.
+          "UiRewards", "SoundController", "VibrationController",
           // The level list only closes at a level's start, after everything that plays.
           "LevelListPanel"}},
         {"OnFieldLoaded",
@@ -70,11 +71,11 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
         {"OnLevelLoaded",
          Owners(play.levelManager->OnLevelLoaded().SubscriberTypes()),
          {"LevelManager", "CaptureFlagVisualController", "GamePlayObserver", "LoadingScreen",
-          "EnemyGroundLook", "SoundController", "VibrationController"}},
+          "EnemyGroundLook", "UiRewards", "SoundController", "VibrationController"}},
         {"OnLevelComplete",
          Owners(play.levelManager->OnLevelComplete().SubscriberTypes()),
-         {"GamePlayObserver", "FinishLevelPanel", "FinishLevelPanel", "SoundController",
-          "VibrationController"}},
+         {"GamePlayObserver", "FinishLevelPanel", "FinishLevelPanel", "UiRewards",
+          "SoundController", "VibrationController"}},
         {"onDataLoaded",
          Owners(saves._gameDataSaveManager->onDataLoaded().SubscriberTypes()),
          {"LevelManager", "CurrencyManager", "WaveController", "TutorialController"}},
@@ -111,7 +112,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
         {"OnEnemyKill",
          Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberTypes()),
          {"EnemyController", "WaveController", "UiWorldHitIndicatorpanel", "LevelResultCounter",
-          "SoundController", "VibrationController"}},
+          "UiRewards", "SoundController", "VibrationController"}},
         // The four upgrade managers and the four buttons subscribe in their shared base
         // classes, so only the groups' places show here.
         {"onCurrencyChange",

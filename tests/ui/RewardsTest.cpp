@@ -54,8 +54,8 @@ class RewardsTest : public ::testing::Test {
             rig.engine.tweens.Update(1.0f / 60.0f);
         }
     }
-    SceneNode& LabelOf(const TranCarriagePtr& carriage) {
-        return *carriage->GetMonoTrainCarriage().leveltext->Node();
+    TextLook& LabelOf(const TranCarriagePtr& carriage) {
+        return *carriage->GetMonoTrainCarriage().leveltext;
     }
 
     MemoryKeyValueStore store;
@@ -156,7 +156,9 @@ TEST_F(RewardsTest, ReducedMotionTurnsEveryMotionOffAndStillShowsTheCoin) {
         {"merge sparks", [&] { rewards().OnMerge(carriage); },
          [&] { return active(rewards().sparks.get()); }},
         {"merge pop of the level number", [&] { rewards().OnMerge(carriage); },
-         [&] { return std::abs(LabelOf(carriage).LocalScale().x - 1.0f); }},
+         [&, size = LabelOf(carriage).size] {
+             return std::abs(LabelOf(carriage).size / size - 1.0f);
+         }},
         {"wave confetti", [&] { rewards().OnWaveCleared(); },
          [&] { return active(rewards().confetti.get()); }},
         {"purchase bounce", [&] { rewards().OnPurchase(1); },
