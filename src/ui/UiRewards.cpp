@@ -179,9 +179,12 @@ void UiRewards::OnKill(IEnemy* enemy) {
         camera_->ToScreen(std::span<const Vec3>(&world, 1), std::span<ScreenPoint>(&from, 1));
     }
     if (still_ || !from.inFront) {
-        // Shown at the counter, without moving: the pay is told all the same.
-        coin->at = to;
-        coin->to = to;
+        // Shown at the counter's right end without moving, clear of the number it adds to:
+        // the pay is told all the same.
+        const UiScreenRect counter = canvas_->ScreenRect(*goldTarget);
+        coin->at = Vec2(counter.max.x - 0.5f * counter.Size().y, counter.Center().y);
+        coin->to = coin->at;
+        coin->size = Vec2(settings.coinSize * 0.7f);
         coin->life = settings.coinStillSeconds;
         return;
     }
