@@ -187,6 +187,35 @@ TEST_F(RenderSmokeTest, DrawsTheSceneAndTheOverlayIntoAScreenshot) {
     EXPECT_FALSE(Near(At(pixels, 270, 700), kSky, 10));
 }
 
+// With reduced motion the front ends stop showing flashes; every other effect stays.
+TEST_F(RenderSmokeTest, FlashesAreLeftOutWhileTheyAreNotShown) {
+    ParticleStyle flash;
+    flash.count = 20;
+    flash.flash = true;
+    renderer.RegisterParticleStyle("hit", flash);
+    auto triangles = [&] {
+        Frame();
+        window->Present();
+        std::uint64_t n = 0;
+        for (const FrameWork& part : renderer.LastStats().work)
+            n += part.triangles;
+        return n;
+    };
+    // The first frames make the picture of the still objects, which later ones copy.
+    for (int i = 0; i < 4; ++i)
+        triangles();
+    const std::uint64_t shown = triangles();
+    renderer.ShowFlashes(false);
+    const std::uint64_t hidden = triangles();
+    EXPECT_EQ(shown - hidden, 2u * 20u) << "two triangles a dot";
+    renderer.ShowFlashes(true);
+    EXPECT_EQ(triangles(), shown);
+    flash.flash = false;
+    renderer.RegisterParticleStyle("hit", flash);
+    renderer.ShowFlashes(false);
+    EXPECT_EQ(triangles(), shown) << "an effect that is not a flash is drawn all the same";
+}
+
 TEST_F(RenderSmokeTest, WarmFramesAllocateNothingAndFrameTimesAreReported) {
     for (int i = 0; i < 5; ++i) {
         Frame();

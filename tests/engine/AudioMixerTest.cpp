@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -13,9 +14,10 @@ namespace {
 constexpr int kRate = 48000;
 
 const SoundKind kAllKinds[] = {
-    SoundKind::Shot,          SoundKind::Hit,         SoundKind::ZombieFall,
-    SoundKind::Coin,          SoundKind::Capture,     SoundKind::WaveComplete,
-    SoundKind::LevelComplete, SoundKind::ButtonPress, SoundKind::CannotBuy};
+    SoundKind::Shot,      SoundKind::Hit,          SoundKind::ZombieFall,    SoundKind::Coin,
+    SoundKind::Capture,   SoundKind::WaveComplete, SoundKind::LevelComplete, SoundKind::ButtonPress,
+    SoundKind::CannotBuy, SoundKind::Purchase,     SoundKind::Merge};
+static_assert(std::size(kAllKinds) == kSoundKindCount, "every kind is listed");
 
 float Peak(const std::vector<float>& samples) {
     float peak = 0.0f;

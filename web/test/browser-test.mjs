@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium with a phone's screen and touch: it loads and
-// draws, a tap buys a carriage, a held finger drives, a hidden page saves (and its sound stops)
+// draws, a tap buys a carriage, the reduced-motion switch follows the browser's preference
+// until the player sets it, a held finger drives, a hidden page saves (and its sound stops)
 // and a reload resumes, a corrupt stored save starts a new game, the level list opens and a
 // replay leaves the save as it was but for the records, a full or refused storage plays on
 // unsaved and says so, two tabs play one save in turn, a new build comes in whole through a
@@ -478,6 +479,30 @@ async function twoTabs(browser, url, bare) {
 // A tab that plays but does not answer (as one the browser has frozen in the background): the
 // asking tab takes the save after a while and starts from the last save, and the silent tab,
 // once it hears, stops without writing.
+// Where the browser reports prefers-reduced-motion: reduce, the game starts with reduced
+// motion on and does not store that as the player's choice; elsewhere it starts with it off.
+async function reducedMotionDefault(browser, url) {
+  for (const reduce of [true, false]) {
+    const context = await browser.newContext({ ...PHONE, reducedMotion: reduce ? 'reduce' : 'no-preference' });
+    try {
+      const page = await context.newPage();
+      const log = new PageLog(page);
+      await open(page, log, `${url}index.html?new-game&seed=5`);
+      const controls = await page.evaluate(() => window.railringControls());
+      check(controls.reducedMotion === reduce,
+            `with prefers-reduced-motion ${reduce ? 'reduce' : 'no-preference'} the game starts ` +
+            `with reduced motion ${reduce ? 'on' : 'off'}`);
+      await nextFrames(page);
+      const stored = JSON.parse((await storedSave(page)) || '{}');
+      const settings = stored.Settings ? JSON.parse(stored.Settings) : {};
+      check(!('reducedMotion' in settings),
+            `the browser's preference is not stored as the player's: ${stored.Settings || 'no Settings'}`);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
 async function unansweredTab(browser, url) {
   const context = await browser.newContext(PHONE);
   try {
@@ -974,6 +999,7 @@ async function main() {
     await twoTabs(browser, url, false);
     await twoTabs(browser, url, true);
     await unansweredTab(browser, url);
+    await reducedMotionDefault(browser, url);
     await updates(browser);
 
     // With the network off the page starts from the service worker's copy.

@@ -215,6 +215,7 @@ std::string WebGame::Controls() {
         putShown("resume", ui.PausePanel->ResumeButton);
         putShown("sound", ui.PausePanel->SoundButton);
         putShown("vibration", ui.PausePanel->VibrationButton);
+        putShown("motion", ui.PausePanel->MotionButton);
         putShown("quit", ui.PausePanel->QuitButton);
         if (levels) {
             putShown("levels", levels->LevelsButton);
@@ -247,6 +248,7 @@ std::string WebGame::Controls() {
         }
         out["levelList"] = list;
     }
+    out["reducedMotion"] = session_.Root().FeedbackContainer->settings->ReducedMotion().Value();
     return out.dump();
 }
 
