@@ -81,6 +81,9 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
                    "save, keeping the old one as SAVE.bak, and exit")
         ->excludes(dumpOpt)
         ->option_text("FILE");
+    app.add_flag("--log-to-terminal", o.logToTerminal,
+                 "print every log line on the terminal, the game's diagnostic lines too (by "
+                 "default those are kept only in railring.log beside the save)");
 
     try {
         app.parse(argc, argv);
@@ -111,6 +114,7 @@ ParsedOptions ParseCommandLine(int argc, char** argv, const std::string& default
         o.windowWidth = w;
         o.windowHeight = h;
     }
+    o.logFile = (std::filesystem::path(o.save).parent_path() / "railring.log").string();
     if (o.analytics.empty()) {
         o.analytics = (std::filesystem::path(o.save).parent_path() / "analytics.jsonl").string();
     }

@@ -30,6 +30,10 @@ struct Options {
     // A file exported from the game (the JSON that --dump-save prints) to put in place of the
     // save, which is kept as SAVE.bak; the game then exits.
     std::string importSave;
+    // Where a game's log lines are kept: railring.log beside the save.
+    std::string logFile;
+    // The game's diagnostic lines are printed on the terminal as well as kept in the log.
+    bool logToTerminal = false;
 };
 
 // The parsed options, or the exit code to leave with (0 after --help, 2 for bad

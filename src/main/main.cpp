@@ -1,10 +1,17 @@
 #include <clocale>
 #include <cstdio>
+#include <ctime>
 #include <random>
+#include <string>
 
+#include <fmt/format.h>
+
+#include "engine/LogFile.h"
+#include "engine/RoutedLog.h"
 #include "engine/StderrLog.h"
 #include "engine/StorePaths.h"
 #include "main/CommandLine.h"
+#include "main/DiagnosticLines.h"
 #include "main/GameFiles.h"
 #include "main/GameSession.h"
 #include "main/HeadlessGame.h"
@@ -14,6 +21,21 @@
 
 #include "main/WindowModule.h"
 #endif
+
+namespace {
+
+// The time now as "2027-01-04 10:20:11".
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    char text[32] = {};
+    if (::gmtime_r(&now, &parts) == nullptr ||
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts) == 0)
+        return "an unknown time";
+    return text;
+}
+
+}  // namespace
 
 #ifndef RAILRING_DEFAULT_ASSETS
 #define RAILRING_DEFAULT_ASSETS "assets"
@@ -40,10 +62,23 @@ int main(int argc, char** argv) {
     if (!options.headless && !options.dumpSave)
         loading = std::async(std::launch::async, &WindowModule::Open);
 #endif
-    StderrLog log;
+    StderrLog terminal;
+    RoutedLog log(terminal, &IsDiagnosticLine, RoutedLog::Routes{true, options.logToTerminal});
     OpenedGameFiles opened = OpenGameFiles(options, log);
     if (!opened.files)
         return opened.exitCode;
+    // Opened only once the save is held, so that two games never write one log.
+    if (LogFile::OpenResult kept = LogFile::Open(options.logFile); kept.file) {
+        // Runs follow each other in one file; this line, in the file only, tells where each
+        // begins.
+        kept.file->Write("info", fmt::format("railring started at {} UTC on the save {}", UtcNow(),
+                                             options.save));
+        log.KeepIn(std::move(kept.file));
+    } else {
+        std::fprintf(stderr,
+                     "railring: the log \"%s\" cannot be written (%s); its lines are not kept\n",
+                     options.logFile.c_str(), kept.error.c_str());
+    }
     if (!options.seed)
         options.seed = std::random_device{}();
 

@@ -40,6 +40,7 @@ void GameRunFixture::SetUp() {
     std::filesystem::create_directories(dir_);
     save_ = dir_ / "save.db";
     analytics_ = dir_ / "analytics.jsonl";
+    log_ = dir_ / "railring.log";
 }
 
 void GameRunFixture::TearDown() {

@@ -52,6 +52,8 @@ class GameRunFixture : public ::testing::Test {
     std::filesystem::path dir_;
     std::filesystem::path save_;
     std::filesystem::path analytics_;
+    // Where a game on this test's save keeps its log lines, the diagnostic ones among them.
+    std::filesystem::path log_;
 };
 
 std::vector<std::string> Lines(const std::string& text);

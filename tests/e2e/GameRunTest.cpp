@@ -48,7 +48,7 @@ TEST_F(GameRunTest, FullAutoplayCompletesTheFirstLevelAndStartsTheSecond) {
     EXPECT_EQ(lines[i].level, 2);
     EXPECT_EQ(lines[i].wave, 1);
     EXPECT_EQ(lines[i].what, "start");
-    EXPECT_NE(run.err.find("[error] COMPLETE ALL"), std::string::npos);
+    EXPECT_NE(FileText(log_).find("[error] COMPLETE ALL"), std::string::npos);
 
     const Json save = DumpSaveJson();
     EXPECT_EQ(save.value("Level", -1), 1);

@@ -44,8 +44,9 @@ std::vector<std::string> ExpectedLines(const std::string& text) {
 }
 
 TEST_F(RegressionLogTest, SeededFullAutoplayOfTheFirstLevelMatchesTheCommittedLog) {
-    const RunResult run =
-        Play({"--new-game", "--seed", "20240", "--autoplay", "full", "--until-level", "1"}, true);
+    const RunResult run = Play({"--new-game", "--seed", "20240", "--autoplay", "full",
+                                "--until-level", "1", "--log-to-terminal"},
+                               true);
     ASSERT_EQ(run.exitCode, 0) << Tail(run.out);
     std::vector<std::string> actual;
     for (const std::string& line : Lines(run.out)) {

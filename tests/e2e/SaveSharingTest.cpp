@@ -132,7 +132,7 @@ class SignalQuitTest : public SaveSharingTest, public ::testing::WithParamInterf
         const std::string err = FileText(errPath);
         ASSERT_EQ(exit, std::optional<int>(0)) << Tail(err);
         EXPECT_TRUE(HasLine(err, fmt::format("{} arrived", GetParam().name))) << Tail(err);
-        EXPECT_TRUE(HasLine(err, "ON FOCUS CLOSE")) << Tail(err);
+        EXPECT_TRUE(HasLine(FileText(log_), "[error] ON FOCUS CLOSE")) << Tail(FileText(log_));
 
         std::optional<ProgressLine> last;
         for (const std::string& line : Lines(game.RestOfOutput())) {

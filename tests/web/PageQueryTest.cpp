@@ -38,6 +38,17 @@ TEST(PageQueryTest, TheStillPictureIsTheRenderersChoiceUnlessAsked) {
     EXPECT_EQ(ParsePageQuery("?still=off&still=on").stillPicture, true);
 }
 
+TEST(PageQueryTest, TheConsoleIsQuietUnlessVerboseIsAsked) {
+    EXPECT_FALSE(ParsePageQuery("?new-game&seed=3").verbose);
+    for (const char* query :
+         {"?verbose", "?new-game&verbose", "?verbose=1&seed=2", "verbose=true"}) {
+        SCOPED_TRACE(query);
+        const PageOptions options = ParsePageQuery(query);
+        EXPECT_TRUE(options.verbose);
+        EXPECT_TRUE(options.errors.empty());
+    }
+}
+
 TEST(PageQueryTest, UnknownOptionsAndBadValuesAreOneLineEachAndIgnored) {
     const struct {
         const char* query;
@@ -53,6 +64,7 @@ TEST(PageQueryTest, UnknownOptionsAndBadValuesAreOneLineEachAndIgnored) {
         {"?a%2", "unknown page option \"a%2\""},
         {"?still=no", "still"},
         {"?still", "still"},
+        {"?verbose=yes", "verbose"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);

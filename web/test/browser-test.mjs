@@ -4,7 +4,8 @@
 // and a reload resumes, a corrupt stored save starts a new game, the level list opens and a
 // replay leaves the save as it was but for the records, a full or refused storage plays on
 // unsaved and says so, two tabs play one save in turn, a new build comes in whole through a
-// caching host, and the page starts again with no network.
+// caching host, the page starts again with no network, and the console shows only errors
+// unless the page asks for ?verbose.
 //
 // Usage: node web/test/browser-test.mjs [--perf]
 //   RAILRING_WEB_SITE  the built page (default build/web)
@@ -109,9 +110,15 @@ async function show(page, log) {
   await page.keyboard.press('Escape');
 }
 
+// The address with ?verbose added: the checks wait on the game's information lines, which the
+// console shows only then.
+function verbose(url) {
+  return url.includes('?') ? url.replace('?', '?verbose&') : url.replace(/(#|$)/, '?verbose$1');
+}
+
 async function open(page, log, url) {
   const mark = log.mark();
-  await page.goto(url);
+  await page.goto(verbose(url));
   const line = await log.waitFor(/first frame drawn/, mark);
   await until('the page functions', () => page.evaluate(() => !!window.railringControls));
   return line;
@@ -413,7 +420,7 @@ async function twoTabs(browser, url, bare) {
     // A second tab, even one asking for a new game, waits and writes nothing.
     const second = await context.newPage();
     const secondLog = new PageLog(second);
-    await second.goto(`${url}index.html?new-game&seed=4`);
+    await second.goto(verbose(`${url}index.html?new-game&seed=4`));
     const waiting = await until('the other-tab notice', () => tabNotice(second));
     check(waiting === 'Railring is open in another tab',
           `${how}: a second tab says "${waiting}"`);
@@ -518,7 +525,7 @@ async function unansweredTab(browser, url) {
 
     const second = await context.newPage();
     const secondLog = new PageLog(second);
-    await second.goto(`${url}index.html`);
+    await second.goto(verbose(`${url}index.html`));
     await until('the other-tab notice', () => tabNotice(second));
     await second.click('#other-tab-play');
     await secondLog.waitFor(/first frame drawn/);
@@ -651,6 +658,36 @@ function noteBuilds() {
 
 // Loads the page by `navigate` and names the build it runs: one name when every file came
 // from that build, else each file's.
+// Without ?verbose the console shows the page's errors and nothing of the game's diagnostic
+// or information lines; with it, every line as the game writes it.
+async function quietConsole(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const game = '?new-game&seed=2&autoplay=full';
+  let page = await context.newPage();
+  let log = new PageLog(page);
+  await page.goto(`${url}index.html${game}&fly=1`);
+  await until('the page functions', () => page.evaluate(() => !!window.railringControls));
+  // The game writes "MAX CARRIAGE COUNT6" and "rails 16" as it starts, before its page
+  // functions come up; a few frames more give its first frame's line time to show too.
+  for (let i = 0; i < 10; ++i)
+    await nextFrames(page);
+  const gameLine = /MAX CARRIAGE COUNT|rails \d|START WAVE EVENT|first frame drawn|social sdk/;
+  const quiet = log.lines.filter((l) => gameLine.test(l.text) || /^\[info\]/.test(l.text));
+  check(quiet.length === 0, `without ?verbose no game line but errors: ${JSON.stringify(quiet)}`);
+  check(log.lines.some((l) => l.type === 'error' && /unknown page option "fly"/.test(l.text)),
+        'without ?verbose the page\'s errors still show');
+  await page.close();
+
+  page = await context.newPage();
+  log = new PageLog(page);
+  await page.goto(`${url}index.html${game}&verbose`);
+  await log.waitFor(/first frame drawn/);
+  const said = await log.waitFor(/MAX CARRIAGE COUNT6/);
+  check(said.type === 'error' && said.text === '[error] MAX CARRIAGE COUNT6',
+        `with ?verbose the game's diagnostic lines show as written: ${JSON.stringify(said)}`);
+  await context.close();
+}
+
 async function loadBuild(page, log, navigate) {
   const mark = log.mark();
   await navigate();
@@ -683,7 +720,7 @@ async function updates(browser) {
                caches: await caches.keys(), controlled: !!navigator.serviceWorker.controller };
     });
     host.serve('A');
-    const first = await loadBuild(page, log, () => page.goto(`${url}index.html`));
+    const first = await loadBuild(page, log, () => page.goto(verbose(`${url}index.html`)));
     await until('the first build kept', async () => (await registration()).controlled);
 
     host.serve('B', ['index.wasm']);
@@ -995,6 +1032,7 @@ async function main() {
     }
 
     await levelListAndReplay(browser, url);
+    await quietConsole(browser, url);
     await storageCases(browser, url);
     await twoTabs(browser, url, false);
     await twoTabs(browser, url, true);

@@ -69,12 +69,18 @@ PageOptions ParsePageQuery(std::string_view query) {
         const std::string name = Decode(part.substr(0, equals));
         const bool hasValue = equals != std::string_view::npos;
         const std::string value = hasValue ? Decode(part.substr(equals + 1)) : std::string();
-        if (name == "new-game") {
+        // A switch is on when named with no value (or 1 or true).
+        const auto readSwitch = [&](bool& on) {
             if (!hasValue || value.empty() || value == "1" || value == "true")
-                options.newGame = true;
+                on = true;
             else
                 options.errors.push_back(fmt::format(
-                    "the page option new-game takes no value, not \"{}\"; ignored", value));
+                    "the page option {} takes no value, not \"{}\"; ignored", name, value));
+        };
+        if (name == "new-game") {
+            readSwitch(options.newGame);
+        } else if (name == "verbose") {
+            readSwitch(options.verbose);
         } else if (name == "seed") {
             if (const auto seed = ParseSeed(value))
                 options.seed = seed;
@@ -101,7 +107,7 @@ PageOptions ParsePageQuery(std::string_view query) {
         } else {
             options.errors.push_back(fmt::format(
                 "unknown page option \"{}\" (known: new-game, seed=N, autoplay=none|drive|full, "
-                "still=on|off); ignored",
+                "still=on|off, verbose); ignored",
                 name));
         }
     }

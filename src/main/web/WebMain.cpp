@@ -13,6 +13,7 @@
 #include "app/SceneSettingsReader.h"
 #include "designer/DesignerData.h"
 #include "engine/FileAssetSource.h"
+#include "engine/RoutedLog.h"
 #include "engine/StderrLog.h"
 #include "engine/web/HeldBrowserStorage.h"
 #include "engine/web/LocalStorage.h"
@@ -21,6 +22,7 @@
 #include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebVibration.h"
+#include "main/DiagnosticLines.h"
 #include "main/SaveDump.h"
 #include "main/SaveFileControls.h"
 #include "main/SaveTransfer.h"
@@ -37,7 +39,10 @@ const char* const kFontAtlas = "/fonts/glyphs.atlas";
 
 // Everything the page keeps for as long as it is open.
 struct WebApp {
-    rr::StderrLog log;
+    // The page's console: the shell shows "[error]" lines as errors and the rest as plain
+    // lines. It shows the errors alone until the page's query asks for every line.
+    rr::StderrLog console;
+    rr::RoutedLog log{console, &rr::IsDiagnosticLine, rr::RoutedLog::Routes{false, false}};
     rr::LocalStorage storage;
     // One tab of the browser plays on the save, and only that tab writes it.
     rr::TabHold tab;
@@ -275,16 +280,17 @@ int main() {
     // Lives as long as the page: the frames that follow main's return use it.
     auto* app = new WebApp();
 
+    char* query = rr_page_query();
+    const PageOptions options = ParsePageQuery(query);
+    std::free(query);
+    app->log.SetRoutes(RoutedLog::Routes{options.verbose, options.verbose});
+
     // The page starts the game once this tab holds the save; another tab may have taken it
     // again meanwhile.
     if (!app->tab.Holds()) {
         app->log.Info("the game went to another tab before it started here");
         return 0;
     }
-
-    char* query = rr_page_query();
-    const PageOptions options = ParsePageQuery(query);
-    std::free(query);
     for (const std::string& error : options.errors)
         app->log.Error(error);
 
