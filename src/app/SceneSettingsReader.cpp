@@ -252,6 +252,7 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
             g.Field("tint", e.tint);
             g.Field("borderTint", e.borderTint);
             g.Field("borderShade", e.borderShade);
+            g.Field("ringShade", e.ringShade);
             g.Field("height", e.height);
             g.Finish();
         }
@@ -360,6 +361,7 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     check("enemyGround.tint", g.tint, R::From(0, 1));
     check("enemyGround.borderTint", g.borderTint, R::From(0, 1));
     check("enemyGround.borderShade", g.borderShade, R::From(0, 1));
+    check("enemyGround.ringShade", g.ringShade, R::From(0, 1));
     check("enemyGround.height", g.height, R::From(-100, 100));
 }
 

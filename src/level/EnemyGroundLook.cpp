@@ -79,14 +79,19 @@ void EnemyGroundLook::MakeMarks() {
     allStale_ = true;
 }
 
-Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
-    const float wave = static_cast<float>(std::max(cell.GetWaveCount(), 0));
-    const Color waveColor = waves_.Evaluate(wave / 10.0f);
-    if (cell.GetCellState() != CellState::EnemyBorder)
-        return Mix(ground_, waveColor, settings_.tint);
-    const Color c = Mix(ground_, waveColor, settings_.borderTint);
-    const float k = settings_.borderShade;
+Color EnemyGroundLook::TileColor(const EnemyGroundSettings& settings, const Color& ground,
+                                 const Gradient& waves, std::int32_t wave, bool border) {
+    const std::int32_t w = std::max(wave, 0);
+    const Color waveColor = waves.Evaluate(static_cast<float>(w) / 10.0f);
+    const Color c = Mix(ground, waveColor, border ? settings.borderTint : settings.tint);
+    const float k =
+        (border ? settings.borderShade : 1.0f) * (w % 2 == 1 ? settings.ringShade : 1.0f);
     return Color(c.r * k, c.g * k, c.b * k, 1.0f);
+}
+
+Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
+    return TileColor(settings_, ground_, waves_, cell.GetWaveCount(),
+                     cell.GetCellState() == CellState::EnemyBorder);
 }
 
 void EnemyGroundLook::Show(const Tile& t) {

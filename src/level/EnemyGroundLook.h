@@ -42,6 +42,11 @@ class EnemyGroundLook {
     };
     CellLook LookOf(Int2 index) const;
 
+    // The colour of an enemy cell's tile on the given ground, for a cell of the wave given,
+    // on the border or not: what Refresh gives the tiles, and what a check of the palette reads.
+    static Color TileColor(const EnemyGroundSettings& settings, const Color& ground,
+                           const Gradient& waves, std::int32_t wave, bool border);
+
   private:
     struct Tile {
         GridCell* cell = nullptr;

@@ -13,6 +13,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "main/LookColours.h"
 #include "train/CarriageFootprint.h"
 
 namespace rr {
@@ -149,16 +150,33 @@ SlottedMesh CanonMesh() {
 SlottedMesh Zombie() {
     MeshBuilder b;
     // Slot 0 takes the wave's colour (skin and shirt in two shades); slot 1: eyes; slot 2:
-    // trousers. It faces +z with its arms held out, 1 unit tall.
-    b.AddBox(0, At({0.0f, 0.6f, 0.0f}, {0.34f, 0.34f, 0.2f}));
-    b.AddBox(0, At({0.0f, 0.88f, 0.02f}, {0.24f, 0.22f, 0.22f}));
-    for (const float x : {-0.22f, 0.22f})
-        b.AddBox(0, At({x, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}));
+    // trousers; slot 3: the outline. It faces +z with its arms held out, 1 unit tall.
+    struct Part {
+        std::uint32_t slot;
+        vec3 centre;
+        vec3 size;
+    };
+    const Part parts[] = {
+        {0, {0.0f, 0.6f, 0.0f}, {0.34f, 0.34f, 0.2f}},
+        {0, {0.0f, 0.88f, 0.02f}, {0.24f, 0.22f, 0.22f}},
+        {0, {-0.22f, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}},
+        {0, {0.22f, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}},
+        {2, {-0.09f, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}},
+        {2, {0.09f, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}},
+    };
+    for (const Part& p : parts)
+        b.AddBox(p.slot, At(p.centre, p.size));
     for (const float x : {-0.06f, 0.06f})
         b.AddBox(1, At({x, 0.9f, 0.135f}, {0.05f, 0.04f, 0.02f}));
-    for (const float x : {-0.09f, 0.09f})
-        b.AddBox(2, At({x, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}));
-    return Painted(b, {kWhite, {0.95f, 0.9f, 0.2f}, {0.25f, 0.22f, 0.3f}});
+    // The outline: each part again, a little larger and turned inside out (mirrored, so its
+    // faces wind the other way). Back faces are culled, so only its far side shows, as a dark
+    // rim round the zombie's shape wherever it meets the ground behind.
+    const float rim = 0.05f;
+    const mat4 inside = glm::scale(kOne, vec3(-1.0f, 1.0f, 1.0f));
+    for (const Part& p : parts)
+        b.AddBox(3, At(p.centre, p.size + vec3(2.0f * rim)) * inside);
+    return Painted(
+        b, {kWhite, {0.95f, 0.9f, 0.2f}, {0.25f, 0.22f, 0.3f}, LookColours::kZombieOutline});
 }
 
 SlottedMesh ProjectileMesh() {
