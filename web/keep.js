@@ -3,7 +3,9 @@
 // is ready, and the request that the browser keep the page's storage, where the save lives.
 (function () {
   'use strict';
-  function log(text) { console.log('[info] ' + text); }
+  // As the game's own lines: on the console only when the page's address has ?verbose.
+  const verbose = /[?&]verbose(=(1|true)?)?(&|$)/.test(location.search);
+  function log(text) { if (verbose) console.log('[info] ' + text); }
 
   // A build taken over by a new one keeps playing until the player restarts it.
   function offerRestart() {

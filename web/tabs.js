@@ -51,7 +51,9 @@
   // Another tab asked for the game before this page's game ran.
   let askedEarly = null;
 
-  function log(text) { console.log('[info] ' + text); }
+  // As the game's own lines: on the console only when the page's address has ?verbose.
+  const verbose = /[?&]verbose(=(1|true)?)?(&|$)/.test(location.search);
+  function log(text) { if (verbose) console.log('[info] ' + text); }
 
   // This tab's session storage; nothing where the browser keeps none.
   function session(name, value) {
