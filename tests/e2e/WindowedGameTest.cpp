@@ -401,7 +401,9 @@ TEST_F(XvfbWindowTest, QuitOnThePausePanelSavesAndEndsTheGame) {
     const std::string log = game->Log();
     EXPECT_NE(log.find("QUIT was pressed: the game quits as a closed app does"), std::string::npos)
         << Tail(log);
-    EXPECT_NE(log.find("ON FOCUS CLOSE"), std::string::npos) << "no quit save:\n" << Tail(log);
+    const std::string kept = FileText(log_);
+    EXPECT_NE(kept.find("[error] ON FOCUS CLOSE"), std::string::npos) << "no quit save:\n"
+                                                                      << Tail(kept);
     EXPECT_TRUE(TrainData().contains("trainPose")) << "the quit did not save the train";
 }
 
