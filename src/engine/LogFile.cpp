@@ -15,9 +15,12 @@ namespace {
 // was readable by others, since the lines may name the player's files.
 std::FILE* OpenOwnerOnly(const std::filesystem::path& path, std::uintmax_t& size,
                          std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // A link is not followed, as for the analytics file: the lines would land in whatever
+    // file it names.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
         return nullptr;
     }
     struct stat st {};

@@ -51,6 +51,16 @@ TEST(LogFileTest, IsMadeForItsOwnerAloneAndAppendsWholeLines) {
     LogFile::OpenResult refused = LogFile::Open(folder.path() / "no such folder" / "railring.log");
     EXPECT_FALSE(refused.file);
     EXPECT_FALSE(refused.error.empty());
+
+    // A link is refused and the file it names left as it was.
+    const fs::path other = folder.path() / "other.txt";
+    std::ofstream(other) << "untouched\n";
+    const fs::path link = folder.path() / "linked.log";
+    fs::create_symlink(other, link);
+    LogFile::OpenResult linked = LogFile::Open(link);
+    EXPECT_FALSE(linked.file);
+    EXPECT_EQ(linked.error, "it is a symbolic link");
+    EXPECT_EQ(Text(other), "untouched\n");
 }
 
 TEST(LogFileTest, StaysBoundedByMovingTheFullLogAside) {
