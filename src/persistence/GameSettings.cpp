@@ -22,26 +22,32 @@ GameSettings::GameSettings(IKeyValueStore& store, const SettingsData& data,
       sound_(data.sound),
       vibration_(data.vibration),
       reducedMotion_(data.reducedMotion.value_or(reducedMotionDefault)),
-      reducedMotionChosen_(data.reducedMotion.has_value()) {}
+      reducedMotionChosen_(data.reducedMotion.has_value()),
+      tapToDrive_(data.tapToDrive) {}
 
 SettingsData GameSettings::Current() const {
-    SettingsData data{sound_.Value(), vibration_.Value(), std::nullopt};
+    SettingsData data{sound_.Value(), vibration_.Value(), std::nullopt, tapToDrive_.Value()};
     if (reducedMotionChosen_)
         data.reducedMotion = reducedMotion_.Value();
     return data;
 }
 
 void GameSettings::SetSound(bool on) {
-    if (sound_.Value() == on)
-        return;
-    sound_.Set(on);
-    Save();
+    Switch(sound_, on);
 }
 
 void GameSettings::SetVibration(bool on) {
-    if (vibration_.Value() == on)
+    Switch(vibration_, on);
+}
+
+void GameSettings::SetTapToDrive(bool tap) {
+    Switch(tapToDrive_, tap);
+}
+
+void GameSettings::Switch(Observable<bool>& value, bool on) {
+    if (value.Value() == on)
         return;
-    vibration_.Set(on);
+    value.Set(on);
     Save();
 }
 

@@ -9,9 +9,10 @@
 
 namespace rr {
 
-// The sound, vibration and reduced-motion switches, read once from the store at start-up and
-// written back at every change, so a switch holds even when the game is killed right after.
-// Until the player sets reduced motion, it follows the system's preference.
+// The sound, vibration and reduced-motion switches and how the drive control drives, read once
+// from the store at start-up and written back at every change, so a switch holds even when the
+// game is killed right after. Until the player sets reduced motion, it follows the system's
+// preference.
 class GameSettings {
   public:
     static constexpr const char* kKey = "Settings";
@@ -25,17 +26,22 @@ class GameSettings {
     Observable<bool>& SoundOn() { return sound_; }
     Observable<bool>& VibrationOn() { return vibration_; }
     Observable<bool>& ReducedMotion() { return reducedMotion_; }
+    // True when a tap starts the train and the next stops it, false while it runs only held.
+    Observable<bool>& TapToDrive() { return tapToDrive_; }
 
     void SetSound(bool on);
     void SetVibration(bool on);
     // Stores the choice even when it equals the system's preference, so that it holds if the
     // preference changes later.
     void SetReducedMotion(bool on);
+    void SetTapToDrive(bool tap);
 
     SettingsData Current() const;
 
   private:
     GameSettings(IKeyValueStore& store, const SettingsData& data, bool reducedMotionDefault);
+    // Sets one switch, and stores the record and notifies only when it changes.
+    void Switch(Observable<bool>& value, bool on);
     void Save();
 
     IKeyValueStore& store_;
@@ -44,6 +50,7 @@ class GameSettings {
     Observable<bool> reducedMotion_;
     // Whether the player has chosen reduced motion, rather than the system's preference.
     bool reducedMotionChosen_;
+    Observable<bool> tapToDrive_;
 };
 
 }  // namespace rr

@@ -18,6 +18,18 @@ bool ReadFlag(const Json& j, const char* name, bool& value) {
     return true;
 }
 
+constexpr const char* kHold = "hold";
+constexpr const char* kTap = "tap";
+
+void ReadDrive(const Json& j, bool& tap) {
+    const auto it = j.find("drive");
+    if (it == j.end() || it->is_null())
+        return;
+    if (!it->is_string() || (*it != kHold && *it != kTap))
+        throw JsonShapeError("the settings member \"drive\" must be \"hold\" or \"tap\"");
+    tap = *it == kTap;
+}
+
 }  // namespace
 
 void to_json(Json& j, const SettingsData& v) {
@@ -25,6 +37,9 @@ void to_json(Json& j, const SettingsData& v) {
     // Written only once chosen, so a save of the switches that came before it stays the same.
     if (v.reducedMotion)
         j["reducedMotion"] = *v.reducedMotion;
+    // Holding is the default, which a record without the member means.
+    if (v.tapToDrive)
+        j["drive"] = kTap;
 }
 
 void from_json(const Json& j, SettingsData& v) {
@@ -35,6 +50,7 @@ void from_json(const Json& j, SettingsData& v) {
     bool reducedMotion = false;
     if (ReadFlag(j, "reducedMotion", reducedMotion))
         v.reducedMotion = reducedMotion;
+    ReadDrive(j, v.tapToDrive);
 }
 
 }  // namespace rr

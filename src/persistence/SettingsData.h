@@ -13,6 +13,9 @@ struct SettingsData {
     // Whether shakes, flashes and bounces are left out; absent until the player chooses, so
     // that the system's own preference applies until then.
     std::optional<bool> reducedMotion;
+    // Stored as "drive": "tap" starts the train with one tap and stops it with the next;
+    // without the member (or "hold") it runs while the drive control is held.
+    bool tapToDrive = false;
 
     bool operator==(const SettingsData&) const = default;
 };

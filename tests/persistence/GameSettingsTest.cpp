@@ -17,6 +17,7 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
         bool sound;
         bool vibration;
         bool corrupt;
+        bool tap = false;
     };
     const Case cases[] = {
         {"a first run", std::nullopt, true, true, false},
@@ -29,6 +30,14 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
         {"a switch that is not true or false", R"({"sound":"no"})", true, true, true},
         {"a number for a switch", R"({"vibration":0})", true, true, true},
         {"not an object", R"([true,false])", true, true, true},
+        {"a save from before the drive switch holds", R"({"sound":true,"vibration":true})", true,
+         true, false, false},
+        {"tap to drive", R"({"sound":true,"vibration":false,"drive":"tap"})", true, false, false,
+         true},
+        {"hold to drive", R"({"drive":"hold"})", true, true, false, false},
+        {"a drive of no known kind", R"({"drive":"toggle"})", true, true, true, false},
+        {"a drive spelt in capitals", R"({"drive":"TAP"})", true, true, true, false},
+        {"a drive that is not a text", R"({"drive":true})", true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,6 +48,7 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
         GameSettings settings(store, log);
         EXPECT_EQ(settings.SoundOn().Value(), c.sound);
         EXPECT_EQ(settings.VibrationOn().Value(), c.vibration);
+        EXPECT_EQ(settings.TapToDrive().Value(), c.tap);
         // One error line that names the key, and the text kept under the corrupt key.
         ASSERT_EQ(log.ErrorCount(), c.corrupt ? 1u : 0u);
         EXPECT_EQ(store.HasKey("Settings.corrupt"), c.corrupt);
@@ -60,6 +70,13 @@ TEST(GameSettingsTest, ASwitchIsStoredAtOnceAndReadBackByTheNextRun) {
         EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":true})");
         settings.SetVibration(false);
         EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
+        // Tapping is written as "drive"; holding, the default, leaves the member out again.
+        settings.SetTapToDrive(true);
+        EXPECT_EQ(store.GetString("Settings"),
+                  R"({"sound":false,"vibration":false,"drive":"tap"})");
+        settings.SetTapToDrive(false);
+        EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
+        settings.SetTapToDrive(true);
         // Setting a switch to what it is already neither notifies nor writes.
         store.SetString("Settings", "untouched");
         settings.SetSound(false);
@@ -70,6 +87,7 @@ TEST(GameSettingsTest, ASwitchIsStoredAtOnceAndReadBackByTheNextRun) {
     GameSettings next(store, log);
     EXPECT_FALSE(next.SoundOn().Value());
     EXPECT_TRUE(next.VibrationOn().Value());
+    EXPECT_TRUE(next.TapToDrive().Value());
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
