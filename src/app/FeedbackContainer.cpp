@@ -1,5 +1,8 @@
 #include "app/FeedbackContainer.h"
 
+#include "economy/CarriageLevelManager.h"
+#include "economy/UpgradeGains.h"
+
 namespace rr {
 
 FeedbackContainer::FeedbackContainer(IKeyValueStore& store, ILog& log, IApplication& application,
@@ -20,8 +23,27 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
         ui.PausePanel->Init(*pauseController, *settings);
     if (ui.CreditsPanel)
         ui.CreditsPanel->Init(*pauseController);
+    if (ui.trainControlPanel)
+        ui.trainControlPanel->BindTapToDrive(settings->TapToDrive());
 
     TrainContainer& train = *play.TrainContainer;
+    if (ui.HowToPlayPanel) {
+        const BalanceData& balance = play.balanceData;
+        const TrainCariageUpgradeManager* add = train.AddUpgradeManager.get();
+        GameSettings* stored = settings.get();
+        ui.HowToPlayPanel->Init(
+            *pauseController,
+            [&balance, add, stored] {
+                HowToPlayPanel::Facts facts;
+                facts.tapToDrive = stored->TapToDrive().Value();
+                facts.carriageLimit = add ? add->MaxCarriageCount() : 0;
+                facts.carriageCap = CarriageLevelManager::MAX_CarriageCount;
+                facts.speedPercent = UpgradeGains::SpeedPercentPerLevel(balance);
+                facts.damagePercent = UpgradeGains::DamagePercentPerLevel(balance);
+                return facts;
+            },
+            ui.Formater());
+    }
     SoundSources sources{*play.levelManager,
                          *play.WaveController,
                          *play.EnemyContainer->EnemyController,
@@ -49,6 +71,11 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
         sources.buttons.push_back(ui.PausePanel->MotionButton);
         sources.buttons.push_back(ui.PausePanel->ExportButton);
         sources.buttons.push_back(ui.PausePanel->ImportButton);
+        sources.buttons.push_back(ui.PausePanel->DriveButton);
+    }
+    if (ui.HowToPlayPanel) {
+        sources.buttons.push_back(ui.HowToPlayPanel->HowToPlayButton);
+        sources.buttons.push_back(ui.HowToPlayPanel->BackButton);
     }
     if (ui.CreditsPanel) {
         sources.buttons.push_back(ui.CreditsPanel->CreditsButton);

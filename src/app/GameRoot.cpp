@@ -39,7 +39,7 @@ void GameRoot::Start() {
         *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
         *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get(),
         &GamePlayContainer->WaveController->OnCellClear(),
-        &_saveContainer->saveLoadController->Saving()});
+        &_saveContainer->saveLoadController->Saving(), &designerData_.balance});
     // The camera frames the field in what the display leaves of the screen; both only read the
     // game, so they come after everything that plays it.
     train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "level/LevelData.h"
 #include "platform/Event.h"
@@ -23,6 +24,9 @@ class IWaveController {
     virtual Event<std::int32_t, std::int32_t>& OnWaveStart() = 0;
     // Zombies killed and the designed total of the current wave.
     virtual Event<std::int32_t, std::int32_t>& OnEnemyChange() = 0;
+    // The designed total of zombies of a wave of this level, counting from 0; none for a wave
+    // the level does not play.
+    virtual std::optional<std::int32_t> WaveEnemies(std::int32_t wave) const = 0;
 };
 
 }  // namespace rr

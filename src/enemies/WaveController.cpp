@@ -66,6 +66,13 @@ std::int32_t WaveController::EnemyLeft() const {
     return entry ? entry->EnemyLeft : 0;
 }
 
+std::optional<std::int32_t> WaveController::WaveEnemies(std::int32_t wave) const {
+    const auto it = _waveInfo.find(wave);
+    if (it == _waveInfo.end())
+        return std::nullopt;
+    return it->second.totalEnemies;
+}
+
 void WaveController::RaiseEnemyChange() {
     const WaveInfo* entry = CurrentEntry();
     const std::int32_t total = entry ? entry->totalEnemies : 0;

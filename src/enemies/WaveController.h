@@ -43,6 +43,7 @@ class WaveController final : public IWaveController {
     Event<>& OnAllWavesComplete() override { return _onAllWavesComplete; }
     Event<std::int32_t, std::int32_t>& OnWaveStart() override { return _onWaveStart; }
     Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return _onEnemyChange; }
+    std::optional<std::int32_t> WaveEnemies(std::int32_t wave) const override;
 
     // Raised with the cell whose last zombie of the current wave is dead.
     Event<const GridCellPtr&>& OnCellClear() { return _onCellClear; }

@@ -77,6 +77,11 @@ void Autoplayer::AfterFrame() {
             Up(*pressed_);
             finger_ = Finger::ReleasedButton;
             return;
+        case Finger::TappingDrive:
+            if (drive)
+                Up(*drive);
+            finger_ = Finger::Up;
+            return;
         case Finger::ReleasedButton:
         case Finger::Up:
         case Finger::OnDrive:
@@ -97,10 +102,31 @@ void Autoplayer::AfterFrame() {
             return;
         }
     }
-    if (finger_ != Finger::OnDrive && drive && Shown(drive)) {
+    if (!drive || !Shown(drive))
+        return;
+    if (ui_.trainControlPanel->TapToDrive()) {
+        TapToDrive(*drive);
+        return;
+    }
+    if (finger_ != Finger::OnDrive) {
         Down(*drive);
         finger_ = Finger::OnDrive;
     }
+}
+
+void Autoplayer::TapToDrive(const IUiObject& drive) {
+    const UiTrainControlPanel& panel = *ui_.trainControlPanel;
+    // A finger left on the control by the held way is lifted first: that release drives nothing.
+    if (finger_ == Finger::OnDrive) {
+        Up(drive);
+        finger_ = Finger::Up;
+        return;
+    }
+    const bool stands = panel.label && panel.label->Text() == panel.tapText;
+    if (!stands || Shown(panel.blockedLabel))
+        return;
+    Down(drive);
+    finger_ = Finger::TappingDrive;
 }
 
 }  // namespace rr

@@ -56,9 +56,13 @@ struct HudFeedbackSettings {
     std::string roundPrefix = "ROUND ";
     std::string waveStartPrefix = "WAVE ";
     std::string waveClearedSuffix = " CLEARED";
+    std::string waveCountInfix = " \u2022 ";
+    std::string waveCountSuffix = " ZOMBIES";
     std::string goalText = "Clear the zombies to grow your ground";
     std::string pointerText = "TAP";
     std::string drivePointerText = "HOLD";
+    // The drive label's pointer when a tap drives.
+    std::string drivePointerTapText = "TAP";
     std::string pointerArrow = "\u2193";
     // The drive label's pointer stands to its left.
     std::string drivePointerArrow = "\u2192";

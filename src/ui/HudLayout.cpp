@@ -1,6 +1,7 @@
 #include "ui/HudLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rr {
 
@@ -21,8 +22,12 @@ UiRect HudLayout::Level() const {
 }
 
 UiRect HudLayout::Wave() const {
-    return UiRect::At(kUiTopCentre, Vec2(0.0f, s_.margin),
-                      Vec2(s_.waveWidth, s_.waveHeight + s_.killsHeight), kUiTopCentre);
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, s_.margin), Vec2(s_.waveWidth, WaveHeight()),
+                      kUiTopCentre);
+}
+
+float HudLayout::WaveHeight() const {
+    return s_.waveHeight + s_.killsHeight + s_.nextWaveGap + s_.nextWaveHeight;
 }
 
 UiRect HudLayout::Pause() const {
@@ -31,7 +36,7 @@ UiRect HudLayout::Pause() const {
 
 float HudLayout::TopBarBottom() const {
     const float left = s_.goldHeight + kStackGap + s_.levelHeight;
-    const float centre = s_.waveHeight + s_.killsHeight;
+    const float centre = WaveHeight();
     return s_.margin + std::max({left, centre, s_.pauseSize});
 }
 
@@ -109,6 +114,87 @@ std::vector<HudLayout::Slot> HudLayout::Panels() const {
     for (int i = 0; i < 4; ++i)
         panels.push_back({"upgrade" + std::to_string(i), Upgrade(i)});
     return panels;
+}
+
+HudLayout::PauseRows HudLayout::LayPauseRows(const std::vector<PauseCell>& cells,
+                                             bool twoColumns) const {
+    PauseRows rows;
+    rows.twoColumns = twoColumns;
+    // The kind of the half button that waits for a partner in the row being filled, if any: a
+    // half button shares its row only with one of its own kind, so a pair stays a pair.
+    std::optional<PauseCell> open;
+    for (PauseCell cell : cells) {
+        const bool half = cell == PauseCell::Half || (twoColumns && cell == PauseCell::Row);
+        if (half && open == cell) {
+            open.reset();
+        } else {
+            ++rows.count;
+            open = half ? std::optional<PauseCell>(cell) : std::nullopt;
+        }
+        rows.rowOf.push_back(rows.count - 1);
+        rows.half.push_back(half);
+    }
+    // A row button left alone in its row takes the whole row.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool shared = (i > 0 && rows.rowOf[i - 1] == rows.rowOf[i]) ||
+                            (i + 1 < cells.size() && rows.rowOf[i + 1] == rows.rowOf[i]);
+        if (cells[i] == PauseCell::Row && !shared)
+            rows.half[i] = false;
+    }
+    const float room = s_.pausePanelHeight - s_.pauseRowsTop - s_.pauseFootHeight;
+    const float n = static_cast<float>(rows.count);
+    rows.height = s_.pauseRowHeight;
+    rows.step = s_.pauseRowHeight + s_.pauseRowSpacing;
+    if (rows.count > 0 && n * rows.step - s_.pauseRowSpacing > room) {
+        // The spacing narrows with the rows, a quarter of their height, down to the least
+        // height a finger still hits.
+        rows.height = std::max(s_.pauseRowMinHeight, room / (n * 1.25f - 0.25f));
+        rows.step = rows.height * 1.25f;
+    }
+    return rows;
+}
+
+HudLayout::PauseRows HudLayout::FitPauseRows(const std::vector<PauseCell>& cells) const {
+    PauseRows one = LayPauseRows(cells, false);
+    if (one.height >= s_.pauseRowHeight)
+        return one;
+    return LayPauseRows(cells, true);
+}
+
+std::vector<UiRect> HudLayout::PauseButtons(const std::vector<PauseCell>& cells) const {
+    const PauseRows rows = FitPauseRows(cells);
+    const float half = (s_.pauseRowWidth - s_.pauseRowSpacing) * 0.5f;
+    const float shift = (half + s_.pauseRowSpacing) * 0.5f;
+    std::vector<UiRect> rects;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const float top = s_.pauseRowsTop + static_cast<float>(rows.rowOf[i]) * rows.step;
+        if (!rows.half[i]) {
+            rects.push_back(UiRect::At(kUiTopCentre, Vec2(0.0f, top),
+                                       Vec2(s_.pauseRowWidth, rows.height), kUiTopCentre));
+            continue;
+        }
+        // The first half button of a row stands on the left, the next on the right.
+        const bool left = i == 0 || !rows.half[i - 1] || rows.rowOf[i - 1] != rows.rowOf[i];
+        rects.push_back(UiRect::At(kUiTopCentre, Vec2(left ? -shift : shift, top),
+                                   Vec2(half, rows.height), kUiTopCentre));
+    }
+    return rects;
+}
+
+bool HudLayout::PauseInTwoColumns(const std::vector<PauseCell>& cells) const {
+    return FitPauseRows(cells).twoColumns;
+}
+
+UiRect HudLayout::PauseTransferLine(const std::vector<PauseCell>& cells) const {
+    const PauseRows rows = FitPauseRows(cells);
+    const float top = s_.pauseRowsTop + static_cast<float>(rows.count) * rows.step -
+                      (rows.step - rows.height) + s_.pauseTransferGap;
+    UiRect r;
+    r.anchorMin = Vec2(0.0f, 0.0f);
+    r.anchorMax = Vec2(1.0f, 0.0f);
+    r.offsetMin = Vec2(0.0f, top);
+    r.offsetMax = Vec2(0.0f, top + s_.pauseTransferHeight);
+    return r;
 }
 
 }  // namespace rr

@@ -24,7 +24,9 @@ class HudLayout {
 
     UiRect Gold() const;
     UiRect Level() const;
+    // The wave panel: the wave and kill lines, and the next wave's line under them.
     UiRect Wave() const;
+    float WaveHeight() const;
     UiRect Pause() const;
     UiRect Banner() const;
     // The notice that progress is not being saved, under the banner.
@@ -47,6 +49,21 @@ class HudLayout {
     // stand along the field's bottom edge.
     UiRect Hint() const;
 
+    // How a button of the pause panel takes its row: a wide one always has a row of its own, a
+    // half one shares its row with the half one after it, and a row one has a row of its own
+    // while all rows fit in one column and shares it with the row one after it once they do not
+    // (one left alone keeps the whole row).
+    enum class PauseCell { Wide, Row, Half };
+    // The places of the pause panel's buttons, in the panel's space, in the order given: rows
+    // of the full row width from under its title down, which turn into two columns and then
+    // narrow to a touch target's height when they would reach into the foot the transfer line
+    // and the Credits button keep.
+    std::vector<UiRect> PauseButtons(const std::vector<PauseCell>& cells) const;
+    // Whether the pause panel's buttons lie in two columns; their labels are smaller then.
+    bool PauseInTwoColumns(const std::vector<PauseCell>& cells) const;
+    // Where the line on the last export or import goes, under the last row.
+    UiRect PauseTransferLine(const std::vector<PauseCell>& cells) const;
+
     // How far down the top bar reaches: the gold and level panels, the wave panel and the pause
     // button all end above it.
     float TopBarBottom() const;
@@ -56,6 +73,18 @@ class HudLayout {
     std::vector<Slot> Panels() const;
 
   private:
+    // The rows the cells take in one column or in two, and the row height and step that fit.
+    struct PauseRows {
+        std::vector<int> rowOf;
+        std::vector<bool> half;
+        int count = 0;
+        float height = 0.0f;
+        float step = 0.0f;
+        bool twoColumns = false;
+    };
+    PauseRows LayPauseRows(const std::vector<PauseCell>& cells, bool twoColumns) const;
+    PauseRows FitPauseRows(const std::vector<PauseCell>& cells) const;
+
     HudSettings s_;
 };
 

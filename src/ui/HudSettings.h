@@ -22,10 +22,14 @@ struct HudSettings {
     float goldHeight = 56.0f;
     // The level and round label, under the gold panel and as wide.
     float levelHeight = 36.0f;
-    // The wave and kill labels, top centre.
+    // The wave and kill labels, top centre, and under them, once a wave is nearly cleared, the
+    // next wave's size; all three end where the gold and level panels beside them do.
     float waveWidth = 176.0f;
-    float waveHeight = 44.0f;
-    float killsHeight = 34.0f;
+    float waveHeight = 38.0f;
+    float killsHeight = 30.0f;
+    float nextWaveGap = 4.0f;
+    float nextWaveHeight = 24.0f;
+    float nextWaveSize = 18.0f;
     // The pause button, top right, square.
     float pauseSize = 64.0f;
     // The banners of a wave's start and end, centred below the top bar.
@@ -41,6 +45,9 @@ struct HudSettings {
     float upgradeWidth = 120.0f;
     float upgradeHeight = 112.0f;
     float upgradeSpacing = 8.0f;
+    // The line over the price of SPEED and DAMAGE that tells what the next level gives.
+    float gainHeight = 20.0f;
+    float gainSize = 18.0f;
     // The drive control: a see-through area over the field from this share of the safe
     // area's height down to its bottom, with a small label just above the upgrade buttons.
     float driveTop = 0.45f;
@@ -55,15 +62,25 @@ struct HudSettings {
     float nextWidth = 240.0f;
     float nextHeight = 96.0f;
     // The pause panel, across the middle of the screen, with its rows of buttons.
-    float pausePanelWidth = 420.0f;
+    float pausePanelWidth = 480.0f;
     // Its rows, and the Credits button at its foot; as tall as fits under the save notice on
     // the reference canvas.
     float pausePanelHeight = 700.0f;
     // How far above the screen's centre the pause panel's top edge lies: below the save notice.
     float pausePanelRise = 220.0f;
-    float pauseRowWidth = 340.0f;
+    float pauseRowWidth = 440.0f;
     float pauseRowHeight = 72.0f;
     float pauseRowSpacing = 16.0f;
+    // The rows start under the title; the foot under them keeps the transfer line and the
+    // Credits button. Rows that would reach into the foot go two to a row, and then narrow, but
+    // never below a touch target's height.
+    float pauseRowsTop = 120.0f;
+    float pauseFootHeight = 124.0f;
+    float pauseRowMinHeight = 56.0f;
+    float pauseTransferGap = 8.0f;
+    float pauseTransferHeight = 40.0f;
+    // The labels of buttons that stand two to a row.
+    float pauseHalfTextSize = 22.0f;
     // The pause panel's Credits button, at its foot whatever rows lie above it.
     float creditsButtonWidth = 240.0f;
     float creditsButtonHeight = 56.0f;
@@ -79,6 +96,22 @@ struct HudSettings {
     float creditsNoteSize = 18.0f;
     float backWidth = 240.0f;
     float backHeight = 72.0f;
+    // The how-to-play screen, centred: a row per rule, its picture on the left and its two
+    // lines beside it.
+    float rulesWidth = 516.0f;
+    float rulesTop = 96.0f;
+    float rulesRowHeight = 76.0f;
+    float rulesPictureWidth = 96.0f;
+    float rulesPictureHeight = 60.0f;
+    float rulesTextSize = 20.0f;
+    // The pictures' colours: the rails, the player's ground, the enemy ground and its zombies,
+    // the carriages, and the cannons' shots.
+    Color rulesRailColor{0.78f, 0.78f, 0.82f};
+    Color rulesGroundColor{0.26f, 0.55f, 0.27f};
+    Color rulesEnemyColor{0.55f, 0.17f, 0.14f};
+    Color rulesZombieColor{0.12f, 0.20f, 0.10f};
+    Color rulesCarriageColor{0.25f, 0.55f, 0.95f};
+    Color rulesShotColor{1.0f, 0.84f, 0.2f};
 
     float titleSize = 22.0f;
     float valueSize = 30.0f;
@@ -112,6 +145,9 @@ struct HudSettings {
     std::string damageTitle = "DAMAGE";
     std::string maxText = "MAX";
     std::string driveText = "HOLD TO DRIVE";
+    // The drive label when a tap drives: while the train stands, and while it runs.
+    std::string tapDriveText = "TAP TO DRIVE";
+    std::string tapStopText = "TAP TO STOP";
     std::string tutorialText = "TAP";
     std::string finishTitle = "LEVEL COMPLETE";
     std::string nextText = "NEXT";
@@ -121,10 +157,15 @@ struct HudSettings {
     std::string resumeText = "RESUME";
     std::string soundOnText = "SOUND: ON";
     std::string soundOffText = "SOUND: OFF";
+    std::string nextWavePrefix = "NEXT WAVE: ";
     std::string vibrationOnText = "VIBRATION: ON";
     std::string vibrationOffText = "VIBRATION: OFF";
     std::string motionFullText = "MOTION: FULL";
     std::string motionReducedText = "MOTION: REDUCED";
+    // The pause panel's switch between holding and tapping to drive.
+    std::string driveHoldSwitchText = "DRIVE: HOLD";
+    std::string driveTapSwitchText = "DRIVE: TAP";
+    std::string howToPlayText = "HOW TO PLAY";
     std::string saveNoticeText = "Progress is not being saved";
     // The pair of buttons that write the save out as a file and read one back in.
     std::string exportText = "EXPORT";
@@ -138,6 +179,7 @@ struct HudSettings {
     std::vector<std::string> creditsNote{"The licences' full texts are in",
                                          "THIRD_PARTY_NOTICES, beside the game."};
     std::string backText = "BACK";
+    std::string rulesTitle = "HOW TO PLAY";
 
     HudFeedbackSettings feedback;
     LevelListSettings levelList;

@@ -19,6 +19,11 @@ UiRect Band(float top, float height) {
     return r;
 }
 
+// A rectangle by its top-left corner and size in its parent.
+UiRect Box(float x, float y, float w, float h) {
+    return UiRect::At(kUiTopLeft, Vec2(x, y), Vec2(w, h), kUiTopLeft);
+}
+
 }  // namespace
 
 HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
@@ -49,8 +54,9 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     // The last element of the safe area, so that it lies over the banners and lines of the
     // field; it stays in sight above the pause panel, under its dimmer.
     BuildSaveNotice();
-    // The screen the pause panel opens lies over it.
+    // The screens the pause panel opens lie over it.
     BuildCreditsPanel(credits);
+    BuildHowToPlayPanel();
 
     container_.AddButton = &add_;
     container_.MergeButtom = &merge_;
@@ -68,16 +74,20 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.PausePanel = &pause_;
     container_.saveNotice = saveNotice_.get();
     container_.CreditsPanel = &credits_;
+    container_.HowToPlayPanel = &howToPlay_;
 }
 
 IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
-                                   const std::string& word, const std::string& arrow) {
+                                   const std::string& word, const std::string& arrow,
+                                   IUiText** wordText) {
     const HudSettings& s = settings_;
     const HudFeedbackSettings& f = s.feedback;
     IUiObject* tag = canvas_.CreateObject(name, parent, rect);
     tag->SetFillColor(f.pointerColor);
     const float half = f.pointerHeight * 0.5f;
-    Label("word", tag, Band(2.0f, half), word, s.titleSize, s.tutorialColor);
+    IUiText* wordLabel = Label("word", tag, Band(2.0f, half), word, s.titleSize, s.tutorialColor);
+    if (wordText)
+        *wordText = wordLabel;
     Label("arrow", tag, Band(half - 4.0f, half), arrow, s.valueSize, s.tutorialColor);
     tag->SetActive(false);
     return tag;
@@ -104,13 +114,24 @@ void HudTemplate::BuildTopBar() {
     goldText->SetAlign(UiTextAlign::Left);
     container_.goldText = goldText;
 
+    // The panel's place holds the next wave's line too, which shows on a panel of its own.
     IUiObject* wave = canvas_.CreateObject("WavePanel", canvas_.SafeArea(), layout_.Wave());
-    wave->SetFillColor(s.panelColor);
     panels_.push_back(wave);
+    IUiObject* box =
+        canvas_.CreateObject("waveBox", wave, Band(0.0f, s.waveHeight + s.killsHeight));
+    box->SetFillColor(s.panelColor);
     container_.WaveCountText =
-        Label("WaveCountText", wave, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
-    container_.enemyleftText = Label("enemyleftText", wave, Band(s.waveHeight, s.killsHeight), "",
+        Label("WaveCountText", box, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
+    container_.enemyleftText = Label("enemyleftText", box, Band(s.waveHeight, s.killsHeight), "",
                                      s.titleSize, s.textColor);
+    IUiObject* next = canvas_.CreateObject(
+        "nextWave", wave, Band(s.waveHeight + s.killsHeight + s.nextWaveGap, s.nextWaveHeight));
+    next->SetFillColor(s.panelColor);
+    container_.nextWave.panel = next;
+    container_.nextWave.text =
+        Label("nextWaveText", next, UiRect::Stretch(), "", s.nextWaveSize, s.tutorialColor);
+    container_.nextWave.prefix = s.nextWavePrefix;
+    next->SetActive(false);
 
     IUiObject* level = canvas_.CreateObject("LevelPanel", canvas_.SafeArea(), layout_.Level());
     level->SetFillColor(s.panelColor);
@@ -146,16 +167,24 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
         {Label("title", press, Band(6.0f, 26.0f), title, s.titleSize, s.textColor), s.textColor});
     if (showsLevel) {
         button.levelText =
-            Label("levelText", press, Band(32.0f, 26.0f), "lvl1", s.titleSize, s.textColor);
+            Label("levelText", press, Band(32.0f, 22.0f), "lvl1", s.titleSize, s.textColor);
         blocked.texts.push_back({button.levelText, s.textColor});
     }
-    // The price fills the lower part of the button, whatever its height.
+    // The price fills the lower part of the button, whatever its height; on a button with levels
+    // what the next level gives stands over it, and goes with it at the maximum.
     UiRect priceArea = UiRect::Stretch();
-    priceArea.offsetMin = Vec2(0.0f, 60.0f);
+    priceArea.offsetMin = Vec2(0.0f, showsLevel ? 54.0f : 60.0f);
     priceArea.offsetMax = Vec2(0.0f, -6.0f);
     button.goldLabel = canvas_.CreateFadeGroup("goldLabel", press, priceArea);
+    UiRect priceRect = UiRect::Stretch();
+    if (showsLevel) {
+        button.gainText = Label("gainText", button.goldLabel, Band(0.0f, s.gainHeight), "",
+                                s.gainSize, s.tutorialColor);
+        blocked.texts.push_back({button.gainText, s.tutorialColor});
+        priceRect.offsetMin.y = s.gainHeight;
+    }
     button.priceText =
-        Label("priceText", button.goldLabel, UiRect::Stretch(), "", s.valueSize, s.EnoughColor);
+        Label("priceText", button.goldLabel, priceRect, "", s.valueSize, s.EnoughColor);
     button.MaxLabel = canvas_.CreateFadeGroup("MaxLabel", press, priceArea);
     blocked.texts.push_back(
         {Label("max", button.MaxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor),
@@ -192,16 +221,21 @@ void HudTemplate::BuildDriveControl() {
     blocked->SetActive(false);
     drive_.blockedLabel = blocked;
     drive_.blockedLook.textColor = f.blockedTextColor;
-    drive_.blockedLook.texts.push_back(
-        {Label("driveText", label, UiRect::Stretch(), s.driveText, s.valueSize, s.textColor),
-         s.textColor});
+    drive_.label =
+        Label("driveText", label, UiRect::Stretch(), s.driveText, s.valueSize, s.textColor);
+    drive_.blockedLook.texts.push_back({drive_.label, s.textColor});
+    drive_.holdText = s.driveText;
+    drive_.tapText = s.tapDriveText;
+    drive_.stopText = s.tapStopText;
+    drive_.holdPointerText = f.drivePointerText;
+    drive_.tapPointerText = f.drivePointerTapText;
     driveLabel_ = label;
     panels_.push_back(label);
     drive_.trigger = trigger;
     // Beside the label, bobbing sideways onto it: over it, it would stand where the arrows
     // towards zombies below the field's edge show.
     IUiObject* pointer = PointerTag("tutorialLabe", label, layout_.DrivePointer(),
-                                    f.drivePointerText, f.drivePointerArrow);
+                                    f.drivePointerText, f.drivePointerArrow, &drive_.pointerWord);
     drive_.tutorialLabe = pointer;
     pointers_.push_back(std::make_unique<UiTutorialPointer>(
         tweens_, *pointer, Vec2(f.pointerBob, 0.0f), f.pointerBobSeconds));
@@ -218,7 +252,9 @@ void HudTemplate::BuildBannerAndTutorialLines() {
     IUiText* bannerText =
         Label("bannerText", banner, UiRect::Stretch(), "", s.bigSize, s.textColor);
     banner_ = std::make_unique<UiWaveBanner>(
-        tweens_, *banner, *bannerText, UiWaveBanner::Texts{f.waveStartPrefix, f.waveClearedSuffix},
+        tweens_, *banner, *bannerText,
+        UiWaveBanner::Texts{f.waveStartPrefix, f.waveClearedSuffix, f.waveCountInfix,
+                            f.waveCountSuffix, s.valueSize},
         f.bannerFadeSeconds, f.bannerHoldSeconds);
     container_.waveBanner = banner_.get();
 
@@ -384,27 +420,9 @@ void HudTemplate::BuildPauseButton() {
     pause_.PauseButton = button;
 }
 
-IUiButton* HudTemplate::PanelButton(const std::string& name, IUiObject* parent, float top,
-                                    const std::string& text, IUiText** label) {
-    const HudSettings& s = settings_;
-    IUiButton* button =
-        canvas_.CreateButton(name, parent,
-                             UiRect::At(kUiTopCentre, Vec2(0.0f, top),
-                                        Vec2(s.pauseRowWidth, s.pauseRowHeight), kUiTopCentre));
-    button->SetFillColor(s.buttonColor);
-    IUiText* labelText = Label("label", button, UiRect::Stretch(), text, s.valueSize, s.textColor);
-    if (label)
-        *label = labelText;
-    return button;
-}
-
 void HudTemplate::BuildPausePanel() {
     const HudSettings& s = settings_;
-    IUiFadeGroup* cg = canvas_.CreateFadeGroup("PausePanel", nullptr);
-    // The dimmer takes the pointer, so nothing behind the panel can be pressed while it shows.
-    IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
-    dim->SetFillColor(s.dimColor);
-    dim->SetCatchesPointer(true);
+    IUiFadeGroup* cg = DimmedScreen("PausePanel");
     // Hung by its top edge, so that a taller panel grows downwards and the save notice above it
     // stays in sight.
     IUiObject* bg =
@@ -414,38 +432,55 @@ void HudTemplate::BuildPausePanel() {
     bg->SetFillColor(s.pausePanelColor);
     bg->SetCatchesPointer(true);
     Label("title", bg, Band(32.0f, 60.0f), s.pauseTitle, s.bigSize, s.textColor);
-    const float first = 120.0f;
-    const float step = s.pauseRowHeight + s.pauseRowSpacing;
-    pause_.ResumeButton = PanelButton("ResumeButton", bg, first, s.resumeText, nullptr);
-    pause_.SoundButton =
-        PanelButton("SoundButton", bg, first + step, s.soundOnText, &pause_.soundText);
-    pause_.VibrationButton = PanelButton("VibrationButton", bg, first + 2.0f * step,
-                                         s.vibrationOnText, &pause_.vibrationText);
-    // Export and import share a row, half its width each.
-    const float half = (s.pauseRowWidth - s.pauseRowSpacing) * 0.5f;
-    const float transferTop = first + 3.0f * step;
-    pause_.ExportButton = PanelButton("ExportButton", bg, transferTop, s.exportText, nullptr);
-    pause_.ExportButton->SetRect(UiRect::At(kUiTopCentre,
-                                            Vec2(-(half + s.pauseRowSpacing) * 0.5f, transferTop),
-                                            Vec2(half, s.pauseRowHeight), kUiTopCentre));
-    pause_.ImportButton = PanelButton("ImportButton", bg, transferTop, s.importText, nullptr);
-    pause_.ImportButton->SetRect(UiRect::At(kUiTopCentre,
-                                            Vec2((half + s.pauseRowSpacing) * 0.5f, transferTop),
-                                            Vec2(half, s.pauseRowHeight), kUiTopCentre));
-    const float transferLineHeight = 40.0f;
-    pause_.transferText =
-        Label("transfer", bg, Band(transferTop + s.pauseRowHeight + 8.0f, transferLineHeight), "",
-              s.titleSize * 0.7f, s.textColor);
-    // The reduced-motion switch, under the line that tells how a transfer went.
-    pause_.MotionButton = PanelButton(
-        "MotionButton", bg, transferTop + s.pauseRowHeight + 8.0f + transferLineHeight + 8.0f,
-        s.motionFullText, &pause_.motionText);
+
+    // The panel's buttons in the order they stand; the layout gives each its place, in one
+    // column or two as they fit, so a button added here finds room without moving the others.
+    using Cell = HudLayout::PauseCell;
+    struct Entry {
+        const char* name;
+        const std::string& text;
+        Cell cell;
+        IUiButton** button;
+        IUiText** label;
+    };
+    const Entry entries[] = {
+        {"ResumeButton", s.resumeText, Cell::Wide, &pause_.ResumeButton, nullptr},
+        {"SoundButton", s.soundOnText, Cell::Row, &pause_.SoundButton, &pause_.soundText},
+        {"VibrationButton", s.vibrationOnText, Cell::Row, &pause_.VibrationButton,
+         &pause_.vibrationText},
+        {"MotionButton", s.motionFullText, Cell::Row, &pause_.MotionButton, &pause_.motionText},
+        {"DriveButton", s.driveHoldSwitchText, Cell::Row, &pause_.DriveButton, &pause_.driveText},
+        {"HowToPlayButton", s.howToPlayText, Cell::Row, &howToPlay_.HowToPlayButton, nullptr},
+        // Export and import always share a row.
+        {"ExportButton", s.exportText, Cell::Half, &pause_.ExportButton, nullptr},
+        {"ImportButton", s.importText, Cell::Half, &pause_.ImportButton, nullptr},
+    };
+    std::vector<Cell> cells;
+    for (const Entry& entry : entries)
+        cells.push_back(entry.cell);
+    const std::vector<UiRect> places = layout_.PauseButtons(cells);
+    const bool twoColumns = layout_.PauseInTwoColumns(cells);
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        const Entry& entry = entries[i];
+        IUiButton* button = canvas_.CreateButton(entry.name, bg, places[i]);
+        button->SetFillColor(s.buttonColor);
+        const float size =
+            twoColumns && entry.cell != Cell::Wide ? s.pauseHalfTextSize : s.valueSize;
+        IUiText* text = Label("label", button, UiRect::Stretch(), entry.text, size, s.textColor);
+        *entry.button = button;
+        if (entry.label)
+            *entry.label = text;
+    }
+    pause_.transferText = Label("transfer", bg, layout_.PauseTransferLine(cells), "",
+                                s.titleSize * 0.7f, s.textColor);
     pause_.motionFullText = s.motionFullText;
     pause_.motionReducedText = s.motionReducedText;
     pause_.soundOnText = s.soundOnText;
     pause_.soundOffText = s.soundOffText;
     pause_.vibrationOnText = s.vibrationOnText;
     pause_.vibrationOffText = s.vibrationOffText;
+    pause_.driveHoldText = s.driveHoldSwitchText;
+    pause_.driveTapText = s.driveTapSwitchText;
     BuildCreditsButton(bg);
     pauseBg_ = bg;
     pause_.cg = cg;
@@ -493,11 +528,7 @@ void HudTemplate::BuildCreditsButton(IUiObject* pausePanel) {
 
 void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {
     const HudSettings& s = settings_;
-    IUiFadeGroup* cg = canvas_.CreateFadeGroup("CreditsPanel", nullptr);
-    // The dimmer takes the pointer, so the pause panel below cannot be pressed while it shows.
-    IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
-    dim->SetFillColor(s.dimColor);
-    dim->SetCatchesPointer(true);
+    IUiFadeGroup* cg = DimmedScreen("CreditsPanel");
 
     const float rowsTop = 212.0f;
     const float rows = static_cast<float>(credits.components.size());
@@ -548,6 +579,125 @@ void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {
     credits_.cg = cg;
     // Hidden until it is opened; Init keeps it so until then.
     CanvasGroupHelper::Show(*cg, false);
+}
+
+void HudTemplate::BuildHowToPlayPanel() {
+    const HudSettings& s = settings_;
+    IUiFadeGroup* cg = DimmedScreen("HowToPlayPanel");
+    const int rules = static_cast<int>(HowToPlayPanel::kLineCount / 2);
+    const float rowsEnd = s.rulesTop + static_cast<float>(rules) * s.rulesRowHeight;
+    const float height = rowsEnd + 20.0f + s.backHeight + 28.0f;
+    IUiObject* bg =
+        canvas_.CreateObject("bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.rulesWidth, height)));
+    bg->SetFillColor(s.pausePanelColor);
+    bg->SetCatchesPointer(true);
+    Label("title", bg, Band(24.0f, 56.0f), s.rulesTitle, s.bigSize, s.textColor);
+    const float margin = 16.0f;
+    const float textLeft = margin + s.rulesPictureWidth + 16.0f;
+    for (int rule = 0; rule < rules; ++rule) {
+        const float top = s.rulesTop + static_cast<float>(rule) * s.rulesRowHeight;
+        IUiObject* row = canvas_.CreateObject("rule", bg, Band(top, s.rulesRowHeight));
+        IUiObject* picture = canvas_.CreateObject(
+            "picture", row,
+            UiRect::At(Vec2(0.0f, 0.5f), Vec2(margin, 0.0f),
+                       Vec2(s.rulesPictureWidth, s.rulesPictureHeight), Vec2(0.0f, 0.5f)));
+        DrawRulePicture(rule, picture);
+        for (int line = 0; line < 2; ++line) {
+            const float half = s.rulesRowHeight * 0.5f;
+            UiRect band = Band(static_cast<float>(line) * half + (line == 0 ? 6.0f : -6.0f), half);
+            band.offsetMin.x = textLeft;
+            band.offsetMax.x = -margin;
+            IUiText* text = Label("line", row, band, "", s.rulesTextSize, s.textColor);
+            text->SetAlign(UiTextAlign::Left);
+            howToPlay_.lineTexts.push_back(text);
+        }
+    }
+    howToPlay_.BackButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
+                                       s.backText, s.valueSize);
+    howToPlay_.cg = cg;
+    // Hidden until it is opened; Init keeps it so until then.
+    CanvasGroupHelper::Show(*cg, false);
+}
+
+IUiFadeGroup* HudTemplate::DimmedScreen(const std::string& name) {
+    IUiFadeGroup* cg = canvas_.CreateFadeGroup(name, nullptr);
+    // The dimmer takes the pointer, so nothing behind the screen can be pressed while it shows.
+    IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
+    dim->SetFillColor(settings_.dimColor);
+    dim->SetCatchesPointer(true);
+    return cg;
+}
+
+IUiObject* HudTemplate::Shape(IUiObject* parent, float x, float y, float w, float h,
+                              const Color& color) {
+    IUiObject* shape = canvas_.CreateObject("shape", parent, Box(x, y, w, h));
+    shape->SetFillColor(color);
+    return shape;
+}
+
+void HudTemplate::DrawRulePicture(int rule, IUiObject* p) {
+    const HudSettings& s = settings_;
+    const Color& rail = s.rulesRailColor;
+    const Color& car = s.rulesCarriageColor;
+    auto word = [&](float x, float y, float w, float h, const std::string& text) {
+        Label("mark", p, Box(x, y, w, h), text, s.titleSize, s.textColor);
+    };
+    switch (rule) {
+        case 0:
+            // A loop round the player's ground, the train on its top side and a shot flying out
+            // at a zombie beyond it.
+            Shape(p, 10.0f, 14.0f, 60.0f, 40.0f, s.rulesGroundColor);
+            Shape(p, 5.0f, 9.0f, 70.0f, 5.0f, rail);
+            Shape(p, 5.0f, 54.0f, 70.0f, 5.0f, rail);
+            Shape(p, 5.0f, 9.0f, 5.0f, 50.0f, rail);
+            Shape(p, 70.0f, 9.0f, 5.0f, 50.0f, rail);
+            for (int i = 0; i < 3; ++i)
+                Shape(p, 16.0f + 16.0f * static_cast<float>(i), 5.0f, 14.0f, 14.0f, car);
+            Shape(p, 80.0f, 26.0f, 6.0f, 6.0f, s.rulesShotColor);
+            Shape(p, 88.0f, 36.0f, 8.0f, 14.0f, s.rulesZombieColor);
+            break;
+        case 1:
+            // A cell of enemy ground, and the same cell taken, with a capture flag on it.
+            Shape(p, 2.0f, 14.0f, 34.0f, 34.0f, s.rulesEnemyColor);
+            Shape(p, 14.0f, 22.0f, 10.0f, 18.0f, s.rulesZombieColor);
+            word(36.0f, 14.0f, 24.0f, 34.0f, "\u2192");
+            Shape(p, 60.0f, 14.0f, 34.0f, 34.0f, s.rulesGroundColor);
+            Shape(p, 70.0f, 18.0f, 3.0f, 24.0f, rail);
+            Shape(p, 73.0f, 18.0f, 14.0f, 9.0f, s.rulesShotColor);
+            break;
+        case 2:
+            // Two carriages of level 1 make one of level 2.
+            for (float x : {0.0f, 38.0f}) {
+                Shape(p, x, 19.0f, 22.0f, 24.0f, car);
+                word(x, 19.0f, 22.0f, 24.0f, "1");
+            }
+            word(22.0f, 19.0f, 16.0f, 24.0f, "+");
+            word(60.0f, 19.0f, 14.0f, 24.0f, "\u2192");
+            Shape(p, 74.0f, 16.0f, 22.0f, 30.0f, s.rulesShotColor);
+            Label("mark", p, Box(74.0f, 16.0f, 22.0f, 30.0f), "2", s.titleSize, s.pausePanelColor);
+            break;
+        case 3:
+            // A row of carriages behind the engine.
+            for (int i = 0; i < 6; ++i)
+                Shape(p, 2.0f + 15.0f * static_cast<float>(i), 22.0f, 13.0f, 18.0f,
+                      i == 0 ? rail : car);
+            Shape(p, 0.0f, 42.0f, 96.0f, 3.0f, rail);
+            break;
+        case 4:
+            // The train with speed lines behind it.
+            for (float y : {22.0f, 30.0f, 38.0f})
+                Shape(p, y == 30.0f ? 4.0f : 12.0f, y, 24.0f, 3.0f, rail);
+            for (int i = 0; i < 3; ++i)
+                Shape(p, 40.0f + 18.0f * static_cast<float>(i), 20.0f, 16.0f, 22.0f, car);
+            break;
+        default:
+            // A cannon, a small shot and a large one.
+            Shape(p, 2.0f, 22.0f, 18.0f, 18.0f, car);
+            Shape(p, 18.0f, 27.0f, 20.0f, 8.0f, rail);
+            Shape(p, 46.0f, 26.0f, 10.0f, 10.0f, s.rulesShotColor);
+            Shape(p, 66.0f, 16.0f, 30.0f, 30.0f, s.rulesShotColor);
+            break;
+    }
 }
 
 }  // namespace rr

@@ -9,6 +9,7 @@
 #include "ui/CreditsPanel.h"
 #include "ui/FinishLevelPanel.h"
 #include "ui/GameCredits.h"
+#include "ui/HowToPlayPanel.h"
 #include "ui/HudLayout.h"
 #include "ui/HudSettings.h"
 #include "ui/IHudView.h"
@@ -33,7 +34,7 @@ namespace rr {
 // damage) in a row at the bottom over the see-through drive area that fills the lower part of
 // the screen, the wave banner and the tutorial's goal line and hint over the field, the finish
 // panel centred over a dimmer and the loading screen over everything, and over those the pause
-// panel and the credits screen it opens, which lists `credits`. Panels and
+// panel and the credits and how-to-play screens it opens; the credits list `credits`. Panels and
 // buttons keep inside the canvas's safe area, at the places HudLayout gives. The container it
 // fills is still to be bound with Init.
 class HudTemplate final : public IHudView {
@@ -80,7 +81,8 @@ class HudTemplate final : public IHudView {
     // A tag with a word and an arrow under it, placed by rect, hidden until the tutorial
     // shows it.
     IUiObject* PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
-                          const std::string& word, const std::string& arrow);
+                          const std::string& word, const std::string& arrow,
+                          IUiText** wordText = nullptr);
     // Raises the drive label while a tutorial pointer shows, so that the pointer stands in the
     // lane under it, out of the field, and lowers it after.
     void RaiseDriveLabel(bool shown);
@@ -89,8 +91,14 @@ class HudTemplate final : public IHudView {
     void BuildSaveNotice();
     void BuildCreditsButton(IUiObject* pausePanel);
     void BuildCreditsPanel(const GameCredits& credits);
-    IUiButton* PanelButton(const std::string& name, IUiObject* parent, float top,
-                           const std::string& text, IUiText** label);
+    void BuildHowToPlayPanel();
+    // The small pictures beside the rules, drawn in plain shapes: the loop and its train, enemy
+    // ground taken, a merge, the carriage limit, SPEED and DAMAGE.
+    void DrawRulePicture(int rule, IUiObject* picture);
+    // A screen over the whole display, with a dimmer under its contents that takes the pointer.
+    IUiFadeGroup* DimmedScreen(const std::string& name);
+    // A filled shape in its parent, by its top-left corner and size.
+    IUiObject* Shape(IUiObject* parent, float x, float y, float w, float h, const Color& color);
     // A button across the foot of its parent, `gap` pixels above its bottom edge.
     IUiButton* FootButton(const std::string& name, IUiObject* parent, float gap, const Vec2& size,
                           const std::string& text, float textSize);
@@ -125,6 +133,7 @@ class HudTemplate final : public IHudView {
     LevelListPanel levels_;
     UiRewards rewards_;
     Subscription motion_;
+    HowToPlayPanel howToPlay_;
 };
 
 }  // namespace rr

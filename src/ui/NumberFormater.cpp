@@ -56,4 +56,11 @@ std::string NumberFormater::FormatNumber(std::int64_t num, const NumberSeparator
     return Grouped(num, separators);
 }
 
+std::string NumberFormater::FormatPercent(float percent) const {
+    const long tenths = std::lround(std::max(percent, 0.0f) * 10.0f);
+    if (tenths >= 10 || tenths == 0)
+        return fmt::format("{}%", (tenths + 5) / 10);
+    return fmt::format("0{}{}%", separators_.decimal, tenths);
+}
+
 }  // namespace rr

@@ -17,6 +17,11 @@ class NumberFormater {
 
     std::string FormatNumber(std::int64_t num) const { return FormatNumber(num, separators_); }
     static std::string FormatNumber(std::int64_t num, const NumberSeparators& separators);
+    // A share in percent as the rules show it: "7%", rounded to a whole percent, or to a tenth
+    // below 1 %, so that a small gain does not read as none; negative shares read as 0.
+    std::string FormatPercent(float percent) const;
+    // The same as a gain, as the upgrade buttons show it: "+7%".
+    std::string FormatGain(float percent) const { return "+" + FormatPercent(percent); }
 
   private:
     NumberSeparators separators_;

@@ -25,6 +25,13 @@ void PausePanel::Init(PauseController& pauseController, GameSettings& settings) 
         if (motionText)
             motionText->SetText(reduced ? motionReducedText : motionFullText);
     }));
+    if (DriveButton)
+        subscriptions_.Add(DriveButton->OnPress().Subscribe(
+            [&settings] { settings.SetTapToDrive(!settings.TapToDrive().Value()); }));
+    subscriptions_.Add(settings.TapToDrive().Subscribe([this](bool tap) {
+        if (driveText)
+            driveText->SetText(tap ? driveTapText : driveHoldText);
+    }));
     subscriptions_.Add(settings.SoundOn().Subscribe([this](bool on) {
         if (soundText)
             soundText->SetText(on ? soundOnText : soundOffText);

@@ -11,10 +11,10 @@
 
 namespace rr {
 
-// The pause button of the head-up display and the panel it opens: Resume, the sound,
-// vibration and reduced-motion switches, and the save's export and import with a line that tells
-// how they went (the front end does the work: only it knows where files go), and on the desktop
-// QUIT. The panel shows while the game is paused, over a dimmer that takes the pointer, so nothing
+// The pause button of the head-up display and the panel it opens: Resume, the sound, vibration,
+// reduced-motion and drive switches, and the save's export and import with a line that tells how
+// they went (the front end does the work: only it knows where files go), and on the desktop QUIT.
+// The panel shows while the game is paused, over a dimmer that takes the pointer, so nothing
 // behind it can be pressed.
 class PausePanel {
   public:
@@ -33,6 +33,9 @@ class PausePanel {
     // The reduced-motion switch; optional.
     IUiButton* MotionButton = nullptr;
     IUiText* motionText = nullptr;
+    // The switch between holding the drive control and tapping it.
+    IUiButton* DriveButton = nullptr;
+    IUiText* driveText = nullptr;
     IUiButton* ExportButton = nullptr;
     IUiButton* ImportButton = nullptr;
     IUiText* transferText = nullptr;
@@ -46,6 +49,8 @@ class PausePanel {
     std::string vibrationOffText = "VIBRATION: OFF";
     std::string motionFullText = "MOTION: FULL";
     std::string motionReducedText = "MOTION: REDUCED";
+    std::string driveHoldText = "DRIVE: HOLD";
+    std::string driveTapText = "DRIVE: TAP";
 
     void Init(PauseController& pauseController, GameSettings& settings);
     void Show(bool val);

@@ -1,5 +1,7 @@
 #include "ui/UiContainer.h"
 
+#include "economy/UpgradeGains.h"
+
 namespace rr {
 
 void UiContainer::Init(const UiServices& services) {
@@ -24,22 +26,28 @@ void UiContainer::Init(const UiServices& services) {
         goldPanel_ = std::make_unique<GoldCurrencyPanel>(services.currencyManager, *goldText,
                                                          numberFormater_, goldPulse);
     if (WaveCountText && enemyleftText)
-        wavePanel_ = std::make_unique<UiWaveProgressionPanel>(services.waveController,
-                                                              *WaveCountText, *enemyleftText);
+        wavePanel_ = std::make_unique<UiWaveProgressionPanel>(
+            services.waveController, *WaveCountText, *enemyleftText, nextWave);
     if (levelText)
         levelPanel_ = std::make_unique<UiLevelPanel>(services.levelManager, *levelText, levelTexts);
     if (waveBanner)
         waveBanner->Init(services.levelManager, services.waveController);
+    std::optional<float> speedGain;
+    std::optional<float> damageGain;
+    if (services.balance) {
+        speedGain = UpgradeGains::SpeedPercentPerLevel(*services.balance);
+        damageGain = UpgradeGains::DamagePercentPerLevel(*services.balance);
+    }
     if (speedButton) {
         speedButton_ = std::make_unique<UiUpgradeLevelButton>(
             StatType::Speed, services.currencyManager, services.speedUpgrade, *speedButton,
-            numberFormater_);
+            numberFormater_, speedGain);
         upgradeSpeedbuttonTutor = speedButton_.get();
     }
     if (DamageButton) {
         damageButton_ = std::make_unique<UiUpgradeLevelButton>(
             StatType::Damage, services.currencyManager, services.damageUpgrade, *DamageButton,
-            numberFormater_);
+            numberFormater_, damageGain);
         upgradeDamagebuttonTutor = damageButton_.get();
     }
     if (AddButton) {

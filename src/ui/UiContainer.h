@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "balance/BalanceData.h"
 #include "currency/ICurrencyManager.h"
 #include "economy/ICarriageUpgradeManager.h"
 #include "enemies/IWaveController.h"
@@ -15,6 +16,7 @@
 #include "ui/CreditsPanel.h"
 #include "ui/FinishLevelPanel.h"
 #include "ui/GoldCurrencyPanel.h"
+#include "ui/HowToPlayPanel.h"
 #include "ui/ITutorialAffected.h"
 #include "ui/LevelListPanel.h"
 #include "ui/LevelResultCounter.h"
@@ -54,6 +56,9 @@ struct UiServices {
     // Whether the game's saves land; the notice that progress is not being saved follows it,
     // and is left out without it.
     Observable<bool>* saving = nullptr;
+    // The balance the SPEED and DAMAGE buttons read what their next level gives from; without
+    // it they leave that line empty.
+    const BalanceData* balance = nullptr;
 };
 
 // Holds the designer-placed elements of the head-up display and, once at start-up, binds them
@@ -74,6 +79,8 @@ class UiContainer {
     IUiText* goldText = nullptr;
     IUiText* WaveCountText = nullptr;
     IUiText* enemyleftText = nullptr;
+    // The next wave's size under them; optional.
+    UiWaveProgressionPanel::NextWave nextWave;
     rr::FinishLevelPanel* FinishLevelPanel = nullptr;
     rr::LoadingScreen* LoadingScreen = nullptr;
     // The pause button and its panel; bound by the pause's owner, not by Init.
@@ -82,6 +89,8 @@ class UiContainer {
     rr::CreditsPanel* CreditsPanel = nullptr;
     // The level list the pause and finish panels open; bound by the game root.
     rr::LevelListPanel* LevelListPanel = nullptr;
+    // The rules' screen the pause panel opens; bound with the pause panel.
+    rr::HowToPlayPanel* HowToPlayPanel = nullptr;
     // The floating damage and gold texts in the world.
     FloatingTextPool* damageWorldPool = nullptr;
     FloatingTextPool* goldWorldPool = nullptr;

@@ -31,6 +31,8 @@ class UiMonoUpgradeButton {
     IUiButton* Button = nullptr;
     // The upgrade level of the speed and damage buttons.
     IUiText* levelText = nullptr;
+    // What the next level of speed or damage gives ("+7%"), inside the price area; optional.
+    IUiText* gainText = nullptr;
     SubscriptionBag _disposable;
     // The tutorial pointer, shown only while the tutorial singles the button out; optional.
     IUiObject* tutorailVisual = nullptr;

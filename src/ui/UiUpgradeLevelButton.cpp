@@ -7,9 +7,12 @@ namespace rr {
 UiUpgradeLevelButton::UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager_,
                                            ICarriageUpgradeManager& trainUpgradeManager_,
                                            UiMonoUpgradeButton& upgradeButton,
-                                           const NumberFormater& numberFormater_)
+                                           const NumberFormater& numberFormater_,
+                                           std::optional<float> gainPercent)
     : UiBaseUpgradeButton(currencyManager_, trainUpgradeManager_, upgradeButton, numberFormater_),
       _statType(statType) {
+    if (gainPercent && upgradeButtonMono.gainText)
+        upgradeButtonMono.gainText->SetText(numberFormater.FormatGain(*gainPercent));
     subscriptions.Add(trainUpgradeManager.OnStatUpdate().Subscribe(
         [this](StatType type, std::int32_t level) { OnStatUpdate(type, level); }));
 }

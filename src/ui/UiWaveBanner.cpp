@@ -12,12 +12,14 @@ UiWaveBanner::UiWaveBanner(ITweenService& tweens, IUiFadeGroup& group, IUiText& 
       text_(text),
       texts_(std::move(texts)),
       fadeSeconds_(std::max(fadeSeconds, 0.01f)),
-      holdSeconds_(std::max(holdSeconds, 0.0f)) {
+      holdSeconds_(std::max(holdSeconds, 0.0f)),
+      textSize_(text.FontSize()) {
     group_.SetBlocksInput(false);
     Clear();
 }
 
 void UiWaveBanner::Init(ILevelManager& levelManager, IWaveController& waveController) {
+    waveController_ = &waveController;
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) {
         levelStarting_ = true;
         Clear();
@@ -34,8 +36,17 @@ void UiWaveBanner::OnWaveStart(std::int32_t wave) {
     // In 64 bits, so that the largest wave number still shows one more.
     const std::int64_t shown = static_cast<std::int64_t>(wave) + 1;
     if (endsAWave)
-        queue_.push_back(texts_.startPrefix + std::to_string(wave) + texts_.clearedSuffix);
-    queue_.push_back(texts_.startPrefix + std::to_string(shown));
+        queue_.push_back(
+            {texts_.startPrefix + std::to_string(wave) + texts_.clearedSuffix, textSize_});
+    std::string start = texts_.startPrefix + std::to_string(shown);
+    float size = textSize_;
+    if (const std::optional<std::int32_t> count =
+            waveController_ ? waveController_->WaveEnemies(wave) : std::nullopt) {
+        start += texts_.countInfix + std::to_string(*count) + texts_.countSuffix;
+        if (texts_.countTextSize > 0.0f)
+            size = texts_.countTextSize;
+    }
+    queue_.push_back({start, size});
     PlayNext();
 }
 
@@ -44,7 +55,8 @@ void UiWaveBanner::PlayNext() {
         group_.SetAlpha(0.0f);
         return;
     }
-    text_.SetText(queue_.front());
+    text_.SetText(queue_.front().text);
+    text_.SetFontSize(queue_.front().size);
     queue_.pop_front();
     const float fade = fadeSeconds_;
     const float total = MessageSeconds();

@@ -14,15 +14,21 @@
 
 namespace rr {
 
-// The banner across the field that marks the waves: "WAVE 1" when a level's first wave
-// starts (or a resumed one), then "WAVE 1 CLEARED" and "WAVE 2" at every wave's end. Each
-// message fades in, stays and fades out before the next one; the last wave's end is left to
-// the finish panel.
+// The banner across the field that marks the waves: "WAVE 1 • 24 ZOMBIES" when a level's first
+// wave starts (or a resumed one), then "WAVE 1 CLEARED" and "WAVE 2 • 34 ZOMBIES" at every
+// wave's end, the count being the wave's designed size. Each message fades in, stays and fades
+// out before the next one; the last wave's end is left to the finish panel.
 class UiWaveBanner {
   public:
     struct Texts {
         std::string startPrefix = "WAVE ";
         std::string clearedSuffix = " CLEARED";
+        // Between a starting wave's number and its size, and after the size.
+        std::string countInfix = " \u2022 ";
+        std::string countSuffix = " ZOMBIES";
+        // The letters of a message with the size are smaller than the banner's own, so that it
+        // keeps inside the banner on the narrowest phone; 0 keeps the banner's size.
+        float countTextSize = 0.0f;
     };
 
     UiWaveBanner(ITweenService& tweens, IUiFadeGroup& group, IUiText& text, Texts texts,
@@ -51,7 +57,14 @@ class UiWaveBanner {
     float holdSeconds_;
     // True from a level's start until its first wave starts: that start ends no wave.
     bool levelStarting_ = true;
-    std::deque<std::string> queue_;
+    struct Message {
+        std::string text;
+        float size;
+    };
+    std::deque<Message> queue_;
+    IWaveController* waveController_ = nullptr;
+    // The text's own size, for the messages without a count.
+    float textSize_;
     Tween tween_;
     SubscriptionBag subscriptions_;
 };

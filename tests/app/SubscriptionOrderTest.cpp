@@ -108,7 +108,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          {"WaveController", "LevelResultCounter"}},
         {"OnAllWavesComplete",
          Owners(play.WaveController->OnAllWavesComplete().SubscriberTypes()),
-         {"WaveController", "UiWaveBanner"}},
+         {"WaveController", "UiWaveProgressionPanel", "UiWaveBanner"}},
         {"OnEnemyKill",
          Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberTypes()),
          {"EnemyController", "WaveController", "UiWorldHitIndicatorpanel", "LevelResultCounter",

@@ -8,6 +8,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/DamageUpgradeController.h"
 #include "economy/SpeedUpgradeManager.h"
+#include "economy/UpgradeGains.h"
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "persistence/GameSaveController.h"
@@ -123,6 +124,42 @@ TEST_F(SpeedDamageUpgradeTest, PurchaseRunsEffectChargeLevelThenReevaluation) {
     speed->Upgrade();
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(speed->Level(), 1);
+}
+
+// The gains the buttons and the rules show are what a level does: each level of speed adds the
+// shown share of the starting speed, and each level of damage the shown share of the base
+// damage, at every level, for this fixture's balance and the shipped one's numbers.
+TEST_F(SpeedDamageUpgradeTest, TheShownGainsAreWhatEachLevelAdds) {
+    struct Numbers {
+        float startSpeed;
+        float speedStep;
+        float damageStep;
+    };
+    // The fixture's own, the shipped balance's, and a small step.
+    for (const Numbers n :
+         {Numbers{2.0f, 0.1f, 0.1f}, Numbers{1.2f, 0.08f, 0.1f}, Numbers{5.0f, 0.02f, 0.004f}}) {
+        balance.StartSpeed = n.startSpeed;
+        balance.MultiplySpeedPerUpgrade = n.speedStep;
+        balance.DamagePerUpgradeLevel = n.damageStep;
+        const float speedGain = UpgradeGains::SpeedPercentPerLevel(balance) / 100.0f;
+        const float damageGain = UpgradeGains::DamagePercentPerLevel(balance) / 100.0f;
+        Load(StatType::Speed, 0);
+        Load(StatType::Damage, 0);
+        const float startSpeed = movement.speed;
+        for (std::int32_t level = 0; level < 40; level += 13) {
+            SCOPED_TRACE(level);
+            Load(StatType::Speed, level);
+            Load(StatType::Damage, level);
+            const float speedBefore = movement.speed;
+            const float damageBefore = 1.0f + percent.percent;
+            Load(StatType::Speed, level + 1);
+            Load(StatType::Damage, level + 1);
+            EXPECT_NEAR(movement.speed - speedBefore, speedGain * startSpeed, 1e-4f);
+            EXPECT_NEAR(1.0f + percent.percent - damageBefore, damageGain, 1e-4f);
+        }
+    }
+    balance.StartSpeed = 0.0f;
+    EXPECT_EQ(UpgradeGains::SpeedPercentPerLevel(balance), 0.0f) << "no division by 0";
 }
 
 TEST_F(SpeedDamageUpgradeTest, BothStopAtLevelForty) {

@@ -42,6 +42,7 @@ class RecordingWaveController final : public IWaveController {
     Event<>& OnAllWavesComplete() override { return allComplete; }
     Event<std::int32_t, std::int32_t>& OnWaveStart() override { return waveStart; }
     Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return enemyChange; }
+    std::optional<std::int32_t> WaveEnemies(std::int32_t) const override { return std::nullopt; }
 
     std::vector<bool> setups;
     Event<> allComplete;

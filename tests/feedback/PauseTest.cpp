@@ -139,7 +139,7 @@ TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
     EXPECT_TRUE(rig.audio.IsMuted());
     EXPECT_EQ(panel().soundText->Text(), "SOUND: OFF");
     EXPECT_EQ(panel().vibrationText->Text(), "VIBRATION: OFF");
-    EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
+    EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false,"drive":"hold"})");
     Tap(*panel().SoundButton);
     EXPECT_FALSE(rig.audio.IsMuted());
     EXPECT_EQ(rig.audio.played.back(), SoundKind::ButtonPress) << "switching on is heard";
@@ -151,6 +151,68 @@ TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
     EXPECT_TRUE(next.audio.IsMuted());
     EXPECT_EQ(next.root->UiContainer->PausePanel->soundText->Text(), "SOUND: OFF");
     EXPECT_FALSE(next.root->FeedbackContainer->settings->VibrationOn().Value());
+}
+
+// The drive switch on the panel turns the drive control to tap and back; the choice is stored
+// and the next run starts with it, its label and the control's saying so.
+TEST_F(PauseTest, TheDriveSwitchIsStoredAndTurnsTheControlToTapping) {
+    UiTrainControlPanel& drive = *rig.root->UiContainer->trainControlPanel;
+    EXPECT_EQ(drive.label->Text(), "HOLD TO DRIVE");
+    Tap(*panel().PauseButton);
+    EXPECT_EQ(panel().driveText->Text(), "DRIVE: HOLD");
+    Tap(*panel().DriveButton);
+    EXPECT_EQ(panel().driveText->Text(), "DRIVE: TAP");
+    EXPECT_EQ(store.GetString("Settings"), R"({"sound":true,"vibration":true,"drive":"tap"})");
+    EXPECT_TRUE(drive.TapToDrive());
+    EXPECT_EQ(drive.label->Text(), "TAP TO DRIVE");
+    Tap(*panel().ResumeButton);
+    rig.Quit();
+
+    GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    next.Start();
+    UiContainer& ui = *next.root->UiContainer;
+    EXPECT_TRUE(ui.trainControlPanel->TapToDrive());
+    EXPECT_EQ(ui.PausePanel->driveText->Text(), "DRIVE: TAP");
+    EXPECT_EQ(ui.trainControlPanel->label->Text(), "TAP TO DRIVE");
+}
+
+// HOW TO PLAY opens the rules over the panel with the game's own numbers: the carriage limit as
+// it stands and the gains the SPEED and DAMAGE buttons show; BACK and any change of the pause
+// close them, so the next pause opens on the panel.
+TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
+    UiContainer& ui = *rig.root->UiContainer;
+    HowToPlayPanel& rules = *ui.HowToPlayPanel;
+    auto shown = [](const IUiFadeGroup& cg) { return cg.Alpha() == 1.0f && cg.BlocksInput(); };
+    EXPECT_FALSE(shown(*rules.cg));
+    Tap(*panel().PauseButton);
+    Tap(*rules.HowToPlayButton);
+    ASSERT_TRUE(shown(*rules.cg));
+    std::string text;
+    for (const IUiText* line : rules.lineTexts)
+        text += line->Text() + "\n";
+    const std::int32_t limit = rig.play().TrainContainer->AddUpgradeManager->MaxCarriageCount();
+    EXPECT_NE(text.find("At most " + std::to_string(limit) + " carriages"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("hold below"), std::string::npos) << text;
+    for (const UiMonoUpgradeButton* button : {ui.speedButton, ui.DamageButton}) {
+        const std::string gain = button->gainText->Text();
+        ASSERT_EQ(gain.front(), '+');
+        EXPECT_NE(text.find("by " + gain.substr(1) + " of"), std::string::npos) << text;
+    }
+    Tap(*rules.BackButton);
+    EXPECT_FALSE(shown(*rules.cg));
+    EXPECT_TRUE(PanelShown());
+
+    // Opened again after switching to tap, the drive line follows the switch.
+    Tap(*panel().DriveButton);
+    Tap(*rules.HowToPlayButton);
+    EXPECT_EQ(rules.lineTexts[1]->Text(), "tap below to go, tap again to stop");
+    Tap(*rules.BackButton);
+    Tap(*rules.HowToPlayButton);
+    rig.engine.loop.PostBack();
+    rig.RunFrames(1);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(shown(*rules.cg)) << "a resume closes the rules";
 }
 
 }  // namespace

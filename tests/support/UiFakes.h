@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,13 @@ class UiFakeWaveController final : public IWaveController {
     Event<>& OnAllWavesComplete() override { return allComplete; }
     Event<std::int32_t, std::int32_t>& OnWaveStart() override { return waveStart; }
     Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return enemyChange; }
+    std::optional<std::int32_t> WaveEnemies(std::int32_t wave) const override {
+        const auto it = waveTotals.find(wave);
+        return it == waveTotals.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+    }
+
+    // The designed totals WaveEnemies answers with.
+    std::map<std::int32_t, std::int32_t> waveTotals;
 
     Event<> allComplete;
     Event<std::int32_t, std::int32_t> waveStart;

@@ -266,9 +266,15 @@ TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
     ASSERT_NE(pause.QuitButton, nullptr);
     const IUiObject* bg = pause.ResumeButton->Parent();
     const UiScreenRect panel = canvas.ScreenRect(*bg);
-    const IUiButton* buttons[] = {
-        pause.ResumeButton, pause.SoundButton, pause.VibrationButton,         pause.ExportButton,
-        pause.ImportButton, pause.QuitButton,  ui.CreditsPanel->CreditsButton};
+    const IUiButton* buttons[] = {pause.ResumeButton,
+                                  pause.SoundButton,
+                                  pause.VibrationButton,
+                                  pause.DriveButton,
+                                  ui.HowToPlayPanel->HowToPlayButton,
+                                  pause.ExportButton,
+                                  pause.ImportButton,
+                                  pause.QuitButton,
+                                  ui.CreditsPanel->CreditsButton};
     std::vector<std::pair<std::string, UiScreenRect>> parts;
     for (const IUiButton* b : buttons) {
         const UiScreenRect r = canvas.ScreenRect(*b);
@@ -295,6 +301,58 @@ TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
                 << parts[i].first << " and " << parts[j].first;
     }
     EXPECT_TRUE(Inside(panel, canvas.ScreenRect(*canvas.SafeArea())));
+}
+
+// The pause panel's rows as more buttons join them: one column while they fit, then two, then
+// lower rows; whatever the count up to a full panel, every button lies inside the panel above
+// its foot, none covers another, and each stays a touch target of 56 reference pixels high.
+TEST(HudLayoutTest, ThePausePanelsRowsMakeRoomForMoreButtons) {
+    using Cell = HudLayout::PauseCell;
+    const HudSettings settings;
+    const HudLayout layout(settings);
+    struct Case {
+        std::vector<Cell> cells;
+        bool twoColumns;
+    };
+    const std::vector<Cell> shipped{Cell::Wide, Cell::Row,  Cell::Row, Cell::Row,
+                                    Cell::Row,  Cell::Half, Cell::Half};
+    // Four more, as many as the panel is meant to hold.
+    std::vector<Cell> crowded = shipped;
+    crowded.insert(crowded.end(), {Cell::Row, Cell::Row, Cell::Row, Cell::Row});
+    const Case cases[] = {
+        {{Cell::Wide, Cell::Row, Cell::Row, Cell::Half, Cell::Half}, false},
+        {shipped, true},
+        {crowded, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells.size());
+        EXPECT_EQ(layout.PauseInTwoColumns(c.cells), c.twoColumns);
+        UiCanvas canvas(Vec2(360.0f, 640.0f));
+        IUiObject* panel = canvas.CreateObject(
+            "panel", nullptr,
+            UiRect::At(Vec2(0.5f), Vec2(0.0f),
+                       Vec2(settings.pausePanelWidth, settings.pausePanelHeight)));
+        const float scale = canvas.CanvasScale();
+        const std::vector<UiRect> places = layout.PauseButtons(c.cells);
+        ASSERT_EQ(places.size(), c.cells.size());
+        std::vector<UiScreenRect> rects;
+        for (const UiRect& place : places)
+            rects.push_back(canvas.ScreenRect(*canvas.CreateObject("button", panel, place)));
+        UiScreenRect room = canvas.ScreenRect(*panel);
+        room.max.y -= settings.pauseFootHeight * scale;
+        const UiScreenRect transfer = canvas.ScreenRect(
+            *canvas.CreateObject("transfer", panel, layout.PauseTransferLine(c.cells)));
+        EXPECT_TRUE(Inside(transfer, canvas.ScreenRect(*panel)));
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(Inside(rects[i], room)) << i;
+            EXPECT_GE(rects[i].Size().y / scale, settings.pauseRowMinHeight - 0.01f) << i;
+            EXPECT_FALSE(Overlap(rects[i], transfer)) << i;
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " and " << j;
+        }
+        // A wide button always has its row to itself.
+        EXPECT_FLOAT_EQ(rects[0].Size().x / scale, settings.pauseRowWidth);
+    }
 }
 
 // The notice that progress is not being saved has a place of its own between the wave banner
@@ -443,6 +501,62 @@ TEST_F(HudFixture, TheDriveControlHoldsWhileThePointerIsDown) {
     EXPECT_EQ(holds, 2);
 }
 
+// Switched to tap, a tap on the drive area starts the train and the next one stops it, and the
+// label says which; the tutorial sees only the tap that starts it. A blocked control neither
+// starts nor stops by a tap, and blocking it or switching back to holding stops the train.
+TEST_F(HudFixture, TappedTheDriveControlStartsAndStopsTheTrain) {
+    UiTrainControlPanel& panel = *ui.trainControlPanel;
+    int clicks = 0;
+    panel.OnClick().Subscribe([&] { ++clicks; });
+    Observable<bool> tap(false);
+    panel.BindTapToDrive(tap);
+    IUiPointerTrigger& drive = *panel.trigger;
+    const IUiText& label = *panel.label;
+    EXPECT_EQ(label.Text(), "HOLD TO DRIVE");
+    EXPECT_EQ(panel.pointerWord->Text(), "HOLD");
+
+    tap.Set(true);
+    EXPECT_EQ(label.Text(), "TAP TO DRIVE");
+    EXPECT_EQ(panel.pointerWord->Text(), "TAP");
+    Tap(drive);
+    EXPECT_TRUE(input.IsPressed()) << "the release of the tap does not stop it";
+    EXPECT_EQ(label.Text(), "TAP TO STOP");
+    int holds = 0;
+    input.onInputHold().Subscribe([&] { ++holds; });
+    input.Update();
+    input.Update();
+    EXPECT_EQ(holds, 2) << "it runs with no finger on the screen";
+    Tap(drive);
+    EXPECT_FALSE(input.IsPressed());
+    EXPECT_EQ(label.Text(), "TAP TO DRIVE");
+    input.Update();
+    EXPECT_EQ(holds, 2);
+    EXPECT_EQ(clicks, 1) << "only the start is the control's click";
+
+    // Blocked, a tap only tells the tutorial; blocking a running train stops it.
+    Tap(drive);
+    int blockedPresses = 0;
+    panel.OnBlockedPress().Subscribe([&] { ++blockedPresses; });
+    panel.SetIgnoreClick(true);
+    EXPECT_FALSE(input.IsPressed());
+    EXPECT_EQ(label.Text(), "TAP TO DRIVE");
+    Tap(drive);
+    EXPECT_FALSE(input.IsPressed());
+    EXPECT_EQ(blockedPresses, 1);
+    panel.SetIgnoreClick(false);
+
+    // Switching back to holding stops a running train, and a release stops it again.
+    Tap(drive);
+    ASSERT_TRUE(input.IsPressed());
+    tap.Set(false);
+    EXPECT_FALSE(input.IsPressed());
+    EXPECT_EQ(label.Text(), "HOLD TO DRIVE");
+    Down(drive);
+    EXPECT_TRUE(input.IsPressed());
+    Up(drive);
+    EXPECT_FALSE(input.IsPressed());
+}
+
 TEST_F(HudFixture, OneFingerDrivesWhileAnotherBuys) {
     int holds = 0;
     input.onInputHold().Subscribe([&] { ++holds; });
@@ -550,6 +664,31 @@ TEST_F(HudFixture, TheWavePanelCountsFromOne) {
     waves.enemyChange.Raise(15, 40);
     EXPECT_EQ(ui.WaveCountText->Text(), "1/5");
     EXPECT_EQ(ui.enemyleftText->Text(), "15/40");
+}
+
+// From 80 % of a wave's zombies killed, the panel shows the size of the wave after it, until
+// that one starts; the last wave has none to show.
+TEST_F(HudFixture, TheWavePanelShowsTheNextWavesSizeOnceTheCurrentIsNearlyCleared) {
+    waves.waveTotals = {{0, 40}, {1, 24}};
+    const IUiObject& line = *ui.nextWave.panel;
+    EXPECT_FALSE(line.ActiveInHierarchy());
+    // A resumed level counts its kills before its wave is started: nothing to show yet.
+    waves.enemyChange.Raise(39, 40);
+    EXPECT_FALSE(line.ActiveInHierarchy());
+    waves.waveStart.Raise(0, 2);
+    struct Step {
+        std::int32_t killed;
+        bool shown;
+    };
+    for (const Step step : {Step{0, false}, Step{31, false}, Step{32, true}, Step{40, true}}) {
+        waves.enemyChange.Raise(step.killed, 40);
+        EXPECT_EQ(line.ActiveInHierarchy(), step.shown) << step.killed;
+    }
+    EXPECT_EQ(ui.nextWave.text->Text(), "NEXT WAVE: 24");
+    waves.waveStart.Raise(1, 2);
+    EXPECT_FALSE(line.ActiveInHierarchy()) << "the next wave has come";
+    waves.enemyChange.Raise(24, 24);
+    EXPECT_FALSE(line.ActiveInHierarchy()) << "the last wave has no next one";
 }
 
 TEST(LoadingScreen, ShowsFromInitUntilTheFirstLevelHasLoaded) {

@@ -42,6 +42,20 @@ TEST(NumberFormater, ShortFormatKeepsThreeSignificantDigitsTruncated) {
         EXPECT_EQ(formater.FormatNumber(c.num), c.shown) << c.num;
 }
 
+TEST(NumberFormater, GainsRoundToWholePercentsAndToTenthsBelowOne) {
+    struct Case {
+        float percent;
+        const char* shown;
+    };
+    const Case cases[] = {{6.6667f, "+7%"}, {10.0f, "+10%"}, {6.4f, "+6%"},
+                          {9.96f, "+10%"},  {0.96f, "+1%"},  {0.4f, "+0.4%"},
+                          {0.04f, "+0%"},   {-3.0f, "+0%"},  {250.0f, "+250%"}};
+    const NumberFormater formater;
+    for (const Case& c : cases)
+        EXPECT_EQ(formater.FormatGain(c.percent), c.shown) << c.percent;
+    EXPECT_EQ(NumberFormater(NumberSeparators{",", "."}).FormatPercent(0.4f), "0,4%");
+}
+
 TEST(NumberFormater, UsesTheLocaleSeparators) {
     const NumberFormater formater(NumberSeparators{",", "."});
     EXPECT_EQ(formater.FormatNumber(1234), "1,23K");

@@ -24,6 +24,7 @@ class WaveTableRecorder final : public IWaveController {
     Event<>& OnAllWavesComplete() override { return _allComplete; }
     Event<std::int32_t, std::int32_t>& OnWaveStart() override { return _waveStart; }
     Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return _enemyChange; }
+    std::optional<std::int32_t> WaveEnemies(std::int32_t) const override { return std::nullopt; }
 
     // Wave number to its cells and zombies; waves whose rings hold no enemy cell are absent.
     std::map<std::int32_t, WaveInfo> table;

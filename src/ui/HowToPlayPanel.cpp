@@ -1,0 +1,51 @@
+#include "ui/HowToPlayPanel.h"
+
+#include <utility>
+
+#include "ui/CanvasGroupHelper.h"
+
+namespace rr {
+
+void HowToPlayPanel::Init(PauseController& pauseController, std::function<Facts()> facts,
+                          const NumberFormater& numberFormater) {
+    facts_ = std::move(facts);
+    numberFormater_ = &numberFormater;
+    // Handed the pause's value at once, so the screen starts hidden.
+    subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool) { Show(false); }));
+    if (HowToPlayButton)
+        subscriptions_.Add(HowToPlayButton->OnPress().Subscribe([this] { Show(true); }));
+    if (BackButton)
+        subscriptions_.Add(BackButton->OnPress().Subscribe([this] { Show(false); }));
+}
+
+void HowToPlayPanel::Show(bool val) {
+    if (val && facts_ && numberFormater_) {
+        const std::vector<std::string> lines = Lines(facts_(), *numberFormater_);
+        for (std::size_t i = 0; i < lineTexts.size() && i < lines.size(); ++i) {
+            if (lineTexts[i])
+                lineTexts[i]->SetText(lines[i]);
+        }
+    }
+    if (cg)
+        CanvasGroupHelper::Show(*cg, val);
+}
+
+std::vector<std::string> HowToPlayPanel::Lines(const Facts& facts,
+                                               const NumberFormater& numberFormater) {
+    return {
+        "Drive to bring the cannons round:",
+        facts.tapToDrive ? "tap below to go, tap again to stop" : "hold below, let go to stop",
+        "Clear the enemy ground to take it,",
+        "and the loop grows round it",
+        "Two carriages of one level merge",
+        "into one of the next level",
+        "At most " + std::to_string(facts.carriageLimit) + " carriages for now,",
+        "up to " + std::to_string(facts.carriageCap) + " as they merge higher",
+        "SPEED makes the train faster",
+        "by " + numberFormater.FormatPercent(facts.speedPercent) + " of its start speed a level",
+        "DAMAGE makes the cannons stronger",
+        "by " + numberFormater.FormatPercent(facts.damagePercent) + " of their base a level",
+    };
+}
+
+}  // namespace rr

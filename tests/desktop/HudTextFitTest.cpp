@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontAtlas.h"
+#include "support/HudRig.h"
+#include "support/ShippedData.h"
+#include "support/TestFont.h"
+#include "ui/CanvasGroupHelper.h"
+
+namespace rr {
+namespace {
+
+// The display's texts that carry the game's own numbers or a switch's state, laid out as the
+// display lays them out and measured in the face the painter draws them in (bold from 30
+// reference pixels up): the wave banner with the largest wave the shipped levels hold, the
+// next wave's line, the gains on SPEED and DAMAGE, the pause panel's buttons in every state and
+// the rules' lines in both ways of driving. The canvas is the reference one, which a phone 360
+// pixels wide shows scaled as a whole, so what fits here fits there.
+class HudTextFitTest : public ::testing::Test, public test::HudRig {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kTestFont) || !std::filesystem::exists(kTestBoldFont))
+            GTEST_SKIP() << "the DejaVu fonts are not installed";
+        regular_ = atlas_.AddFont(kTestFont);
+        bold_ = atlas_.AddFont(kTestBoldFont);
+        ASSERT_TRUE(regular_.Ok() && bold_.Ok());
+        data_ = ShippedDesignerData();
+        BindHud();
+        levels.loaded.Raise();
+    }
+
+    // How much of its own rectangle the text leaves free; negative when it runs over.
+    float Room(const IUiText& text) const {
+        const int font = text.FontSize() >= 30.0f ? bold_.font : regular_.font;
+        return canvas.ScreenRect(text).Size().x / canvas.CanvasScale() -
+               atlas_.Measure(font, text.Text(), text.FontSize());
+    }
+    void ExpectFits(const IUiText& text, float margin = 8.0f) const {
+        EXPECT_GE(Room(text), margin) << "\"" << text.Text() << "\"";
+    }
+
+    FontAtlas atlas_;
+    FontAtlas::LoadResult regular_;
+    FontAtlas::LoadResult bold_;
+    DesignerData data_;
+};
+
+TEST_F(HudTextFitTest, TheBannerAndTheNextWaveLineHoldTheLargestWave) {
+    std::int32_t waveCount = 0;
+    std::int32_t largest = 0;
+    for (const LevelData& level : data_.levels) {
+        waveCount = std::max(waveCount, static_cast<std::int32_t>(level.enemiesPerwaves.size()));
+        for (std::int32_t total : level.enemiesPerwaves)
+            largest = std::max(largest, total);
+    }
+    ASSERT_GT(largest, 0);
+    // The largest wave as the last of the longest level, and the wave before it nearly cleared.
+    waves.waveTotals = {{waveCount - 2, 1}, {waveCount - 1, largest}};
+    levels.startLoad.Raise(false);
+    waves.waveStart.Raise(waveCount - 2, waveCount);
+    waves.enemyChange.Raise(1, 1);
+    ASSERT_TRUE(ui.nextWave.panel->ActiveInHierarchy());
+    ExpectFits(*ui.nextWave.text);
+    waves.waveStart.Raise(waveCount - 1, waveCount);
+    IUiText& banner = ui.waveBanner->Text();
+    tweens.Update(ui.waveBanner->MessageSeconds() + 0.01f);
+    ASSERT_NE(banner.Text().find(std::to_string(largest)), std::string::npos) << banner.Text();
+    ExpectFits(banner, 16.0f);
+}
+
+TEST_F(HudTextFitTest, TheGainsThePauseButtonsAndTheRulesFitTheirPlaces) {
+    for (const UiMonoUpgradeButton* button : {ui.speedButton, ui.DamageButton}) {
+        // The widest gain a balance could give a button.
+        button->gainText->SetText("+100%");
+        ExpectFits(*button->gainText);
+    }
+    PausePanel& pause = *ui.PausePanel;
+    CanvasGroupHelper::Show(*pause.cg, true);
+    const std::string states[][2] = {{pause.soundOnText, pause.soundOffText},
+                                     {pause.vibrationOnText, pause.vibrationOffText},
+                                     {pause.driveHoldText, pause.driveTapText}};
+    IUiText* switches[] = {pause.soundText, pause.vibrationText, pause.driveText};
+    for (int i = 0; i < 3; ++i) {
+        for (const std::string& state : states[i]) {
+            switches[i]->SetText(state);
+            ExpectFits(*switches[i]);
+        }
+    }
+    HowToPlayPanel& rules = *ui.HowToPlayPanel;
+    ASSERT_EQ(rules.lineTexts.size(), HowToPlayPanel::kLineCount);
+    for (bool tap : {false, true}) {
+        // Two-digit limits and three-digit gains, the widest the numbers can make the lines.
+        const std::vector<std::string> lines =
+            HowToPlayPanel::Lines({tap, 12, 12, 100.0f, 100.0f}, ui.Formater());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            rules.lineTexts[i]->SetText(lines[i]);
+            ExpectFits(*rules.lineTexts[i], 0.0f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rr
