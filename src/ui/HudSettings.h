@@ -109,7 +109,7 @@ struct HudSettings {
     Color rulesRailColor{0.78f, 0.78f, 0.82f};
     Color rulesGroundColor{0.26f, 0.55f, 0.27f};
     Color rulesEnemyColor{0.55f, 0.17f, 0.14f};
-    Color rulesZombieColor{0.12f, 0.20f, 0.10f};
+    Color rulesZombieColor{0.45f, 0.75f, 0.35f};
     Color rulesCarriageColor{0.25f, 0.55f, 0.95f};
     Color rulesShotColor{1.0f, 0.84f, 0.2f};
 

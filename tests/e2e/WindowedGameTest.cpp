@@ -48,6 +48,7 @@ struct HudRects {
     UiScreenRect levelsButton;
     UiScreenRect leaveReplayButton;
     UiScreenRect firstLevel;
+    UiScreenRect driveSwitch;
 };
 
 HudRects DefaultHudRects() {
@@ -72,6 +73,7 @@ HudRects DefaultHudRects() {
     rects.levelsButton = canvas.ScreenRect(*ui.LevelListPanel->LevelsButton);
     rects.leaveReplayButton = canvas.ScreenRect(*ui.LevelListPanel->BackButton);
     rects.firstLevel = canvas.ScreenRect(*ui.LevelListPanel->entries[0].button);
+    rects.driveSwitch = canvas.ScreenRect(*ui.PausePanel->DriveButton);
     return rects;
 }
 
@@ -326,6 +328,44 @@ TEST_F(XvfbWindowTest, HoldingTheDriveControlMovesTheHeadToAnotherRailAndQuittin
         return after.contains("trainPose") && after["trainPose"] != before["trainPose"];
     });
     EXPECT_TRUE(moved) << "the head stayed on its rail: " << after.dump();
+}
+
+// Switched to tap on the pause panel, one short press of the drive control runs the train on
+// after the finger is lifted: within one run the head crosses two cells and more, which the
+// press's own tenth of a second could never drive. The switch is stored for the next run.
+TEST_F(XvfbWindowTest, AfterTheDriveSwitchOneTapDrivesTheTrainOn) {
+    const HudRects hud = DefaultHudRects();
+    {
+        auto game = Start(true);
+        EXPECT_TRUE(Xdo("key Escape"));
+        Press(hud.driveSwitch, 100);
+        EXPECT_TRUE(Xdo("key Escape"));
+        ASSERT_EQ(game->Quit(), 0) << Tail(game->Log());
+    }
+    const Json settings = Json::parse(DumpSaveJson().value("Settings", "{}"), nullptr, false);
+    ASSERT_EQ(settings.value("drive", ""), "tap") << settings.dump();
+    auto cells = [](const Json& from, const Json& to) {
+        return std::abs(to["trainPose"]["x"].get<int>() - from["trainPose"]["x"].get<int>()) +
+               std::abs(to["trainPose"]["y"].get<int>() - from["trainPose"]["y"].get<int>());
+    };
+    // How far the train gets depends on how fast this machine runs the game, so each run waits
+    // longer after its tap before it quits; each starts with the train standing where the run
+    // before left it.
+    Json before;
+    Json after;
+    int milliseconds = 1000;
+    const bool drove = WaitUntil([&] {
+        before = TrainData();
+        auto game = Start(false);
+        Press(hud.drive, 100);
+        EXPECT_TRUE(Xdo(fmt::format("sleep {}", static_cast<double>(milliseconds) / 1000.0)));
+        milliseconds = std::min(milliseconds * 2, 16000);
+        EXPECT_EQ(game->Quit(), 0) << Tail(game->Log());
+        after = TrainData();
+        return before.contains("trainPose") && after.contains("trainPose") &&
+               cells(before, after) >= 2;
+    });
+    EXPECT_TRUE(drove) << "one tap did not drive on: " << before.dump() << " -> " << after.dump();
 }
 
 TEST_F(XvfbWindowTest, PressingAddDuringTheTutorialBuysACarriage) {

@@ -1,11 +1,11 @@
 // Plays the browser build in headless Chromium with a phone's screen and touch: it loads and
 // draws, a tap buys a carriage, the reduced-motion switch follows the browser's preference
-// until the player sets it, a held finger drives, a hidden page saves (and its sound stops)
-// and a reload resumes, a corrupt stored save starts a new game, the level list opens and a
-// replay leaves the save as it was but for the records, a full or refused storage plays on
-// unsaved and says so, two tabs play one save in turn, a new build comes in whole through a
-// caching host, the page starts again with no network, and the console shows only errors
-// unless the page asks for ?verbose.
+// until the player sets it, a held finger drives, a tap drives once the pause panel says so and
+// shows the rules, a hidden page saves (and its sound stops) and a reload resumes, a corrupt
+// stored save starts a new game, the level list opens and a replay leaves the save as it was
+// but for the records, a full or refused storage plays on unsaved and says so, two tabs play one
+// save in turn, a new build comes in whole through a caching host, the page starts again with
+// no network, and the console shows only errors unless the page asks for ?verbose.
 //
 // Usage: node web/test/browser-test.mjs [--perf]
 //   RAILRING_WEB_SITE  the built page (default build/web)
@@ -334,6 +334,72 @@ async function exportAndImport(page, log, otherSave) {
   await until('the page functions', () => page.evaluate(() => !!window.railringControls));
   check(JSON.stringify(await dump(page)) === JSON.stringify(otherSave),
         'IMPORT of an exported save replaces the save and the page plays it');
+}
+
+// The pause panel's DRIVE switch turns the drive control to tap and HOW TO PLAY shows the rules
+// over the panel (their screen is as wide as the credits', whose colour `isRules` finds beside
+// the pause panel). Then one tap runs the train with no finger on the screen, over several
+// saves, and the next tap stops it; the switch is stored, and set back to hold at the end.
+async function tapToDrive(page, log, isRules) {
+  const tap = async (rect) => page.touchscreen.tap(centre(rect).x, centre(rect).y);
+  const controls = await page.evaluate(() => window.railringControls());
+  // The page names the pause panel's buttons and the rules' BACK only while they show.
+  const shownControl = (name) => until(`${name} shown`, async () =>
+    (await page.evaluate(() => window.railringControls()))[name]);
+  await tap(controls.pause);
+  const driveSwitch = await shownControl('driveSwitch');
+  await tap(driveSwitch);
+  await tap(await shownControl('howToPlay'));
+  const rulesBack = await shownControl('rulesBack');
+  const rules = await until('the rules drawn', async () => {
+    const png = await screenshot(page, 'how-to-play');
+    return isRules(png) ? png : null;
+  });
+  check(!!rules, 'HOW TO PLAY on the pause panel shows the rules');
+  await tap(rulesBack);
+  const closed = await until('the rules closed', async () => {
+    const png = await screenshot(page, 'rules-closed');
+    return isRules(png) ? null : png;
+  });
+  fs.rmSync(path.join(shots, 'web-rules-closed.png'));
+  check(!!closed, 'BACK closes the rules');
+  await page.keyboard.press('Escape');
+  // Holding, the default, is stored by leaving the member out.
+  const drive = async () => JSON.parse((await dump(page)).Settings || '{}').drive || 'hold';
+  check(await until('the switch stored', async () => (await drive()) === 'tap'),
+        'the DRIVE switch stores tap');
+
+  const poseOf = async () => {
+    const save = await hideAndDump(page, log);
+    await show(page, log);
+    return JSON.stringify(train(save).trainPose);
+  };
+  const movedFrom = (pose) => until('the head on another rail', async () => {
+    const now = await poseOf();
+    return now !== pose ? now : null;
+  });
+  const start = await poseOf();
+  await tap(controls.drive);
+  const first = await movedFrom(start);
+  const second = await movedFrom(first);
+  await screenshot(page, 'tap-to-drive');
+  check(!!second, `one tap on the drive control runs the train on with no finger down ` +
+                  `(${start} -> ${first} -> ${second})`);
+  await tap(controls.drive);
+  // Stopped, the head keeps its cell over 360 frames, six seconds of play and more, in which a
+  // running train crosses several cells.
+  const stopped = await until('the train stopped', async () => {
+    const before = await poseOf();
+    for (let i = 0; i < 180; ++i)
+      await nextFrames(page);
+    return (await poseOf()) === before ? before : null;
+  });
+  check(!!stopped, `the next tap stops the train (at ${stopped})`);
+  await tap(controls.pause);
+  await tap(await shownControl('driveSwitch'));
+  await page.keyboard.press('Escape');
+  check(await until('the switch stored', async () => (await drive()) === 'hold'),
+        'the switch goes back to hold');
 }
 
 // The page as a phone shows it, for the cases that open pages of their own.
@@ -948,7 +1014,8 @@ async function main() {
     const tap = async (rect) => page.touchscreen.tap(centre(rect).x, centre(rect).y);
     const shown = await page.evaluate(() => window.railringControls());
     const scale = shown.back.width / 240;
-    const margin = { x: centre(shown.back).x - 240 * scale, y: centre(shown.back).y };
+    // Between the pause panel's edge, 240 reference pixels from the centre, and the credits'.
+    const margin = { x: centre(shown.back).x - 250 * scale, y: centre(shown.back).y };
     const creditsColour = [0x1f, 0x29, 0x3d];
     const isCredits = (png) => {
       const c = png.at(Math.floor(margin.x * 2), Math.floor(margin.y * 2));
@@ -969,6 +1036,7 @@ async function main() {
     fs.rmSync(path.join(shots, 'web-credits-closed.png'));
     check(!!closed, 'Back closes the credits');
     await page.keyboard.press('Escape');
+    await tapToDrive(page, log, isCredits);
     const notices = await page.evaluate(async () => (await fetch('THIRD_PARTY_NOTICES')).text());
     check(/^Emscripten runtime$/m.test(notices) && /^DejaVu fonts$/m.test(notices),
           'THIRD_PARTY_NOTICES is served beside the page');

@@ -217,11 +217,16 @@ std::string WebGame::Controls() {
         putShown("vibration", ui.PausePanel->VibrationButton);
         putShown("motion", ui.PausePanel->MotionButton);
         putShown("quit", ui.PausePanel->QuitButton);
+        putShown("driveSwitch", ui.PausePanel->DriveButton);
+        if (ui.HowToPlayPanel)
+            putShown("howToPlay", ui.HowToPlayPanel->HowToPlayButton);
         if (levels) {
             putShown("levels", levels->LevelsButton);
             putShown("leaveReplay", levels->BackButton);
         }
     }
+    if (ui.HowToPlayPanel && shown(ui.HowToPlayPanel->cg))
+        putShown("rulesBack", ui.HowToPlayPanel->BackButton);
     if (ui.FinishLevelPanel && shown(ui.FinishLevelPanel->cg)) {
         putShown("next", ui.FinishLevelPanel->NextButton);
         if (levels)
