@@ -12,7 +12,7 @@ void UiContainer::Init(const UiServices& services) {
             *services.enemyController, *damageWorldPool, *goldWorldPool);
     }
     if (trainControlPanel)
-        trainControlPanel->Init(services.inputController);
+        trainControlPanel->Init(services.inputController, &services.levelManager);
     if (FinishLevelPanel)
         FinishLevelPanel->Init(services.levelManager);
     if (LoadingScreen)

@@ -2,8 +2,13 @@
 
 namespace rr {
 
-void UiTrainControlPanel::Init(IInputController& inputController) {
+void UiTrainControlPanel::Init(IInputController& inputController, ILevelManager* levelManager) {
     input_ = &inputController;
+    if (levelManager)
+        subscriptions_.Add(levelManager->OnLevelComplete().Subscribe([this] {
+            if (tap_)
+                Stop();
+        }));
     subscriptions_.Add(
         onClick_.Subscribe([&inputController] { inputController.SetIsPressed(true); }));
     if (trigger) {

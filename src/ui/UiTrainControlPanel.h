@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/IInputController.h"
+#include "level/ILevelManager.h"
 #include "platform/Event.h"
 #include "platform/IUiObject.h"
 #include "platform/IUiPointerTrigger.h"
@@ -42,7 +43,9 @@ class UiTrainControlPanel final : public ITutorialAffected {
     std::string holdPointerText = "HOLD";
     std::string tapPointerText = "TAP";
 
-    void Init(IInputController& inputController);
+    // With the level manager, a train started by a tap stops when its level is complete, so the
+    // next level starts with the train standing, as a held one does once the finger is lifted.
+    void Init(IInputController& inputController, ILevelManager* levelManager = nullptr);
     // Follows the player's switch between holding and tapping; until it is bound the control
     // is held. A change stops the train, so that neither way is left running by the other.
     void BindTapToDrive(Observable<bool>& tapToDrive);

@@ -503,7 +503,8 @@ TEST_F(HudFixture, TheDriveControlHoldsWhileThePointerIsDown) {
 
 // Switched to tap, a tap on the drive area starts the train and the next one stops it, and the
 // label says which; the tutorial sees only the tap that starts it. A blocked control neither
-// starts nor stops by a tap, and blocking it or switching back to holding stops the train.
+// starts nor stops by a tap, and blocking it, a level's end or switching back to holding stops
+// the train.
 TEST_F(HudFixture, TappedTheDriveControlStartsAndStopsTheTrain) {
     UiTrainControlPanel& panel = *ui.trainControlPanel;
     int clicks = 0;
@@ -555,6 +556,14 @@ TEST_F(HudFixture, TappedTheDriveControlStartsAndStopsTheTrain) {
     EXPECT_TRUE(input.IsPressed());
     Up(drive);
     EXPECT_FALSE(input.IsPressed());
+
+    // A level's end stops a tapped train: the next level starts with it standing.
+    tap.Set(true);
+    Tap(drive);
+    ASSERT_TRUE(input.IsPressed());
+    levels.complete.Raise();
+    EXPECT_FALSE(input.IsPressed());
+    EXPECT_EQ(label.Text(), "TAP TO DRIVE");
 }
 
 TEST_F(HudFixture, OneFingerDrivesWhileAnotherBuys) {
