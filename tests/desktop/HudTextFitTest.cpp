@@ -82,9 +82,10 @@ TEST_F(HudTextFitTest, TheGainsThePauseButtonsAndTheRulesFitTheirPlaces) {
     CanvasGroupHelper::Show(*pause.cg, true);
     const std::string states[][2] = {{pause.soundOnText, pause.soundOffText},
                                      {pause.vibrationOnText, pause.vibrationOffText},
+                                     {pause.motionFullText, pause.motionReducedText},
                                      {pause.driveHoldText, pause.driveTapText}};
-    IUiText* switches[] = {pause.soundText, pause.vibrationText, pause.driveText};
-    for (int i = 0; i < 3; ++i) {
+    IUiText* switches[] = {pause.soundText, pause.vibrationText, pause.motionText, pause.driveText};
+    for (int i = 0; i < 4; ++i) {
         for (const std::string& state : states[i]) {
             switches[i]->SetText(state);
             ExpectFits(*switches[i]);

@@ -139,7 +139,7 @@ TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
     EXPECT_TRUE(rig.audio.IsMuted());
     EXPECT_EQ(panel().soundText->Text(), "SOUND: OFF");
     EXPECT_EQ(panel().vibrationText->Text(), "VIBRATION: OFF");
-    EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false,"drive":"hold"})");
+    EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
     Tap(*panel().SoundButton);
     EXPECT_FALSE(rig.audio.IsMuted());
     EXPECT_EQ(rig.audio.played.back(), SoundKind::ButtonPress) << "switching on is heard";

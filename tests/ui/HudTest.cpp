@@ -266,15 +266,11 @@ TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
     ASSERT_NE(pause.QuitButton, nullptr);
     const IUiObject* bg = pause.ResumeButton->Parent();
     const UiScreenRect panel = canvas.ScreenRect(*bg);
-    const IUiButton* buttons[] = {pause.ResumeButton,
-                                  pause.SoundButton,
-                                  pause.VibrationButton,
-                                  pause.DriveButton,
-                                  ui.HowToPlayPanel->HowToPlayButton,
-                                  pause.ExportButton,
-                                  pause.ImportButton,
-                                  pause.QuitButton,
-                                  ui.CreditsPanel->CreditsButton};
+    const IUiButton* buttons[] = {pause.ResumeButton,    pause.SoundButton,
+                                  pause.VibrationButton, pause.MotionButton,
+                                  pause.DriveButton,     ui.HowToPlayPanel->HowToPlayButton,
+                                  pause.ExportButton,    pause.ImportButton,
+                                  pause.QuitButton,      ui.CreditsPanel->CreditsButton};
     std::vector<std::pair<std::string, UiScreenRect>> parts;
     for (const IUiButton* b : buttons) {
         const UiScreenRect r = canvas.ScreenRect(*b);
@@ -314,11 +310,11 @@ TEST(HudLayoutTest, ThePausePanelsRowsMakeRoomForMoreButtons) {
         std::vector<Cell> cells;
         bool twoColumns;
     };
-    const std::vector<Cell> shipped{Cell::Wide, Cell::Row,  Cell::Row, Cell::Row,
-                                    Cell::Row,  Cell::Half, Cell::Half};
-    // Four more, as many as the panel is meant to hold.
+    const std::vector<Cell> shipped{Cell::Wide, Cell::Row, Cell::Row,  Cell::Row,
+                                    Cell::Row,  Cell::Row, Cell::Half, Cell::Half};
+    // Three more switches before the export pair, as many as the panel is meant to hold.
     std::vector<Cell> crowded = shipped;
-    crowded.insert(crowded.end(), {Cell::Row, Cell::Row, Cell::Row, Cell::Row});
+    crowded.insert(crowded.end() - 2, {Cell::Row, Cell::Row, Cell::Row});
     const Case cases[] = {
         {{Cell::Wide, Cell::Row, Cell::Row, Cell::Half, Cell::Half}, false},
         {shipped, true},
@@ -350,8 +346,14 @@ TEST(HudLayoutTest, ThePausePanelsRowsMakeRoomForMoreButtons) {
             for (std::size_t j = i + 1; j < rects.size(); ++j)
                 EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " and " << j;
         }
-        // A wide button always has its row to itself.
+        // A wide button always has its row to itself, and so has a row button left alone; the
+        // pair of half buttons stays a pair.
         EXPECT_FLOAT_EQ(rects[0].Size().x / scale, settings.pauseRowWidth);
+        if (c.cells == shipped) {
+            EXPECT_FLOAT_EQ(rects[5].Size().x / scale, settings.pauseRowWidth);
+            EXPECT_FLOAT_EQ(rects[6].min.y, rects[7].min.y);
+            EXPECT_LT(rects[6].max.x, rects[7].min.x);
+        }
     }
 }
 
