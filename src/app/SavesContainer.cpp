@@ -19,10 +19,12 @@ SavesContainer::SavesContainer(GameFocusController& gameFocusController,
         *saveFieldController, *_gameDataSaveManager, *trainSaveDataController,
         *UpgradeSaveTrainController, *enemySaveController, gameFocusController, platform.store,
         platform.log);
+    recordBook = std::make_unique<RecordBook>(platform.store, platform.log);
 }
 
 void SavesContainer::Execute() {
     saveLoadController->LoadSave();
+    recordBook->Load();
 }
 
 }  // namespace rr

@@ -7,6 +7,7 @@
 #include "field/SaveStartlevelDataController.h"
 #include "frame/GameFocusController.h"
 #include "persistence/GameSaveController.h"
+#include "persistence/RecordBook.h"
 #include "persistence/SaveLoadController.h"
 #include "persistence/StringSaveSlot.h"
 
@@ -28,6 +29,8 @@ class SavesContainer {
     std::unique_ptr<EnemySaveController> enemySaveController;
     std::unique_ptr<GameSaveController> _gameDataSaveManager;
     std::unique_ptr<SaveLoadController> saveLoadController;
+    // The best times and stars, read after the game's slots and never reset by a level's end.
+    std::unique_ptr<RecordBook> recordBook;
 };
 
 }  // namespace rr

@@ -7,6 +7,7 @@
 #include "field/SaveFieldDataController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/GameSettings.h"
+#include "persistence/RecordBook.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SettingsData.h"
 #include "persistence/UpgradeSaveData.h"
@@ -42,6 +43,7 @@ std::vector<std::string> SaveCheck::Problems(IKeyValueStore& store) {
     StoredJson::LoadRecord<UpgradeSaveData>(store, "UpgradeData", log);
     StoredJson::LoadRecord<EnemiesInFieldData>(store, "EnemiesData", log);
     StoredJson::LoadRecord<SettingsData>(store, GameSettings::kKey, log);
+    StoredJson::LoadRecord<RecordsData>(store, RecordBook::kKey, log);
     if (field.SaveFieldData() == nullptr)
         log.lines.push_back("no field was saved");
     return log.lines;

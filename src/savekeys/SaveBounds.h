@@ -38,6 +38,12 @@ struct SaveBounds {
     static constexpr std::int32_t kMaxGridSize = 256;
     static constexpr float kMinCellSize = 0.01f;
     static constexpr float kMaxCellSize = 100.0f;
+    // "Records" holds one record per level of the list, which holds at most a thousand. A
+    // time is above 0 and at most a thousand hours of game time: no level lasts that long, and
+    // the bound keeps out what would not print or sort as a time.
+    static constexpr std::size_t kMaxRecordLevels = 1000;
+    static constexpr double kMaxRecordSeconds = 3600.0 * 1000.0;
+    static constexpr std::int32_t kMaxStars = 3;
 };
 
 }  // namespace rr

@@ -16,6 +16,7 @@
 #include "engine/MemoryKeyValueStore.h"
 #include "field/SaveFieldDataController.h"
 #include "persistence/GameSaveController.h"
+#include "persistence/RecordBook.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/IAssetSource.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kFrames = 60;
 
 const std::vector<std::string> kTextKeys = {"fieldProgress", "TrainData", "UpgradeData",
-                                            "EnemiesData", "currency"};
+                                            "EnemiesData",   "currency",  "Records"};
 const std::vector<std::string> kNumberKeys = {"Level", "Wave", "Tutor", "Round", "SaveVersion"};
 
 // Numbers at and past every edge a stored number has.
@@ -219,6 +220,15 @@ Json ReadFixture(const std::string& name) {
     return Json::parse(ss.str());
 }
 
+Json SaveBaseline() {
+    Json dump = ReadFixture("today-save.json");
+    dump["Records"] =
+        "{\"version\":1,\"levels\":[{\"level\":0,\"best\":251.5,\"stars\":3},"
+        "{\"level\":1,\"best\":402.25,\"stars\":2}],\"playing\":{\"level\":2,\"seconds\":"
+        "37.5}}";
+    return dump;
+}
+
 void FillStore(const Json& dump, IKeyValueStore& store) {
     for (const auto& [key, value] : dump.items()) {
         if (value.is_number_integer()) {
@@ -368,6 +378,7 @@ std::vector<std::string> ReloadErrors(IKeyValueStore& store) {
     StoredJson::LoadRecord<TrainSaveData>(store, "TrainData", log);
     StoredJson::LoadRecord<UpgradeSaveData>(store, "UpgradeData", log);
     StoredJson::LoadRecord<EnemiesInFieldData>(store, "EnemiesData", log);
+    StoredJson::LoadRecord<RecordsData>(store, RecordBook::kKey, log);
     GameSaveController(false, store, log).Load();
     std::vector<std::string> errors;
     for (const auto& line : log.lines)

@@ -47,6 +47,9 @@ std::uint64_t RunSeed();
 // A save dump (key to integer or text, the form the game's --dump-save prints) of a
 // file beside this source, and the same dump written into a store.
 Json ReadFixture(const std::string& name);
+// The save the damaged saves are made from: today-save.json with the records of a player who
+// finished the first two levels, so that the records are damaged like every other slot.
+Json SaveBaseline();
 void FillStore(const Json& dump, IKeyValueStore& store);
 
 // Text damage of every kind the fuzz cases use; each returns the kind's name.

@@ -17,7 +17,7 @@ class SaveFuzzTest : public ::testing::TestWithParam<int> {};
 // it keeps aside, and save back a store that loads cleanly.
 TEST_P(SaveFuzzTest, DamagedSavesPlayOn) {
     static const DesignerData data = ShippedDesignerData();
-    static const Json baseline = ReadFixture("today-save.json");
+    static const Json baseline = SaveBaseline();
     const int shard = GetParam();
     // RAILRING_FUZZ_CASES counts the saves and the designer files together, half each.
     const int perShard = CasesPerShard(kFuzzShards * 2, kDefaultCasesPerShard);
