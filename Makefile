@@ -37,7 +37,7 @@ WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_B
 
 .PHONY: deps deps-game deps-format deps-tests deps-browser deps-node \
 	build build-game build-asan test test-plain test-asan test-web test-web-units \
-	play bench bench-web web play-web format format-check clean levels regression-log fuzz notices \
+	play bench bench-web web play-web format format-check clean levels par regression-log fuzz notices \
 	fresh-check
 
 # Those of the packages given that are not installed (none: empty).
@@ -154,6 +154,12 @@ levels: deps-tests
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --target levelgen -j $(JOBS)
 	./build/$(PRESET)/levelgen ship tools/levelgen/shipped_levels.json assets
+
+# Every shipped level's par times, measured anew with the full autoplayer and written into it.
+par: deps-tests
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target levelgen -j $(JOBS)
+	./build/$(PRESET)/levelgen par assets
 
 # The expected log of the regression test, written anew from a seeded run of the first level.
 regression-log: deps-tests

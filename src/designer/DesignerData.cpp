@@ -6,6 +6,7 @@
 
 #include "designer/BalanceChecker.h"
 #include "level/LevelAssetValidator.h"
+#include "level/ParTimes.h"
 #include "platform/StrictJsonReader.h"
 
 namespace rr {
@@ -64,6 +65,18 @@ AssetResult<LevelData> DesignerData::ReadLevel(const std::string& file, const st
         StrictJsonReader totals = r.ArrayAt("enemiesPerwaves");
         for (std::size_t i = 0; i < totals.Size(); ++i)
             level.enemiesPerwaves.push_back(totals.Element(i).AsInt());
+        if (r.Has("par")) {
+            StrictJsonReader par = r.ArrayAt("par");
+            if (par.Size() != 2)
+                r.Fail("par", "expected [three-star seconds, two-star seconds]");
+            for (std::size_t i = 0; i < 2; ++i)
+                level.par.push_back(par.Element(i).AsFloat());
+            if (!(level.par[0] > 0.0f && level.par[0] <= level.par[1] &&
+                  level.par[1] <= ParTimes::kMaxPar))
+                r.Fail("par", fmt::format("expected two times above 0 and at most {}, the "
+                                          "three-star one first and at most the two-star one",
+                                          ParTimes::kMaxPar));
+        }
         auto checked = LevelAssetValidator::Validate(file, level);
         if (!checked.ok())
             return checked.error();
@@ -87,6 +100,9 @@ std::string DesignerData::WriteLevel(const LevelData& level) {
             Json{{"WaveCellOffset", w.WaveCellOffset}, {"enemiesPerCell", w.enemiesPerCell}});
     j["waves"] = waves;
     j["enemiesPerwaves"] = level.enemiesPerwaves;
+    // Written last, so that measuring a level's par times leaves the rest of its file as it was.
+    if (!level.par.empty())
+        j["par"] = level.par;
     return j.dump(2) + "\n";
 }
 

@@ -20,6 +20,9 @@ class LevelData {
     rr::LevelZoneType LevelZoneType = rr::LevelZoneType::Grass;
     std::vector<WaveData> waves;
     std::vector<std::int32_t> enemiesPerwaves;
+    // The par times in seconds of game time, [three stars, two stars], as the level tool
+    // measured them; empty when the asset has none and ParTimes derives them from the waves.
+    std::vector<float> par;
 
     // Authoring hooks; the game itself does nothing with them.
     void SetLevelData(const std::string& /*serializedData*/) {}

@@ -51,8 +51,14 @@ TEST(LevelToolTest, ShippedLevelsAreWhatTheirRecipesMake) {
     for (const ShippedLevel& l : shipped.value()) {
         auto level = LevelGenerator::Generate(l.recipe);
         ASSERT_TRUE(level.ok()) << level.error().Message();
-        EXPECT_EQ(DesignerData::WriteLevel(level.value()), Read(Source("assets/" + l.file)))
-            << l.file << " is " << hint;
+        const std::string shipped = Read(Source("assets/" + l.file));
+        // The par times are measured by playing, not made from the recipe: every shipped level
+        // has them, and the rest of its file is what the recipe makes.
+        auto read = DesignerData::ReadLevel(l.file, shipped);
+        ASSERT_TRUE(read.ok()) << read.error().Message();
+        EXPECT_EQ(read.value().par.size(), 2u) << l.file << " has no par times: run `make par`";
+        level.value().par = read.value().par;
+        EXPECT_EQ(DesignerData::WriteLevel(level.value()), shipped) << l.file << " is " << hint;
     }
     EXPECT_EQ(WriteLevelList(shipped.value()), Read(Source("assets/levels.json")))
         << "assets/levels.json is " << hint;

@@ -5,6 +5,7 @@
 //                 --wave RINGS:ZOMBIES [--wave ...] [--out FILE]
 //   levelgen check [--balance FILE] FILE [FILE ...]
 //   levelgen ship LIST ASSETS_DIR
+//   levelgen par ASSETS_DIR [--seed N] [--level I]
 
 #include <cstdio>
 #include <filesystem>
@@ -19,8 +20,12 @@
 #include "LevelChecker.h"
 #include "LevelGenerator.h"
 #include "LevelRecipe.h"
+#include "ParMeasurer.h"
+#include "app/SceneSettingsReader.h"
 #include "designer/BalanceChecker.h"
 #include "designer/DesignerData.h"
+#include "engine/FileAssetSource.h"
+#include "level/ParTimes.h"
 
 namespace {
 
@@ -176,6 +181,12 @@ int Ship(const std::string& list, const std::string& assets) {
             return 1;
         }
         const std::filesystem::path path = std::filesystem::path(assets) / l.file;
+        // The par times measured for the level stay: they are measured by `levelgen par`, which
+        // a changed recipe calls for again.
+        if (auto old = ReadText(path.string())) {
+            if (auto read = DesignerData::ReadLevel(l.file, *old); read.ok())
+                level.value().par = read.value().par;
+        }
         if (!WriteText(path, DesignerData::WriteLevel(level.value()))) {
             std::cerr << "levelgen: cannot write " << path.string() << "\n";
             return 1;
@@ -188,6 +199,77 @@ int Ship(const std::string& list, const std::string& assets) {
         return 1;
     }
     std::cout << "wrote " << listPath.string() << "\n";
+    return 0;
+}
+
+// Plays every level of the list (or only the one asked for) with the full autoplayer and writes
+// the par times its game time gives into the level's file. The file is written by the tool's own
+// level writer, which puts "par" last: the tool refuses a file whose other members that writer
+// would change, so the rest of every file stays byte for byte as it was.
+int Par(const std::string& assets, std::uint32_t seed, int only) {
+    auto data = DesignerData::Load(FileAssetSource(assets));
+    if (!data.ok()) {
+        std::cerr << data.error().Message() << "\n";
+        return 1;
+    }
+    auto scene = ReadSceneSettings("scene.json", data.value().scene);
+    if (!scene.ok()) {
+        std::cerr << scene.error().Message() << "\n";
+        return 1;
+    }
+    const std::filesystem::path listPath = std::filesystem::path(assets) / "levels.json";
+    const auto listText = ReadText(listPath.string());
+    if (!listText) {
+        std::cerr << "levelgen: cannot read " << listPath.string() << "\n";
+        return 1;
+    }
+    // The list was read and checked by the load above; only its file names are taken here.
+    const Json list = Json::parse(*listText)["levels"];
+    const auto count = static_cast<int>(data.value().levels.size());
+    if (only >= count) {
+        std::cerr << "levelgen: --level " << only << " is past the list's " << count << " levels\n";
+        return 2;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (only >= 0 && i != only)
+            continue;
+        const std::string file = list.at(static_cast<std::size_t>(i)).get<std::string>();
+        const std::filesystem::path path = std::filesystem::path(assets) / file;
+        const auto text = ReadText(path.string());
+        if (!text || !InsideFolder(file)) {
+            std::cerr << "levelgen: cannot read " << path.string() << "\n";
+            return 1;
+        }
+        auto level = DesignerData::ReadLevel(file, *text);
+        if (!level.ok()) {
+            std::cerr << level.error().Message() << "\n";
+            return 1;
+        }
+        LevelData written = level.value();
+        written.par.clear();
+        if (DesignerData::WriteLevel(level.value()) != *text) {
+            std::cerr << path.string()
+                      << ": the level writer would change more than its par times; run "
+                         "`levelgen ship` or write them by hand\n";
+            return 1;
+        }
+        const std::optional<double> seconds =
+            ParMeasurer::Measure(data.value(), scene.value(), i, seed);
+        if (!seconds) {
+            std::cerr << path.string() << ": the autoplayer did not finish the level\n";
+            return 1;
+        }
+        const ParTimes par = ParTimes::FromPlay(*seconds);
+        written.par = {static_cast<float>(par.threeStars), static_cast<float>(par.twoStars)};
+        if (!WriteText(path, DesignerData::WriteLevel(written))) {
+            std::cerr << "levelgen: cannot write " << path.string() << "\n";
+            return 1;
+        }
+        std::cout << fmt::format(
+            "{}: full autoplay {:.2f} s, par {:.0f} s for three stars, "
+            "{:.0f} s for two\n",
+            file, *seconds, par.threeStars, par.twoStars);
+    }
     return 0;
 }
 
@@ -220,7 +302,18 @@ int main(int argc, char** argv) {
     ship->add_option("list", list, "the shipped-level list")->required();
     ship->add_option("assets", assets, "the assets folder")->required();
 
+    std::string parAssets;
+    std::uint32_t seed = 1;
+    int only = -1;
+    CLI::App* par = app.add_subcommand(
+        "par", "measure every level's par times with the full autoplayer and write them in");
+    par->add_option("assets", parAssets, "the assets folder")->required();
+    par->add_option("--seed", seed, "the seed of the measured runs")->capture_default_str();
+    par->add_option("--level", only, "only this level of the list, counted from 0");
+
     CLI11_PARSE(app, argc, argv);
+    if (*par)
+        return Par(parAssets, seed, only);
     if (*make)
         return Make(id, grid, startMin, startMax, zone, waves, out);
     if (*check)
