@@ -30,6 +30,9 @@ void GameRoot::Start() {
     _saveContainer = std::make_unique<SavesContainer>(*gameFocusController, platform);
     FieldContainer->Init(*_saveContainer);
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
+    levelRecords = std::make_unique<LevelRecordKeeper>(*GamePlayContainer->levelManager,
+                                                       *_saveContainer->recordBook, platform.time,
+                                                       platform.streams, *gameFocusController);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
     UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();
     UiContainer->goldWorldPool = GamePlayContainer->goldWorldPool.get();
@@ -39,7 +42,7 @@ void GameRoot::Start() {
         *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
         *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get(),
         &GamePlayContainer->WaveController->OnCellClear(),
-        &_saveContainer->saveLoadController->Saving(), &designerData_.balance});
+        &_saveContainer->saveLoadController->Saving(), &designerData_.balance, levelRecords.get()});
     // The camera frames the field in what the display leaves of the screen; both only read the
     // game, so they come after everything that plays it.
     train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,

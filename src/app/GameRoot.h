@@ -12,6 +12,7 @@
 #include "designer/DesignerData.h"
 #include "frame/GameFocusController.h"
 #include "level/EnemyGroundLook.h"
+#include "level/LevelRecordKeeper.h"
 #include "platform/IAnalyticsClient.h"
 #include "platform/IAudioDevice.h"
 #include "platform/IFollowCamera.h"
@@ -73,6 +74,8 @@ class GameRoot {
     std::unique_ptr<SavesContainer> _saveContainer;
     std::unique_ptr<rr::FieldContainer> FieldContainer;
     std::unique_ptr<rr::GamePlayContainer> GamePlayContainer;
+    // Times every level and enters its finishes in the record book.
+    std::unique_ptr<LevelRecordKeeper> levelRecords;
     // The head-up display's elements; its container is the UiContainer.
     std::unique_ptr<HudTemplate> hud;
     rr::UiContainer* UiContainer = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/FinishLevelPanel.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "ui/CanvasGroupHelper.h"
@@ -48,6 +50,64 @@ void FinishLevelPanel::BindResults(LevelResultCounter& counter, ILevelManager& l
     }));
 }
 
+void FinishLevelPanel::BindRecords(LevelRecordKeeper& records) {
+    records_ = &records;
+    subscriptions_.Add(
+        records.OnFinish().Subscribe([this](const LevelFinish& finish) { ShowFinish(finish); }));
+    if (records.Finish())
+        ShowFinish(*records.Finish());
+}
+
+std::string FinishLevelPanel::FormatTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0)
+        seconds = 0.0;
+    // Tenths are rounded first, so that 59.96 s reads 1:00.0 rather than 0:60.0.
+    const auto tenths = static_cast<long long>(std::llround(seconds * 10.0));
+    return fmt::format("{}:{:02}.{}", tenths / 600, (tenths / 10) % 60, tenths % 10);
+}
+
+void FinishLevelPanel::ShowFinish(const LevelFinish& finish) {
+    if (timeValue)
+        timeValue->SetText(FormatTime(finish.seconds));
+    if (bestValue)
+        bestValue->SetText(FormatTime(finish.best));
+    if (newBest)
+        newBest->SetActive(finish.newBest);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (stars[i])
+            stars[i]->SetTextColor(static_cast<std::int32_t>(i) < finish.stars ? starEarned
+                                                                               : starMissed);
+    }
+}
+
+void FinishLevelPanel::AppendStars() {
+    const std::int32_t earned = records_ && records_->Finish() ? records_->Finish()->stars : 0;
+    // With reduced motion every star stands at once, earned or not.
+    if (still_) {
+        for (IUiText* star : stars) {
+            if (star)
+                star->SetScale(Vec2(1.0f));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        IUiText* star = stars[i];
+        if (!star || static_cast<std::int32_t>(i) >= earned)
+            continue;
+        auto scale = [star](float s) { star->SetScale(Vec2(s)); };
+        sequince.Append(
+            tweens_.FloatFromTo(scale, 0.0f, kStarOvershoot, kStarGrowDuration, Ease::OutQuad));
+        sequince.Append(
+            tweens_.FloatFromTo(scale, kStarOvershoot, 1.0f, kStarSettleDuration, Ease::InOutSine));
+    }
+    // Set after the tweens are made, as making one sets its start value: an earned star waits
+    // its turn unseen, a missed one stands dim from the start.
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (stars[i])
+            stars[i]->SetScale(Vec2(static_cast<std::int32_t>(i) < earned ? 0.0f : 1.0f));
+    }
+}
+
 void FinishLevelPanel::Show(bool val) {
     // A running animation stops where it is; a new one starts again from its start values.
     sequince.Kill();
@@ -72,6 +132,7 @@ void FinishLevelPanel::Show(bool val) {
                                               kFlourishRise, 0.0f, kFlourishDuration,
                                               Ease::OutCirc));
         }
+        AppendStars();
     }
     if (cg)
         CanvasGroupHelper::Show(*cg, val);
@@ -84,6 +145,10 @@ void FinishLevelPanel::SetStill(bool still) {
         if (bg)
             bg->SetScale(Vec2(1.0f));
         PlaceRisen(0.0f);
+        for (IUiText* star : stars) {
+            if (star)
+                star->SetScale(Vec2(1.0f));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "level/ILevelManager.h"
+#include "level/LevelRecordKeeper.h"
+#include "platform/Color.h"
 #include "platform/ITweenService.h"
 #include "platform/IUiButton.h"
 #include "platform/IUiFadeGroup.h"
@@ -10,6 +12,7 @@
 #include "ui/LevelResultCounter.h"
 #include "ui/NumberFormater.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -19,7 +22,9 @@ namespace rr {
 // the next level; after the last level it says that the list starts again, in the next round.
 // It comes in with a flourish: the screen dims in while the panel rises from below, growing
 // past its size and settling back. With reduced motion only the dimmer fades in; the panel
-// stands in its place at once.
+// stands in its place at once. Then the stars the level earned pop in one after another (with
+// reduced motion they stand at once). With the records bound it shows the level's time against
+// its best, and says what carries over to the next level.
 class FinishLevelPanel {
   public:
     // The dimmer's fade.
@@ -28,6 +33,10 @@ class FinishLevelPanel {
     static constexpr float kFlourishDuration = 0.45f;
     static constexpr float kFlourishFromScale = 0.5f;
     static constexpr float kFlourishRise = 120.0f;
+    // Each earned star grows past its size and settles back, after the one before it.
+    static constexpr float kStarGrowDuration = 0.18f;
+    static constexpr float kStarSettleDuration = 0.12f;
+    static constexpr float kStarOvershoot = 1.3f;
 
     explicit FinishLevelPanel(ITweenService& tweens);
     ~FinishLevelPanel() { sequince.Kill(); }
@@ -51,6 +60,15 @@ class FinishLevelPanel {
     std::string roundNotice = "Back to level 1, round ";
     // False in a replay, whose next button leaves it instead (the level list binds that).
     bool nextStartsLevel = true;
+    // The three stars, left to right, and their colours when earned and when not; optional.
+    std::array<IUiText*, 3> stars{};
+    Color starEarned{1.0f, 0.84f, 0.2f};
+    Color starMissed{0.32f, 0.35f, 0.42f};
+    // The level's time and its best, "New best!" when this finish is the best, and the line
+    // that says what the next level keeps; all optional.
+    IUiText* timeValue = nullptr;
+    IUiText* bestValue = nullptr;
+    IUiObject* newBest = nullptr;
     // The running show animation, if any.
     TweenSequence sequince;
 
@@ -62,8 +80,15 @@ class FinishLevelPanel {
     void BindResults(LevelResultCounter& counter, ILevelManager& levelManager,
                      const NumberFormater& numberFormater);
 
+    // Shows the time, the best and the stars of every finish the keeper enters.
+    void BindRecords(LevelRecordKeeper& records);
+    // A time of the panel: minutes, seconds and tenths, such as "4:17.3".
+    static std::string FormatTime(double seconds);
+
   private:
     void PlaceRisen(float rise);
+    void ShowFinish(const LevelFinish& finish);
+    void AppendStars();
 
     ITweenService& tweens_;
     // Made once: an ease of its own is kept on the heap.
@@ -71,6 +96,7 @@ class FinishLevelPanel {
     bool still_ = false;
     // The background's place at rest, taken at its first show.
     std::optional<UiRect> rest_;
+    LevelRecordKeeper* records_ = nullptr;
     SubscriptionBag subscriptions_;
 };
 

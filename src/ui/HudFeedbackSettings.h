@@ -70,6 +70,15 @@ struct HudFeedbackSettings {
     std::string goldLabel = "Gold earned";
     std::string cellsLabel = "Cells captured";
     std::string roundNotice = "Back to level 1, round ";
+    // The finish panel's stars, its time rows and what it says about the next level.
+    float starSize = 52.0f;
+    float starRowHeight = 60.0f;
+    float carryOverHeight = 52.0f;
+    std::string starGlyph = "\u2605";
+    std::string timeLabel = "Time";
+    std::string bestLabel = "Best";
+    std::string newBestText = "New best!";
+    std::string carryOverText = "Stars and records carry over.\nThe next level starts fresh.";
 };
 
 }  // namespace rr

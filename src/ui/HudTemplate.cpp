@@ -369,31 +369,54 @@ void HudTemplate::BuildFinishPanel() {
     dim->SetFillColor(s.dimColor);
     dim->SetCatchesPointer(true);
     const HudFeedbackSettings& f = s.feedback;
-    // Three figure rows and the round line make the panel taller than its title and button.
-    const float height = s.finishHeight + 4.0f * f.resultRowHeight;
+    // Under the title: the stars, five figure rows (three of the level, its time and its best),
+    // the new-best and round lines, and what carries over, above the button.
+    constexpr int kRows = 5;
+    const float rowsTop = f.resultsTop + f.starRowHeight;
+    const float height =
+        s.finishHeight + (kRows + 3.0f) * f.resultRowHeight + f.starRowHeight + f.carryOverHeight;
     IUiObject* bg = canvas_.CreateObject(
         "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.finishWidth, height)));
     bg->SetFillColor(s.finishColor);
     bg->SetCatchesPointer(true);
     Label("title", bg, Band(40.0f, 60.0f), s.finishTitle, s.bigSize, s.textColor);
-    IUiText** values[] = {&finish_.killsValue, &finish_.goldValue, &finish_.cellsValue};
-    const std::string* names[] = {&f.killsLabel, &f.goldLabel, &f.cellsLabel};
-    for (int row = 0; row < 3; ++row) {
+    IUiObject* starRow = canvas_.CreateObject("stars", bg, Band(f.resultsTop, f.starRowHeight));
+    for (std::size_t i = 0; i < finish_.stars.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * f.starRowHeight;
+        IUiText* star =
+            Label("star", starRow, UiRect::At(kCentre, Vec2(x, 0.0f), Vec2(f.starRowHeight)),
+                  f.starGlyph, f.starSize, s.goldColor);
+        finish_.stars[i] = star;
+    }
+    finish_.starEarned = s.goldColor;
+    IUiText** values[] = {&finish_.killsValue, &finish_.goldValue, &finish_.cellsValue,
+                          &finish_.timeValue, &finish_.bestValue};
+    const std::string* names[] = {&f.killsLabel, &f.goldLabel, &f.cellsLabel, &f.timeLabel,
+                                  &f.bestLabel};
+    for (int row = 0; row < kRows; ++row) {
         UiRect band =
-            Band(f.resultsTop + static_cast<float>(row) * f.resultRowHeight, f.resultRowHeight);
+            Band(rowsTop + static_cast<float>(row) * f.resultRowHeight, f.resultRowHeight);
         band.offsetMin.x = 48.0f;
         band.offsetMax.x = -48.0f;
         IUiObject* line = canvas_.CreateObject("result", bg, band);
         Label("name", line, UiRect::Stretch(), *names[row], s.titleSize, s.textColor)
             ->SetAlign(UiTextAlign::Left);
-        IUiText* value = Label("value", line, UiRect::Stretch(), "0", s.titleSize, s.goldColor);
+        IUiText* value =
+            Label("value", line, UiRect::Stretch(), row < 3 ? "0" : "", s.titleSize, s.goldColor);
         value->SetAlign(UiTextAlign::Right);
         *values[row] = value;
     }
+    const float linesTop = rowsTop + kRows * f.resultRowHeight;
+    IUiText* best = Label("newBest", bg, Band(linesTop, f.resultRowHeight), f.newBestText,
+                          s.valueSize, s.goldColor);
+    best->SetActive(false);
+    finish_.newBest = best;
     finish_.roundText =
-        Label("roundText", bg, Band(f.resultsTop + 3.0f * f.resultRowHeight, f.resultRowHeight), "",
+        Label("roundText", bg, Band(linesTop + f.resultRowHeight, f.resultRowHeight), "",
               s.titleSize, s.tutorialColor);
     finish_.roundNotice = f.roundNotice;
+    Label("carryOver", bg, Band(linesTop + 2.0f * f.resultRowHeight, f.carryOverHeight),
+          f.carryOverText, s.creditsNoteSize, s.textColor);
     IUiButton* next =
         FootButton("NextButton", bg, 32.0f, Vec2(s.nextWidth, s.nextHeight), s.nextText, s.bigSize);
     finish_.cg = cg;

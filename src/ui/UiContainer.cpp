@@ -15,6 +15,8 @@ void UiContainer::Init(const UiServices& services) {
         trainControlPanel->Init(services.inputController, &services.levelManager);
     if (FinishLevelPanel)
         FinishLevelPanel->Init(services.levelManager);
+    if (FinishLevelPanel && services.records)
+        FinishLevelPanel->BindRecords(*services.records);
     if (LoadingScreen)
         LoadingScreen->Init(services.levelManager);
     if (FinishLevelPanel && services.enemyController && services.cellCleared) {

@@ -12,6 +12,7 @@
 #include "enemies/IWaveController.h"
 #include "frame/IInputController.h"
 #include "level/ILevelManager.h"
+#include "level/LevelRecordKeeper.h"
 #include "platform/IUiText.h"
 #include "ui/CreditsPanel.h"
 #include "ui/FinishLevelPanel.h"
@@ -59,6 +60,8 @@ struct UiServices {
     // The balance the SPEED and DAMAGE buttons read what their next level gives from; without
     // it they leave that line empty.
     const BalanceData* balance = nullptr;
+    // The level's time and records, which the finish panel shows; left out without it.
+    LevelRecordKeeper* records = nullptr;
 };
 
 // Holds the designer-placed elements of the head-up display and, once at start-up, binds them
