@@ -32,7 +32,7 @@ void GameRoot::Start() {
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
     levelRecords = std::make_unique<LevelRecordKeeper>(*GamePlayContainer->levelManager,
                                                        *_saveContainer->recordBook, platform.time,
-                                                       platform.streams, *gameFocusController);
+                                                       platform.streams, *gameFocusController, platform.log);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
     UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();
     UiContainer->goldWorldPool = GamePlayContainer->goldWorldPool.get();

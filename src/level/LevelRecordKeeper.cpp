@@ -1,11 +1,13 @@
 #include "level/LevelRecordKeeper.h"
 
+#include <fmt/format.h>
+
 namespace rr {
 
 LevelRecordKeeper::LevelRecordKeeper(ILevelManager& levelManager, RecordBook& book,
                                      const ITime& time, IUpdateStreams& streams,
-                                     GameFocusController& focus)
-    : levelManager_(levelManager), book_(book) {
+                                     GameFocusController& focus, ILog& log)
+    : levelManager_(levelManager), book_(book), log_(log) {
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool newLevel) {
         running_ = false;
         finish_.reset();
@@ -44,6 +46,11 @@ void LevelRecordKeeper::Complete() {
     const std::optional<LevelRecord> record = book_.Find(finish.level);
     finish.best = record ? record->best : seconds_;
     finish_ = finish;
+    log_.Info(
+        fmt::format("RECORD level {}: {:.2f} s of game time, {} of 3 stars (par {:.0f} s, "
+                    "{:.0f} s), best {:.2f} s{}",
+                    finish.level + 1, finish.seconds, finish.stars, par_.threeStars, par_.twoStars,
+                    finish.best, finish.newBest ? ", a new best" : ""));
     onFinish_.Raise(finish);
 }
 

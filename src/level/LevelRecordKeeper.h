@@ -8,6 +8,7 @@
 #include "level/ParTimes.h"
 #include "persistence/RecordBook.h"
 #include "platform/Event.h"
+#include "platform/ILog.h"
 #include "platform/ITime.h"
 #include "platform/IUpdateStreams.h"
 #include "platform/Subscription.h"
@@ -31,8 +32,9 @@ struct LevelFinish {
 // from there rather than starting its clock again.
 class LevelRecordKeeper {
   public:
+    // Each finish is told to log in one line.
     LevelRecordKeeper(ILevelManager& levelManager, RecordBook& book, const ITime& time,
-                      IUpdateStreams& streams, GameFocusController& focus);
+                      IUpdateStreams& streams, GameFocusController& focus, ILog& log);
     LevelRecordKeeper(const LevelRecordKeeper&) = delete;
     LevelRecordKeeper& operator=(const LevelRecordKeeper&) = delete;
 
@@ -49,6 +51,7 @@ class LevelRecordKeeper {
 
     ILevelManager& levelManager_;
     RecordBook& book_;
+    ILog& log_;
     double seconds_ = 0.0;
     bool running_ = false;
     ParTimes par_;

@@ -374,7 +374,7 @@ void HudTemplate::BuildFinishPanel() {
     constexpr int kRows = 5;
     const float rowsTop = f.resultsTop + f.starRowHeight;
     const float height =
-        s.finishHeight + (kRows + 3.0f) * f.resultRowHeight + f.starRowHeight + f.carryOverHeight;
+        s.finishHeight + (kRows + 2.0f) * f.resultRowHeight + f.starRowHeight + f.carryOverHeight;
     IUiObject* bg = canvas_.CreateObject(
         "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.finishWidth, height)));
     bg->SetFillColor(s.finishColor);
