@@ -12,7 +12,7 @@
 #include "designer/DesignerData.h"
 #include "frame/GameFocusController.h"
 #include "level/EnemyGroundLook.h"
-#include "level/LevelRecordKeeper.h"
+#include "persistence/LevelRecordKeeper.h"
 #include "platform/IAnalyticsClient.h"
 #include "platform/IAudioDevice.h"
 #include "platform/IFollowCamera.h"

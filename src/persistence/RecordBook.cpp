@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "persistence/SaveBounds.h"
 #include "platform/StoredJson.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "persistence/SaveBounds.h"
 #include "platform/JsonRules.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 

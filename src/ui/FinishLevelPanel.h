@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/ILevelManager.h"
-#include "level/LevelRecordKeeper.h"
+#include "persistence/LevelRecordKeeper.h"
 #include "platform/Color.h"
 #include "platform/ITweenService.h"
 #include "platform/IUiButton.h"

@@ -12,7 +12,7 @@
 #include "enemies/IWaveController.h"
 #include "frame/IInputController.h"
 #include "level/ILevelManager.h"
-#include "level/LevelRecordKeeper.h"
+#include "persistence/LevelRecordKeeper.h"
 #include "platform/IUiText.h"
 #include "ui/CreditsPanel.h"
 #include "ui/FinishLevelPanel.h"

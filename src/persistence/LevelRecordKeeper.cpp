@@ -1,4 +1,4 @@
-#include "level/LevelRecordKeeper.h"
+#include "persistence/LevelRecordKeeper.h"
 
 #include <fmt/format.h>
 
