@@ -10,10 +10,10 @@ namespace rr {
 // or under twoStars two, any other finish one. A level asset carries them as the level tool
 // measured them with the autoplayer; a level without them gets them from its zombie count.
 struct ParTimes {
-    // The shipped levels' full autoplay takes 0.71 s of game time a zombie on average (3,466 s
-    // for 4,892 zombies; from 0.55 s on the largest level to 1.14 s on the third), and the
-    // times from it get the same slacks as the level tool's measurements.
-    static constexpr double kSecondsPerZombie = 0.71;
+    // The shipped levels' full autoplay takes 0.70 s of game time a zombie on average (3,440 s
+    // of median times for 4,892 zombies; from 0.55 s on the largest level to 1.09 s on the
+    // third), and the times from it get the same slacks as the level tool's measurements.
+    static constexpr double kSecondsPerZombie = 0.70;
     // Three stars allow a tenth over the autoplayer's time, two stars half as much again.
     static constexpr double kThreeStarSlack = 1.1;
     static constexpr double kTwoStarSlack = 1.5;

@@ -175,6 +175,23 @@ TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMemb
          "waves[0].enemiesPerCell"},
         {"levels/a.json", LevelWith([](LevelData& l) { l.enemiesPerwaves[0] = 2000000000; }),
          "enemiesPerwaves[0]"},
+        {"levels/a.json", LevelWith([](LevelData& l) {
+             l.par = {0.0f, 10.0f};
+         }),
+         "par"},
+        {"levels/a.json", LevelWith([](LevelData& l) {
+             l.par = {20.0f, 10.0f};
+         }),
+         "par"},
+        {"levels/a.json", LevelWith([](LevelData& l) {
+             l.par = {10.0f, 400000.0f};
+         }),
+         "par"},
+        {"levels/a.json", LevelWith([](LevelData& l) { l.par = {10.0f}; }), "par"},
+        {"levels/a.json", LevelWith([](LevelData& l) {
+             l.par = {10.0f, 20.0f, 30.0f};
+         }),
+         "par"},
         {"levels/a.json",
          LevelWith(noChange, [](Json& f) { f["fieldProperty"]["GridsizeX"] = 1000000000; }),
          "saveFieldData.fieldProperty"},

@@ -5,8 +5,9 @@
 //                 --wave RINGS:ZOMBIES [--wave ...] [--out FILE]
 //   levelgen check [--balance FILE] FILE [FILE ...]
 //   levelgen ship LIST ASSETS_DIR
-//   levelgen par ASSETS_DIR [--seed N] [--level I]
+//   levelgen par ASSETS_DIR [--seed N] [--runs N] [--level I]
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -202,11 +203,13 @@ int Ship(const std::string& list, const std::string& assets) {
     return 0;
 }
 
-// Plays every level of the list (or only the one asked for) with the full autoplayer and writes
-// the par times its game time gives into the level's file. The file is written by the tool's own
-// level writer, which puts "par" last: the tool refuses a file whose other members that writer
-// would change, so the rest of every file stays byte for byte as it was.
-int Par(const std::string& assets, std::uint32_t seed, int only) {
+// Plays every level of the list (or only the one asked for) with the full autoplayer, runs times
+// from seeds seed, seed + 1, ..., and writes the par times of the median game time into the
+// level's file: one run's time is a tenth off the next's either way, as the zombies come out. The
+// file is written by the tool's own level writer, which puts "par" last: the tool refuses a file
+// whose other members that writer would change, so the rest of every file stays byte for byte as it
+// was.
+int Par(const std::string& assets, std::uint32_t seed, int runs, int only) {
     auto data = DesignerData::Load(FileAssetSource(assets));
     if (!data.ok()) {
         std::cerr << data.error().Message() << "\n";
@@ -253,22 +256,30 @@ int Par(const std::string& assets, std::uint32_t seed, int only) {
                          "`levelgen ship` or write them by hand\n";
             return 1;
         }
-        const std::optional<double> seconds =
-            ParMeasurer::Measure(data.value(), scene.value(), i, seed);
-        if (!seconds) {
-            std::cerr << path.string() << ": the autoplayer did not finish the level\n";
-            return 1;
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            const std::optional<double> seconds = ParMeasurer::Measure(
+                data.value(), scene.value(), i, seed + static_cast<std::uint32_t>(run));
+            if (!seconds) {
+                std::cerr << path.string() << ": the autoplayer did not finish the level with seed "
+                          << seed + static_cast<std::uint32_t>(run) << "\n";
+                return 1;
+            }
+            times.push_back(*seconds);
         }
-        const ParTimes par = ParTimes::FromPlay(*seconds);
+        std::sort(times.begin(), times.end());
+        // An even count takes the faster middle time.
+        const double median = times[(times.size() - 1) / 2];
+        const ParTimes par = ParTimes::FromPlay(median);
         written.par = {static_cast<float>(par.threeStars), static_cast<float>(par.twoStars)};
         if (!WriteText(path, DesignerData::WriteLevel(written))) {
             std::cerr << "levelgen: cannot write " << path.string() << "\n";
             return 1;
         }
         std::cout << fmt::format(
-            "{}: full autoplay {:.2f} s, par {:.0f} s for three stars, "
+            "{}: full autoplay {:.2f} s ({:.2f} to {:.2f} s), par {:.0f} s for three stars, "
             "{:.0f} s for two\n",
-            file, *seconds, par.threeStars, par.twoStars);
+            file, median, times.front(), times.back(), par.threeStars, par.twoStars);
     }
     return 0;
 }
@@ -304,16 +315,20 @@ int main(int argc, char** argv) {
 
     std::string parAssets;
     std::uint32_t seed = 1;
+    int runs = 5;
     int only = -1;
     CLI::App* par = app.add_subcommand(
         "par", "measure every level's par times with the full autoplayer and write them in");
     par->add_option("assets", parAssets, "the assets folder")->required();
     par->add_option("--seed", seed, "the seed of the measured runs")->capture_default_str();
+    par->add_option("--runs", runs, "runs per level; the median time counts")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
     par->add_option("--level", only, "only this level of the list, counted from 0");
 
     CLI11_PARSE(app, argc, argv);
     if (*par)
-        return Par(parAssets, seed, only);
+        return Par(parAssets, seed, runs, only);
     if (*make)
         return Make(id, grid, startMin, startMax, zone, waves, out);
     if (*check)
