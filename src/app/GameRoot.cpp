@@ -30,9 +30,9 @@ void GameRoot::Start() {
     _saveContainer = std::make_unique<SavesContainer>(*gameFocusController, platform);
     FieldContainer->Init(*_saveContainer);
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
-    levelRecords = std::make_unique<LevelRecordKeeper>(*GamePlayContainer->levelManager,
-                                                       *_saveContainer->recordBook, platform.time,
-                                                       platform.streams, *gameFocusController, platform.log);
+    levelRecords = std::make_unique<LevelRecordKeeper>(
+        *GamePlayContainer->levelManager, *_saveContainer->recordBook, platform.time,
+        platform.streams, *gameFocusController, platform.log);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
     UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();
     UiContainer->goldWorldPool = GamePlayContainer->goldWorldPool.get();
