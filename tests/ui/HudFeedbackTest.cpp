@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HudRig.h"
@@ -164,6 +166,22 @@ TEST_F(HudFeedbackFixture, TheFinishPanelShowsTheLevelsFiguresAndWhenTheListStar
     EXPECT_EQ(panel.killsValue->Text(), "0") << "figures start again with the level";
     levels.complete.Raise();
     EXPECT_EQ(panel.roundText->Text(), "Back to level 1, round 3");
+}
+
+}  // namespace
+}  // namespace rr
+
+namespace rr {
+namespace {
+
+TEST(FinishLevelPanelTest, TimesReadAsMinutesSecondsAndTenths) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0:00.0"},     {0.04, "0:00.0"},     {9.95, "0:10.0"},
+        {59.96, "1:00.0"},   {257.1666, "4:17.2"}, {858.75, "14:18.8"},
+        {3600.0, "60:00.0"}, {-5.0, "0:00.0"},     {std::nan(""), "0:00.0"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FinishLevelPanel::FormatTime(seconds), text) << seconds;
 }
 
 }  // namespace
