@@ -32,7 +32,8 @@ void GameRoot::Start() {
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
     levelRecords = std::make_unique<LevelRecordKeeper>(
         *GamePlayContainer->levelManager, *_saveContainer->recordBook, platform.time,
-        platform.streams, *gameFocusController, platform.log);
+        platform.streams, *gameFocusController, platform.log, services_.replay);
+    storedRecords_ = std::make_unique<StoredLevelRecords>(*_saveContainer->recordBook);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
     UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();
     UiContainer->goldWorldPool = GamePlayContainer->goldWorldPool.get();
@@ -77,7 +78,7 @@ void GameRoot::Start() {
     FeedbackContainer->Init(*GamePlayContainer, *FieldContainer, *UiContainer);
     if (UiContainer->LevelListPanel)
         UiContainer->LevelListPanel->Init(*FeedbackContainer->pauseController,
-                                          *GamePlayContainer->levelManager, noRecords_,
+                                          *GamePlayContainer->levelManager, *storedRecords_,
                                           services_.replay);
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
         *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);

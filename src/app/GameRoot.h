@@ -24,7 +24,7 @@
 #include "tutorial/TutorialContainer.h"
 #include "ui/GameCredits.h"
 #include "ui/HudTemplate.h"
-#include "ui/NoLevelRecords.h"
+#include "ui/StoredLevelRecords.h"
 
 namespace rr {
 
@@ -91,8 +91,8 @@ class GameRoot {
     DesignerData designerData_;
     SceneSettings settings_;
     GameRootServices services_;
-    // What the level list shows until the game keeps records.
-    NoLevelRecords noRecords_;
+    // What the level list shows of the record book.
+    std::unique_ptr<StoredLevelRecords> storedRecords_;
 };
 
 }  // namespace rr

@@ -6,13 +6,13 @@ namespace rr {
 
 LevelRecordKeeper::LevelRecordKeeper(ILevelManager& levelManager, RecordBook& book,
                                      const ITime& time, IUpdateStreams& streams,
-                                     GameFocusController& focus, ILog& log)
-    : levelManager_(levelManager), book_(book), log_(log) {
+                                     GameFocusController& focus, ILog& log, bool replay)
+    : levelManager_(levelManager), book_(book), log_(log), replay_(replay) {
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool newLevel) {
         running_ = false;
         finish_.reset();
         // A new level starts its clock at 0; a resumed one goes on from its saved time.
-        seconds_ = newLevel ? 0.0 : book_.PlayingSeconds(levelManager_.currentLevel());
+        seconds_ = newLevel || replay_ ? 0.0 : book_.PlayingSeconds(levelManager_.currentLevel());
     }));
     subscriptions_.Add(levelManager.OnFieldLoaded().Subscribe(
         [this](const LevelData& asset, bool) { par_ = ParTimes::For(asset); }));
@@ -25,7 +25,7 @@ LevelRecordKeeper::LevelRecordKeeper(ILevelManager& levelManager, RecordBook& bo
     }));
     // Saved beside the game's own save, so that both hold the same moment of the level.
     subscriptions_.Add(focus.OnFocus().Subscribe([this] {
-        if (running_)
+        if (running_ && !replay_)
             book_.SetPlaying(levelManager_.currentLevel(), seconds_);
         book_.Save();
     }));
@@ -41,7 +41,8 @@ void LevelRecordKeeper::Complete() {
     finish.stars = par_.Stars(seconds_);
     // The finished level keeps its time as its playing time: a game closed on the finish panel
     // resumes on a level that finishes again, and must finish at this time, not at 0.
-    book_.SetPlaying(levelManager_.currentLevel(), seconds_);
+    if (!replay_)
+        book_.SetPlaying(levelManager_.currentLevel(), seconds_);
     finish.newBest = book_.Record(finish.level, seconds_, finish.stars);
     const std::optional<LevelRecord> record = book_.Find(finish.level);
     finish.best = record ? record->best : seconds_;

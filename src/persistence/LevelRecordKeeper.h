@@ -32,9 +32,12 @@ struct LevelFinish {
 // from there rather than starting its clock again.
 class LevelRecordKeeper {
   public:
-    // Each finish is told to log in one line.
+    // Each finish is told to log in one line. A replay's keeper enters its finishes but leaves
+    // the playing time alone: the book's playing time is the saved game's, which the replay's
+    // store hands the records through to, and a replay is never resumed.
     LevelRecordKeeper(ILevelManager& levelManager, RecordBook& book, const ITime& time,
-                      IUpdateStreams& streams, GameFocusController& focus, ILog& log);
+                      IUpdateStreams& streams, GameFocusController& focus, ILog& log,
+                      bool replay = false);
     LevelRecordKeeper(const LevelRecordKeeper&) = delete;
     LevelRecordKeeper& operator=(const LevelRecordKeeper&) = delete;
 
@@ -52,6 +55,7 @@ class LevelRecordKeeper {
     ILevelManager& levelManager_;
     RecordBook& book_;
     ILog& log_;
+    bool replay_;
     double seconds_ = 0.0;
     bool running_ = false;
     ParTimes par_;

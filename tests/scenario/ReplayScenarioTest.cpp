@@ -71,8 +71,16 @@ TEST(ReplayScenarioTest, AReplayFromTheLevelListLeavesTheSavedGameWhereItWas) {
     EXPECT_EQ(DumpStore(store), saved);
 }
 
-// The replay's finish panel goes back to the saved game instead of starting the next level, and
-// a quit in the middle of a replay leaves the save as the replay found it.
+// The store's text without its records, which a replay's finish enters.
+Json WithoutRecords(const std::string& dump) {
+    Json j = Json::parse(dump);
+    j.erase("Records");
+    return j;
+}
+
+// The replay's finish panel goes back to the saved game instead of starting the next level, with
+// the replay's finish entered in the records and the saved game's playing time left alone, and a
+// quit in the middle of a replay leaves the save as the replay found it.
 TEST(ReplayScenarioTest, TheReplaysFinishReturnsAndItsQuitSavesNothingOfIt) {
     MemoryKeyValueStore store;
     store.SetInt("Level", 1);
@@ -92,13 +100,19 @@ TEST(ReplayScenarioTest, TheReplaysFinishReturnsAndItsQuitSavesNothingOfIt) {
         rig.Tap(*finish.NextButton);
         ASSERT_FALSE(rig.session->Replaying());
         EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 1);
-        EXPECT_EQ(DumpStore(store), saved);
+        EXPECT_EQ(WithoutRecords(DumpStore(store)), WithoutRecords(saved));
+        const Json before = Json::parse(Json::parse(saved)["Records"].get<std::string>());
+        const Json records = Json::parse(store.GetString("Records"));
+        ASSERT_EQ(records["levels"].size(), 1u);
+        EXPECT_EQ(records["levels"][0]["level"], 0);
+        EXPECT_EQ(records["playing"], before["playing"]);
 
+        const std::string finished = DumpStore(store);
         rig.session->RequestReplay(0);
         rig.RunFrames(120);
         ASSERT_TRUE(rig.session->Replaying());
         rig.Quit();
-        EXPECT_EQ(DumpStore(store), saved);
+        EXPECT_EQ(DumpStore(store), finished);
     }
 }
 
