@@ -32,7 +32,8 @@ void GameRoot::Start() {
     GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
     levelRecords = std::make_unique<LevelRecordKeeper>(
         *GamePlayContainer->levelManager, *_saveContainer->recordBook, platform.time,
-        platform.streams, *gameFocusController, platform.log, services_.replay);
+        platform.streams, _saveContainer->saveLoadController->OnSaving(), platform.log,
+        services_.replay);
     storedRecords_ = std::make_unique<StoredLevelRecords>(*_saveContainer->recordBook);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
     UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();

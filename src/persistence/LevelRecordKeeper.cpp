@@ -5,8 +5,8 @@
 namespace rr {
 
 LevelRecordKeeper::LevelRecordKeeper(ILevelManager& levelManager, RecordBook& book,
-                                     const ITime& time, IUpdateStreams& streams,
-                                     GameFocusController& focus, ILog& log, bool replay)
+                                     const ITime& time, IUpdateStreams& streams, Event<>& onSaving,
+                                     ILog& log, bool replay)
     : levelManager_(levelManager), book_(book), log_(log), replay_(replay) {
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool newLevel) {
         running_ = false;
@@ -23,8 +23,8 @@ LevelRecordKeeper::LevelRecordKeeper(ILevelManager& levelManager, RecordBook& bo
         if (running_)
             seconds_ += static_cast<double>(time.DeltaTime());
     }));
-    // Saved beside the game's own save, so that both hold the same moment of the level.
-    subscriptions_.Add(focus.OnFocus().Subscribe([this] {
+    // Saved with the game's own save, so that both hold the same moment of the level.
+    subscriptions_.Add(onSaving.Subscribe([this] {
         if (running_ && !replay_)
             book_.SetPlaying(levelManager_.currentLevel(), seconds_);
         book_.Save();

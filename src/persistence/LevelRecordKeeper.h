@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/GameFocusController.h"
 #include "level/ILevelManager.h"
 #include "level/ParTimes.h"
 #include "persistence/RecordBook.h"
@@ -28,16 +27,16 @@ struct LevelFinish {
 };
 
 // Times every level in game time and enters each finish in the record book. The time of a level
-// left unfinished is saved with every save of the game, so a level resumed from a save goes on
-// from there rather than starting its clock again.
+// left unfinished is saved inside every save of the game (onSaving is raised in its
+// transaction), so a level resumed from a save goes on from there rather than starting its clock
+// again, and a save the store refuses takes the time back with the rest.
 class LevelRecordKeeper {
   public:
     // Each finish is told to log in one line. A replay's keeper enters its finishes but leaves
     // the playing time alone: the book's playing time is the saved game's, which the replay's
     // store hands the records through to, and a replay is never resumed.
     LevelRecordKeeper(ILevelManager& levelManager, RecordBook& book, const ITime& time,
-                      IUpdateStreams& streams, GameFocusController& focus, ILog& log,
-                      bool replay = false);
+                      IUpdateStreams& streams, Event<>& onSaving, ILog& log, bool replay = false);
     LevelRecordKeeper(const LevelRecordKeeper&) = delete;
     LevelRecordKeeper& operator=(const LevelRecordKeeper&) = delete;
 

@@ -72,6 +72,7 @@ void SaveLoadController::SaveGame() {
             gameDataSaveManager_.Save();
             saveFieldController_.SaveData();
             store_.SetInt(SaveFormat::kVersionKey, SaveFormat::kVersion);
+            onSaving_.Raise();
         });
         if (!landed)
             log_.Error("SAVE FAILED: the store did not commit; the previous save is kept");

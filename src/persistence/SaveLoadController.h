@@ -32,6 +32,9 @@ class SaveLoadController final : public ISaveLoadController {
     // True while the game's saves land: false from a save the store did not keep until one
     // lands again, so the player can be told that progress is not being saved.
     Observable<bool>& Saving() { return saving_; }
+    // Raised inside every save's transaction after the slots are written, for what saves beside
+    // the game's slots and must land or fail with them.
+    Event<>& OnSaving() { return onSaving_; }
 
   private:
     static constexpr const char* kFieldKey = "fieldProgress";
@@ -48,6 +51,7 @@ class SaveLoadController final : public ISaveLoadController {
     ILog& log_;
     bool isNewGame_ = false;
     Observable<bool> saving_{true};
+    Event<> onSaving_;
 };
 
 }  // namespace rr

@@ -83,7 +83,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          {"LevelManager", "CurrencyManager", "WaveController", "TutorialController"}},
         {"OnFocus",
          Owners(rig.root->gameFocusController->OnFocus().SubscriberTypes()),
-         {"SaveLoadController", "EnemyDataController", "LevelRecordKeeper"}},
+         {"SaveLoadController", "EnemyDataController"}},
         {"onBorderAdded",
          Owners(field.borderCellStorage->onBorderAdded().SubscriberTypes()),
          {"EnemyController"}},

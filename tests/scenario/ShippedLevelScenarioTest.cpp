@@ -92,10 +92,11 @@ TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnc
     GameRig rig(store, ShippedDesignerData(), 1, analyticsPath);
     rig.Start();
     ASSERT_TRUE(rig.play().SaveLoadController->IsNewGame());
-    // The new level's start is one whole save, in the save order.
-    const std::vector<std::string> oneSave = {"UpgradeData", "EnemiesData",   "TrainData",
-                                              "currency",    "Level",         "Wave",
-                                              "Tutor",       "fieldProgress", "SaveVersion"};
+    // The new level's start is one whole save, in the save order; the records, with the level's
+    // time so far, land in the same transaction.
+    const std::vector<std::string> oneSave = {
+        "UpgradeData", "EnemiesData", "TrainData",     "currency",    "Level",
+        "Wave",        "Tutor",       "fieldProgress", "SaveVersion", "Records"};
     EXPECT_EQ(store.written, oneSave);
     WaveController& waves = *rig.play().WaveController;
     IEnemyController& enemies = *rig.play().EnemyContainer->EnemyController;
