@@ -34,8 +34,8 @@ class FinishLevelPanel {
     static constexpr float kFlourishFromScale = 0.5f;
     static constexpr float kFlourishRise = 120.0f;
     // Each earned star grows past its size and settles back, after the one before it.
-    static constexpr float kStarGrowDuration = 0.12f;
-    static constexpr float kStarSettleDuration = 0.08f;
+    static constexpr float kStarGrowDuration = 0.1f;
+    static constexpr float kStarSettleDuration = 0.06f;
     static constexpr float kStarOvershoot = 1.3f;
 
     explicit FinishLevelPanel(ITweenService& tweens);

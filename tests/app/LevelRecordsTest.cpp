@@ -120,12 +120,12 @@ TEST(LevelRecordsTest, TheFinishPanelShowsTheTimeTheBestAndTheStarsAndRecordsCar
         EXPECT_EQ(panel.bestValue->Text(), FinishLevelPanel::FormatTime(best));
         EXPECT_EQ(panel.newBest->ActiveSelf(), c.newBest);
         ASSERT_GE(finish.stars, 1);
-        // The first star pops in after the panel has grown; the last earned one after the others.
+        // The first star pops in after the panel has risen; the last earned one after the others.
         auto scale = [&panel](int i) {
             return panel.stars[static_cast<std::size_t>(i)]->Scale().x;
         };
         EXPECT_EQ(scale(0), 0.0f);
-        game.rig.RunFrames(static_cast<int>(FinishLevelPanel::kShowDuration * 60.0f) + 6);
+        game.rig.RunFrames(static_cast<int>(FinishLevelPanel::kFlourishDuration * 60.0f) + 6);
         EXPECT_GT(scale(0), 0.0f);
         if (finish.stars > 1) {
             EXPECT_EQ(scale(finish.stars - 1), 0.0f);
@@ -145,6 +145,17 @@ TEST(LevelRecordsTest, TheFinishPanelShowsTheTimeTheBestAndTheStarsAndRecordsCar
         ASSERT_TRUE(book.Find(0));
         EXPECT_EQ(book.Find(0)->best, best);
     }
+}
+
+// With reduced motion the stars stand at once, as the panel does.
+TEST(LevelRecordsTest, WithReducedMotionTheStarsStandAtOnce) {
+    MemoryKeyValueStore store;
+    Game game(store);
+    game.panel().SetStill(true);
+    game.PlayToTheEnd();
+    ASSERT_TRUE(game.records().Finish());
+    for (IUiText* star : game.panel().stars)
+        EXPECT_EQ(star->Scale().x, 1.0f);
 }
 
 }  // namespace
