@@ -86,17 +86,19 @@ void AddRoundedBlock(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint
     const float halfWidth = f.width * 0.5f - inset;
     const float rear = -f.rear + inset;
     const float front = std::max(std::min(toZ, f.front - inset), rear + 2.0f * r);
-    const float y = (y0 + y1) * 0.5f;
-    const float h = y1 - y0;
-    const float mid = (rear + front) * 0.5f;
-    const float length = front - rear;
-    b.AddBox(slot, At({0.0f, y, mid}, {2.0f * halfWidth, h, length - 2.0f * r}));
-    b.AddBox(slot, At({0.0f, y, mid}, {2.0f * (halfWidth - r), h, length}));
-    for (const float x : {-(halfWidth - r), halfWidth - r}) {
-        for (const float z : {rear + r, front - r})
-            b.AddCylinder(slot, CarriageFootprint::kCornerSegments,
-                          At({x, y, z}, {2.0f * r, h, 2.0f * r}));
-    }
+    // One extruded outline: its corners stand where the footprint's do, so the look draws the
+    // outline the overlap check reads. The camera looks down on the train, and the blocks sit
+    // on one another or over the wheels, so no block needs an underside.
+    MeshBuilder::RoundedSlab slab;
+    slab.halfWidth = halfWidth;
+    slab.rear = rear;
+    slab.front = front;
+    slab.radius = r;
+    slab.bottom = y0;
+    slab.top = y1;
+    slab.cornerSegments = CarriageFootprint::kCornerSegments / 4;
+    slab.bottomCap = false;
+    b.AddRoundedSlab(slot, slab);
 }
 
 // The same, the whole length of the footprint.

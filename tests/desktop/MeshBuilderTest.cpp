@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -110,6 +111,27 @@ bool InsideUnitBox(const Vec3& p) {
     return std::abs(p.x) < 0.5f && std::abs(p.y) < 0.5f && std::abs(p.z) < 0.5f;
 }
 
+MeshBuilder::RoundedSlab CarriageLikeSlab(float front) {
+    MeshBuilder::RoundedSlab slab;
+    slab.halfWidth = 0.3f;
+    slab.rear = -0.3f;
+    slab.front = front;
+    slab.radius = 0.2f;
+    slab.bottom = 0.1f;
+    slab.top = 0.3f;
+    slab.cornerSegments = 4;
+    slab.bottomCap = false;
+    return slab;
+}
+
+// Inside the rounded outline of CarriageLikeSlab(front) seen from above, and between its
+// heights. The straight pieces of a corner cut inside its circle, never outside it.
+bool InsideCarriageLikeSlab(const Vec3& p, float front) {
+    const float cx = std::max(std::abs(p.x) - 0.1f, 0.0f);
+    const float cz = std::max(std::max(-0.1f - p.z, p.z - (front - 0.2f)), 0.0f);
+    return cx * cx + cz * cz < 0.2f * 0.2f && p.y > 0.1f && p.y < 0.3f;
+}
+
 class TrackPartTest : public ::testing::TestWithParam<TrackPartCase> {};
 
 // Track parts leave out what the camera never sees (undersides, the ends that meet the next
@@ -153,7 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
                       28, InsideQuarterBar},
         TrackPartCase{"arc_capped_backwards",
                       [](MeshBuilder& b) { b.AddArcBar(0, QuarterBar(true, true)); }, 28,
-                      InsideQuarterBar}),
+                      InsideQuarterBar},
+        // Five points a corner make 20 side quads and a top fan of 18 triangles.
+        TrackPartCase{"rounded_slab",
+                      [](MeshBuilder& b) { b.AddRoundedSlab(0, CarriageLikeSlab(0.5f)); }, 58,
+                      [](const Vec3& p) { return InsideCarriageLikeSlab(p, 0.5f); }},
+        // No longer than its two roundings: the sides along z have no length, and neither
+        // they nor the fan's triangles over them may leave a sliver.
+        TrackPartCase{"rounded_slab_round_ended",
+                      [](MeshBuilder& b) { b.AddRoundedSlab(0, CarriageLikeSlab(0.1f)); }, 52,
+                      [](const Vec3& p) { return InsideCarriageLikeSlab(p, 0.1f); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

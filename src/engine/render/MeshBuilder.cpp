@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -100,6 +101,72 @@ void MeshBuilder::AddArcBar(std::uint32_t slot, const ArcBar& bar) {
                        at(angle, bar.outer, bar.bottom), at(angle, bar.outer, bar.top),
                        at(angle, bar.inner, bar.top));
     }
+}
+
+void MeshBuilder::AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab) {
+    const std::uint32_t segments = std::max<std::uint32_t>(slab.cornerSegments, 1);
+    const float r =
+        std::max(0.0f, std::min({slab.radius, slab.halfWidth, 0.5f * (slab.front - slab.rear)}));
+    const float x = slab.halfWidth - r;
+    // The corners' centres counter-clockwise seen from above, each with the angle its quarter
+    // starts at (0 along +x, pi/2 along +z).
+    const std::array<Vec3, 4> centres{{{x, 0.0f, slab.front - r},
+                                       {-x, 0.0f, slab.front - r},
+                                       {-x, 0.0f, slab.rear + r},
+                                       {x, 0.0f, slab.rear + r}}};
+    const float quarter = kTwoPi / 4.0f;
+    std::array<Vec3, 4 * 17> outline{};
+    std::array<Vec3, 4 * 17> outward{};
+    const std::uint32_t perCorner = std::min<std::uint32_t>(segments, 16) + 1;
+    std::uint32_t count = 0;
+    for (std::uint32_t c = 0; c < 4; ++c) {
+        for (std::uint32_t i = 0; i < perCorner; ++i) {
+            const float a = quarter * (static_cast<float>(c) +
+                                       static_cast<float>(i) / static_cast<float>(perCorner - 1));
+            outward[count] = Vec3(std::cos(a), 0.0f, std::sin(a));
+            outline[count] = centres[c] + outward[count] * r;
+            ++count;
+        }
+    }
+    const glm::mat4 one(1.0f);
+    const Vec3 up(0.0f, 1.0f, 0.0f);
+    const Vec3 top(0.0f, slab.top, 0.0f);
+    const Vec3 bottom(0.0f, slab.bottom, 0.0f);
+    // The side: one strip of smooth quads. The straight sides' normals are those of the
+    // corners' ends they join, so no vertex needs doubling.
+    const std::uint32_t firstSide = static_cast<std::uint32_t>(positions_.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        AddVertex(one, outline[i] + bottom, outward[i]);
+        AddVertex(one, outline[i] + top, outward[i]);
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t j = (i + 1) % count;
+        const std::uint32_t b0 = firstSide + 2 * i;
+        const std::uint32_t b1 = firstSide + 2 * j;
+        // A corner's two ends meet the straight side at one point when the side has no length.
+        if (glm::length(outline[j] - outline[i]) < 1e-6f)
+            continue;
+        AddTriangle(slot, b0, b1 + 1, b1);
+        AddTriangle(slot, b0, b0 + 1, b1 + 1);
+    }
+    // The caps: fans over the convex outline.
+    const auto cap = [&](const Vec3& height, const Vec3& normal, bool facingUp) {
+        const std::uint32_t first = static_cast<std::uint32_t>(positions_.size());
+        for (std::uint32_t i = 0; i < count; ++i)
+            AddVertex(one, outline[i] + height, normal);
+        for (std::uint32_t i = 1; i + 1 < count; ++i) {
+            if (glm::length(glm::cross(outline[i] - outline[0], outline[i + 1] - outline[0])) <
+                1e-9f)
+                continue;
+            if (facingUp)
+                AddTriangle(slot, first, first + i + 1, first + i);
+            else
+                AddTriangle(slot, first, first + i, first + i + 1);
+        }
+    };
+    cap(top, up, true);
+    if (slab.bottomCap)
+        cap(bottom, -up, false);
 }
 
 void MeshBuilder::AddCylinder(std::uint32_t slot, std::uint32_t segments,

@@ -46,6 +46,21 @@ class MeshBuilder {
         bool capped = false;
     };
     void AddArcBar(std::uint32_t slot, const ArcBar& bar);
+    // A slab whose outline seen from above is a rectangle with rounded corners: from -halfWidth
+    // to halfWidth in x and from rear to front in z, each corner a quarter circle of radius
+    // about a centre that far inside both sides, in cornerSegments straight pieces. The side is
+    // one smooth strip round the outline; the top is capped, the bottom only if asked.
+    struct RoundedSlab {
+        float halfWidth = 0.5f;
+        float rear = -0.5f;
+        float front = 0.5f;
+        float radius = 0.1f;
+        float bottom = 0.0f;
+        float top = 0.1f;
+        std::uint32_t cornerSegments = 4;
+        bool bottomCap = true;
+    };
+    void AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab);
     // A cylinder of radius 0.5 along y from -0.5 to 0.5, with caps; smooth sides.
     void AddCylinder(std::uint32_t slot, std::uint32_t segments,
                      const glm::mat4& transform = glm::mat4(1.0f));
