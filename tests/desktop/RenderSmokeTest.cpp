@@ -646,9 +646,10 @@ TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
     const double screen = 540.0 * 960.0;
     const FrameWork& countedHud = counted.work[static_cast<int>(FramePart::Hud)];
     // Each panel is its size and a pixel of smoothed edge round it; the opaque panel's inside,
-    // more than its radius and half a pixel in from its edges, is not blended.
+    // more than half a pixel in from its edges and, at its corners, more than its radius too,
+    // is not blended.
     const double panels = 502.0 * 92.0 + 302.0 * 112.0;
-    const double inside = (500.0 - 2.0 * 18.5) * (90.0 - 2.0 * 18.5);
+    const double inside = (500.0 - 2.0 * 18.5) * (90.0 - 1.0) + 2.0 * 18.0 * (90.0 - 2.0 * 18.5);
     EXPECT_GT(countedHud.fragmentScreens, panels / screen);
     EXPECT_LT(countedHud.fragmentScreens, panels / screen + 0.1) << "the glyphs";
     EXPECT_NEAR(countedHud.fragmentScreens - countedHud.blendedScreens, inside / screen,

@@ -24,24 +24,37 @@ void Overlay2D::FillRect(const Vec2& topLeft, const Vec2& size, const Color& col
     Color c = color;
     c.a *= opacity_;
     const glm::vec4 params{half.x, half.y, radius, static_cast<float>(QuadFill::RoundedRect)};
-    // Of an opaque rectangle, every pixel more than the radius and half a pixel inside its
-    // edges is wholly covered: that inside is written without blending, and only the ring
-    // round it, where the edges and corners are smoothed, is blended.
+    // Of an opaque rectangle, every pixel more than half a pixel inside its straight edges, or
+    // more than the radius and half a pixel inside both edges at a corner, is wholly covered:
+    // that inside is written without blending, and only where the edges and corners are
+    // smoothed is blended. Blending is what a phone's GPU pays most for in the display.
     const Vec2 inner = half - Vec2(radius + 0.5f);
+    const Vec2 outer = half - Vec2(0.5f);
     if (c.a >= 1.0f && inner.x >= kMinOpaqueHalf && inner.y >= kMinOpaqueHalf) {
-        const Vec2 i0 = centre - inner;
-        const Vec2 i1 = centre + inner;
-        quads_.Add({i0.x, i0.y, 0.0f}, {i1.x, i0.y, 0.0f}, {i1.x, i1.y, 0.0f}, {i0.x, i1.y, 0.0f},
-                   -inner, inner, c, {0.0f, 0.0f, 0.0f, static_cast<float>(QuadFill::Opaque)});
-        // The ring as four strips that meet without overlapping: above, below, left, right.
-        const auto strip = [&](const Vec2& a, const Vec2& b) {
-            quads_.Add({a.x, a.y, 0.0f}, {b.x, a.y, 0.0f}, {b.x, b.y, 0.0f}, {a.x, b.y, 0.0f},
-                       a - centre, b - centre, c, params);
+        const auto piece = [&](const Vec2& a, const Vec2& b, const glm::vec4& fill) {
+            const Vec2 s0 = centre + a;
+            const Vec2 s1 = centre + b;
+            quads_.Add({s0.x, s0.y, 0.0f}, {s1.x, s0.y, 0.0f}, {s1.x, s1.y, 0.0f},
+                       {s0.x, s1.y, 0.0f}, a, b, c, fill);
         };
-        strip(p0, {p1.x, i0.y});
-        strip({p0.x, i1.y}, p1);
-        strip({p0.x, i0.y}, {i0.x, i1.y});
-        strip({i1.x, i0.y}, {p1.x, i1.y});
+        const glm::vec4 opaque{0.0f, 0.0f, 0.0f, static_cast<float>(QuadFill::Opaque)};
+        // The inside as three pieces that meet without overlapping: the middle the whole
+        // height between the corners, and the two sides between the corners' heights.
+        piece({-inner.x, -outer.y}, {inner.x, outer.y}, opaque);
+        piece({-outer.x, -inner.y}, {-inner.x, inner.y}, opaque);
+        piece({inner.x, -inner.y}, {outer.x, inner.y}, opaque);
+        // The smoothed edge as four bands round it, and the four corners' squares.
+        piece({-extent.x, -extent.y}, {extent.x, -outer.y}, params);
+        piece({-extent.x, outer.y}, {extent.x, extent.y}, params);
+        piece({-extent.x, -outer.y}, {-outer.x, outer.y}, params);
+        piece({outer.x, -outer.y}, {extent.x, outer.y}, params);
+        for (const float sx : {-1.0f, 1.0f}) {
+            for (const float sy : {-1.0f, 1.0f}) {
+                const Vec2 a(sx * inner.x, sy * inner.y);
+                const Vec2 b(sx * outer.x, sy * outer.y);
+                piece(glm::min(a, b), glm::max(a, b), params);
+            }
+        }
         return;
     }
     quads_.Add({p0.x, p0.y, 0.0f}, {p1.x, p0.y, 0.0f}, {p1.x, p1.y, 0.0f}, {p0.x, p1.y, 0.0f},
