@@ -108,8 +108,8 @@ void MeshBuilder::AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab) {
     const float r =
         std::max(0.0f, std::min({slab.radius, slab.halfWidth, 0.5f * (slab.front - slab.rear)}));
     const float x = slab.halfWidth - r;
-    // The corners' centres counter-clockwise seen from above, each with the angle its quarter
-    // starts at (0 along +x, pi/2 along +z).
+    // The corners' centres counter-clockwise seen from above; corner c's quarter turns from c
+    // quarters to c + 1 (0 along +x, a quarter along +z).
     const std::array<Vec3, 4> centres{{{x, 0.0f, slab.front - r},
                                        {-x, 0.0f, slab.front - r},
                                        {-x, 0.0f, slab.rear + r},
@@ -118,16 +118,24 @@ void MeshBuilder::AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab) {
     std::array<Vec3, 4 * 17> outline{};
     std::array<Vec3, 4 * 17> outward{};
     const std::uint32_t perCorner = std::min<std::uint32_t>(segments, 16) + 1;
+    // A corner's end and the next one's start are one point where the side between them has no
+    // length; it is kept once, so that no strip or cap leaves a sliver there.
     std::uint32_t count = 0;
     for (std::uint32_t c = 0; c < 4; ++c) {
         for (std::uint32_t i = 0; i < perCorner; ++i) {
             const float a = quarter * (static_cast<float>(c) +
                                        static_cast<float>(i) / static_cast<float>(perCorner - 1));
-            outward[count] = Vec3(std::cos(a), 0.0f, std::sin(a));
-            outline[count] = centres[c] + outward[count] * r;
+            const Vec3 out(std::cos(a), 0.0f, std::sin(a));
+            const Vec3 point = centres[c] + out * r;
+            if (count > 0 && glm::length(point - outline[count - 1]) < 1e-5f)
+                continue;
+            outward[count] = out;
+            outline[count] = point;
             ++count;
         }
     }
+    if (count > 1 && glm::length(outline[count - 1] - outline[0]) < 1e-5f)
+        --count;
     const glm::mat4 one(1.0f);
     const Vec3 up(0.0f, 1.0f, 0.0f);
     const Vec3 top(0.0f, slab.top, 0.0f);
@@ -143,9 +151,6 @@ void MeshBuilder::AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab) {
         const std::uint32_t j = (i + 1) % count;
         const std::uint32_t b0 = firstSide + 2 * i;
         const std::uint32_t b1 = firstSide + 2 * j;
-        // A corner's two ends meet the straight side at one point when the side has no length.
-        if (glm::length(outline[j] - outline[i]) < 1e-6f)
-            continue;
         AddTriangle(slot, b0, b1 + 1, b1);
         AddTriangle(slot, b0, b0 + 1, b1 + 1);
     }
@@ -155,9 +160,6 @@ void MeshBuilder::AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab) {
         for (std::uint32_t i = 0; i < count; ++i)
             AddVertex(one, outline[i] + height, normal);
         for (std::uint32_t i = 1; i + 1 < count; ++i) {
-            if (glm::length(glm::cross(outline[i] - outline[0], outline[i + 1] - outline[0])) <
-                1e-9f)
-                continue;
             if (facingUp)
                 AddTriangle(slot, first, first + i + 1, first + i);
             else
