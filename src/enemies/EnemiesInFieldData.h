@@ -6,6 +6,8 @@
 
 #include "enemies/EnemyInfo.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 
@@ -15,6 +17,14 @@ struct EnemiesInFieldData {
 };
 
 using EnemiesInFieldDataPtr = std::shared_ptr<EnemiesInFieldData>;
+
+// The stored form of the zombies on the field.
+constexpr auto StoredMembers(RecordTag<EnemiesInFieldData>) {
+    return std::tuple{
+        Stored("enemiesInField", &EnemiesInFieldData::enemiesInField)
+            .AtMost(SaveBounds::kMaxEnemiesInField),
+    };
+}
 
 void to_json(Json& j, const EnemiesInFieldData& v);
 // The text of to_json's tree written onto the end of out, whose capacity a repeated save reuses.

@@ -4,7 +4,9 @@
 
 #include "platform/Int2.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
 #include "platform/Vec.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 
@@ -26,11 +28,18 @@ struct EnemyInfo {
     bool isboss = false;
 };
 
-class JsonWriter;
+// The stored form of one zombie.
+constexpr auto StoredMembers(RecordTag<EnemyInfo>) {
+    return std::tuple{
+        Stored("index", &EnemyInfo::index),
+        Stored("pose", &EnemyInfo::pose),
+        Stored("endPose", &EnemyInfo::endPose),
+        Stored("fakeWave", &EnemyInfo::fakeWave).Within(0, SaveBounds::kMaxWave),
+        Stored("isboss", &EnemyInfo::isboss),
+    };
+}
 
 void to_json(Json& j, const EnemyInfo& v);
-// The same members as to_json, written straight as text.
-void WriteEnemyInfo(JsonWriter& writer, const EnemyInfo& v);
 void from_json(const Json& j, EnemyInfo& v);
 
 }  // namespace rr

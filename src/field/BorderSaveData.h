@@ -4,6 +4,8 @@
 
 #include "platform/Int2.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 
@@ -18,6 +20,15 @@ struct BorderSaveData {
     Int2 index;
     std::int32_t enemyCount = 0;
 };
+
+// The stored form of one border cell.
+constexpr auto StoredMembers(RecordTag<BorderSaveData>) {
+    return std::tuple{
+        Stored("index", &BorderSaveData::index),
+        Stored("enemyCount", &BorderSaveData::enemyCount)
+            .SaveWithin(0, SaveBounds::kMaxBorderEnemies),
+    };
+}
 
 void to_json(Json& j, const BorderSaveData& v);
 void from_json(const Json& j, BorderSaveData& v);

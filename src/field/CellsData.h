@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "field/BorderSaveData.h"
 #include "field/RailSaveData.h"
 #include "platform/Int2.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 
@@ -27,6 +30,18 @@ class CellsData {
     std::vector<RailSaveData> rails;
     std::vector<BorderSaveData> bordrs;
 };
+
+// The stored form of the cells. No list can hold more records than the largest grid has cells.
+constexpr auto StoredMembers(RecordTag<CellsData>) {
+    constexpr auto kMaxCells =
+        static_cast<std::size_t>(SaveBounds::kMaxGridSize) * SaveBounds::kMaxGridSize;
+    return std::tuple{
+        Stored("fakes", &CellsData::fakes).AtMost(kMaxCells),
+        Stored("pendings", &CellsData::pendings).AtMost(kMaxCells),
+        Stored("rails", &CellsData::rails).AtMost(kMaxCells),
+        Stored("bordrs", &CellsData::bordrs).AtMost(kMaxCells),
+    };
+}
 
 void to_json(Json& j, const CellsData& v);
 void from_json(const Json& j, CellsData& v);

@@ -1,9 +1,6 @@
 #include "field/FieldSaveData.h"
 
 #include "field/StoredTextReading.h"
-#include "platform/JsonRules.h"
-#include "platform/JsonWriter.h"
-#include "savekeys/SaveBounds.h"
 
 #include <fmt/format.h>
 
@@ -15,12 +12,6 @@
 namespace rr {
 
 namespace {
-
-// The lists of a text, written back into a record's own members.
-template <typename T>
-void ReadListInto(const Json& j, const char* name, std::vector<T>& out, std::size_t maxCount) {
-    out = ReadList<T>(j, name, maxCount);
-}
 
 // Keeps the first record of every cell: the change operations only ever find the
 // first, so a later one would linger with stale contents.
@@ -68,53 +59,6 @@ std::string FindOutsideIndex(const FieldSaveData& data) {
     return found;
 }
 
-// The members and their order are those of the to_json functions below, which stay for the
-// records built as trees (level texts and tests).
-void WriteCells(JsonWriter& w, const std::vector<Int2>& cells) {
-    w.BeginArray();
-    for (const Int2& cell : cells)
-        w.Cell(cell);
-    w.EndArray();
-}
-
-void WriteField(JsonWriter& w, const FieldSaveData& v) {
-    static const FieldProperty kNoProperty;
-    const FieldProperty& p = v.fieldProperty ? *v.fieldProperty : kNoProperty;
-    w.BeginObject();
-    w.Key("fieldProperty").BeginObject();
-    w.Key("GridsizeX").Int(p.GridsizeX);
-    w.Key("GridsizeY").Int(p.GridsizeY);
-    w.Key("CellSize").Number(p.CellSize);
-    w.Key("StartPose").Vector(p.StartPose);
-    w.Key("offset").Vector(p.offset);
-    w.EndObject();
-    const CellsData& cells = v.CellsData;
-    w.Key("CellsData").BeginObject();
-    w.Key("fakes");
-    WriteCells(w, cells.fakes);
-    w.Key("pendings");
-    WriteCells(w, cells.pendings);
-    w.Key("rails").BeginArray();
-    for (const RailSaveData& r : cells.rails) {
-        w.BeginObject();
-        w.Key("index").Cell(r.index);
-        w.Key("NextNeighborIndex").Cell(r.NextNeighborIndex);
-        w.Key("PrevNeighborIndex").Cell(r.PrevNeighborIndex);
-        w.EndObject();
-    }
-    w.EndArray();
-    w.Key("bordrs").BeginArray();
-    for (const BorderSaveData& b : cells.bordrs) {
-        w.BeginObject();
-        w.Key("index").Cell(b.index);
-        w.Key("enemyCount").Int(b.enemyCount);
-        w.EndObject();
-    }
-    w.EndArray();
-    w.EndObject();
-    w.EndObject();
-}
-
 std::string CellText(Int2 i) {
     return fmt::format("({}, {})", i.x, i.y);
 }
@@ -122,25 +66,7 @@ std::string CellText(Int2 i) {
 }  // namespace
 
 std::string FindOutOfBounds(const FieldSaveData& data) {
-    const FieldProperty& p = *data.fieldProperty;
-    auto outside = [](const std::string& member, auto value, auto min, auto max) {
-        return fmt::format("member \"{}\" is {}, expected {} to {}", member, value, min, max);
-    };
-    // A grid is allocated cell by cell, so its size is checked before anything is built.
-    if (p.GridsizeX < 1 || p.GridsizeX > SaveBounds::kMaxGridSize)
-        return outside("fieldProperty.GridsizeX", p.GridsizeX, 1, SaveBounds::kMaxGridSize);
-    if (p.GridsizeY < 1 || p.GridsizeY > SaveBounds::kMaxGridSize)
-        return outside("fieldProperty.GridsizeY", p.GridsizeY, 1, SaveBounds::kMaxGridSize);
-    if (!(p.CellSize >= SaveBounds::kMinCellSize && p.CellSize <= SaveBounds::kMaxCellSize))
-        return outside("fieldProperty.CellSize", p.CellSize, SaveBounds::kMinCellSize,
-                       SaveBounds::kMaxCellSize);
-    const auto& bordrs = data.CellsData.bordrs;
-    for (std::size_t i = 0; i < bordrs.size(); ++i) {
-        if (bordrs[i].enemyCount < 0 || bordrs[i].enemyCount > SaveBounds::kMaxBorderEnemies)
-            return outside(fmt::format("CellsData.bordrs[{}].enemyCount", i), bordrs[i].enemyCount,
-                           0, SaveBounds::kMaxBorderEnemies);
-    }
-    return {};
+    return FindSaveRangeFault(data);
 }
 
 std::string FindBrokenLoop(const CellsData& cells) {
@@ -183,67 +109,43 @@ std::string FindBrokenLoop(const CellsData& cells) {
 }
 
 void to_json(Json& j, const RailSaveData& v) {
-    j = Json{{"index", v.index},
-             {"NextNeighborIndex", v.NextNeighborIndex},
-             {"PrevNeighborIndex", v.PrevNeighborIndex}};
+    j = RecordToJson(v);
 }
 
 void from_json(const Json& j, RailSaveData& v) {
-    v.index = ReadMember(j, "index", Int2{});
-    v.NextNeighborIndex = ReadMember(j, "NextNeighborIndex", Int2{});
-    v.PrevNeighborIndex = ReadMember(j, "PrevNeighborIndex", Int2{});
+    ReadRecord(j, v);
 }
 
 void to_json(Json& j, const BorderSaveData& v) {
-    j = Json{{"index", v.index}, {"enemyCount", v.enemyCount}};
+    j = RecordToJson(v);
 }
 
 void from_json(const Json& j, BorderSaveData& v) {
-    v.index = ReadMember(j, "index", Int2{});
-    v.enemyCount = ReadMember<std::int32_t>(j, "enemyCount", 0);
+    ReadRecord(j, v);
 }
 
 void to_json(Json& j, const CellsData& v) {
-    j = Json{
-        {"fakes", v.fakes}, {"pendings", v.pendings}, {"rails", v.rails}, {"bordrs", v.bordrs}};
+    j = RecordToJson(v);
 }
 
 void from_json(const Json& j, CellsData& v) {
-    // No list can hold more records than the largest grid has cells.
-    constexpr auto kMaxCells =
-        static_cast<std::size_t>(SaveBounds::kMaxGridSize) * SaveBounds::kMaxGridSize;
-    ReadListInto(j, "fakes", v.fakes, kMaxCells);
-    ReadListInto(j, "pendings", v.pendings, kMaxCells);
-    ReadListInto(j, "rails", v.rails, kMaxCells);
-    ReadListInto(j, "bordrs", v.bordrs, kMaxCells);
+    ReadRecord(j, v);
 }
 
 void to_json(Json& j, const FieldProperty& v) {
-    j = Json{{"GridsizeX", v.GridsizeX},
-             {"GridsizeY", v.GridsizeY},
-             {"CellSize", v.CellSize},
-             {"StartPose", v.StartPose},
-             {"offset", v.offset}};
+    j = RecordToJson(v);
 }
 
 void from_json(const Json& j, FieldProperty& v) {
-    const FieldProperty defaults;
-    v.GridsizeX = ReadMember<std::int32_t>(j, "GridsizeX", defaults.GridsizeX);
-    v.GridsizeY = ReadMember<std::int32_t>(j, "GridsizeY", defaults.GridsizeY);
-    v.CellSize = ReadMember<float>(j, "CellSize", defaults.CellSize);
-    v.StartPose = ReadMember<Vec2>(j, "StartPose", defaults.StartPose);
-    v.offset = ReadMember<Vec2>(j, "offset", defaults.offset);
+    ReadRecord(j, v);
 }
 
 void to_json(Json& j, const FieldSaveData& v) {
-    j = Json{{"fieldProperty", v.fieldProperty ? *v.fieldProperty : FieldProperty{}},
-             {"CellsData", v.CellsData}};
+    j = RecordToJson(v);
 }
 
 void from_json(const Json& j, FieldSaveData& v) {
-    v.fieldProperty =
-        std::make_shared<FieldProperty>(ReadMember(j, "fieldProperty", FieldProperty{}));
-    v.CellsData = ReadMember(j, "CellsData", rr::CellsData{});
+    ReadRecord(j, v);
 }
 
 std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
@@ -280,8 +182,7 @@ std::string SerializeFieldSaveData(const FieldSaveData& data) {
 }
 
 void AppendFieldSaveData(std::string& out, const FieldSaveData& data) {
-    JsonWriter writer(out);
-    WriteField(writer, data);
+    AppendRecord(out, data);
 }
 
 }  // namespace rr

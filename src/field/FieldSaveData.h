@@ -8,6 +8,8 @@
 #include "field/CellsData.h"
 #include "field/FieldProperty.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 
@@ -60,6 +62,28 @@ std::string FindBrokenLoop(const CellsData& cells);
 std::string SerializeFieldSaveData(const FieldSaveData& data);
 // The same text written onto the end of out, whose capacity a repeated save reuses.
 void AppendFieldSaveData(std::string& out, const FieldSaveData& data);
+
+// The stored form of the field's dimensions. A grid is allocated cell by cell, so a saved
+// field's size is checked before anything is built.
+constexpr auto StoredMembers(RecordTag<FieldProperty>) {
+    return std::tuple{
+        Stored("GridsizeX", &FieldProperty::GridsizeX).SaveWithin(1, SaveBounds::kMaxGridSize),
+        Stored("GridsizeY", &FieldProperty::GridsizeY).SaveWithin(1, SaveBounds::kMaxGridSize),
+        Stored("CellSize", &FieldProperty::CellSize)
+            .SaveWithin(SaveBounds::kMinCellSize, SaveBounds::kMaxCellSize),
+        Stored("StartPose", &FieldProperty::StartPose),
+        Stored("offset", &FieldProperty::offset),
+    };
+}
+
+// The stored form of a whole field; a field without its dimensions is written with the
+// default ones.
+constexpr auto StoredMembers(RecordTag<FieldSaveData>) {
+    return std::tuple{
+        Stored("fieldProperty", &FieldSaveData::fieldProperty),
+        Stored("CellsData", &FieldSaveData::CellsData),
+    };
+}
 
 void to_json(Json& j, const FieldProperty& v);
 void from_json(const Json& j, FieldProperty& v);

@@ -7,15 +7,11 @@
 namespace rr {
 
 void to_json(Json& j, const LevelStartData& v) {
-    j = Json{{"StartWavePositions", v.StartWavePositions},
-             {"StartIgnoreCells", v.StartIgnoreCells},
-             {"startTraincell", v.startTraincell}};
+    j = RecordToJson(v);
 }
 
 void from_json(const Json& j, LevelStartData& v) {
-    v.StartWavePositions = ReadList<Int2>(j, "StartWavePositions");
-    v.StartIgnoreCells = ReadList<Int2>(j, "StartIgnoreCells");
-    v.startTraincell = ReadMember(j, "startTraincell", Int2{0, 0});
+    ReadRecord(j, v);
 }
 
 LevelStartDataParse ParseLevelStartData(std::string_view text, std::string_view source) {

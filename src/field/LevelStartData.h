@@ -7,6 +7,7 @@
 
 #include "platform/Int2.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
 
 namespace rr {
 
@@ -33,6 +34,15 @@ struct LevelStartDataParse {
 
 LevelStartDataParse ParseLevelStartData(std::string_view text, std::string_view source);
 std::string SerializeLevelStartData(const LevelStartData& data);
+
+// The stored form of a level's start, read from level files only.
+constexpr auto StoredMembers(RecordTag<LevelStartData>) {
+    return std::tuple{
+        Stored("StartWavePositions", &LevelStartData::StartWavePositions),
+        Stored("StartIgnoreCells", &LevelStartData::StartIgnoreCells),
+        Stored("startTraincell", &LevelStartData::startTraincell),
+    };
+}
 
 void to_json(Json& j, const LevelStartData& v);
 void from_json(const Json& j, LevelStartData& v);

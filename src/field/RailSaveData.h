@@ -2,6 +2,7 @@
 
 #include "platform/Int2.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
 
 namespace rr {
 
@@ -19,6 +20,15 @@ struct RailSaveData {
     Int2 NextNeighborIndex;
     Int2 PrevNeighborIndex;
 };
+
+// The stored form of one rail.
+constexpr auto StoredMembers(RecordTag<RailSaveData>) {
+    return std::tuple{
+        Stored("index", &RailSaveData::index),
+        Stored("NextNeighborIndex", &RailSaveData::NextNeighborIndex),
+        Stored("PrevNeighborIndex", &RailSaveData::PrevNeighborIndex),
+    };
+}
 
 void to_json(Json& j, const RailSaveData& v);
 void from_json(const Json& j, RailSaveData& v);

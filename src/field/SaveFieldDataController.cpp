@@ -23,7 +23,7 @@ auto FindFirst(std::vector<Record>& list, Int2 index) {
 
 SaveFieldDataController::SaveFieldDataController(bool /*autoSaves*/, bool saveEnable_,
                                                  IKeyValueStore& store, ILog& log)
-    : _saveKey("fieldProgress"), saveEnable(saveEnable_), _store(store), _log(log) {
+    : _saveKey(kKey), saveEnable(saveEnable_), _store(store), _log(log) {
     _saveEvent.Subscribe([this] { SaveData(); });
 }
 

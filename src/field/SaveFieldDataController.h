@@ -14,6 +14,8 @@ namespace rr {
 // the "fieldProgress" slot of the store.
 class SaveFieldDataController final : public ISaveFieldController {
   public:
+    static constexpr const char* kKey = "fieldProgress";
+
     // autoSaves changes nothing; saveEnable makes assigning a whole field write it at once.
     SaveFieldDataController(bool autoSaves, bool saveEnable, IKeyValueStore& store, ILog& log);
 

@@ -8,6 +8,17 @@
 
 namespace rr {
 
+const GameSaveController::StoredNumber GameSaveController::kNumbers[] = {
+    {WaveKey, &GameSaveController::waveValues_, 0, SaveBounds::kMaxWave, 1},
+    {LevelKey, &GameSaveController::levelValue_, 0, SaveBounds::kMaxLevel, 1},
+    {TutorKey, &GameSaveController::completetutor_, 0, SaveBounds::kMaxTutor, 1},
+    {RoundKey, &GameSaveController::roundValue_, 0, SaveBounds::kMaxLevel, 1},
+};
+
+std::span<const GameSaveController::StoredNumber> GameSaveController::Numbers() {
+    return kNumbers;
+}
+
 GameSaveController::GameSaveController(bool autoSave, IKeyValueStore& store, ILog& log)
     : autoSave_(autoSave), store_(store), log_(log) {}
 
@@ -61,11 +72,10 @@ std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
 }
 
 void GameSaveController::Load() {
-    waveValues_ = StoredJson::LoadInt(store_, WaveKey, log_, 0, SaveBounds::kMaxWave).value_or(0);
-    levelValue_ = StoredJson::LoadInt(store_, LevelKey, log_, 0, SaveBounds::kMaxLevel).value_or(0);
-    completetutor_ =
-        StoredJson::LoadInt(store_, TutorKey, log_, 0, SaveBounds::kMaxTutor).value_or(0);
-    roundValue_ = StoredJson::LoadInt(store_, RoundKey, log_, 0, SaveBounds::kMaxLevel).value_or(0);
+    for (const StoredNumber& number : kNumbers) {
+        this->*number.value =
+            StoredJson::LoadInt(store_, number.key, log_, number.min, number.max).value_or(0);
+    }
     std::optional<CurrencyMap> currency = ReadCurrency();
     if (currency)
         currencyValues_ = *currency;

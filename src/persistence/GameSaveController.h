@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,18 @@ class GameSaveController final : public IGameDataSaveManager {
     static constexpr const char* LevelKey = "Level";
     static constexpr const char* TutorKey = "Tutor";
     static constexpr const char* RoundKey = "Round";
+
+    // A whole number of the progress under a key of its own, the range it must lie in to be
+    // played, and the save version it first appeared in.
+    struct StoredNumber {
+        const char* key;
+        std::int32_t GameSaveController::*value;
+        std::int32_t min;
+        std::int32_t max;
+        int since;
+    };
+    // Every such number, in the order a start reads them.
+    static std::span<const StoredNumber> Numbers();
 
     // With autoSave every update writes its own key at once; the game builds it without.
     GameSaveController(bool autoSave, IKeyValueStore& store, ILog& log);
@@ -46,6 +59,8 @@ class GameSaveController final : public IGameDataSaveManager {
     static void AppendCurrency(std::string& out, const CurrencyMap& map);
 
   private:
+    static const StoredNumber kNumbers[];
+
     std::optional<CurrencyMap> ReadCurrency();
     // The stored text of the gold in memory, written over the last one's memory.
     std::string_view CurrencyText();

@@ -28,7 +28,38 @@ class ErrorLines final : public ILog {
     std::vector<std::string> lines;
 };
 
+template <typename R>
+void LoadRecord(IKeyValueStore& store, std::string_view key, ILog& log) {
+    StoredJson::LoadRecord<R>(store, key, log);
+}
+
+template <typename R>
+constexpr SaveCheck::RecordSlot Slot(const char* key) {
+    return {key, LoadRecord<R>, DescribeRecord<R>};
+}
+
+// A member new in a save version makes the store that version: an older game then refuses the
+// store rather than drop the member with its next save.
+template <typename... R>
+constexpr bool WithinSaveVersion() {
+    return ((RecordVersion<R>() <= SaveFormat::kVersion) && ...);
+}
+static_assert(WithinSaveVersion<FieldSaveData, TrainSaveData, UpgradeSaveData, EnemiesInFieldData,
+                                SettingsData>(),
+              "a stored member is newer than SaveFormat::kVersion: raise the version");
+
+constexpr SaveCheck::RecordSlot kRecordSlots[] = {
+    Slot<TrainSaveData>("TrainData"),
+    Slot<UpgradeSaveData>("UpgradeData"),
+    Slot<EnemiesInFieldData>("EnemiesData"),
+    Slot<SettingsData>(GameSettings::kKey),
+};
+
 }  // namespace
+
+std::span<const SaveCheck::RecordSlot> SaveCheck::RecordSlots() {
+    return kRecordSlots;
+}
 
 std::vector<std::string> SaveCheck::Problems(IKeyValueStore& store) {
     ErrorLines log;
@@ -39,10 +70,9 @@ std::vector<std::string> SaveCheck::Problems(IKeyValueStore& store) {
     SaveFieldDataController field(true, false, store, log);
     field.LoadData();
     GameSaveController(false, store, log).Load();
-    StoredJson::LoadRecord<TrainSaveData>(store, "TrainData", log);
-    StoredJson::LoadRecord<UpgradeSaveData>(store, "UpgradeData", log);
-    StoredJson::LoadRecord<EnemiesInFieldData>(store, "EnemiesData", log);
-    StoredJson::LoadRecord<SettingsData>(store, GameSettings::kKey, log);
+    for (const RecordSlot& slot : kRecordSlots)
+        slot.load(store, slot.key, log);
+    // The records of finished levels have no table yet; their reader checks them.
     StoredJson::LoadRecord<RecordsData>(store, RecordBook::kKey, log);
     if (field.SaveFieldData() == nullptr)
         log.lines.push_back("no field was saved");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
 
 namespace rr {
 
@@ -19,6 +20,17 @@ struct SettingsData {
 
     bool operator==(const SettingsData&) const = default;
 };
+
+// The stored form of the switches. "drive" follows them, written by to_json and read by
+// from_json, since a flag stored by name has no row of its own yet.
+constexpr auto StoredMembers(RecordTag<SettingsData>) {
+    return std::tuple{
+        Stored("sound", &SettingsData::sound),
+        Stored("vibration", &SettingsData::vibration),
+        // Written only once chosen, so a save of the switches that came before it stays the same.
+        Stored("reducedMotion", &SettingsData::reducedMotion),
+    };
+}
 
 void to_json(Json& j, const SettingsData& v);
 // Members the text lacks keep their defaults; a member of the wrong kind makes the text

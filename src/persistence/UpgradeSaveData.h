@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
+#include "savekeys/SaveBounds.h"
 #include "savekeys/StatType.h"
 
 namespace rr {
@@ -23,6 +25,19 @@ struct UpgradeSaveData {
 
     std::map<StatType, std::int32_t> stats;
 };
+
+// Adding and merging count purchases, so their levels have a bound of their own.
+constexpr StoredRange<std::int32_t> UpgradeLevelRange(StatType type) {
+    const bool carriages = type == StatType::Add || type == StatType::Merge;
+    return {0, carriages ? SaveBounds::kMaxCarriageUpgradeLevel : SaveBounds::kMaxSpeedDamageLevel};
+}
+
+// The stored form of the upgrades: their levels by upgrade name.
+constexpr auto StoredMembers(RecordTag<UpgradeSaveData>) {
+    return std::tuple{
+        Stored("stats", &UpgradeSaveData::stats).Named(kStatTypeNames, UpgradeLevelRange),
+    };
+}
 
 void to_json(Json& j, const UpgradeSaveData& v);
 // The text of to_json's tree written onto the end of out, whose capacity a repeated save reuses.

@@ -7,11 +7,12 @@
 
 #include "platform/Int2.h"
 #include "platform/Json.h"
+#include "platform/StoredRecord.h"
+#include "savekeys/SaveBounds.h"
 
 namespace rr {
 
 // The stored train: the level of every carriage in train order and where the head stands.
-// Members keep this order, which is also the order of the stored JSON object.
 struct TrainSaveData {
     TrainSaveData() = default;
     TrainSaveData(std::vector<std::int32_t> carrages_, Int2 trainPose_, float t_)
@@ -23,6 +24,17 @@ struct TrainSaveData {
     // The head's curve parameter on that rail.
     float t = 0.0f;
 };
+
+// The stored form of the train, in the order of the stored JSON object.
+constexpr auto StoredMembers(RecordTag<TrainSaveData>) {
+    return std::tuple{
+        Stored("carrages", &TrainSaveData::carrages)
+            .AtMost(SaveBounds::kMaxCarriages)
+            .Within(0, SaveBounds::kMaxCarriageLevel),
+        Stored("trainPose", &TrainSaveData::trainPose),
+        Stored("t", &TrainSaveData::t).Within(0.0f, SaveBounds::kMaxTrainT),
+    };
+}
 
 void to_json(Json& j, const TrainSaveData& v);
 // The text of to_json's tree written onto the end of out, whose capacity a repeated save reuses.

@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,14 +13,14 @@
 #include <fmt/format.h>
 
 #include "app/SceneSettingsReader.h"
-#include "enemies/EnemiesInFieldData.h"
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
+#include "field/FieldSaveData.h"
 #include "field/SaveFieldDataController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/RecordBook.h"
+#include "persistence/SaveCheck.h"
 #include "persistence/SaveFormat.h"
-#include "persistence/UpgradeSaveData.h"
 #include "platform/IAssetSource.h"
 #include "platform/StoredJson.h"
 #include "support/GameRig.h"
@@ -31,11 +33,29 @@ namespace {
 // Frames each case runs with the drive held: a second of play.
 constexpr int kFrames = 60;
 
-const std::vector<std::string> kTextKeys = {"fieldProgress", "TrainData", "UpgradeData",
-                                            "EnemiesData",   "currency",  "Records"};
-const std::vector<std::string> kNumberKeys = {"Level", "Wave", "Tutor", "Round", "SaveVersion"};
+// A slot of the save holding a JSON text, with the members of its record as its table
+// describes them; the gold has no table, being a bare map of names, and the records of finished
+// levels none yet.
+struct TextSlot {
+    std::string key;
+    std::vector<StoredMemberInfo> members;
+};
 
-// Numbers at and past every edge a stored number has.
+const std::vector<TextSlot>& TextSlots() {
+    static const std::vector<TextSlot> slots = [] {
+        std::vector<TextSlot> all = {
+            {SaveFieldDataController::kKey, DescribeRecord<FieldSaveData>()}};
+        for (const SaveCheck::RecordSlot& slot : SaveCheck::RecordSlots())
+            all.push_back({slot.key, slot.members()});
+        all.push_back({GameSaveController::currencyKey, {}});
+        all.push_back({RecordBook::kKey, {}});
+        return all;
+    }();
+    return slots;
+}
+
+// Numbers at and past the edges of what a stored text can hold; the edges of each member's
+// own range come from its table (PastBound).
 Json ExtremeNumber(FuzzRandom& random) {
     static const std::vector<Json> numbers = {
         Json(-1),
@@ -47,10 +67,6 @@ Json ExtremeNumber(FuzzRandom& random) {
         Json(std::numeric_limits<std::uint64_t>::max()),
         Json(1000000000),
         Json(46341),
-        Json(100001),
-        Json(13),
-        Json(41),
-        Json(15),
         Json(0.5),
         Json(-0.0),
         Json(1.5),
@@ -181,6 +197,95 @@ bool BreakLinks(Json& field, FuzzRandom& random) {
             break;
     }
     return true;
+}
+
+// A number just outside [min, max] for a member of kind: one past a whole-number bound, a
+// bound's own size past a fraction's.
+Json PastBound(MemberKind kind, double min, double max, FuzzRandom& random) {
+    const bool above = random.OneIn(2);
+    if (kind == MemberKind::Fraction) {
+        const double edge = above ? max : min;
+        const double step = std::max(1.0, std::fabs(edge));
+        return Json(above ? edge + step : edge - step);
+    }
+    return above ? Json(static_cast<std::int64_t>(max) + 1)
+                 : Json(static_cast<std::int64_t>(min) - 1);
+}
+
+// The object holding the member at path ("CellsData.bordrs[].enemyCount": the object of one
+// border, picked at random), or nullptr when the text has no such object; name is the
+// member's own name.
+Json* ParentOf(Json& root, const std::string& path, std::string& name, FuzzRandom& random) {
+    Json* node = &root;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = path.find('.', start);
+        std::string part = path.substr(start, dot == std::string::npos ? dot : dot - start);
+        if (dot == std::string::npos) {
+            name = part;
+            return node->is_object() ? node : nullptr;
+        }
+        const bool list = part.size() > 2 && part.compare(part.size() - 2, 2, "[]") == 0;
+        if (list)
+            part.resize(part.size() - 2);
+        if (!node->is_object() || !node->contains(part))
+            return nullptr;
+        node = &(*node)[part];
+        if (list) {
+            if (!node->is_array() || node->empty())
+                return nullptr;
+            node = &(*node)[random.Below(node->size())];
+        }
+        start = dot + 1;
+    }
+}
+
+// Damage drawn from the record's table: a member just past one of its bounds (which the game
+// must refuse and keep aside), or a member left out as a text from before its save version
+// (which reads as the member's default). Returns the damage's kind, or an empty text when the
+// text had nothing of the kind to damage.
+std::string DamageMember(std::string& text, const std::vector<StoredMemberInfo>& members,
+                         FuzzRandom& random, bool& mustKeepAside) {
+    if (members.empty())
+        return {};
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::exception&) {
+        return {};
+    }
+    const StoredMemberInfo& member = random.Pick(members);
+    std::string name;
+    Json* parent = ParentOf(root, member.path, name, random);
+    if (parent == nullptr || !parent->contains(name))
+        return {};
+    Json& value = (*parent)[name];
+    const bool bounded = member.check != RangeCheck::None || member.maxCount.has_value();
+    std::string damage;
+    if (bounded && !random.OneIn(3)) {
+        if (member.maxCount && value.is_array() && !value.empty() &&
+            (member.check == RangeCheck::None || random.OneIn(2))) {
+            const Json element = value.front();
+            while (value.size() <= *member.maxCount)
+                value.push_back(element);
+            damage = "list past its bound";
+        } else if (member.check != RangeCheck::None && value.is_array() && !value.empty()) {
+            value[random.Below(value.size())] =
+                PastBound(MemberKind::Whole, member.min, member.max, random);
+            damage = "number past its bound";
+        } else if (member.check != RangeCheck::None && value.is_number()) {
+            value = PastBound(member.kind, member.min, member.max, random);
+            damage = "number past its bound";
+        } else {
+            return {};
+        }
+        mustKeepAside = true;
+    } else {
+        parent->erase(name);
+        damage = member.since > 1 ? "text from before the member" : "member left out";
+    }
+    text = root.dump();
+    return damage;
 }
 
 }  // namespace
@@ -331,9 +436,18 @@ std::string DamageText(std::string& text, FuzzRandom& random, bool isField) {
 }
 
 SaveCase MakeSaveCase(const Json& baseline, FuzzRandom& random) {
-    SaveCase c{baseline, {}, {}};
+    SaveCase c;
+    c.dump = baseline;
+    std::vector<const TextSlot*> texts;
+    for (const TextSlot& slot : TextSlots())
+        if (baseline.contains(slot.key) && baseline[slot.key].is_string())
+            texts.push_back(&slot);
+    std::vector<std::string> numberKeys = {SaveFormat::kVersionKey};
+    for (const auto& number : GameSaveController::Numbers())
+        numberKeys.emplace_back(number.key);
     const bool number = random.OneIn(4);
-    c.key = number ? random.Pick(kNumberKeys) : random.Pick(kTextKeys);
+    const TextSlot* slot = number ? nullptr : random.Pick(texts);
+    c.key = number ? random.Pick(numberKeys) : slot->key;
     Json& value = c.dump[c.key];
     // Today's saves have no "SaveVersion": damage the 1 it stands for.
     if (value.is_null())
@@ -349,6 +463,26 @@ SaveCase MakeSaveCase(const Json& baseline, FuzzRandom& random) {
                                       : Json(std::to_string(value.get<std::int32_t>() + 1));
             c.damage = "wrong store type";
             return c;
+        case 2:
+        case 3:
+            if (number) {
+                for (const auto& stored : GameSaveController::Numbers()) {
+                    if (c.key == stored.key) {
+                        value = PastBound(MemberKind::Whole, stored.min, stored.max, random);
+                        c.damage = "number past its bound";
+                        c.mustKeepAside = true;
+                        return c;
+                    }
+                }
+            } else {
+                std::string text = value.get<std::string>();
+                c.damage = DamageMember(text, slot->members, random, c.mustKeepAside);
+                if (!c.damage.empty()) {
+                    value = text;
+                    return c;
+                }
+            }
+            break;
         default:
             break;
     }
@@ -369,25 +503,6 @@ SaveCase MakeSaveCase(const Json& baseline, FuzzRandom& random) {
 }
 
 namespace {
-
-// Loads every slot of store as the game does and returns the error lines it logs.
-std::vector<std::string> ReloadErrors(IKeyValueStore& store) {
-    CapturingLog log;
-    SaveFieldDataController field(true, false, store, log);
-    field.LoadData();
-    StoredJson::LoadRecord<TrainSaveData>(store, "TrainData", log);
-    StoredJson::LoadRecord<UpgradeSaveData>(store, "UpgradeData", log);
-    StoredJson::LoadRecord<EnemiesInFieldData>(store, "EnemiesData", log);
-    StoredJson::LoadRecord<RecordsData>(store, RecordBook::kKey, log);
-    GameSaveController(false, store, log).Load();
-    std::vector<std::string> errors;
-    for (const auto& line : log.lines)
-        if (line.error)
-            errors.push_back(line.text);
-    if (field.SaveFieldData() == nullptr)
-        errors.push_back("no field was saved");
-    return errors;
-}
 
 struct HeadPlace {
     const IRailData* rail;
@@ -440,6 +555,8 @@ CaseResult RunSaveCase(const SaveCase& c, const DesignerData& data, std::uint64_
     std::unique_ptr<GameRig> rig;
     result.failure = PlayAndCheck(store, data, seed, log, rig);
     const bool keptAside = store.HasKey(StoredJson::CopyKey(c.key, 0));
+    if (result.failure.empty() && c.mustKeepAside && !keptAside)
+        result.failure = "a value past its bound was not kept aside";
     if (result.failure.empty() && keptAside) {
         bool named = false;
         for (const auto& line : log->lines)
@@ -454,7 +571,7 @@ CaseResult RunSaveCase(const SaveCase& c, const DesignerData& data, std::uint64_
         const std::string analytics = rig->analyticsPath.string();
         rig.reset();
         std::filesystem::remove(analytics);
-        const std::vector<std::string> errors = ReloadErrors(store);
+        const std::vector<std::string> errors = SaveCheck::Problems(store);
         if (!errors.empty())
             result.failure = "the save written back does not load cleanly: " + errors.front();
     } else if (rig) {

@@ -60,6 +60,8 @@ struct SaveCase {
     Json dump;
     std::string key;
     std::string damage;
+    // A value was put past a bound its table names, so the game must keep the key aside.
+    bool mustKeepAside = false;
 };
 SaveCase MakeSaveCase(const Json& baseline, FuzzRandom& random);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "level/RectangleLoop.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/SaveLoadController.h"
+#include "persistence/SettingsData.h"
 #include "persistence/StringSaveSlot.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/StoredJson.h"
@@ -72,6 +74,20 @@ TEST(SaveTextTest, RecordsAreWrittenAsTheirTreesDump) {
         AppendEnemiesInFieldData(text, zombies);
         EXPECT_EQ(text, StoredJson::ToText(Json(zombies)));
     }
+
+    // A switch not yet chosen is left out of the text, as every save before it was written.
+    SettingsData settings;
+    settings.sound = false;
+    for (const std::optional<bool> reducedMotion : {std::optional<bool>(), std::optional(true)}) {
+        settings.reducedMotion = reducedMotion;
+        text.clear();
+        AppendRecord(text, settings);
+        EXPECT_EQ(text, StoredJson::ToText(Json(settings)));
+        EXPECT_EQ(Json::parse(text).get<SettingsData>(), settings);
+    }
+    EXPECT_EQ(text, R"({"sound":false,"vibration":true,"reducedMotion":true})");
+    settings.reducedMotion.reset();
+    EXPECT_EQ(StoredJson::ToText(Json(settings)), R"({"sound":false,"vibration":true})");
 
     EXPECT_EQ(GameSaveController::CurrencyToText({{CurrencyType::Gold, 2147483647}}),
               R"({"Gold":2147483647})");
