@@ -10,26 +10,16 @@
 
 #include "LevelGenerator.h"
 
-#include "app/FieldContainer.h"
-#include "app/PlatformServices.h"
-#include "app/SavesContainer.h"
-#include "engine/EngineCore.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "field/FieldSaveData.h"
-#include "frame/GameFocusController.h"
+#include "main/PartialGame.h"
 #include "rails/IRailData.h"
 #include "rails/IRailManager.h"
+#include "support/QuietLog.h"
 
 namespace {
 
 using rr::Int2;
-
-// The rebuild of every loop writes one line; the benchmark keeps none.
-class QuietLog final : public rr::ILog {
-  public:
-    void Info(std::string_view) override {}
-    void Error(std::string_view) override {}
-};
 
 // The height of every loop; the width sets the number of rails, so that the grid, and
 // with it the cost of loading a field between two captures, grows only with the loop.
@@ -71,16 +61,12 @@ rr::FieldSaveDataPtr FieldFor(Int2 gridSize, const std::vector<Int2>& loop) {
 // and territory surface, so that a capture costs what it costs in play.
 struct Game {
     explicit Game(std::int32_t width)
-        : engine(store, log, 7),
-          platform{log,          engine.random, engine.streams, engine.clock,      engine.tweens,
-                   engine.scene, store,         engine.spline,  engine.application},
-          focus(engine.application, log),
-          saves(focus, platform),
-          field(rr::FieldSettings{}, platform),
+        : game(store, log, 7),
+          saves(game.saves),
+          field(game.field),
           loop(NotchedRectangle(width)),
           gridSize{width + 4, kHeight + 4},
           notch{2 + width - 1, 2 + kHeight - 1} {
-        field.Init(saves);
         keepGrid = field.gridCreator->onGridCreated().Subscribe(
             [this](const rr::GridData& g) { grid = g; });
     }
@@ -90,13 +76,12 @@ struct Game {
         field.fieldLoader->LoadField();
     }
 
-    QuietLog log;
+    // The rebuild of every loop writes one line; the benchmark keeps none.
+    rr::QuietLog log;
     rr::MemoryKeyValueStore store;
-    rr::EngineCore engine;
-    rr::PlatformServices platform;
-    rr::GameFocusController focus;
-    rr::SavesContainer saves;
-    rr::FieldContainer field;
+    rr::PartialGame game;
+    rr::SavesContainer& saves;
+    rr::FieldContainer& field;
     std::vector<Int2> loop;
     Int2 gridSize;
     Int2 notch;

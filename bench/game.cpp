@@ -36,12 +36,11 @@
 #include "main/GameSession.h"
 #include "persistence/GameSaveController.h"
 #include "platform/Json.h"
+#include "support/AllocationCounter.h"
+#include "support/QuietLog.h"
+#include "support/ShippedData.h"
 
-// The benchmark program's own global allocator: every form of new counts, so a frame can
-// show how often it reaches the heap. Every form takes its memory from malloc, so any delete
-// may free what any new gave.
 namespace {
-std::atomic<long> gAllocations{0};
 
 // Where the heap is still reached from: with RAILRING_ALLOC_SITES set, the whole-game
 // benchmark keeps the call stack of the first allocation of every frame that allocates and
@@ -97,98 +96,14 @@ void CommitSite(long frame) {
     site->lastFrame = frame;
 }
 
-void* CountedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    RecordSite();
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    RecordSite();
-    const std::size_t alignment = std::max(static_cast<std::size_t>(align), sizeof(void*));
-    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-    return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
-}
-
-// Kept out of line so the compiler never pairs an inlined delete's free with the new that
-// made the block, which it would take for a mismatch.
-[[gnu::noinline]] void CountedFree(void* p) noexcept {
-    std::free(p);
-}
 }  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (void* p = CountedAlignedAlloc(size, align))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    return CountedAlignedAlloc(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    return CountedAlignedAlloc(size, align);
-}
-void operator delete(void* p) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    CountedFree(p);
-}
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    CountedFree(p);
-}
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-    CountedFree(p);
-}
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 long Allocations() {
-    return gAllocations.load(std::memory_order_relaxed);
+    return rr::test::AllocationCount();
 }
 
 // How many allocation sites to print, from RAILRING_ALLOC_SITES; 0 records none.
@@ -233,13 +148,6 @@ void PrintSites(int count) {
     }
 }
 
-// The game logs a line for many purchases and kills; the benchmark keeps none.
-class QuietLog final : public rr::ILog {
-  public:
-    void Info(std::string_view) override {}
-    void Error(std::string_view) override {}
-};
-
 constexpr std::int32_t kZombies = 100;
 constexpr std::int32_t kCarriages = 12;
 // The shots in flight in a timed frame.
@@ -260,22 +168,6 @@ void RemoveStoreFiles(const std::filesystem::path& path) {
         std::filesystem::remove(path.string() + suffix, ignored);
 }
 
-// The shipped designer data, loaded once.
-const rr::DesignerData& ShippedData() {
-    static const rr::DesignerData data =
-        rr::DesignerData::Load(
-            rr::FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"))
-            .value();
-    return data;
-}
-
-// The scene settings of the shipped scene.json.
-const rr::SceneSettings& ShippedScene() {
-    static const rr::SceneSettings scene =
-        rr::ReadSceneSettings("scene.json", ShippedData().scene).value();
-    return scene;
-}
-
 // The shipped designer data with one generated level of size x size cells in place of the
 // shipped ones: a 5 x 5 start loop in the middle and the given waves.
 rr::DesignerData GeneratedData(std::int32_t size, std::vector<rr::WaveData> waves) {
@@ -286,7 +178,7 @@ rr::DesignerData GeneratedData(std::int32_t size, std::vector<rr::WaveData> wave
     recipe.startMin = {mid - 2, mid - 2};
     recipe.startMax = {mid + 2, mid + 2};
     recipe.waves = std::move(waves);
-    rr::DesignerData generated = ShippedData();
+    rr::DesignerData generated = rr::ShippedData();
     generated.levels = {rr::LevelGenerator::Generate(recipe).value()};
     generated.levelFiles = {"levels/" + recipe.levelId + ".json"};
     return generated;
@@ -352,7 +244,7 @@ class TempStore {
         store_ = std::move(opened.store);
     }
 
-    QuietLog log_;
+    rr::QuietLog log_;
     std::filesystem::path path_;
     std::unique_ptr<rr::SqliteKeyValueStore> store_;
 };
@@ -364,7 +256,7 @@ class Game {
     explicit Game(rr::IKeyValueStore& store, const std::string& name,
                   rr::AutoplayMode autoplay = rr::AutoplayMode::None,
                   std::optional<int> untilLevel = std::nullopt,
-                  const rr::DesignerData& data = ShippedData()) {
+                  const rr::DesignerData& data = rr::ShippedData()) {
         rr::SessionSettings settings;
         settings.seed = 7;
         settings.autoplay = autoplay;
@@ -374,8 +266,8 @@ class Game {
         // Nothing is drawn, as in the headless game.
         rr::SessionFrontEnd frontEnd;
         frontEnd.drawn = false;
-        session_ = std::make_unique<rr::GameSession>(store, data, ShippedScene(), log_, settings,
-                                                     frontEnd);
+        session_ = std::make_unique<rr::GameSession>(store, data, rr::ShippedScene(), log_,
+                                                     settings, frontEnd);
     }
 
     void Start() { session_->Start(); }
@@ -399,7 +291,7 @@ class Game {
     }
 
   private:
-    QuietLog log_;
+    rr::QuietLog log_;
     std::unique_ptr<rr::GameSession> session_;
 };
 
@@ -420,7 +312,7 @@ void BuyCarriage(Game& game) {
 // carriage is bought whenever the loop has room for it, until twelve ride and a wave has a
 // hundred zombies walking with shots in flight and enough still to come to keep a hundred.
 std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& name,
-                               const rr::DesignerData& data = ShippedData()) {
+                               const rr::DesignerData& data = rr::ShippedData()) {
     store.SetInt(rr::GameSaveController::LevelKey, LargestLevel(data));
     store.SetInt(rr::GameSaveController::TutorKey, 1);
     auto game = std::make_unique<Game>(store, name, rr::AutoplayMode::None, std::nullopt, data);
@@ -537,7 +429,7 @@ void Frame(benchmark::State& state, const rr::DesignerData& data, const std::str
 }
 
 void BM_Frame(benchmark::State& state) {
-    Frame(state, ShippedData(), "frame");
+    Frame(state, rr::ShippedData(), "frame");
 }
 BENCHMARK(BM_Frame)->Iterations(kMeasuredFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
@@ -695,7 +587,7 @@ void BM_WholeGameAllocations(benchmark::State& state) {
     for (auto _ : state) {
         TempStore file("whole.db");
         CountingStore store(file.store());
-        const int levels = static_cast<int>(ShippedData().levels.size());
+        const int levels = static_cast<int>(rr::ShippedData().levels.size());
         Game game(store, "whole", rr::AutoplayMode::Full, levels);
         game.Start();
         int levelBuilds = 0;
@@ -706,6 +598,7 @@ void BM_WholeGameAllocations(benchmark::State& state) {
         double worstSaveMs = 0.0;
         const int sitesToPrint = SitesToPrint();
         const bool recordSites = sitesToPrint > 0;
+        rr::test::SetAllocationHook(recordSites ? RecordSite : nullptr);
         for (bool running = true; running && frames < 60L * 60 * 60 * 2;) {
             const int buildsBefore = levelBuilds;
             const long savesBefore = store.transactions;

@@ -45,6 +45,8 @@
 #include "platform/Json.h"
 #include "platform/MeshLook.h"
 #include "platform/Rotation.h"
+#include "support/QuietLog.h"
+#include "support/ShippedData.h"
 
 namespace {
 
@@ -57,26 +59,6 @@ constexpr std::int32_t kCarriages = 12;
 constexpr std::int32_t kWaveReserve = 150;
 constexpr int kMeasuredFrames = 600;
 const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-
-class QuietLog final : public rr::ILog {
-  public:
-    void Info(std::string_view) override {}
-    void Error(std::string_view) override {}
-};
-
-const rr::DesignerData& ShippedData() {
-    static const rr::DesignerData data =
-        rr::DesignerData::Load(
-            rr::FileAssetSource(std::filesystem::path(RAILRING_SOURCE_DIR) / "assets"))
-            .value();
-    return data;
-}
-
-const rr::SceneSettings& ShippedScene() {
-    static const rr::SceneSettings scene =
-        rr::ReadSceneSettings("scene.json", ShippedData().scene).value();
-    return scene;
-}
 
 std::int32_t LargestLevel(const rr::DesignerData& data) {
     std::int32_t best = 0;
@@ -141,8 +123,8 @@ class FloorScene {
     }
 
     void Draw() {
-        renderer_.SetCamera(camera_,
-                            rr::CameraLens{ShippedScene().cameraFraming.fieldOfView, 0.3f, 250.0f});
+        renderer_.SetCamera(
+            camera_, rr::CameraLens{rr::ShippedScene().cameraFraming.fieldOfView, 0.3f, 250.0f});
         renderer_.Render(graph_, kWidth, kHeight);
     }
 
@@ -159,7 +141,7 @@ class BusyGame {
     BusyGame(rr::Renderer& renderer, rr::HudPainter::Fonts fonts)
         : analytics_(std::filesystem::temp_directory_path() /
                      ("railring-bench-render-" + std::to_string(::getpid()) + ".jsonl")) {
-        store_.SetInt(rr::GameSaveController::LevelKey, LargestLevel(ShippedData()));
+        store_.SetInt(rr::GameSaveController::LevelKey, LargestLevel(rr::ShippedData()));
         store_.SetInt(rr::GameSaveController::TutorKey, 1);
         rr::SessionSettings settings;
         settings.seed = 7;
@@ -167,8 +149,8 @@ class BusyGame {
         settings.progress = nullptr;
         rr::SessionFrontEnd frontEnd;
         frontEnd.screenSize = rr::Vec2(kWidth, kHeight);
-        session_ = std::make_unique<rr::GameSession>(store_, ShippedData(), ShippedScene(), log_,
-                                                     settings, frontEnd);
+        session_ = std::make_unique<rr::GameSession>(store_, rr::ShippedData(), rr::ShippedScene(),
+                                                     log_, settings, frontEnd);
         hud_ = std::make_unique<rr::HudPainter>(session_->Canvas(), renderer.Overlay(), fonts);
         session_->Start();
         rr::GamePlayContainer& play = session_->Play();
@@ -200,8 +182,9 @@ class BusyGame {
     }
 
     void Draw(rr::Renderer& renderer, bool withHud) {
-        renderer.SetCamera(&session_->CameraNode(),
-                           rr::CameraLens{ShippedScene().cameraFraming.fieldOfView, 0.3f, 250.0f});
+        renderer.SetCamera(
+            &session_->CameraNode(),
+            rr::CameraLens{rr::ShippedScene().cameraFraming.fieldOfView, 0.3f, 250.0f});
         if (withHud)
             hud_->Paint();
         renderer.Render(session_->Engine().scene, kWidth, kHeight);
@@ -228,7 +211,7 @@ class BusyGame {
             play.TrainContainer->MergeUpgradeManager->Upgrade();
     }
 
-    QuietLog log_;
+    rr::QuietLog log_;
     std::filesystem::path analytics_;
     rr::MemoryKeyValueStore store_;
     std::unique_ptr<rr::GameSession> session_;

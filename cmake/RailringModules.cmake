@@ -8,14 +8,6 @@ function(railring_tests name dir)
     # The store tests open SQLite files, which the browser build does not have.
     list(FILTER _srcs EXCLUDE REGEX "/tests/engine/KeyValueStoreTest\\.cpp$")
   endif()
-  # Batched builds (the CI presets) leave the files that replace the global allocation
-  # functions on their own: compiled together with code that allocates, the compiler pairs
-  # the replaced operator new with its free and warns.
-  foreach(_src ${_srcs})
-    if(_src MATCHES "/AllocationCounter[^/]*\\.cpp$")
-      set_source_files_properties(${_src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
   add_executable(${name} ${_srcs})
   if(EMSCRIPTEN)
     # Under node the tests read the assets and write their files where they lie.

@@ -15,6 +15,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "main/Autoplayer.h"
 #include "main/BuildCredits.h"
+#include "main/PartialGame.h"
 #include "main/ProgressReporter.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/GameSettings.h"
@@ -95,10 +96,7 @@ void GameSession::Build(IKeyValueStore& store, bool replay) {
     parts_->uiEvents.Listen(engine_->loop);
 
     EngineCore& engine = *engine_;
-    PlatformServices platform{log_,         engine.random, engine.streams,
-                              engine.clock, engine.tweens, engine.scene,
-                              store,        engine.spline, engine.application};
-    GameRootServices services{platform,
+    GameRootServices services{PlatformServicesOf(engine),
                               parts_->camera,
                               parts_->analytics,
                               parts_->social,

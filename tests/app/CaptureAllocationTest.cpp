@@ -5,26 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FieldContainer.h"
 #include "app/LoopRoom.h"
-#include "app/PlatformServices.h"
-#include "app/SavesContainer.h"
 #include "enemies/WaveController.h"
-#include "engine/AllocationCounter.h"
-#include "engine/EngineCore.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "field/FieldSaveData.h"
-#include "frame/GameFocusController.h"
+#include "main/PartialGame.h"
 #include "rails/IRailManager.h"
+#include "support/AllocationCounter.h"
+#include "support/QuietLog.h"
 
 namespace rr {
 namespace {
-
-class SilentLog final : public ILog {
-  public:
-    void Info(std::string_view) override {}
-    void Error(std::string_view) override {}
-};
 
 // A clockwise loop round the edge of a w x h rectangle at (x0, y0).
 std::vector<Int2> LoopRectangle(std::int32_t x0, std::int32_t y0, std::int32_t w, std::int32_t h) {
@@ -53,27 +44,17 @@ FieldSaveDataPtr FieldWithLoop(Int2 grid, const std::vector<Int2>& loop) {
 
 // The game's field over real rail pieces, tweens and territory surface, as a level is built.
 struct CaptureRig {
-    CaptureRig()
-        : engine(store, log, 7),
-          platform{log,          engine.random, engine.streams, engine.clock,      engine.tweens,
-                   engine.scene, store,         engine.spline,  engine.application},
-          focus(engine.application, log),
-          saves(focus, platform),
-          field(FieldSettings{}, platform),
-          waves(log) {
-        field.Init(saves);
+    CaptureRig() : game(store, log, 7), saves(game.saves), field(game.field), waves(log) {
         room = std::make_unique<LoopRoom>(field, *saves.saveFieldController, waves);
         keepGrid =
             field.gridCreator->onGridCreated().Subscribe([this](const GridData& g) { grid = g; });
     }
 
-    SilentLog log;
+    QuietLog log;
     MemoryKeyValueStore store;
-    EngineCore engine;
-    PlatformServices platform;
-    GameFocusController focus;
-    SavesContainer saves;
-    FieldContainer field;
+    PartialGame game;
+    SavesContainer& saves;
+    FieldContainer& field;
     WaveController waves;
     std::unique_ptr<LoopRoom> room;
     GridData grid;
@@ -119,7 +100,7 @@ TEST(CaptureAllocationTest, CapturesAfterTheLevelIsBuiltAllocateNothing) {
             const long before = test::AllocationCount();
             rig.field.fieldModifier->AddPlayerCell(cell);
             rig.field.fieldModifier->CheckAddedCells();
-            rig.engine.tweens.Update(0.05f);
+            rig.game.engine.tweens.Update(0.05f);
             allocations += test::AllocationCount() - before;
             ++captures;
             mostFakes = std::max(mostFakes, rig.field.fakeCellStorage->fakeRails().size());

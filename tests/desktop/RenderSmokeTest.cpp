@@ -14,7 +14,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "TestWindow.h"
-#include "engine/AllocationCounter.h"
 #include "engine/SceneGraph.h"
 #include "engine/SplineMeshGenerator.h"
 #include "engine/render/MeshBuilder.h"
@@ -27,6 +26,7 @@
 #include "platform/PictureLook.h"
 #include "platform/Rotation.h"
 #include "platform/TextLook.h"
+#include "support/AllocationCounter.h"
 #include "support/TestFont.h"
 
 namespace rr {

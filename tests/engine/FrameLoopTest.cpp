@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AllocationCounter.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/SceneGraph.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "support/AllocationCounter.h"
 
 namespace rr {
 namespace {

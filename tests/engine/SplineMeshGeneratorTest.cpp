@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "engine/AllocationCounter.h"
 #include "engine/SplineMeshGenerator.h"
 #include "platform/Random.h"
+#include "support/AllocationCounter.h"
 
 namespace rr {
 namespace {

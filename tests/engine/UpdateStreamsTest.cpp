@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AllocationCounter.h"
 #include "engine/UpdateStreams.h"
+#include "support/AllocationCounter.h"
 
 namespace rr {
 namespace {

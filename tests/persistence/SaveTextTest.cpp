@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "enemies/EnemiesInFieldData.h"
-#include "engine/AllocationCounter.h"
 #include "engine/Application.h"
 #include "engine/CapturingLog.h"
 #include "engine/FrameLoop.h"
@@ -23,6 +22,7 @@
 #include "persistence/StringSaveSlot.h"
 #include "persistence/UpgradeSaveData.h"
 #include "platform/StoredJson.h"
+#include "support/AllocationCounter.h"
 #include "train/TrainSaveData.h"
 
 namespace rr {

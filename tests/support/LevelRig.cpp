@@ -13,16 +13,13 @@ std::vector<LevelZoneInfo> TestZones() {
 }  // namespace
 
 LevelRig::LevelRig(IKeyValueStore& store, std::vector<LevelData> levelAssets)
-    : engine(store, log, 7),
-      platform{log,          engine.random, engine.streams, engine.clock,      engine.tweens,
-               engine.scene, store,         engine.spline,  engine.application},
-      focus(engine.application, log),
-      saves(focus, platform),
-      field(FieldSettings{}, platform),
+    : game(store, log, 7),
+      focus(game.focus),
+      saves(game.saves),
+      field(game.field),
       visuals(TestZones(), nullptr, field.zonePlaneNode),
       serializer(*saves.saveFieldController, *saves.saveStartLevelDataController, log),
       levels(std::move(levelAssets)) {
-    field.Init(saves);
     visuals.Init();
     levels.Init(visuals, serializer, *saves._gameDataSaveManager, *field.fieldLoader,
                 *field.propsManager, focus, saves.saveLoadController.get());

@@ -4,16 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/FieldContainer.h"
-#include "app/PlatformServices.h"
-#include "app/SavesContainer.h"
 #include "economy/CurrencyManager.h"
 #include "engine/CapturingLog.h"
-#include "engine/EngineCore.h"
-#include "frame/GameFocusController.h"
 #include "level/LevelDataSerializer.h"
 #include "level/LevelManager.h"
 #include "level/LevelVisualController.h"
+#include "main/PartialGame.h"
 
 namespace rr {
 
@@ -27,11 +23,10 @@ class LevelRig {
     void Start();
 
     CapturingLog log;
-    EngineCore engine;
-    PlatformServices platform;
-    GameFocusController focus;
-    SavesContainer saves;
-    FieldContainer field;
+    PartialGame game;
+    GameFocusController& focus;
+    SavesContainer& saves;
+    FieldContainer& field;
     LevelVisualController visuals;
     LevelDataSerializer serializer;
     LevelManager levels;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AllocationCounter.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "engine/ui/UiCanvas.h"
 #include "platform/TextLook.h"
+#include "support/AllocationCounter.h"
 #include "support/GameRig.h"
 #include "support/TestLevels.h"
 #include "train/MonoTrainCarriage.h"

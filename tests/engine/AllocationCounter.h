@@ -1,8 +1,0 @@
-#pragma once
-
-namespace rr::test {
-
-// How many times operator new has run in this test program so far.
-long AllocationCount();
-
-}  // namespace rr::test
