@@ -21,9 +21,7 @@ double PeakMemoryMb() {
 }  // namespace
 
 void WindowedFrameStats::RecordDraws(const RenderStats& stats) {
-    std::uint32_t draws = 0;
-    for (const FrameWork& part : stats.work)
-        draws += part.draws;
+    const std::uint32_t draws = stats.Draws();
     if (draws > busiestDraws_) {
         busiestDraws_ = draws;
         busiest_ = stats;

@@ -37,6 +37,14 @@ struct RenderStats {
     bool stillCopied = false;
     // What each part of the frame asked of the GPU (see FramePart).
     FrameWork work[kFramePartCount];
+
+    // The draw calls of every part together.
+    std::uint32_t Draws() const {
+        std::uint32_t draws = 0;
+        for (const FrameWork& part : work)
+            draws += part.draws;
+        return draws;
+    }
 };
 
 // Draws a frame: the looks of the scene graph's shown nodes seen from the camera node, the

@@ -125,9 +125,7 @@ void WebGame::Draw() {
     if (renderer_->CountingFragments())
         return;
     const RenderStats& stats = renderer_->LastStats();
-    std::uint32_t draws = 0;
-    for (const FrameWork& part : stats.work)
-        draws += part.draws;
+    const std::uint32_t draws = stats.Draws();
     if (draws > busiestDraws_) {
         busiestDraws_ = draws;
         busiest_ = stats;
