@@ -34,7 +34,7 @@ void LoadRecord(IKeyValueStore& store, std::string_view key, ILog& log) {
 }
 
 template <typename R>
-constexpr SaveCheck::RecordSlot Slot(const char* key) {
+constexpr SaveCheck::RecordSlot SlotOf(const char* key) {
     return {key, LoadRecord<R>, DescribeRecord<R>};
 }
 
@@ -49,10 +49,10 @@ static_assert(WithinSaveVersion<FieldSaveData, TrainSaveData, UpgradeSaveData, E
               "a stored member is newer than SaveFormat::kVersion: raise the version");
 
 constexpr SaveCheck::RecordSlot kRecordSlots[] = {
-    Slot<TrainSaveData>("TrainData"),
-    Slot<UpgradeSaveData>("UpgradeData"),
-    Slot<EnemiesInFieldData>("EnemiesData"),
-    Slot<SettingsData>(GameSettings::kKey),
+    SlotOf<TrainSaveData>("TrainData"),
+    SlotOf<UpgradeSaveData>("UpgradeData"),
+    SlotOf<EnemiesInFieldData>("EnemiesData"),
+    SlotOf<SettingsData>(GameSettings::kKey),
 };
 
 }  // namespace

@@ -1,19 +1,10 @@
 #include "HeadlessField.h"
 
 #include "level/ILevelManager.h"
-#include "rails/IRailFabric.h"
 
 namespace rr {
 
 namespace {
-
-// The tool draws nothing, so no rail ever gets a piece.
-class NoRailPieces final : public IRailFabric {
-  public:
-    IMonoRail* GetRail(RailType) override { return nullptr; }
-    void RemoveRail(IMonoRail*) override {}
-    void OnReset() override {}
-};
 
 // The wave creator listens to a level manager; the tool calls it directly instead.
 class NoLevels final : public ILevelManager {
@@ -40,22 +31,22 @@ class NoLevels final : public ILevelManager {
 }  // namespace
 
 HeadlessField::HeadlessField()
-    : pieces(std::make_unique<NoRailPieces>()),
-      railManager(*pieces, positions, saveField, log, random),
-      levels(std::make_unique<NoLevels>()),
-      creator(gridCreator, startData, saveField, positions, waves, *levels, pending, planned) {}
+    : levels(std::make_unique<NoLevels>()),
+      creator(*game.field.gridCreator, *game.saves.saveStartLevelDataController,
+              *game.saves.saveFieldController, *game.field.positionCellHelper, waves, *levels,
+              pending, planned) {}
 
 HeadlessField::~HeadlessField() = default;
 
 void HeadlessField::Load(const FieldSaveDataPtr& field, const LevelStartDataPtr& start) {
-    saveField.SetSaveFieldData(field);
-    startData.SetLevelStartData(start);
+    game.saves.saveFieldController->SetSaveFieldData(field);
+    game.saves.saveStartLevelDataController->SetLevelStartData(start);
     pending.indexes =
         std::set<Int2>(field->CellsData.pendings.begin(), field->CellsData.pendings.end());
     planned.indexes = std::set<Int2>(field->CellsData.fakes.begin(), field->CellsData.fakes.end());
-    _grid = gridCreator.CreateGrid(field->fieldProperty);
-    const std::vector<RailPtr> rails = railManager.CreateRails(*field);
-    playField.CreateField(rails, _grid);
+    _grid = game.field.gridCreator->CreateGrid(field->fieldProperty);
+    const std::vector<RailPtr> rails = game.field.railManager->CreateRails(*field);
+    game.field.playFieldCreator->CreateField(rails, _grid);
 }
 
 void HeadlessField::CreateWaves(const LevelData& level) {

@@ -8,26 +8,14 @@
 #include "enemies/WaveCreator.h"
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
-#include "field/BorderCellStorage.h"
-#include "field/CellStateController.h"
-#include "field/CellsStorage.h"
-#include "field/FieldBorderChecker.h"
-#include "field/FieldPositionCellHelper.h"
-#include "field/GridCreator.h"
-#include "field/PlayFieldCreator.h"
-#include "field/RailmanagerN.h"
-#include "field/SaveFieldDataController.h"
-#include "field/SaveStartlevelDataController.h"
-#include "platform/Random.h"
+#include "main/PartialGame.h"
 
 namespace rr {
 
 class ILevelManager;
-class IRailFabric;
 
-// The game's own field and wave services, wired in the game's order but without a scene:
-// the rails get no drawn pieces and nothing is stored. A level text built here comes out
-// exactly as the game builds it.
+// The game's own field and wave services, wired as the game wires them over a store of its
+// own, which is never saved. A level text built here comes out exactly as the game builds it.
 class HeadlessField {
   public:
     HeadlessField();
@@ -42,27 +30,18 @@ class HeadlessField {
     void CreateWaves(const LevelData& level);
 
     const GridData& Grid() const { return _grid; }
-    const FieldSaveDataPtr& Field() const { return saveField.SaveFieldData(); }
+    const FieldSaveDataPtr& Field() const {
+        return game.saves.saveFieldController->SaveFieldData();
+    }
     const std::map<std::int32_t, WaveInfo>& Table() const { return waves.table; }
 
   private:
     CapturingLog log;
-    Random random;
     MemoryKeyValueStore store;
-    SaveFieldDataController saveField{false, false, store, log};
-    SaveStartlevelDataController startData;
-    FieldPositionCellHelper positions{log};
-    GridCreator gridCreator{positions};
-    std::unique_ptr<IRailFabric> pieces;
-    RailmanagerN railManager;
-    CellsStorage playerCells{gridCreator};
-    BorderCellStorage borders{gridCreator, saveField};
-    CellStateController cellStates{borders, playerCells};
-    FieldBorderChecker borderChecker{gridCreator, playerCells, cellStates, positions};
-    PlayFieldCreator playField{cellStates, borderChecker, playerCells};
+    PartialGame game{store, log, 1};
     IndexedPendingCells pending;
     IndexedPlannedRails planned;
-    WaveTableRecorder waves{gridCreator};
+    WaveTableRecorder waves{*game.field.gridCreator};
     std::unique_ptr<ILevelManager> levels;
     WaveCreator creator;
     GridData _grid;
