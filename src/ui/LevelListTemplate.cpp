@@ -17,7 +17,7 @@ UiRect Span(float left, float right) {
 }
 
 // A band of the given height across its parent, `top` pixels down, `inset` in from both sides.
-UiRect Band(float top, float height, float inset = 0.0f) {
+UiRect ListBand(float top, float height, float inset = 0.0f) {
     UiRect r;
     r.anchorMin = Vec2(0.0f, 0.0f);
     r.anchorMax = Vec2(1.0f, 0.0f);
@@ -54,7 +54,7 @@ IUiButton* LevelListTemplate::Button(const std::string& name, IUiObject* parent,
 void LevelListTemplate::BuildRow(LevelListPanel& panel, IUiObject* bg, float top) {
     const LevelListSettings& l = s_.levelList;
     LevelListPanel::Entry entry;
-    entry.button = canvas_.CreateButton("level", bg, Band(top, l.rowHeight, kRowInset));
+    entry.button = canvas_.CreateButton("level", bg, ListBand(top, l.rowHeight, kRowInset));
     entry.button->SetFillColor(l.rowColor);
     entry.name = Label("name", entry.button, Span(14.0f, 130.0f), "", s_.titleSize, s_.textColor);
     entry.name->SetAlign(UiTextAlign::Left);
@@ -109,8 +109,8 @@ void LevelListTemplate::Build(LevelListPanel& panel, const Parents& parents,
         "bg", cg, UiRect::At(Vec2(0.5f, 0.5f), Vec2(0.0f), Vec2(l.width, height)));
     bg->SetFillColor(s_.pausePanelColor);
     bg->SetCatchesPointer(true);
-    Label("title", bg, Band(kTitleTop, kTitleHeight), l.title, s_.bigSize, s_.textColor);
-    panel.totalText = Label("total", bg, Band(kTitleTop + kTitleHeight, kTotalHeight), "",
+    Label("title", bg, ListBand(kTitleTop, kTitleHeight), l.title, s_.bigSize, s_.textColor);
+    panel.totalText = Label("total", bg, ListBand(kTitleTop + kTitleHeight, kTotalHeight), "",
                             s_.valueSize, s_.goldColor);
     for (std::int32_t i = 0; i < levelCount; ++i)
         BuildRow(panel, bg, rowsTop + static_cast<float>(i) * (l.rowHeight + l.rowGap));

@@ -63,4 +63,9 @@ std::string NumberFormater::FormatPercent(float percent) const {
     return fmt::format("0{}{}%", separators_.decimal, tenths);
 }
 
+std::string NumberFormater::FormatGain(float percent) const {
+    // Written through the formatter: g++ 12 misreads "+" + std::string as an overlapping copy.
+    return fmt::format("+{}", FormatPercent(percent));
+}
+
 }  // namespace rr

@@ -21,7 +21,7 @@ class NumberFormater {
     // below 1 %, so that a small gain does not read as none; negative shares read as 0.
     std::string FormatPercent(float percent) const;
     // The same as a gain, as the upgrade buttons show it: "+7%".
-    std::string FormatGain(float percent) const { return "+" + FormatPercent(percent); }
+    std::string FormatGain(float percent) const;
 
   private:
     NumberSeparators separators_;
