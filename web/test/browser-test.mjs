@@ -742,16 +742,19 @@ async function quietConsole(browser, url) {
   check(quiet.length === 0, `without ?verbose no game line but errors: ${JSON.stringify(quiet)}`);
   check(log.lines.some((l) => l.type === 'error' && /unknown page option "fly"/.test(l.text)),
         'without ?verbose the page\'s errors still show');
-  await page.close();
+  await context.close();
 
-  page = await context.newPage();
+  // A context of its own, so that the closed page's claim on the game (two tabs never play one
+  // save) cannot hold this one back on a slow machine.
+  const verboseContext = await browser.newContext(PHONE);
+  page = await verboseContext.newPage();
   log = new PageLog(page);
   await page.goto(`${url}index.html${game}&verbose`);
   await log.waitFor(/first frame drawn/);
   const said = await log.waitFor(/MAX CARRIAGE COUNT6/);
   check(said.type === 'error' && said.text === '[error] MAX CARRIAGE COUNT6',
         `with ?verbose the game's diagnostic lines show as written: ${JSON.stringify(said)}`);
-  await context.close();
+  await verboseContext.close();
 }
 
 async function loadBuild(page, log, navigate) {
