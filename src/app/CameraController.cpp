@@ -60,18 +60,10 @@ void CameraController::UpdateFraming() {
         placement_ = framing.Centre(train, glm::length(startOffset_), screen, view);
     } else {
         // The border cells ring the loop; the rings beyond them are grown by whole cells.
-        GroundRect rect{1e30f, -1e30f, 1e30f, -1e30f};
-        for (const GridCellPtr& cell : cells) {
-            const float reach =
-                cell->hafSize * (1.0f + 2.0f * std::max(settings_.enemyRing - 1.0f, 0.0f));
-            rect.minX = std::min(rect.minX, cell->centerPose.x - reach);
-            rect.maxX = std::max(rect.maxX, cell->centerPose.x + reach);
-            rect.minZ = std::min(rect.minZ, cell->centerPose.z - reach);
-            rect.maxZ = std::max(rect.maxZ, cell->centerPose.z + reach);
-        }
+        const GroundRect rect = RingsAround(cells, settings_.enemyRing);
         framed_ = rect;
         if (!lastFit_ || !lastFit_->Matches(rect, screen, view))
-            lastFit_ = Fit{rect, screen, view, framing.Frame(rect, screen, view)};
+            lastFit_ = Fit{rect, screen, view, Fill(rect, screen, view)};
         placement_ = lastFit_->placement;
         const Vec3 centre((rect.minX + rect.maxX) * 0.5f, 0.0f, (rect.minZ + rect.maxZ) * 0.5f);
         if (placement_.distance < settings_.minDistance) {
@@ -86,6 +78,48 @@ void CameraController::UpdateFraming() {
     }
     frameNode_.SetWorldPosition(placement_.lookPoint);
     cam_.SetOffset(framing.Back() * placement_.distance);
+}
+
+GroundRect CameraController::RingsAround(const std::vector<GridCellPtr>& cells, float rings) {
+    GroundRect rect{1e30f, -1e30f, 1e30f, -1e30f};
+    for (const GridCellPtr& cell : cells) {
+        const float reach = cell->hafSize * (1.0f + 2.0f * std::max(rings - 1.0f, 0.0f));
+        rect.minX = std::min(rect.minX, cell->centerPose.x - reach);
+        rect.maxX = std::max(rect.maxX, cell->centerPose.x + reach);
+        rect.minZ = std::min(rect.minZ, cell->centerPose.z - reach);
+        rect.maxZ = std::max(rect.maxZ, cell->centerPose.z + reach);
+    }
+    return rect;
+}
+
+CameraPlacement CameraController::Fill(const GroundRect& rect, const Vec2& screen,
+                                       const UiScreenRect& view) const {
+    const CameraFraming& framing = *lens_;
+    const CameraPlacement all = framing.Frame(rect, screen, view);
+    if (settings_.wholeRing >= settings_.enemyRing)
+        return all;
+    const CameraPlacement whole =
+        framing.Frame(RingsAround(borders_->Borders(), settings_.wholeRing), screen, view);
+    // How much of the view the whole rectangle fills across and down: the camera may come as
+    // near as makes it fill the less filled of the two, the picture growing about as the
+    // distance shrinks.
+    const Vec3 eye = framing.Eye(all);
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const Vec3& corner :
+         {Vec3(rect.minX, 0.0f, rect.minZ), Vec3(rect.maxX, 0.0f, rect.minZ),
+          Vec3(rect.minX, 0.0f, rect.maxZ), Vec3(rect.maxX, 0.0f, rect.maxZ)}) {
+        const Vec2 p = framing.Project(eye, corner, screen);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const Vec2 filled = (hi - lo) / view.Size();
+    const float covering = all.distance * std::min(filled.x, filled.y);
+    if (covering >= all.distance)
+        return all;
+    if (whole.distance >= covering)
+        return whole.distance < all.distance ? whole : all;
+    const Vec3 centre((rect.minX + rect.maxX) * 0.5f, 0.0f, (rect.minZ + rect.maxZ) * 0.5f);
+    return framing.Centre(centre, covering, screen, view);
 }
 
 void CameraController::ToScreen(std::span<const Vec3> world, std::span<ScreenPoint> screen) const {

@@ -51,6 +51,14 @@ class CameraController final : public ICameraController, public IWorldToScreen {
     Vec3 offset{0.0f};
 
   private:
+    // The ground the border cells and the rings beyond them cover, `rings` deep with the
+    // border ring.
+    static GroundRect RingsAround(const std::vector<GridCellPtr>& cells, float rings);
+    // The nearest placement that shows the wholeRing rings whole and leaves no part of the
+    // view without the enemyRing rings of rect behind it; rect whole where the view's shape
+    // allows.
+    CameraPlacement Fill(const GroundRect& rect, const Vec2& screen,
+                         const UiScreenRect& view) const;
     SceneNode* DefaultTarget() { return framing_ ? &frameNode_ : trainTarget_; }
 
     IFollowCamera& cam_;

@@ -81,6 +81,9 @@ void GameRoot::Start() {
         UiContainer->LevelListPanel->Init(*FeedbackContainer->pauseController,
                                           *GamePlayContainer->levelManager, *storedRecords_,
                                           services_.replay);
+    // The display draws its texts at the size the player chose, from the first frame on.
+    textSize_ = FeedbackContainer->settings->LargeText().Subscribe(
+        [this](bool large) { hud->SetLargeText(large); });
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
         *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
     Execute();

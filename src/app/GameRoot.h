@@ -21,6 +21,7 @@
 #include "platform/IUiCanvas.h"
 #include "platform/IVibration.h"
 #include "platform/NumberSeparators.h"
+#include "platform/Subscription.h"
 #include "tutorial/TutorialContainer.h"
 #include "ui/GameCredits.h"
 #include "ui/HudTemplate.h"
@@ -93,6 +94,7 @@ class GameRoot {
     GameRootServices services_;
     // What the level list shows of the record book.
     std::unique_ptr<StoredLevelRecords> storedRecords_;
+    Subscription textSize_;
 };
 
 }  // namespace rr

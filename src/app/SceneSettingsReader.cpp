@@ -262,6 +262,7 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
             c.Field("frameField", f.frameField);
             c.Field("fieldOfView", f.fieldOfView);
             c.Field("enemyRing", f.enemyRing);
+            c.Field("wholeRing", f.wholeRing);
             c.Field("minDistance", f.minDistance);
             c.Field("maxDistance", f.maxDistance);
             c.Finish();
@@ -355,6 +356,7 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     const CameraFramingSettings& f = s.cameraFraming;
     check("cameraFraming.fieldOfView", f.fieldOfView, R::From(10, 120));
     check("cameraFraming.enemyRing", f.enemyRing, R::From(0, 100));
+    check("cameraFraming.wholeRing", f.wholeRing, R::From(0, 100));
     check("cameraFraming.minDistance", f.minDistance, R::Above(0, 1000));
     check("cameraFraming.maxDistance", f.maxDistance, R::From(f.minDistance, 1000));
     const EnemyGroundSettings& g = s.enemyGround;

@@ -314,13 +314,18 @@ void GameSession::SetDraw(std::function<void()> draw) {
 
 void GameSession::SetScreenSize(const Vec2& size) {
     frontEnd_.screenSize = size;
+    if (size == canvas_->ScreenSize())
+        return;
     canvas_->SetScreenSize(size);
+    root_->hud->Relayout();
 }
 
 void GameSession::SetSafeInsets(const ScreenInsets& insets) {
     frontEnd_.safeInsets = insets;
-    if (insets != canvas_->SafeInsets())
-        canvas_->SetSafeInsets(insets);
+    if (insets == canvas_->SafeInsets())
+        return;
+    canvas_->SetSafeInsets(insets);
+    root_->hud->Relayout();
 }
 
 FrameLoop& GameSession::Loop() {

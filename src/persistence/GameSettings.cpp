@@ -23,10 +23,12 @@ GameSettings::GameSettings(IKeyValueStore& store, const SettingsData& data,
       vibration_(data.vibration),
       reducedMotion_(data.reducedMotion.value_or(reducedMotionDefault)),
       reducedMotionChosen_(data.reducedMotion.has_value()),
-      tapToDrive_(data.tapToDrive) {}
+      tapToDrive_(data.tapToDrive),
+      largeText_(data.largeText) {}
 
 SettingsData GameSettings::Current() const {
-    SettingsData data{sound_.Value(), vibration_.Value(), std::nullopt, tapToDrive_.Value()};
+    SettingsData data{sound_.Value(), vibration_.Value(), std::nullopt, tapToDrive_.Value(),
+                      largeText_.Value()};
     if (reducedMotionChosen_)
         data.reducedMotion = reducedMotion_.Value();
     return data;
@@ -58,6 +60,13 @@ void GameSettings::SetReducedMotion(bool on) {
     reducedMotionChosen_ = true;
     if (changed)
         reducedMotion_.Set(on);
+    Save();
+}
+
+void GameSettings::SetLargeText(bool large) {
+    if (largeText_.Value() == large)
+        return;
+    largeText_.Set(large);
     Save();
 }
 

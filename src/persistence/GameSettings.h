@@ -9,10 +9,10 @@
 
 namespace rr {
 
-// The sound, vibration and reduced-motion switches and how the drive control drives, read once
-// from the store at start-up and written back at every change, so a switch holds even when the
-// game is killed right after. Until the player sets reduced motion, it follows the system's
-// preference.
+// The sound, vibration, reduced-motion and text size switches and how the drive control drives,
+// read once from the store at start-up and written back at every change, so a switch holds even
+// when the game is killed right after. Until the player sets reduced motion, it follows the
+// system's preference.
 class GameSettings {
   public:
     static constexpr const char* kKey = "Settings";
@@ -36,6 +36,10 @@ class GameSettings {
     void SetReducedMotion(bool on);
     void SetTapToDrive(bool tap);
 
+    // Large text on, normal text off.
+    Observable<bool>& LargeText() { return largeText_; }
+    void SetLargeText(bool large);
+
     SettingsData Current() const;
 
   private:
@@ -51,6 +55,7 @@ class GameSettings {
     // Whether the player has chosen reduced motion, rather than the system's preference.
     bool reducedMotionChosen_;
     Observable<bool> tapToDrive_;
+    Observable<bool> largeText_;
 };
 
 }  // namespace rr

@@ -17,12 +17,14 @@ struct SettingsData {
     // Stored as "drive": "tap" starts the train with one tap and stops it with the next;
     // without the member (or "hold") it runs while the drive control is held.
     bool tapToDrive = false;
+    // Stored as "textSize": "normal" or "large"; a save without it has normal text.
+    bool largeText = false;
 
     bool operator==(const SettingsData&) const = default;
 };
 
-// The stored form of the switches. "drive" follows them, written by to_json and read by
-// from_json, since a flag stored by name has no row of its own yet.
+// The stored form of the switches. "drive" and "textSize" follow them, written by to_json and
+// read by from_json, since a flag stored by name has no row of its own yet.
 constexpr auto StoredMembers(RecordTag<SettingsData>) {
     return std::tuple{
         Stored("sound", &SettingsData::sound),

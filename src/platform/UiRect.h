@@ -12,7 +12,9 @@ namespace rr {
 inline const Vec2 kUiTopLeft(0.0f, 0.0f);
 inline const Vec2 kUiTopCentre(0.5f, 0.0f);
 inline const Vec2 kUiTopRight(1.0f, 0.0f);
+inline const Vec2 kUiBottomLeft(0.0f, 1.0f);
 inline const Vec2 kUiBottomCentre(0.5f, 1.0f);
+inline const Vec2 kUiBottomRight(1.0f, 1.0f);
 
 struct UiRect {
     Vec2 anchorMin{0.0f, 0.0f};

@@ -13,6 +13,8 @@ namespace rr {
 // over the field, under the banner and above the drive label.
 struct HudFeedbackSettings {
     float levelTextSize = 20.0f;
+    // At large text: the longest line, a late level of a late round, still fits the panel.
+    float largeLevelTextSize = 22.0f;
     float bannerFadeSeconds = 0.2f;
     float bannerHoldSeconds = 1.1f;
     // The gap between the banner and the goal line, and above the pointers over the drive
@@ -21,6 +23,7 @@ struct HudFeedbackSettings {
     // The goal line, shown while the tutorial runs.
     float goalWidth = 500.0f;
     float goalHeight = 52.0f;
+    float largeGoalTextSize = 25.0f;
     // The hint, shown when a blocked control is pressed.
     float hintWidth = 360.0f;
     float hintHeight = 56.0f;
@@ -64,6 +67,9 @@ struct HudFeedbackSettings {
     // The drive label's pointer when a tap drives.
     std::string drivePointerTapText = "TAP";
     std::string pointerArrow = "\u2193";
+    // Beside a button in a landscape column, pointing at it from the field's side.
+    std::string pointerLeftArrow = "\u2190";
+    std::string pointerRightArrow = "\u2192";
     // The drive label's pointer stands to its left.
     std::string drivePointerArrow = "\u2192";
     std::string killsLabel = "Kills";

@@ -52,10 +52,17 @@ UiRect HudLayout::SaveNotice() const {
 }
 
 UiRect HudLayout::Upgrade(int i) const {
+    const Vec2 size(s_.upgradeWidth, s_.upgradeHeight);
+    if (landscape_) {
+        // Each column stands on the safe area's bottom corner, where a thumb rests.
+        const float fromBottom = (i % 2 == 0) ? s_.upgradeHeight + s_.upgradeSpacing : 0.0f;
+        const Vec2 corner = LeftColumn(i) ? kUiBottomLeft : kUiBottomRight;
+        const float x = LeftColumn(i) ? s_.margin : -s_.margin;
+        return UiRect::At(corner, Vec2(x, -(s_.margin + fromBottom)), size, corner);
+    }
     const float step = s_.upgradeWidth + s_.upgradeSpacing;
     const float x = (static_cast<float>(i) - 1.5f) * step;
-    return UiRect::At(kUiBottomCentre, Vec2(x, -s_.margin), Vec2(s_.upgradeWidth, s_.upgradeHeight),
-                      kUiBottomCentre);
+    return UiRect::At(kUiBottomCentre, Vec2(x, -s_.margin), size, kUiBottomCentre);
 }
 
 UiRect HudLayout::DriveArea() const {
@@ -66,6 +73,11 @@ UiRect HudLayout::DriveArea() const {
 }
 
 UiRect HudLayout::DriveLabel(bool raised) const {
+    // In landscape the label has the bottom edge to itself, and the pointers stand beside the
+    // buttons, so it never needs to make way.
+    if (landscape_)
+        return UiRect::At(kUiBottomCentre, Vec2(0.0f, -s_.margin),
+                          Vec2(s_.driveWidth, s_.driveHeight), kUiBottomCentre);
     const float lift = raised ? PointerLane() : 0.0f;
     const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing + lift);
     return UiRect::At(kUiBottomCentre, Vec2(0.0f, bottom), Vec2(s_.driveWidth, s_.driveHeight),
@@ -77,10 +89,40 @@ float HudLayout::PointerLane() const {
     return f.pointerHeight + f.pointerBob - f.pointerReach + s_.upgradeSpacing;
 }
 
-UiRect HudLayout::ButtonPointer() const {
+UiRect HudLayout::ButtonPointer(int i) const {
     const HudFeedbackSettings& f = s_.feedback;
-    return UiRect::At(kUiTopCentre, Vec2(0.0f, f.pointerReach - f.pointerBob),
-                      Vec2(f.pointerWidth, f.pointerHeight), kUiBottomCentre);
+    const Vec2 size(f.pointerWidth, f.pointerHeight);
+    const float gap = f.pointerBob - f.pointerReach;
+    if (landscape_) {
+        // Beside a button its texts run from edge to edge, so the pointer bobs only until it
+        // touches the button.
+        const float side = f.pointerBob;
+        if (LeftColumn(i))
+            return UiRect::At(Vec2(1.0f, 0.5f), Vec2(side, 0.0f), size, Vec2(0.0f, 0.5f));
+        return UiRect::At(Vec2(0.0f, 0.5f), Vec2(-side, 0.0f), size, Vec2(1.0f, 0.5f));
+    }
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, -gap), size, kUiBottomCentre);
+}
+
+Vec2 HudLayout::ButtonPointerBob(int i) const {
+    const float bob = s_.feedback.pointerBob;
+    if (landscape_)
+        return Vec2(LeftColumn(i) ? -bob : bob, 0.0f);
+    return Vec2(0.0f, bob);
+}
+
+const std::string& HudLayout::ButtonPointerArrow(int i) const {
+    const HudFeedbackSettings& f = s_.feedback;
+    if (landscape_)
+        return LeftColumn(i) ? f.pointerLeftArrow : f.pointerRightArrow;
+    return f.pointerArrow;
+}
+
+float HudLayout::SideLane() const {
+    if (!landscape_)
+        return 0.0f;
+    const HudFeedbackSettings& f = s_.feedback;
+    return s_.margin + s_.upgradeWidth + f.pointerBob + f.pointerWidth + s_.upgradeSpacing;
 }
 
 UiRect HudLayout::DrivePointer() const {
@@ -94,11 +136,33 @@ UiRect HudLayout::DrivePointer() const {
 UiRect HudLayout::Hint() const {
     const HudFeedbackSettings& f = s_.feedback;
     // The arrows towards zombies below the screen stand along the field's bottom edge, just
-    // above the raised label, so the hint keeps an arrow's height above that edge.
-    const float bottom = -(s_.margin + s_.upgradeHeight + s_.upgradeSpacing + PointerLane() +
-                           s_.driveHeight + s_.arrowSize + f.lineGap);
+    // above the drive label (raised in portrait), so the hint keeps an arrow's height above
+    // that edge.
+    const UiRect label = DriveLabel(true);
+    const float bottom = label.offsetMin.y - s_.arrowSize - f.lineGap;
     return UiRect::At(kUiBottomCentre, Vec2(0.0f, bottom), Vec2(f.hintWidth, f.hintHeight),
                       kUiBottomCentre);
+}
+
+UiRect HudLayout::Goal() const {
+    const HudFeedbackSettings& f = s_.feedback;
+    // The goal line lies under the banner, which shows the first wave at the same time, and
+    // under the place of the notice that progress is not being saved, which a first run in a
+    // browser that refuses its storage shows at the same time too.
+    const float top = TopBarBottom() + s_.bannerGap + s_.bannerHeight + s_.saveNoticeGap +
+                      s_.saveNoticeHeight + f.lineGap;
+    return UiRect::At(kUiTopCentre, Vec2(0.0f, top), Vec2(f.goalWidth, f.goalHeight), kUiTopCentre);
+}
+
+UiRect HudLayout::PausePanel() const {
+    if (landscape_) {
+        const float columns = static_cast<float>(s_.pauseLandscapeColumns);
+        const float width =
+            columns * s_.pauseLandscapeRowWidth + (columns + 1.0f) * s_.pauseRowSpacing;
+        return UiRect::At(Vec2(0.5f), Vec2(0.0f), Vec2(width, s_.pauseLandscapeHeight));
+    }
+    return UiRect::At(Vec2(0.5f), Vec2(0.0f, -s_.pausePanelRise),
+                      Vec2(s_.pausePanelWidth, s_.pausePanelHeight), kUiTopCentre);
 }
 
 std::vector<HudLayout::Slot> HudLayout::Panels() const {
@@ -141,11 +205,14 @@ HudLayout::PauseRows HudLayout::LayPauseRows(const std::vector<PauseCell>& cells
         if (cells[i] == PauseCell::Row && !shared)
             rows.half[i] = false;
     }
-    const float room = s_.pausePanelHeight - s_.pauseRowsTop - s_.pauseFootHeight;
-    const float n = static_cast<float>(rows.count);
+    const float panelHeight = landscape_ ? s_.pauseLandscapeHeight : s_.pausePanelHeight;
+    const float room = panelHeight - s_.pauseRowsTop - s_.pauseFootHeight;
+    const int columns = landscape_ ? std::max(s_.pauseLandscapeColumns, 1) : 1;
+    rows.perColumn = (rows.count + columns - 1) / columns;
+    const float n = static_cast<float>(rows.perColumn);
     rows.height = s_.pauseRowHeight;
     rows.step = s_.pauseRowHeight + s_.pauseRowSpacing;
-    if (rows.count > 0 && n * rows.step - s_.pauseRowSpacing > room) {
+    if (rows.perColumn > 0 && n * rows.step - s_.pauseRowSpacing > room) {
         // The spacing narrows with the rows, a quarter of their height, down to the least
         // height a finger still hits.
         rows.height = std::max(s_.pauseRowMinHeight, room / (n * 1.25f - 0.25f));
@@ -156,38 +223,47 @@ HudLayout::PauseRows HudLayout::LayPauseRows(const std::vector<PauseCell>& cells
 
 HudLayout::PauseRows HudLayout::FitPauseRows(const std::vector<PauseCell>& cells) const {
     PauseRows one = LayPauseRows(cells, false);
-    if (one.height >= s_.pauseRowHeight)
+    // In landscape the two columns of whole rows stand side by side instead.
+    if (landscape_ || one.height >= s_.pauseRowHeight)
         return one;
     return LayPauseRows(cells, true);
 }
 
 std::vector<UiRect> HudLayout::PauseButtons(const std::vector<PauseCell>& cells) const {
     const PauseRows rows = FitPauseRows(cells);
-    const float half = (s_.pauseRowWidth - s_.pauseRowSpacing) * 0.5f;
+    const float rowWidth = landscape_ ? s_.pauseLandscapeRowWidth : s_.pauseRowWidth;
+    const float half = (rowWidth - s_.pauseRowSpacing) * 0.5f;
     const float shift = (half + s_.pauseRowSpacing) * 0.5f;
+    const int columns = landscape_ ? std::max(s_.pauseLandscapeColumns, 1) : 1;
     std::vector<UiRect> rects;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const float top = s_.pauseRowsTop + static_cast<float>(rows.rowOf[i]) * rows.step;
+        const int column = rows.rowOf[i] / rows.perColumn;
+        const int row = rows.rowOf[i] % rows.perColumn;
+        const float top = s_.pauseRowsTop + static_cast<float>(row) * rows.step;
+        const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) *
+                        (rowWidth + s_.pauseRowSpacing);
         if (!rows.half[i]) {
-            rects.push_back(UiRect::At(kUiTopCentre, Vec2(0.0f, top),
-                                       Vec2(s_.pauseRowWidth, rows.height), kUiTopCentre));
+            rects.push_back(
+                UiRect::At(kUiTopCentre, Vec2(x, top), Vec2(rowWidth, rows.height), kUiTopCentre));
             continue;
         }
         // The first half button of a row stands on the left, the next on the right.
         const bool left = i == 0 || !rows.half[i - 1] || rows.rowOf[i - 1] != rows.rowOf[i];
-        rects.push_back(UiRect::At(kUiTopCentre, Vec2(left ? -shift : shift, top),
+        rects.push_back(UiRect::At(kUiTopCentre, Vec2(x + (left ? -shift : shift), top),
                                    Vec2(half, rows.height), kUiTopCentre));
     }
     return rects;
 }
 
 bool HudLayout::PauseInTwoColumns(const std::vector<PauseCell>& cells) const {
-    return FitPauseRows(cells).twoColumns;
+    HudLayout portrait(*this);
+    portrait.landscape_ = false;
+    return portrait.FitPauseRows(cells).twoColumns;
 }
 
 UiRect HudLayout::PauseTransferLine(const std::vector<PauseCell>& cells) const {
     const PauseRows rows = FitPauseRows(cells);
-    const float top = s_.pauseRowsTop + static_cast<float>(rows.count) * rows.step -
+    const float top = s_.pauseRowsTop + static_cast<float>(rows.perColumn) * rows.step -
                       (rows.step - rows.height) + s_.pauseTransferGap;
     UiRect r;
     r.anchorMin = Vec2(0.0f, 0.0f);

@@ -20,7 +20,13 @@ class HudLayout {
         UiRect rect;
     };
 
-    explicit HudLayout(const HudSettings& settings) : s_(settings) {}
+    explicit HudLayout(const HudSettings& settings, bool landscape = false)
+        : s_(settings), landscape_(landscape) {}
+
+    // A landscape safe area puts the upgrade buttons in two columns down the sides of the field
+    // instead of a row under it; the display turns when the screen does.
+    bool Landscape() const { return landscape_; }
+    void SetLandscape(bool landscape) { landscape_ = landscape; }
 
     UiRect Gold() const;
     UiRect Level() const;
@@ -31,7 +37,8 @@ class HudLayout {
     UiRect Banner() const;
     // The notice that progress is not being saved, under the banner.
     UiRect SaveNotice() const;
-    // Upgrade button i of four, left to right: add, merge, speed, damage.
+    // Upgrade button i of four: add, merge, speed, damage, left to right in a portrait row; in
+    // landscape add over merge down the left side and speed over damage down the right.
     UiRect Upgrade(int i) const;
     // The touch area that holds to drive, under the buttons, which take the pointer first.
     UiRect DriveArea() const;
@@ -40,14 +47,28 @@ class HudLayout {
     UiRect DriveLabel(bool raised = false) const;
     // How much higher the raised drive label lies: a button's pointer and a gap.
     float PointerLane() const;
-    // A button's tutorial pointer, in the button's space, at rest above it.
-    UiRect ButtonPointer() const;
+    // Button i's tutorial pointer, in the button's space, at rest above it in portrait and
+    // beside it, on the field's side, in landscape; the way it bobs onto the button; and the
+    // arrow it shows.
+    UiRect ButtonPointer(int i = 0) const;
+    Vec2 ButtonPointerBob(int i = 0) const;
+    const std::string& ButtonPointerArrow(int i = 0) const;
+    // How far in from each side of the safe area the field view starts: in landscape the
+    // button columns and the lanes their pointers stand in, else nothing.
+    float SideLane() const;
     // The drive label's tutorial pointer, in the label's space, at rest to its left and level
     // with its top.
     UiRect DrivePointer() const;
     // The tutorial's hint, over the field above the raised drive label and the arrows that
     // stand along the field's bottom edge.
     UiRect Hint() const;
+    // The tutorial's goal line, under the banner and the save notice.
+    UiRect Goal() const;
+
+    // The pause panel's place, in the screen's space: hung by its top edge under the save notice
+    // in portrait, so a game that comes back paused still shows the notice, and in the middle
+    // in landscape, where it is lower and wider.
+    UiRect PausePanel() const;
 
     // How a button of the pause panel takes its row: a wide one always has a row of its own, a
     // half one shares its row with the half one after it, and a row one has a row of its own
@@ -58,8 +79,12 @@ class HudLayout {
     // of the full row width from under its title down, which turn into two columns and then
     // narrow to a touch target's height when they would reach into the foot the transfer line
     // and the Credits button keep.
+    //
+    // In landscape the rows a single column would take stand in narrower columns side by side,
+    // filled from the left, and narrow to fit the panel's lower height.
     std::vector<UiRect> PauseButtons(const std::vector<PauseCell>& cells) const;
-    // Whether the pause panel's buttons lie in two columns; their labels are smaller then.
+    // Whether the pause panel's buttons lie two to a row in portrait; their labels are smaller
+    // then, in either orientation, so that turning the phone does not resize them.
     bool PauseInTwoColumns(const std::vector<PauseCell>& cells) const;
     // Where the line on the last export or import goes, under the last row.
     UiRect PauseTransferLine(const std::vector<PauseCell>& cells) const;
@@ -81,11 +106,15 @@ class HudLayout {
         float height = 0.0f;
         float step = 0.0f;
         bool twoColumns = false;
+        // The rows of a full column: all of them, or in landscape a share of them.
+        int perColumn = 0;
     };
     PauseRows LayPauseRows(const std::vector<PauseCell>& cells, bool twoColumns) const;
     PauseRows FitPauseRows(const std::vector<PauseCell>& cells) const;
+    bool LeftColumn(int i) const { return i < 2; }
 
     HudSettings s_;
+    bool landscape_ = false;
 };
 
 }  // namespace rr

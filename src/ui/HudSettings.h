@@ -29,9 +29,9 @@ struct HudSettings {
     float killsHeight = 30.0f;
     float nextWaveGap = 4.0f;
     float nextWaveHeight = 24.0f;
-    float nextWaveSize = 18.0f;
-    // The pause button, top right, square.
-    float pauseSize = 64.0f;
+    float nextWaveSize = 19.0f;
+    // The pause button, top right, square; a 48 CSS pixel target on a 360 pixel wide phone.
+    float pauseSize = 72.0f;
     // The banners of a wave's start and end, centred below the top bar.
     float bannerWidth = 440.0f;
     float bannerHeight = 72.0f;
@@ -47,7 +47,7 @@ struct HudSettings {
     float upgradeSpacing = 8.0f;
     // The line over the price of SPEED and DAMAGE that tells what the next level gives.
     float gainHeight = 20.0f;
-    float gainSize = 18.0f;
+    float gainSize = 19.0f;
     // The drive control: a see-through area over the field from this share of the safe
     // area's height down to its bottom, with a small label just above the upgrade buttons.
     float driveTop = 0.45f;
@@ -68,6 +68,12 @@ struct HudSettings {
     float pausePanelHeight = 700.0f;
     // How far above the screen's centre the pause panel's top edge lies: below the save notice.
     float pausePanelRise = 220.0f;
+    // In landscape the panel stands in the middle of the safe area, which is at least 540 high
+    // and 960 wide there, and the rows one column would take stand in three narrower columns
+    // side by side.
+    float pauseLandscapeHeight = 516.0f;
+    int pauseLandscapeColumns = 3;
+    float pauseLandscapeRowWidth = 290.0f;
     float pauseRowWidth = 440.0f;
     float pauseRowHeight = 72.0f;
     float pauseRowSpacing = 16.0f;
@@ -75,15 +81,17 @@ struct HudSettings {
     // Credits button. Rows that would reach into the foot go two to a row, and then narrow, but
     // never below a touch target's height.
     float pauseRowsTop = 120.0f;
-    float pauseFootHeight = 124.0f;
+    float pauseFootHeight = 140.0f;
     float pauseRowMinHeight = 56.0f;
     float pauseTransferGap = 8.0f;
     float pauseTransferHeight = 40.0f;
-    // The labels of buttons that stand two to a row.
+    // The labels of buttons that stand two to a row; at large text the longest of them still
+    // fits its half of the row.
     float pauseHalfTextSize = 22.0f;
+    float pauseHalfLargeTextSize = 25.0f;
     // The pause panel's Credits button, at its foot whatever rows lie above it.
     float creditsButtonWidth = 240.0f;
-    float creditsButtonHeight = 56.0f;
+    float creditsButtonHeight = 72.0f;
     float creditsButtonGap = 24.0f;
     // Whether the pause panel offers QUIT beside CREDITS: only a front end that can end its
     // own process (the desktop window) sets it; a browser page cannot close itself.
@@ -93,7 +101,7 @@ struct HudSettings {
     float creditsRowHeight = 34.0f;
     float creditsRowSize = 20.0f;
     float creditsNoteHeight = 28.0f;
-    float creditsNoteSize = 18.0f;
+    float creditsNoteSize = 19.0f;
     float backWidth = 240.0f;
     float backHeight = 72.0f;
     // The how-to-play screen, centred: a row per rule, its picture on the left and its two
@@ -113,9 +121,16 @@ struct HudSettings {
     Color rulesCarriageColor{0.25f, 0.55f, 0.95f};
     Color rulesShotColor{1.0f, 0.84f, 0.2f};
 
+    // No text is smaller than 19 reference pixels: 12 CSS pixels on a 360 pixel wide phone,
+    // even one whose notch takes 24 pixels off its 640.
     float titleSize = 22.0f;
     float valueSize = 30.0f;
     float bigSize = 40.0f;
+    float noteSize = 19.0f;
+    // Large text, the player's switch, makes every text this much bigger, up to largeTextCap:
+    // the labels grow, while the prices and titles, large already, keep inside their panels.
+    float largeTextScale = 1.3f;
+    float largeTextCap = 32.0f;
 
     Color panelColor{0.08f, 0.10f, 0.14f, 0.75f};
     Color textColor{1.0f, 1.0f, 1.0f};
@@ -166,6 +181,8 @@ struct HudSettings {
     std::string driveHoldSwitchText = "DRIVE: HOLD";
     std::string driveTapSwitchText = "DRIVE: TAP";
     std::string howToPlayText = "HOW TO PLAY";
+    std::string textNormalText = "TEXT: NORMAL";
+    std::string textLargeText = "TEXT: LARGE";
     std::string saveNoticeText = "Progress is not being saved";
     // The pair of buttons that write the save out as a file and read one back in.
     std::string exportText = "EXPORT";

@@ -1,5 +1,7 @@
 #include "ui/HudTemplate.h"
 
+#include <algorithm>
+
 #include "ui/CanvasGroupHelper.h"
 #include "ui/LevelListTemplate.h"
 
@@ -75,11 +77,12 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     container_.saveNotice = saveNotice_.get();
     container_.CreditsPanel = &credits_;
     container_.HowToPlayPanel = &howToPlay_;
+    Relayout();
 }
 
 IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
                                    const std::string& word, const std::string& arrow,
-                                   IUiText** wordText) {
+                                   IUiText** wordText, IUiText** arrowText) {
     const HudSettings& s = settings_;
     const HudFeedbackSettings& f = s.feedback;
     IUiObject* tag = canvas_.CreateObject(name, parent, rect);
@@ -88,17 +91,26 @@ IUiObject* HudTemplate::PointerTag(const std::string& name, IUiObject* parent, c
     IUiText* wordLabel = Label("word", tag, Band(2.0f, half), word, s.titleSize, s.tutorialColor);
     if (wordText)
         *wordText = wordLabel;
-    Label("arrow", tag, Band(half - 4.0f, half), arrow, s.valueSize, s.tutorialColor);
+    IUiText* arrowLabel =
+        Label("arrow", tag, Band(half - 4.0f, half), arrow, s.valueSize, s.tutorialColor);
+    if (arrowText)
+        *arrowText = arrowLabel;
     tag->SetActive(false);
     return tag;
 }
 
 IUiText* HudTemplate::Label(const std::string& name, IUiObject* parent, const UiRect& rect,
-                            const std::string& text, float size, const Color& color) {
+                            const std::string& text, float size, const Color& color,
+                            float largeSize) {
     IUiText* label = canvas_.CreateText(name, parent, rect);
     label->SetText(text);
     label->SetFontSize(size);
     label->SetTextColor(color);
+    const HudSettings& s = settings_;
+    const float large = largeSize > 0.0f
+                            ? largeSize
+                            : std::min(size * s.largeTextScale, std::max(size, s.largeTextCap));
+    texts_.push_back({label, size, large});
     return label;
 }
 
@@ -107,6 +119,7 @@ void HudTemplate::BuildTopBar() {
     IUiObject* gold = canvas_.CreateObject("GoldPanel", canvas_.SafeArea(), layout_.Gold());
     gold->SetFillColor(s.panelColor);
     panels_.push_back(gold);
+    goldPanel_ = gold;
     // It pulses about its left end, where the number starts.
     UiRect goldRect = UiRect::Stretch(8.0f);
     goldRect.pivot = Vec2(0.0f, 0.5f);
@@ -120,6 +133,7 @@ void HudTemplate::BuildTopBar() {
     IUiObject* box =
         canvas_.CreateObject("waveBox", wave, Band(0.0f, s.waveHeight + s.killsHeight));
     box->SetFillColor(s.panelColor);
+    wavePanel_ = wave;
     container_.WaveCountText =
         Label("WaveCountText", box, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
     container_.enemyleftText = Label("enemyleftText", box, Band(s.waveHeight, s.killsHeight), "",
@@ -136,8 +150,10 @@ void HudTemplate::BuildTopBar() {
     IUiObject* level = canvas_.CreateObject("LevelPanel", canvas_.SafeArea(), layout_.Level());
     level->SetFillColor(s.panelColor);
     panels_.push_back(level);
+    levelPanel_ = level;
     container_.levelText =
-        Label("levelText", level, UiRect::Stretch(4.0f), "", s.feedback.levelTextSize, s.textColor);
+        Label("levelText", level, UiRect::Stretch(4.0f), "", s.feedback.levelTextSize, s.textColor,
+              s.feedback.largeLevelTextSize);
 }
 
 void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title,
@@ -147,6 +163,7 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
         canvas_.CreateButton(title + "Button", canvas_.SafeArea(), layout_.Upgrade(place));
     press->SetFillColor(s.buttonColor);
     panels_.push_back(press);
+    upgradePresses_.push_back(press);
     button.node = press;
     button.Button = press;
     button.EnoughColor = s.EnoughColor;
@@ -191,11 +208,14 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
          s.goldColor});
 
     const HudFeedbackSettings& f = s.feedback;
+    IUiText* arrow = nullptr;
     IUiObject* pointer =
-        PointerTag("tutorailVisual", press, layout_.ButtonPointer(), f.pointerText, f.pointerArrow);
+        PointerTag("tutorailVisual", press, layout_.ButtonPointer(place), f.pointerText,
+                   layout_.ButtonPointerArrow(place), nullptr, &arrow);
+    upgradeArrows_.push_back(arrow);
     button.tutorailVisual = pointer;
     pointers_.push_back(std::make_unique<UiTutorialPointer>(
-        tweens_, *pointer, Vec2(0.0f, f.pointerBob), f.pointerBobSeconds));
+        tweens_, *pointer, layout_.ButtonPointerBob(place), f.pointerBobSeconds));
     // It stands where the drive label lies, which makes way while it shows.
     pointers_.back()->OnShownChange([this](bool shown) { RaiseDriveLabel(shown); });
     button.pointer = pointers_.back().get();
@@ -213,6 +233,7 @@ void HudTemplate::BuildDriveControl() {
     IUiPointerTrigger* trigger =
         canvas_.CreatePointerTrigger("trainControlPanel", canvas_.SafeArea(), layout_.DriveArea());
     trigger->SetFillColor(s.driveAreaColor);
+    driveArea_ = trigger;
     IUiObject* label = canvas_.CreateObject("driveLabel", trigger, layout_.DriveLabel());
     label->SetFillColor(s.driveColor);
     const HudFeedbackSettings& f = s.feedback;
@@ -237,6 +258,7 @@ void HudTemplate::BuildDriveControl() {
     IUiObject* pointer = PointerTag("tutorialLabe", label, layout_.DrivePointer(),
                                     f.drivePointerText, f.drivePointerArrow, &drive_.pointerWord);
     drive_.tutorialLabe = pointer;
+    drivePointer_ = pointer;
     pointers_.push_back(std::make_unique<UiTutorialPointer>(
         tweens_, *pointer, Vec2(f.pointerBob, 0.0f), f.pointerBobSeconds));
     pointers_.back()->OnShownChange([this](bool shown) { RaiseDriveLabel(shown); });
@@ -249,6 +271,7 @@ void HudTemplate::BuildBannerAndTutorialLines() {
     IUiFadeGroup* banner =
         canvas_.CreateFadeGroup("WaveBanner", canvas_.SafeArea(), layout_.Banner());
     banner->SetFillColor(f.bannerColor);
+    bannerPanel_ = banner;
     IUiText* bannerText =
         Label("bannerText", banner, UiRect::Stretch(), "", s.bigSize, s.textColor);
     banner_ = std::make_unique<UiWaveBanner>(
@@ -258,17 +281,12 @@ void HudTemplate::BuildBannerAndTutorialLines() {
         f.bannerFadeSeconds, f.bannerHoldSeconds);
     container_.waveBanner = banner_.get();
 
-    // The goal line lies under the banner, which shows the first wave at the same time, and
-    // under the place of the notice that progress is not being saved, which a first run in a
-    // browser that refuses its storage shows at the same time too.
-    const float goalTop = layout_.TopBarBottom() + s.bannerGap + s.bannerHeight + s.saveNoticeGap +
-                          s.saveNoticeHeight + f.lineGap;
-    IUiObject* goal =
-        canvas_.CreateObject("tutorialGoal", canvas_.SafeArea(),
-                             UiRect::At(kUiTopCentre, Vec2(0.0f, goalTop),
-                                        Vec2(f.goalWidth, f.goalHeight), kUiTopCentre));
+    IUiObject* goal = canvas_.CreateObject("tutorialGoal", canvas_.SafeArea(), layout_.Goal());
     goal->SetFillColor(f.goalColor);
-    Label("goalText", goal, UiRect::Stretch(), f.goalText, s.titleSize, s.textColor);
+    goalPanel_ = goal;
+    // The longest line of the display keeps a margin inside its panel at large text too.
+    Label("goalText", goal, UiRect::Stretch(), f.goalText, s.titleSize, s.textColor,
+          f.largeGoalTextSize);
     goal->SetActive(false);
     container_.tutorialGoal = goal;
 
@@ -277,6 +295,7 @@ void HudTemplate::BuildBannerAndTutorialLines() {
     IUiFadeGroup* hint =
         canvas_.CreateFadeGroup("tutorialHint", canvas_.SafeArea(), layout_.Hint());
     hint->SetFillColor(f.hintColor);
+    hintPanel_ = hint;
     IUiText* hintText = Label("hintText", hint, UiRect::Stretch(), "", s.valueSize, s.textColor);
     hint_ = std::make_unique<UiTutorialHint>(tweens_, *hint, *hintText, f.hintHoldSeconds);
     container_.tutorialHint = hint_.get();
@@ -341,10 +360,13 @@ Vec2 HudTemplate::ScreenSize() const {
 UiScreenRect HudTemplate::FieldView() const {
     const UiScreenRect safe = canvas_.ScreenRect(*canvas_.SafeArea());
     UiScreenRect view = safe;
-    view.min.y = safe.min.y + layout_.TopBarBottom() * canvas_.CanvasScale();
+    const float scale = canvas_.CanvasScale();
+    view.min.y = safe.min.y + layout_.TopBarBottom() * scale;
     view.max.y = canvas_.ScreenRect(*driveLabel_).min.y;
-    if (view.max.y < view.min.y)
-        view.max.y = view.min.y;
+    view.min.x = safe.min.x + layout_.SideLane() * scale;
+    view.max.x = safe.max.x - layout_.SideLane() * scale;
+    view.max.y = std::max(view.max.y, view.min.y);
+    view.max.x = std::max(view.max.x, view.min.x);
     return view;
 }
 
@@ -441,19 +463,19 @@ void HudTemplate::BuildPauseButton() {
     button->SetFillColor(s.panelColor);
     Label("label", button, UiRect::Stretch(), s.pauseText, s.valueSize, s.textColor);
     pause_.PauseButton = button;
+    pauseButton_ = button;
 }
 
 void HudTemplate::BuildPausePanel() {
     const HudSettings& s = settings_;
     IUiFadeGroup* cg = DimmedScreen("PausePanel");
-    // Hung by its top edge, so that a taller panel grows downwards and the save notice above it
-    // stays in sight.
-    IUiObject* bg =
-        canvas_.CreateObject("bg", cg,
-                             UiRect::At(kCentre, Vec2(0.0f, -s.pausePanelRise),
-                                        Vec2(s.pausePanelWidth, s.pausePanelHeight), kUiTopCentre));
+    // The panel keeps inside the safe area, as the save notice it hangs under does; Relayout
+    // gives the stand-in the safe area's place and the panel its own.
+    pauseSafe_ = canvas_.CreateObject("safe", cg);
+    IUiObject* bg = canvas_.CreateObject("bg", pauseSafe_);
     bg->SetFillColor(s.pausePanelColor);
     bg->SetCatchesPointer(true);
+    pauseBg_ = bg;
     Label("title", bg, Band(32.0f, 60.0f), s.pauseTitle, s.bigSize, s.textColor);
 
     // The panel's buttons in the order they stand; the layout gives each its place, in one
@@ -474,28 +496,28 @@ void HudTemplate::BuildPausePanel() {
         {"MotionButton", s.motionFullText, Cell::Row, &pause_.MotionButton, &pause_.motionText},
         {"DriveButton", s.driveHoldSwitchText, Cell::Row, &pause_.DriveButton, &pause_.driveText},
         {"HowToPlayButton", s.howToPlayText, Cell::Row, &howToPlay_.HowToPlayButton, nullptr},
+        {"TextSizeButton", s.textNormalText, Cell::Row, &pause_.TextSizeButton,
+         &pause_.textSizeText},
         // Export and import always share a row.
         {"ExportButton", s.exportText, Cell::Half, &pause_.ExportButton, nullptr},
         {"ImportButton", s.importText, Cell::Half, &pause_.ImportButton, nullptr},
     };
-    std::vector<Cell> cells;
     for (const Entry& entry : entries)
-        cells.push_back(entry.cell);
-    const std::vector<UiRect> places = layout_.PauseButtons(cells);
-    const bool twoColumns = layout_.PauseInTwoColumns(cells);
-    for (std::size_t i = 0; i < std::size(entries); ++i) {
-        const Entry& entry = entries[i];
-        IUiButton* button = canvas_.CreateButton(entry.name, bg, places[i]);
+        pauseCells_.push_back(entry.cell);
+    const bool twoColumns = layout_.PauseInTwoColumns(pauseCells_);
+    for (const Entry& entry : entries) {
+        IUiButton* button = canvas_.CreateButton(entry.name, bg);
         button->SetFillColor(s.buttonColor);
-        const float size =
-            twoColumns && entry.cell != Cell::Wide ? s.pauseHalfTextSize : s.valueSize;
-        IUiText* text = Label("label", button, UiRect::Stretch(), entry.text, size, s.textColor);
+        const bool half = twoColumns && entry.cell != Cell::Wide;
+        IUiText* text = Label("label", button, UiRect::Stretch(), entry.text,
+                              half ? s.pauseHalfTextSize : s.valueSize, s.textColor,
+                              half ? s.pauseHalfLargeTextSize : 0.0f);
         *entry.button = button;
         if (entry.label)
             *entry.label = text;
+        pauseButtons_.push_back(button);
     }
-    pause_.transferText = Label("transfer", bg, layout_.PauseTransferLine(cells), "",
-                                s.titleSize * 0.7f, s.textColor);
+    pause_.transferText = Label("transfer", bg, {}, "", s.noteSize, s.textColor);
     pause_.motionFullText = s.motionFullText;
     pause_.motionReducedText = s.motionReducedText;
     pause_.soundOnText = s.soundOnText;
@@ -504,17 +526,28 @@ void HudTemplate::BuildPausePanel() {
     pause_.vibrationOffText = s.vibrationOffText;
     pause_.driveHoldText = s.driveHoldSwitchText;
     pause_.driveTapText = s.driveTapSwitchText;
+    pause_.textNormalText = s.textNormalText;
+    pause_.textLargeText = s.textLargeText;
     BuildCreditsButton(bg);
-    pauseBg_ = bg;
     pause_.cg = cg;
     // Hidden until the game is paused; Init shows it from then on as the pause says.
     CanvasGroupHelper::Show(*cg, false);
+}
+
+void HudTemplate::PlacePausePanel() {
+    pauseSafe_->SetRect(canvas_.SafeArea()->Rect());
+    pauseBg_->SetRect(layout_.PausePanel());
+    const std::vector<UiRect> places = layout_.PauseButtons(pauseCells_);
+    for (std::size_t i = 0; i < pauseButtons_.size(); ++i)
+        pauseButtons_[i]->SetRect(places[i]);
+    pause_.transferText->SetRect(layout_.PauseTransferLine(pauseCells_));
 }
 
 void HudTemplate::BuildSaveNotice() {
     const HudSettings& s = settings_;
     IUiObject* panel = canvas_.CreateObject("SaveNotice", canvas_.SafeArea(), layout_.SaveNotice());
     panel->SetFillColor(s.saveNoticeColor);
+    saveNoticePanel_ = panel;
     IUiText* text = Label("saveNoticeText", panel, UiRect::Stretch(), s.saveNoticeText, s.titleSize,
                           s.textColor);
     saveNotice_ = std::make_unique<UiSaveNotice>(*panel, *text, s.saveNoticeText);
@@ -553,50 +586,34 @@ void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {
     const HudSettings& s = settings_;
     IUiFadeGroup* cg = DimmedScreen("CreditsPanel");
 
-    const float rowsTop = 212.0f;
-    const float rows = static_cast<float>(credits.components.size());
-    const float notesTop = rowsTop + rows * s.creditsRowHeight + 12.0f;
-    const float notes = static_cast<float>(s.creditsNote.size());
-    const float height = notesTop + notes * s.creditsNoteHeight + 20.0f + s.backHeight + 28.0f;
-    IUiObject* bg = canvas_.CreateObject(
-        "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.creditsWidth, height)));
+    // PlaceCreditsPanel gives every part below its place.
+    IUiObject* bg = canvas_.CreateObject("bg", cg);
     bg->SetFillColor(s.pausePanelColor);
     bg->SetCatchesPointer(true);
-    Label("title", bg, Band(28.0f, 56.0f), s.creditsTitle, s.bigSize, s.textColor);
-    credits_.gameText =
-        Label("game", bg, Band(92.0f, 40.0f), credits.game, s.valueSize, s.textColor);
-    credits_.versionText = Label("version", bg, Band(132.0f, 32.0f),
-                                 s.versionPrefix + credits.version, s.titleSize, s.goldColor);
-
-    // The rows keep a margin at both sides: the name and version from the left, the licence
-    // from the right.
-    auto row = [](float top, float height) {
-        UiRect band = Band(top, height);
-        band.offsetMin.x = 28.0f;
-        band.offsetMax.x = -28.0f;
-        return band;
-    };
-    Label("builtWith", bg, row(rowsTop - 36.0f, 32.0f), s.builtWithText, s.titleSize, s.textColor)
-        ->SetAlign(UiTextAlign::Left);
-    float top = rowsTop;
+    creditsBg_ = bg;
+    creditsTitle_ = Label("title", bg, {}, s.creditsTitle, s.bigSize, s.textColor);
+    credits_.gameText = Label("game", bg, {}, credits.game, s.valueSize, s.textColor);
+    credits_.versionText =
+        Label("version", bg, {}, s.versionPrefix + credits.version, s.titleSize, s.goldColor);
+    creditsBuiltWith_ = Label("builtWith", bg, {}, s.builtWithText, s.titleSize, s.textColor);
+    creditsBuiltWith_->SetAlign(UiTextAlign::Left);
     for (const GameCredits::Component& component : credits.components) {
-        IUiObject* line = canvas_.CreateObject("component", bg, row(top, s.creditsRowHeight));
+        // The name and version from the left, the licence from the right; at large text the
+        // rows keep their size, as the longest of them fill their width already.
+        IUiObject* line = canvas_.CreateObject("component", bg);
         IUiText* name = Label("name", line, UiRect::Stretch(),
                               component.name + " " + GameCredits::ShortVersion(component.version),
-                              s.creditsRowSize, s.textColor);
+                              s.creditsRowSize, s.textColor, s.creditsRowSize);
         name->SetAlign(UiTextAlign::Left);
         IUiText* licence = Label("licence", line, UiRect::Stretch(), component.licence,
-                                 s.creditsRowSize, s.goldColor);
+                                 s.creditsRowSize, s.goldColor, s.creditsRowSize);
         licence->SetAlign(UiTextAlign::Right);
         credits_.componentTexts.push_back(name);
         credits_.licenceTexts.push_back(licence);
-        top += s.creditsRowHeight;
+        creditsLines_.push_back(line);
     }
-    top = notesTop;
-    for (const std::string& note : s.creditsNote) {
-        Label("note", bg, Band(top, s.creditsNoteHeight), note, s.creditsNoteSize, s.textColor);
-        top += s.creditsNoteHeight;
-    }
+    for (const std::string& note : s.creditsNote)
+        creditsNotes_.push_back(Label("note", bg, {}, note, s.creditsNoteSize, s.textColor));
     credits_.BackButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
                                      s.backText, s.valueSize);
     credits_.cg = cg;
@@ -662,8 +679,10 @@ void HudTemplate::DrawRulePicture(int rule, IUiObject* p) {
     const HudSettings& s = settings_;
     const Color& rail = s.rulesRailColor;
     const Color& car = s.rulesCarriageColor;
+    // The marks are part of the picture, which keeps its size at large text, so they keep
+    // theirs.
     auto word = [&](float x, float y, float w, float h, const std::string& text) {
-        Label("mark", p, Box(x, y, w, h), text, s.titleSize, s.textColor);
+        Label("mark", p, Box(x, y, w, h), text, s.titleSize, s.textColor, s.titleSize);
     };
     switch (rule) {
         case 0:
@@ -690,14 +709,15 @@ void HudTemplate::DrawRulePicture(int rule, IUiObject* p) {
             break;
         case 2:
             // Two carriages of level 1 make one of level 2.
-            for (float x : {0.0f, 38.0f}) {
-                Shape(p, x, 19.0f, 22.0f, 24.0f, car);
-                word(x, 19.0f, 22.0f, 24.0f, "1");
+            for (float x : {0.0f, 36.0f}) {
+                Shape(p, x, 19.0f, 20.0f, 24.0f, car);
+                word(x, 19.0f, 20.0f, 24.0f, "1");
             }
-            word(22.0f, 19.0f, 16.0f, 24.0f, "+");
-            word(60.0f, 19.0f, 14.0f, 24.0f, "\u2192");
-            Shape(p, 74.0f, 16.0f, 22.0f, 30.0f, s.rulesShotColor);
-            Label("mark", p, Box(74.0f, 16.0f, 22.0f, 30.0f), "2", s.titleSize, s.pausePanelColor);
+            word(20.0f, 19.0f, 16.0f, 24.0f, "+");
+            word(56.0f, 19.0f, 18.0f, 24.0f, "\u2192");
+            Shape(p, 75.0f, 16.0f, 21.0f, 30.0f, s.rulesShotColor);
+            Label("mark", p, Box(75.0f, 16.0f, 21.0f, 30.0f), "2", s.titleSize, s.pausePanelColor,
+                  s.titleSize);
             break;
         case 3:
             // A row of carriages behind the engine.
@@ -721,6 +741,95 @@ void HudTemplate::DrawRulePicture(int rule, IUiObject* p) {
             Shape(p, 66.0f, 16.0f, 30.0f, 30.0f, s.rulesShotColor);
             break;
     }
+}
+
+void HudTemplate::PlaceCreditsPanel() {
+    const HudSettings& s = settings_;
+    // In landscape the rows stand in two columns, the title block is tighter and Back stands
+    // beside the notes, so that the panel fits the short height.
+    const bool wide = layout_.Landscape();
+    const int columns = wide ? 2 : 1;
+    const float edge = 28.0f;
+    const float rowsTop = wide ? 172.0f : 212.0f;
+    const int lines = static_cast<int>(creditsLines_.size());
+    const int perColumn = std::max(1, (lines + columns - 1) / columns);
+    const float notesTop = rowsTop + static_cast<float>(perColumn) * s.creditsRowHeight + 12.0f;
+    const float notes = static_cast<float>(creditsNotes_.size()) * s.creditsNoteHeight;
+    const float foot = wide ? std::max(notes, s.backHeight) : notes + 20.0f + s.backHeight;
+    const float height = notesTop + foot + edge;
+    const float width = static_cast<float>(columns) * s.creditsWidth;
+    creditsBg_->SetRect(UiRect::At(kCentre, Vec2(0.0f), Vec2(width, height)));
+    creditsTitle_->SetRect(Band(wide ? 16.0f : 28.0f, 56.0f));
+    credits_.gameText->SetRect(Band(wide ? 68.0f : 92.0f, 40.0f));
+    credits_.versionText->SetRect(Band(wide ? 104.0f : 132.0f, 32.0f));
+    auto row = [&](float top, float rowHeight, int column) {
+        UiRect band = Band(top, rowHeight);
+        band.anchorMin.x = static_cast<float>(column) / static_cast<float>(columns);
+        band.anchorMax.x = static_cast<float>(column + 1) / static_cast<float>(columns);
+        band.offsetMin.x = edge;
+        band.offsetMax.x = -edge;
+        return band;
+    };
+    creditsBuiltWith_->SetRect(row(rowsTop - 36.0f, 32.0f, 0));
+    for (int i = 0; i < lines; ++i) {
+        const float top = rowsTop + static_cast<float>(i % perColumn) * s.creditsRowHeight;
+        creditsLines_[static_cast<std::size_t>(i)]->SetRect(
+            row(top, s.creditsRowHeight, i / perColumn));
+    }
+    float top = notesTop;
+    for (IUiText* note : creditsNotes_) {
+        UiRect band = Band(top, s.creditsNoteHeight);
+        if (wide)
+            band.offsetMax.x = -(s.backWidth + 2.0f * edge);
+        note->SetRect(band);
+        top += s.creditsNoteHeight;
+    }
+    const Vec2 back(s.backWidth, s.backHeight);
+    credits_.BackButton->SetRect(
+        wide ? UiRect::At(kUiBottomRight, Vec2(-edge, -edge), back, kUiBottomRight)
+             : UiRect::At(kUiBottomCentre, Vec2(0.0f, -edge), back, kUiBottomCentre));
+}
+
+bool HudTemplate::SafeAreaIsLandscape() const {
+    const Vec2 safe = canvas_.ScreenRect(*canvas_.SafeArea()).Size();
+    return safe.x > safe.y;
+}
+
+void HudTemplate::Relayout() {
+    layout_.SetLandscape(SafeAreaIsLandscape());
+    goldPanel_->SetRect(layout_.Gold());
+    levelPanel_->SetRect(layout_.Level());
+    wavePanel_->SetRect(layout_.Wave());
+    pauseButton_->SetRect(layout_.Pause());
+    bannerPanel_->SetRect(layout_.Banner());
+    saveNoticePanel_->SetRect(layout_.SaveNotice());
+    goalPanel_->SetRect(layout_.Goal());
+    hintPanel_->SetRect(layout_.Hint());
+    driveArea_->SetRect(layout_.DriveArea());
+    driveLabel_->SetRect(layout_.DriveLabel(pointersShown_ > 0));
+    drive_.pointer->Place(layout_.DrivePointer(), Vec2(settings_.feedback.pointerBob, 0.0f));
+    const UiMonoUpgradeButton* buttons[] = {&add_, &merge_, &speed_, &damage_};
+    for (std::size_t i = 0; i < upgradePresses_.size(); ++i) {
+        const int place = static_cast<int>(i);
+        upgradePresses_[i]->SetRect(layout_.Upgrade(place));
+        buttons[i]->pointer->Place(layout_.ButtonPointer(place), layout_.ButtonPointerBob(place));
+        upgradeArrows_[i]->SetText(layout_.ButtonPointerArrow(place));
+    }
+    PlacePausePanel();
+    PlaceCreditsPanel();
+}
+
+std::vector<IUiText*> HudTemplate::Texts() const {
+    std::vector<IUiText*> texts;
+    for (const SizedText& t : texts_)
+        texts.push_back(t.text);
+    return texts;
+}
+
+void HudTemplate::SetLargeText(bool large) {
+    largeText_ = large;
+    for (const SizedText& t : texts_)
+        t.text->SetFontSize(large ? t.large : t.size);
 }
 
 }  // namespace rr

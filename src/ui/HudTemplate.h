@@ -65,7 +65,26 @@ class HudTemplate final : public IHudView {
     Vec2 ScreenSize() const override;
     UiScreenRect FieldView() const override;
 
+    // Places every panel anew for the canvas as it is now: the front end calls it when the
+    // screen or its safe area changes, and a turn between portrait and landscape moves the
+    // upgrade buttons between the row under the field and the columns beside it.
+    void Relayout();
+    // Every text at its large size, or back at its normal one.
+    void SetLargeText(bool large);
+    bool LargeText() const { return largeText_; }
+    // Every text of the display, in the order they were made.
+    std::vector<IUiText*> Texts() const;
+
   private:
+    // A text and its sizes at normal and at large text.
+    struct SizedText {
+        IUiText* text;
+        float size;
+        float large;
+    };
+    bool SafeAreaIsLandscape() const;
+    void PlacePausePanel();
+    void PlaceCreditsPanel();
     void BuildTopBar();
     void BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title, int place,
                             bool showsLevel);
@@ -82,7 +101,7 @@ class HudTemplate final : public IHudView {
     // shows it.
     IUiObject* PointerTag(const std::string& name, IUiObject* parent, const UiRect& rect,
                           const std::string& word, const std::string& arrow,
-                          IUiText** wordText = nullptr);
+                          IUiText** wordText = nullptr, IUiText** arrowText = nullptr);
     // Raises the drive label while a tutorial pointer shows, so that the pointer stands in the
     // lane under it, out of the field, and lowers it after.
     void RaiseDriveLabel(bool shown);
@@ -102,8 +121,9 @@ class HudTemplate final : public IHudView {
     // A button across the foot of its parent, `gap` pixels above its bottom edge.
     IUiButton* FootButton(const std::string& name, IUiObject* parent, float gap, const Vec2& size,
                           const std::string& text, float textSize);
+    // largeSize, where given, is the text's size at large text instead of the settings' rule.
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
-                   const std::string& text, float size, const Color& color);
+                   const std::string& text, float size, const Color& color, float largeSize = 0.0f);
 
     IUiCanvas& canvas_;
     HudSettings settings_;
@@ -111,6 +131,32 @@ class HudTemplate final : public IHudView {
     std::vector<const IUiObject*> panels_;
     IUiObject* driveLabel_ = nullptr;
     int pointersShown_ = 0;
+    // What Relayout moves.
+    IUiObject* goldPanel_ = nullptr;
+    IUiObject* levelPanel_ = nullptr;
+    IUiObject* wavePanel_ = nullptr;
+    IUiObject* pauseButton_ = nullptr;
+    IUiObject* bannerPanel_ = nullptr;
+    IUiObject* saveNoticePanel_ = nullptr;
+    IUiObject* goalPanel_ = nullptr;
+    IUiObject* hintPanel_ = nullptr;
+    IUiObject* driveArea_ = nullptr;
+    IUiObject* drivePointer_ = nullptr;
+    std::vector<IUiObject*> upgradePresses_;
+    std::vector<IUiText*> upgradeArrows_;
+    // The pause panel: a stand-in for the safe area under its dimmer, and the panel's buttons
+    // with the way each takes its row, which PlacePausePanel lays out again as the screen turns.
+    IUiObject* pauseSafe_ = nullptr;
+    std::vector<IUiButton*> pauseButtons_;
+    std::vector<HudLayout::PauseCell> pauseCells_;
+    // The credits screen's parts that move between portrait and landscape.
+    IUiObject* creditsBg_ = nullptr;
+    IUiText* creditsTitle_ = nullptr;
+    IUiText* creditsBuiltWith_ = nullptr;
+    std::vector<IUiObject*> creditsLines_;
+    std::vector<IUiText*> creditsNotes_;
+    std::vector<SizedText> texts_;
+    bool largeText_ = false;
     UiContainer container_;
     UiMonoUpgradeButton add_;
     UiMonoUpgradeButton merge_;

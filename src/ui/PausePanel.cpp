@@ -32,6 +32,13 @@ void PausePanel::Init(PauseController& pauseController, GameSettings& settings) 
         if (driveText)
             driveText->SetText(tap ? driveTapText : driveHoldText);
     }));
+    if (TextSizeButton)
+        subscriptions_.Add(TextSizeButton->OnPress().Subscribe(
+            [&settings] { settings.SetLargeText(!settings.LargeText().Value()); }));
+    subscriptions_.Add(settings.LargeText().Subscribe([this](bool large) {
+        if (textSizeText)
+            textSizeText->SetText(large ? textLargeText : textNormalText);
+    }));
     subscriptions_.Add(settings.SoundOn().Subscribe([this](bool on) {
         if (soundText)
             soundText->SetText(on ? soundOnText : soundOffText);

@@ -12,10 +12,10 @@
 namespace rr {
 
 // The pause button of the head-up display and the panel it opens: Resume, the sound, vibration,
-// reduced-motion and drive switches, and the save's export and import with a line that tells how
-// they went (the front end does the work: only it knows where files go), and on the desktop QUIT.
-// The panel shows while the game is paused, over a dimmer that takes the pointer, so nothing
-// behind it can be pressed.
+// reduced-motion, drive and text size switches, and the save's export and import with a line
+// that tells how they went (the front end does the work: only it knows where files go), and on
+// the desktop QUIT. The panel shows while the game is paused, over a dimmer that takes the
+// pointer, so nothing behind it can be pressed.
 class PausePanel {
   public:
     PausePanel() = default;
@@ -41,6 +41,9 @@ class PausePanel {
     IUiText* transferText = nullptr;
     // Only where the front end can end the game itself; it binds the press to its own quit.
     IUiButton* QuitButton = nullptr;
+    // The text size switch, normal or large.
+    IUiButton* TextSizeButton = nullptr;
+    IUiText* textSizeText = nullptr;
 
     // The switches' labels for on and off.
     std::string soundOnText = "SOUND: ON";
@@ -51,6 +54,8 @@ class PausePanel {
     std::string motionReducedText = "MOTION: REDUCED";
     std::string driveHoldText = "DRIVE: HOLD";
     std::string driveTapText = "DRIVE: TAP";
+    std::string textNormalText = "TEXT: NORMAL";
+    std::string textLargeText = "TEXT: LARGE";
 
     void Init(PauseController& pauseController, GameSettings& settings);
     void Show(bool val);

@@ -50,6 +50,12 @@ UiRect UiTutorialPointer::Farthest() const {
     return r;
 }
 
+void UiTutorialPointer::Place(const UiRect& rest, const Vec2& bob) {
+    rest_ = rest;
+    bob_ = bob;
+    PlaceAt(offset_);
+}
+
 void UiTutorialPointer::PlaceAt(float offset) {
     offset_ = offset;
     UiRect r = rest_;

@@ -32,6 +32,8 @@ class UiTutorialPointer {
     // Its place at rest and its farthest place towards the control, between which it moves.
     UiRect Rest() const { return rest_; }
     UiRect Farthest() const;
+    // Moves its place at rest and the way it bobs, as when the display turns with the screen.
+    void Place(const UiRect& rest, const Vec2& bob);
 
   private:
     void BobOnce();

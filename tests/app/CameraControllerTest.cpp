@@ -170,24 +170,37 @@ struct FramingRig {
     }
 };
 
+// Both rings whole where the designers ask for it; by default only the border ring is kept
+// whole, and on the tall view of a portrait phone the camera comes nearer, until the second
+// ring reaches past both sides of the view, so no band of the view is left without it.
 TEST(CameraControllerTest, FramesTheLoopAndTheEnemyRingsRoundItAndPullsBackAsItGrows) {
-    FramingRig rig;
-    rig.settings.minDistance = 1.0f;
-    rig.settings.maxDistance = 1000.0f;
-    rig.Start();
-    EXPECT_NE(rig.cam.Target(), &rig.anchor) << "the field, not the train";
-    float last = 0.0f;
-    for (int side : {5, 9, 15, 21}) {
-        rig.borders.Ring(side);
-        rig.Frame();
-        const float reach = static_cast<float>(side / 2 + 2) + 0.5f;
-        for (const Vec3& corner : {Vec3(-reach, 0, -reach), Vec3(reach, 0, -reach),
-                                   Vec3(-reach, 0, reach), Vec3(reach, 0, reach)})
-            EXPECT_TRUE(rig.Shows(corner * 0.999f)) << side << ": the second ring's corner";
-        EXPECT_FALSE(rig.Shows(Vec3(reach + 2.0f, 0.0f, 0.0f))) << side << ": and not much more";
-        EXPECT_GT(rig.controller.Placement().distance, last) << side;
-        last = rig.controller.Placement().distance;
-        EXPECT_NEAR(glm::length(rig.cam.Offset()), last, 1e-3f);
+    for (float wholeRing : {2.0f, 1.0f}) {
+        FramingRig rig;
+        rig.settings.minDistance = 1.0f;
+        rig.settings.maxDistance = 1000.0f;
+        rig.settings.wholeRing = wholeRing;
+        rig.Start();
+        EXPECT_NE(rig.cam.Target(), &rig.anchor) << "the field, not the train";
+        float last = 0.0f;
+        for (int side : {5, 9, 15, 21}) {
+            const std::string what = fmt::format("{} whole, loop of {}", wholeRing, side);
+            rig.borders.Ring(side);
+            rig.Frame();
+            const float whole = static_cast<float>(side / 2) + wholeRing + 0.5f;
+            for (const Vec3& corner : {Vec3(-whole, 0, -whole), Vec3(whole, 0, -whole),
+                                       Vec3(-whole, 0, whole), Vec3(whole, 0, whole)})
+                EXPECT_TRUE(rig.Shows(corner * 0.999f)) << what << ": a whole ring's corner";
+            const float reach = static_cast<float>(side / 2 + 2) + 0.5f;
+            EXPECT_FALSE(rig.Shows(Vec3(reach + 2.0f, 0.0f, 0.0f))) << what << ": not much more";
+            if (wholeRing < 2.0f) {
+                // The second ring's sides, at the near edge of the field, lie off the view.
+                EXPECT_FALSE(rig.Shows(Vec3(-reach * 0.999f, 0.0f, -reach * 0.999f))) << what;
+                EXPECT_FALSE(rig.Shows(Vec3(reach * 0.999f, 0.0f, -reach * 0.999f))) << what;
+            }
+            EXPECT_GT(rig.controller.Placement().distance, last) << what;
+            last = rig.controller.Placement().distance;
+            EXPECT_NEAR(glm::length(rig.cam.Offset()), last, 1e-3f);
+        }
     }
 }
 

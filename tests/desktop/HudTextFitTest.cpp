@@ -5,14 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/TweenService.h"
 #include "engine/render/FontAtlas.h"
+#include "engine/ui/UiCanvas.h"
 #include "support/HudRig.h"
+#include "support/PhoneShapes.h"
 #include "support/ShippedData.h"
 #include "support/TestFont.h"
 #include "ui/CanvasGroupHelper.h"
+#include "ui/HudTemplate.h"
 
 namespace rr {
 namespace {
+
+// Sets the text of every label of that name to the widest text it shows in play.
+void Widest(const HudTemplate& hud, const std::string& name, const std::string& text) {
+    for (IUiText* label : hud.Texts())
+        if (label->Name() == name)
+            label->SetText(text);
+}
 
 // The display's texts that carry the game's own numbers or a switch's state, laid out as the
 // display lays them out and measured in the face the painter draws them in (bold from 30
@@ -100,6 +111,53 @@ TEST_F(HudTextFitTest, TheGainsThePauseButtonsAndTheRulesFitTheirPlaces) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             rules.lineTexts[i]->SetText(lines[i]);
             ExpectFits(*rules.lineTexts[i], 0.0f);
+        }
+    }
+}
+
+// Every text of the display, at normal and at large size and with the widest text it shows in
+// play, keeps inside its place on every phone shape: as wide as the face the display draws it
+// in makes it, and its capitals as tall.
+TEST_F(HudTextFitTest, EveryTextFitsItsPlaceAtNormalAndLargeSizeOnEveryShape) {
+    for (const test::PhoneShape& shape : test::PhoneShapes()) {
+        for (bool large : {false, true}) {
+            const std::string where = shape.Name() + (large ? " large" : " normal");
+            UiCanvas canvas(shape.size);
+            canvas.SetSafeInsets(shape.insets);
+            TweenService tweens;
+            HudSettings settings;
+            settings.quitButton = true;
+            HudTemplate hud(canvas, settings, NumberFormater{}, tweens);
+            hud.SetLargeText(large);
+            const HudFeedbackSettings& f = settings.feedback;
+            Widest(hud, "goldText", "999K");
+            Widest(hud, "levelText", "lvl10");
+            hud.Container().levelText->SetText(f.shortLevelPrefix + "7 " + f.roundPrefix + "12");
+            Widest(hud, "WaveCountText", "10/10");
+            Widest(hud, "enemyleftText", "999/999");
+            Widest(hud, "priceText", "999K");
+            Widest(hud, "bannerText", f.waveStartPrefix + "10" + f.waveClearedSuffix);
+            Widest(hud, "hintText", "Tap " + settings.mergeTitle + " first");
+            Widest(hud, "value", "999K");
+            const PausePanel& pause = *hud.Container().PausePanel;
+            pause.soundText->SetText(settings.soundOffText);
+            pause.vibrationText->SetText(settings.vibrationOffText);
+            pause.motionText->SetText(settings.motionReducedText);
+            pause.driveText->SetText(settings.driveHoldSwitchText);
+            pause.textSizeText->SetText(settings.textNormalText);
+            const float scale = canvas.CanvasScale();
+            for (const IUiText* text : hud.Texts()) {
+                if (text->Text().empty())
+                    continue;
+                // As the display's painter chooses the face.
+                const int font = text->FontSize() >= 30.0f ? bold_.font : regular_.font;
+                const float width = atlas_.Measure(font, text->Text(), text->FontSize());
+                const Vec2 room = canvas.ScreenRect(*text).Size() / scale;
+                EXPECT_LE(width, room.x + 0.5f)
+                    << text->Name() << " \"" << text->Text() << "\" at " << where;
+                EXPECT_LE(0.73f * text->FontSize(), room.y + 0.5f)
+                    << text->Name() << " \"" << text->Text() << "\" at " << where;
+            }
         }
     }
 }

@@ -215,5 +215,33 @@ TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
     EXPECT_FALSE(shown(*rules.cg)) << "a resume closes the rules";
 }
 
+// The text size switch on the panel makes every text of the display bigger at once, is
+// stored, and the next run starts with large text.
+TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
+    rig.engine.loop.PostBack();
+    rig.RunFrames(1);
+    ASSERT_NE(panel().TextSizeButton, nullptr);
+    EXPECT_EQ(panel().textSizeText->Text(), "TEXT: NORMAL");
+    const UiContainer& ui = *rig.root->UiContainer;
+    const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyleftText, ui.AddButton->priceText,
+                              panel().soundText};
+    std::vector<float> normal;
+    for (const IUiText* text : texts)
+        normal.push_back(text->FontSize());
+    Tap(*panel().TextSizeButton);
+    EXPECT_EQ(panel().textSizeText->Text(), "TEXT: LARGE");
+    EXPECT_TRUE(rig.root->hud->LargeText());
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_GT(texts[i]->FontSize(), normal[i]) << texts[i]->Name();
+    EXPECT_EQ(store.GetString("Settings"), R"({"sound":true,"vibration":true,"textSize":"large"})");
+    rig.Quit();
+
+    GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    next.Start();
+    EXPECT_TRUE(next.root->hud->LargeText());
+    EXPECT_EQ(next.root->UiContainer->PausePanel->textSizeText->Text(), "TEXT: LARGE");
+    EXPECT_GT(next.root->UiContainer->levelText->FontSize(), normal[1]);
+}
+
 }  // namespace
 }  // namespace rr

@@ -18,6 +18,7 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
         bool vibration;
         bool corrupt;
         bool tap = false;
+        bool large = false;
     };
     const Case cases[] = {
         {"a first run", std::nullopt, true, true, false},
@@ -38,6 +39,13 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
         {"a drive of no known kind", R"({"drive":"toggle"})", true, true, true, false},
         {"a drive spelt in capitals", R"({"drive":"TAP"})", true, true, true, false},
         {"a drive that is not a text", R"({"drive":true})", true, true, true, false},
+        {"large text", R"({"sound":true,"vibration":true,"textSize":"large"})", true, true, false,
+         false, true},
+        {"normal text", R"({"textSize":"normal","sound":false})", false, true, false},
+        {"a text size of another name", R"({"textSize":"huge"})", true, true, true},
+        {"a text size that is not a text", R"({"textSize":2})", true, true, true},
+        {"tap to drive with large text", R"({"drive":"tap","textSize":"large"})", true, true, false,
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,6 +57,7 @@ TEST(GameSettingsTest, StoredTextsAreReadWithTheStoredJsonRules) {
         EXPECT_EQ(settings.SoundOn().Value(), c.sound);
         EXPECT_EQ(settings.VibrationOn().Value(), c.vibration);
         EXPECT_EQ(settings.TapToDrive().Value(), c.tap);
+        EXPECT_EQ(settings.LargeText().Value(), c.large);
         // One error line that names the key, and the text kept under the corrupt key.
         ASSERT_EQ(log.ErrorCount(), c.corrupt ? 1u : 0u);
         EXPECT_EQ(store.HasKey("Settings.corrupt"), c.corrupt);
@@ -77,6 +86,10 @@ TEST(GameSettingsTest, ASwitchIsStoredAtOnceAndReadBackByTheNextRun) {
         settings.SetTapToDrive(false);
         EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
         settings.SetTapToDrive(true);
+        settings.SetLargeText(true);
+        // Written only while large, so a save of normal text stays as it was before.
+        EXPECT_EQ(store.GetString("Settings"),
+                  R"({"sound":false,"vibration":false,"drive":"tap","textSize":"large"})");
         // Setting a switch to what it is already neither notifies nor writes.
         store.SetString("Settings", "untouched");
         settings.SetSound(false);
@@ -88,6 +101,7 @@ TEST(GameSettingsTest, ASwitchIsStoredAtOnceAndReadBackByTheNextRun) {
     EXPECT_FALSE(next.SoundOn().Value());
     EXPECT_TRUE(next.VibrationOn().Value());
     EXPECT_TRUE(next.TapToDrive().Value());
+    EXPECT_TRUE(next.LargeText().Value());
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 

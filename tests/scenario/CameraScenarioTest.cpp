@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/MemoryKeyValueStore.h"
 #include "field/GridCell.h"
 #include "support/GameRig.h"
+#include "support/PhoneShapes.h"
 #include "support/ShippedData.h"
 
 namespace rr {
@@ -26,14 +28,27 @@ void ExpectFramed(GameRig& rig, const std::string& where) {
                at.y >= view.min.y - 1.0f && at.y <= view.max.y + 1.0f;
     };
     const GroundRect& r = camera.FramedGround();
+    // The framed ground shows whole, or it reaches past both sides of the view, its border
+    // ring kept whole.
+    int shown = 0;
+    float left = 1e30f;
+    float right = -1e30f;
     for (const Vec3& corner : {Vec3(r.minX, 0, r.minZ), Vec3(r.maxX, 0, r.minZ),
-                               Vec3(r.minX, 0, r.maxZ), Vec3(r.maxX, 0, r.maxZ)})
-        EXPECT_TRUE(shows(corner)) << where << ": a corner of the framed ground";
+                               Vec3(r.minX, 0, r.maxZ), Vec3(r.maxX, 0, r.maxZ)}) {
+        shown += shows(corner) ? 1 : 0;
+        Vec2 at;
+        camera.ToScreen(corner, at);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+    }
+    EXPECT_TRUE(shown == 4 || (left <= view.min.x && right >= view.max.x))
+        << where << ": the framed ground, or the whole width of the view";
     const auto& borders = rig.field().borderCellStorage->Borders();
     ASSERT_FALSE(borders.empty()) << where;
     for (const GridCellPtr& cell : borders) {
-        EXPECT_TRUE(shows(cell->centerPose))
-            << where << ": border cell " << cell->index.x << "," << cell->index.y;
+        for (float side : {-1.0f, 1.0f})
+            EXPECT_TRUE(shows(cell->centerPose + Vec3(side, 0.0f, side) * cell->hafSize * 0.99f))
+                << where << ": border cell " << cell->index.x << "," << cell->index.y;
         // The ring beyond the border lies inside the framed ground too.
         EXPECT_LE(r.minX, cell->centerPose.x - 3.0f * cell->hafSize) << where;
         EXPECT_GE(r.maxX, cell->centerPose.x + 3.0f * cell->hafSize) << where;
@@ -72,6 +87,40 @@ TEST(CameraScenarioTest, TheCameraFramesTheLoopAndItsEnemyRingsAsTheLoopGrows) {
         ExpectFramed(rig, where + " after captures");
         EXPECT_GT(rig.play().TrainContainer->CameraController->Placement().distance, start)
             << where << ": pulled back";
+        rig.Quit();
+    }
+}
+
+// On every phone shape, with and without its safe area, the shipped first level's loop and
+// its rings fill at least 80 % of the width or of the height that the display leaves free.
+TEST(CameraScenarioTest, TheLoopAndItsRingsFillTheFreeWidthOrHeightOnEveryShape) {
+    for (const test::PhoneShape& shape : test::PhoneShapes()) {
+        const std::string where = shape.Name();
+        MemoryKeyValueStore store;
+        GameRig rig(store, ShippedDesignerData(), 3);
+        rig.session->SetScreenSize(shape.size);
+        rig.session->SetSafeInsets(shape.insets);
+        rig.Start();
+        rig.RunFrames(90);
+        const CameraController& camera = *rig.play().TrainContainer->CameraController;
+        const UiScreenRect view = rig.root->hud->FieldView();
+        ASSERT_GT(view.Size().x, 0.0f) << where;
+        ASSERT_GT(view.Size().y, 0.0f) << where;
+        const GroundRect& r = camera.FramedGround();
+        Vec2 lo(1e30f);
+        Vec2 hi(-1e30f);
+        for (const Vec3& corner : {Vec3(r.minX, 0, r.minZ), Vec3(r.maxX, 0, r.minZ),
+                                   Vec3(r.minX, 0, r.maxZ), Vec3(r.maxX, 0, r.maxZ)}) {
+            Vec2 at;
+            ASSERT_TRUE(camera.ToScreen(corner, at)) << where;
+            lo = glm::min(lo, at);
+            hi = glm::max(hi, at);
+        }
+        // What of the view the rings cover, across and down.
+        const Vec2 covered = glm::min(hi, view.max) - glm::max(lo, view.min);
+        const Vec2 share = covered / view.Size();
+        EXPECT_GE(std::max(share.x, share.y), 0.8f)
+            << where << ": " << share.x << " of the width, " << share.y << " of the height";
         rig.Quit();
     }
 }

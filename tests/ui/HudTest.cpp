@@ -15,6 +15,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "support/FakeLevelManager.h"
 #include "support/HudRig.h"
+#include "support/PhoneShapes.h"
 #include "support/UiFakes.h"
 #include "ui/CanvasGroupHelper.h"
 #include "ui/HudLayout.h"
@@ -81,35 +82,40 @@ bool Inside(const UiScreenRect& inner, const UiScreenRect& outer) {
            inner.max.x <= outer.max.x + e && inner.max.y <= outer.max.y + e;
 }
 
-// The screens of small and large phones the layout is tried on, with and without a notch, a
-// home bar and rounded sides, and the shapes of the phones most sold today.
-struct Screen {
-    Vec2 size;
-    ScreenInsets insets;
-};
-const Screen kPhoneScreens[] = {
-    {{540.0f, 960.0f}, {}},
-    {{400.0f, 900.0f}, {}},
-    {{1080.0f, 1920.0f}, {}},
-    {{400.0f, 900.0f}, {0.0f, 44.0f, 0.0f, 34.0f}},
-    {{1080.0f, 1920.0f}, {0.0f, 132.0f, 0.0f, 102.0f}},
-    {{540.0f, 960.0f}, {30.0f, 0.0f, 30.0f, 0.0f}},
-    {{360.0f, 640.0f}, {}},
-    {{360.0f, 800.0f}, {}},
-    {{390.0f, 844.0f}, {0.0f, 47.0f, 0.0f, 34.0f}},
-    {{412.0f, 915.0f}, {}},
-};
+// The screens the layout is tried on: the phone shapes of today, each with and without its
+// safe area, and a few more sizes of phones and of the desktop window.
+using test::PhoneShape;
+std::vector<PhoneShape> Screens() {
+    std::vector<PhoneShape> screens = test::PhoneShapes();
+    for (const PhoneShape& more : {
+             PhoneShape{{540.0f, 960.0f}, {}},
+             PhoneShape{{400.0f, 900.0f}, {}},
+             PhoneShape{{1080.0f, 1920.0f}, {}},
+             PhoneShape{{400.0f, 900.0f}, {0.0f, 44.0f, 0.0f, 34.0f}},
+             PhoneShape{{1080.0f, 1920.0f}, {0.0f, 132.0f, 0.0f, 102.0f}},
+             PhoneShape{{540.0f, 960.0f}, {30.0f, 0.0f, 30.0f, 0.0f}},
+         })
+        screens.push_back(more);
+    return screens;
+}
 
-std::string Where(const Screen& screen) {
-    return fmt::format("{}x{} inset top {} bottom {}", screen.size.x, screen.size.y,
-                       screen.insets.top, screen.insets.bottom);
+// Credits as long as a build's: a dozen components.
+GameCredits DozenCredits() {
+    GameCredits credits;
+    credits.game = "Railring";
+    credits.version = "0123abc";
+    for (int i = 0; i < 12; ++i)
+        credits.components.push_back({fmt::format("component {}", i), "1.2.3", "MIT"});
+    return credits;
 }
 
 // The default display, unbound, on one of those screens.
 struct ScreenHud {
-    explicit ScreenHud(const Screen& screen) : canvas(screen.size), where(Where(screen)) {
+    explicit ScreenHud(const PhoneShape& screen, const HudSettings& settings = HudSettings{})
+        : canvas(screen.size), where(screen.Name()) {
         canvas.SetSafeInsets(screen.insets);
-        hud = std::make_unique<HudTemplate>(canvas, HudSettings{}, NumberFormater{}, tweens);
+        hud = std::make_unique<HudTemplate>(canvas, settings, NumberFormater{}, tweens,
+                                            DozenCredits());
     }
     UiCanvas canvas;
     TweenService tweens;
@@ -121,7 +127,7 @@ struct ScreenHud {
 // of small and large phones: no two overlap, all lie inside the safe area, and the field keeps
 // most of the screen.
 TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
-    for (const Screen& screen : kPhoneScreens) {
+    for (const PhoneShape& screen : Screens()) {
         ScreenHud on(screen);
         UiCanvas& canvas = on.canvas;
         const HudTemplate& hud = *on.hud;
@@ -159,6 +165,96 @@ TEST(HudLayoutTest, NoTwoPanelsOverlapOnPhoneScreens) {
     }
 }
 
+// On every phone shape, at normal and at large text: every touch target of the display, the
+// pause panel's and the other screens' included, is at least 48 x 48 CSS pixels (44 x 44 on the
+// smallest phone); the pause panel and its buttons keep inside the safe area without covering
+// each other; large text makes every text at least as big and the smaller ones bigger; and on a 360
+// pixel wide phone no text at normal size is below 12 CSS pixels.
+TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
+    for (const PhoneShape& screen : test::PhoneShapes()) {
+        for (bool large : {false, true}) {
+            ScreenHud on(screen);
+            UiCanvas& canvas = on.canvas;
+            HudTemplate& hud = *on.hud;
+            const UiContainer& ui = hud.Container();
+            const PausePanel& pause = *ui.PausePanel;
+            const std::string where = on.where + (large ? " large" : " normal");
+            const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
+
+            std::vector<float> normalSizes;
+            for (const IUiText* text : hud.Texts())
+                normalSizes.push_back(text->FontSize());
+            hud.SetLargeText(large);
+
+            const IUiButton* panelButtons[] = {pause.ResumeButton,
+                                               pause.SoundButton,
+                                               pause.VibrationButton,
+                                               pause.TextSizeButton,
+                                               pause.ExportButton,
+                                               pause.ImportButton,
+                                               ui.CreditsPanel->CreditsButton};
+            std::vector<const IUiObject*> targets{pause.PauseButton,
+                                                  ui.AddButton->Button,
+                                                  ui.MergeButtom->Button,
+                                                  ui.speedButton->Button,
+                                                  ui.DamageButton->Button,
+                                                  ui.trainControlPanel->trigger,
+                                                  ui.FinishLevelPanel->NextButton,
+                                                  ui.CreditsPanel->BackButton};
+            targets.insert(targets.end(), std::begin(panelButtons), std::end(panelButtons));
+            for (const IUiObject* target : targets) {
+                ASSERT_NE(target, nullptr) << where;
+                const UiScreenRect r = canvas.ScreenRect(*target);
+                EXPECT_GE(r.Size().x, screen.target - 0.01f) << target->Name() << " at " << where;
+                EXPECT_GE(r.Size().y, screen.target - 0.01f) << target->Name() << " at " << where;
+                EXPECT_TRUE(Inside(r, safe)) << target->Name() << " at " << where;
+            }
+            const UiScreenRect panel = canvas.ScreenRect(*pause.ResumeButton->Parent());
+            EXPECT_TRUE(Inside(panel, safe)) << "the pause panel at " << where;
+            const IUiObject* creditsPanel = ui.CreditsPanel->BackButton->Parent();
+            EXPECT_TRUE(Inside(canvas.ScreenRect(*creditsPanel), safe)) << "credits at " << where;
+            const CreditsPanel& credits = *ui.CreditsPanel;
+            for (std::size_t i = 0; i < credits.componentTexts.size(); ++i) {
+                const UiScreenRect line = canvas.ScreenRect(*credits.componentTexts[i]);
+                EXPECT_FALSE(Overlap(line, canvas.ScreenRect(*credits.BackButton))) << where;
+                for (std::size_t j = i + 1; j < credits.componentTexts.size(); ++j)
+                    EXPECT_FALSE(Overlap(line, canvas.ScreenRect(*credits.componentTexts[j])))
+                        << "credit rows " << i << " and " << j << " at " << where;
+            }
+            for (std::size_t i = 0; i < std::size(panelButtons); ++i)
+                for (std::size_t j = i + 1; j < std::size(panelButtons); ++j)
+                    EXPECT_FALSE(Overlap(canvas.ScreenRect(*panelButtons[i]),
+                                         canvas.ScreenRect(*panelButtons[j])))
+                        << panelButtons[i]->Name() << " and " << panelButtons[j]->Name() << " at "
+                        << where;
+            const UiScreenRect transfer = canvas.ScreenRect(*pause.transferText);
+            EXPECT_TRUE(Inside(transfer, panel)) << where;
+            EXPECT_FALSE(Overlap(transfer, canvas.ScreenRect(*pause.ExportButton))) << where;
+
+            const float scale = canvas.CanvasScale();
+            bool grew = false;
+            for (std::size_t i = 0; i < normalSizes.size(); ++i) {
+                const IUiText& text = *hud.Texts()[i];
+                EXPECT_GE(text.FontSize(), normalSizes[i]) << text.Name() << " at " << where;
+                // Every label under the large cap grows, but the credits' list, whose longest
+                // rows fill it already, and the marks of the rules' pictures, which keep the
+                // pictures' size; titles as large as the cap keep their size.
+                const bool listed = text.Parent() && (text.Parent()->Name() == "component" ||
+                                                      text.Parent()->Name() == "picture");
+                if (large && !listed && normalSizes[i] < HudSettings{}.largeTextCap) {
+                    EXPECT_GT(text.FontSize(), normalSizes[i]) << text.Name() << " at " << where;
+                }
+                grew = grew || text.FontSize() > normalSizes[i];
+                if (screen.size.x == 360.0f && !large) {
+                    EXPECT_GE(text.FontSize() * scale, 12.0f)
+                        << text.Name() << " \"" << text.Text() << "\" at " << where;
+                }
+            }
+            EXPECT_EQ(grew, large) << where;
+        }
+    }
+}
+
 bool Within(const IUiObject* element, const IUiObject* root) {
     for (; element != nullptr; element = element->Parent())
         if (element == root)
@@ -179,7 +275,7 @@ UiScreenRect Union(const UiScreenRect& a, const UiScreenRect& b) {
 // where the arrows towards zombies off the screen stand: it keeps inside the safe area and out
 // of the field view, which the arrows never leave.
 TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
-    for (const Screen& screen : kPhoneScreens) {
+    for (const PhoneShape& screen : Screens()) {
         ScreenHud on(screen);
         UiCanvas& canvas = on.canvas;
         HudTemplate& hud = *on.hud;

@@ -43,7 +43,12 @@ void UiCanvas::PlaceSafeArea() {
     // inside it is pushed off a small or notched screen.
     const Vec2 safe(std::max(screenSize_.x - insets_.left - insets_.right, 1.0f),
                     std::max(screenSize_.y - insets_.top - insets_.bottom, 1.0f));
-    scale_ = std::min(safe.x / kReferenceWidth, safe.y / kReferenceHeight);
+    // A screen held sideways fits the reference turned the same way, so that a landscape
+    // phone's short side holds as many reference pixels as a portrait phone's short side.
+    const bool landscape = safe.x > safe.y;
+    const float width = landscape ? kReferenceHeight : kReferenceWidth;
+    const float height = landscape ? kReferenceWidth : kReferenceHeight;
+    scale_ = std::min(safe.x / width, safe.y / height);
     UiRect r;
     r.offsetMin = Vec2(insets_.left, insets_.top) / scale_;
     r.offsetMax = -Vec2(insets_.right, insets_.bottom) / scale_;

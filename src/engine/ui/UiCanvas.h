@@ -12,9 +12,9 @@
 namespace rr {
 
 // The element tree of the head-up display, laid out for the current screen. The canvas is the
-// reference resolution scaled uniformly until it fits the screen's safe area, then widened or
-// lengthened to fill it, so anchored elements reach the edges and offsets keep their
-// proportions.
+// reference resolution (turned sideways on a landscape safe area) scaled uniformly until it fits
+// the screen's safe area, then widened or lengthened to fill it, so anchored elements reach the
+// edges and offsets keep their proportions.
 class UiCanvas final : public IUiCanvas {
   public:
     explicit UiCanvas(const Vec2& screenSize = Vec2(kReferenceWidth, kReferenceHeight));

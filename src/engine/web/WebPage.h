@@ -10,12 +10,12 @@
 namespace rr {
 
 // The page the game runs in: a WebGL2 context on its canvas, drawn at the canvas's CSS size
-// times the device pixel ratio (at most kMaxPixelRatio, so a phone of ratio 3 does not draw
-// three and a half million pixels a frame), and the canvas's touch, mouse, visibility and
-// context events handed to a sink as they arrive.
+// times the device pixel ratio (at most kMaxPixelRatio: the sharpest phones, of ratio 3, get
+// every pixel of their screens, so the display's texts are as crisp as the page's own), and the
+// canvas's touch, mouse, visibility and context events handed to a sink as they arrive.
 class WebPage {
   public:
-    static constexpr double kMaxPixelRatio = 2.0;
+    static constexpr double kMaxPixelRatio = 3.0;
 
     struct OpenResult {
         std::unique_ptr<WebPage> page;

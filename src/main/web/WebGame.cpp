@@ -197,6 +197,8 @@ std::string WebGame::Controls() {
     put("export", ui.PausePanel ? ui.PausePanel->ExportButton : nullptr);
     put("import", ui.PausePanel ? ui.PausePanel->ImportButton : nullptr);
     put("pause", ui.PausePanel ? ui.PausePanel->PauseButton : nullptr);
+    put("resume", ui.PausePanel ? ui.PausePanel->ResumeButton : nullptr);
+    put("textSize", ui.PausePanel ? ui.PausePanel->TextSizeButton : nullptr);
     put("credits", ui.CreditsPanel ? ui.CreditsPanel->CreditsButton : nullptr);
     put("back", ui.CreditsPanel ? ui.CreditsPanel->BackButton : nullptr);
     out["replaying"] = session_.Replaying();
