@@ -306,6 +306,9 @@ void HudTemplate::BuildLevelList(std::int32_t levelCount) {
         .Build(levels_, LevelListTemplate::Parents{*pauseBg_, *finishBg_, finish_.NextButton},
                levelCount);
     container_.LevelListPanel = &levels_;
+    // LEVELS under the finish panel joins NEXT beside the results in landscape.
+    finishLevelsRect_ = levels_.FinishLevelsButton->Rect();
+    PlaceFinishPanel();
 }
 
 void HudTemplate::BuildRewardsBehindBanner() {
@@ -403,6 +406,7 @@ void HudTemplate::BuildFinishPanel() {
     bg->SetCatchesPointer(true);
     Label("title", bg, Band(40.0f, 60.0f), s.finishTitle, s.bigSize, s.textColor);
     IUiObject* starRow = canvas_.CreateObject("stars", bg, Band(f.resultsTop, f.starRowHeight));
+    finishBands_.push_back(starRow);
     for (std::size_t i = 0; i < finish_.stars.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * f.starRowHeight;
         IUiText* star =
@@ -421,6 +425,7 @@ void HudTemplate::BuildFinishPanel() {
         band.offsetMin.x = 48.0f;
         band.offsetMax.x = -48.0f;
         IUiObject* line = canvas_.CreateObject("result", bg, band);
+        finishBands_.push_back(line);
         Label("name", line, UiRect::Stretch(), *names[row], s.titleSize, s.textColor)
             ->SetAlign(UiTextAlign::Left);
         IUiText* value =
@@ -433,12 +438,17 @@ void HudTemplate::BuildFinishPanel() {
                           s.valueSize, s.goldColor);
     best->SetActive(false);
     finish_.newBest = best;
+    finishBands_.push_back(best);
     finish_.roundText =
         Label("roundText", bg, Band(linesTop + f.resultRowHeight, f.resultRowHeight), "",
               s.titleSize, s.tutorialColor);
     finish_.roundNotice = f.roundNotice;
-    Label("carryOver", bg, Band(linesTop + 2.0f * f.resultRowHeight, f.carryOverHeight),
-          f.carryOverText, s.creditsNoteSize, s.textColor);
+    finishBands_.push_back(finish_.roundText);
+    finishBands_.push_back(Label("carryOver", bg,
+                                 Band(linesTop + 2.0f * f.resultRowHeight, f.carryOverHeight),
+                                 f.carryOverText, s.creditsNoteSize, s.textColor));
+    finishHeight_ = height;
+    finishContentHeight_ = linesTop + 2.0f * f.resultRowHeight + f.carryOverHeight;
     IUiButton* next =
         FootButton("NextButton", bg, 32.0f, Vec2(s.nextWidth, s.nextHeight), s.nextText, s.bigSize);
     finish_.cg = cg;
@@ -817,6 +827,48 @@ void HudTemplate::Relayout() {
     }
     PlacePausePanel();
     PlaceCreditsPanel();
+    PlaceFinishPanel();
+}
+
+void HudTemplate::PlaceFinishPanel() {
+    const HudSettings& s = settings_;
+    const bool wide = layout_.Landscape();
+    // In landscape NEXT and LEVELS stand in a column beside the results instead of under them,
+    // so that the panel fits the short height.
+    const float edge = 32.0f;
+    const float side = wide ? s.nextWidth + 2.0f * edge : 0.0f;
+    const Vec2 size = wide ? Vec2(s.finishWidth + side, finishContentHeight_ + edge)
+                           : Vec2(s.finishWidth, finishHeight_);
+    finishBg_->SetRect(UiRect::At(kCentre, Vec2(0.0f), size));
+    IUiButton* levels = levels_.FinishLevelsButton;
+    // The first call keeps the portrait places the panel was built with.
+    if (finishBandRects_.empty()) {
+        for (const IUiObject* band : finishBands_)
+            finishBandRects_.push_back(band->Rect());
+    }
+    for (std::size_t i = 0; i < finishBands_.size(); ++i) {
+        UiRect band = finishBandRects_[i];
+        band.offsetMax.x -= side;
+        finishBands_[i]->SetRect(band);
+    }
+    const Vec2 next(s.nextWidth, s.nextHeight);
+    if (!wide) {
+        finish_.NextButton->SetRect(
+            UiRect::At(kUiBottomCentre, Vec2(0.0f, -edge), next, kUiBottomCentre));
+        if (levels)
+            levels->SetRect(finishLevelsRect_);
+        return;
+    }
+    const Vec2 right(1.0f, 0.5f);
+    const Vec2 levelsSize = finishLevelsRect_.offsetMax - finishLevelsRect_.offsetMin;
+    const float levelsHeight = levels ? levelsSize.y : 0.0f;
+    const float gap = 16.0f;
+    const float x = -(edge + s.nextWidth * 0.5f);
+    finish_.NextButton->SetRect(
+        UiRect::At(right, Vec2(x, -(levelsHeight + gap) * 0.5f), next, Vec2(0.5f)));
+    if (levels)
+        levels->SetRect(
+            UiRect::At(right, Vec2(x, (s.nextHeight + gap) * 0.5f), levelsSize, Vec2(0.5f)));
 }
 
 std::vector<IUiText*> HudTemplate::Texts() const {

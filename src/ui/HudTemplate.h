@@ -85,6 +85,7 @@ class HudTemplate final : public IHudView {
     bool SafeAreaIsLandscape() const;
     void PlacePausePanel();
     void PlaceCreditsPanel();
+    void PlaceFinishPanel();
     void BuildTopBar();
     void BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title, int place,
                             bool showsLevel);
@@ -176,6 +177,13 @@ class HudTemplate final : public IHudView {
     // The pause and finish panels' backgrounds, which the level list's buttons go on.
     IUiObject* pauseBg_ = nullptr;
     IUiObject* finishBg_ = nullptr;
+    // The finish panel's bands of results, their portrait places, its heights, and the portrait
+    // place of LEVELS under it, which PlaceFinishPanel turns into a column beside them.
+    std::vector<IUiObject*> finishBands_;
+    std::vector<UiRect> finishBandRects_;
+    float finishHeight_ = 0.0f;
+    float finishContentHeight_ = 0.0f;
+    UiRect finishLevelsRect_;
     LevelListPanel levels_;
     UiRewards rewards_;
     Subscription motion_;

@@ -10,12 +10,12 @@ namespace rr {
 // The level list's sizes, colours and texts, in the canvas's reference pixels.
 struct LevelListSettings {
     float width = 480.0f;
-    float rowHeight = 62.0f;
+    float rowHeight = 72.0f;
     float rowGap = 6.0f;
     float starSize = 30.0f;
     // The LEVELS and BACK buttons in the pause panel's title band, and LEVELS under the finish
-    // panel.
-    Vec2 buttonSize{104.0f, 48.0f};
+    // panel; as tall as a 48 CSS pixel target on a 360 pixel wide phone.
+    Vec2 buttonSize{104.0f, 72.0f};
     float buttonMargin = 12.0f;
     float finishGap = 16.0f;
     Color rowColor{0.20f, 0.26f, 0.38f, 1.0f};

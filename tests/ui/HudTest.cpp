@@ -176,8 +176,11 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
             ScreenHud on(screen);
             UiCanvas& canvas = on.canvas;
             HudTemplate& hud = *on.hud;
+            // As many levels as the game ships.
+            hud.BuildLevelList(7);
             const UiContainer& ui = hud.Container();
             const PausePanel& pause = *ui.PausePanel;
+            const LevelListPanel& levels = *ui.LevelListPanel;
             const std::string where = on.where + (large ? " large" : " normal");
             const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
 
@@ -200,14 +203,29 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                                                   ui.DamageButton->Button,
                                                   ui.trainControlPanel->trigger,
                                                   ui.FinishLevelPanel->NextButton,
-                                                  ui.CreditsPanel->BackButton};
+                                                  ui.CreditsPanel->BackButton,
+                                                  levels.LevelsButton,
+                                                  levels.BackButton,
+                                                  levels.FinishLevelsButton};
             targets.insert(targets.end(), std::begin(panelButtons), std::end(panelButtons));
-            for (const IUiObject* target : targets) {
-                ASSERT_NE(target, nullptr) << where;
-                const UiScreenRect r = canvas.ScreenRect(*target);
-                EXPECT_GE(r.Size().x, screen.target - 0.01f) << target->Name() << " at " << where;
-                EXPECT_GE(r.Size().y, screen.target - 0.01f) << target->Name() << " at " << where;
-                EXPECT_TRUE(Inside(r, safe)) << target->Name() << " at " << where;
+            // The level list's rows and CLOSE are large enough on every shape; the list stands
+            // in one column, which a landscape screen is too low for.
+            std::vector<const IUiObject*> listTargets{levels.CloseButton};
+            for (const LevelListPanel::Entry& entry : levels.entries)
+                listTargets.push_back(entry.button);
+            ASSERT_EQ(levels.entries.size(), 7u) << where;
+            for (const std::vector<const IUiObject*>* set : {&targets, &listTargets}) {
+                for (const IUiObject* target : *set) {
+                    ASSERT_NE(target, nullptr) << where;
+                    const UiScreenRect r = canvas.ScreenRect(*target);
+                    EXPECT_GE(r.Size().x, screen.target - 0.01f)
+                        << target->Name() << " at " << where;
+                    EXPECT_GE(r.Size().y, screen.target - 0.01f)
+                        << target->Name() << " at " << where;
+                    if (set == &targets || !screen.Landscape()) {
+                        EXPECT_TRUE(Inside(r, safe)) << target->Name() << " at " << where;
+                    }
+                }
             }
             const UiScreenRect panel = canvas.ScreenRect(*pause.ResumeButton->Parent());
             EXPECT_TRUE(Inside(panel, safe)) << "the pause panel at " << where;
