@@ -1,5 +1,7 @@
 #include "engine/SceneGraph.h"
 
+#include "platform/MeshLook.h"
+
 namespace rr {
 
 SceneGraph::SceneGraph() {
@@ -8,6 +10,7 @@ SceneGraph::SceneGraph() {
     root_->graphIndex_ = 0;
     root_->tracked_ = &tracked_;
     root_->shownChanges_ = &shownChanges_;
+    root_->stillChanges_ = &stillChanges_;
 }
 
 SceneGraph::~SceneGraph() {
@@ -25,6 +28,7 @@ SceneNode* SceneGraph::CreateNode(const std::string& name, SceneNode* parent) {
     node->sceneRoot_ = root_;
     node->tracked_ = &tracked_;
     node->shownChanges_ = &shownChanges_;
+    node->stillChanges_ = &stillChanges_;
     node->graphIndex_ = nodes_.size();
     nodes_.push_back(std::move(made));
     node->SetParent(parent != nullptr ? parent : root_, false);
@@ -47,6 +51,14 @@ void SceneGraph::Destroy(SceneNode* node) {
         return;
     MarkDestroyed(*node);
     ++shownChanges_;
+    if (node->holdsStill_)
+        ++stillChanges_;
+}
+
+void SceneGraph::WatchStill(SceneNode& node, MeshLook& look) {
+    look.ReportChangesTo(&stillChanges_);
+    for (SceneNode* up = &node; up != nullptr && !up->holdsStill_; up = up->parent_)
+        up->holdsStill_ = true;
 }
 
 void SceneGraph::MarkDestroyed(SceneNode& node) {

@@ -12,6 +12,8 @@
 
 namespace rr {
 
+class MeshLook;
+
 // The engine's scene graph: owns all nodes in one list and frees destroyed
 // ones when the frame loop calls FreeDestroyed at the end of a frame.
 class SceneGraph : public ISceneGraph {
@@ -42,6 +44,15 @@ class SceneGraph : public ISceneGraph {
     // carry one already included, up to date as components come and go and nodes are freed;
     // the list is in no tree order and holds hidden and destroyed nodes until they are freed.
     const std::vector<TrackedComponents::Entry>& Track(ComponentTypeId type);
+
+    // Watches a still object: from now on moving, showing, hiding, moving under another parent
+    // or destroying the node or any node above it counts one on StillChanges, as does any
+    // change to what the look draws. A renderer that keeps a picture of its still objects
+    // compares the count to see that the picture is still good without visiting them.
+    void WatchStill(SceneNode& node, MeshLook& look);
+    std::uint64_t StillChanges() const { return stillChanges_; }
+    // Counts the nodes given a component of this kind or losing one; see TrackedComponents.
+    std::uint64_t TrackedChanges(ComponentTypeId type) const { return tracked_.Changes(type); }
 
     // Frees every node destroyed since the last call. The frame loop calls it
     // once at the end of every frame, after rendering.
@@ -80,6 +91,7 @@ class SceneGraph : public ISceneGraph {
     // Counts every change that can show or hide a node, so that a node can keep its answer to
     // ActiveInHierarchy until the next one; starts above the nodes' "never asked".
     std::uint64_t shownChanges_ = 1;
+    std::uint64_t stillChanges_ = 0;
     std::vector<std::unique_ptr<SceneNode>> nodes_;
     std::vector<SceneNode*> pendingFree_;
     SceneNode* root_ = nullptr;

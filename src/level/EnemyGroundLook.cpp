@@ -74,7 +74,7 @@ void EnemyGroundLook::MakeMarks() {
             continue;
         SceneNode* mark = scene_.CreateNode("borderMark", t.tile->Node());
         t.mark = &mark->Add<MeshLook>(settings_.markMesh, std::size_t{1});
-        t.mark->shown = false;
+        t.mark->SetShown(false);
     }
     allStale_ = true;
 }
@@ -97,9 +97,9 @@ Color EnemyGroundLook::ColorOf(const GridCell& cell) const {
 void EnemyGroundLook::Show(const Tile& t) {
     const CellState state = t.cell ? t.cell->GetCellState() : CellState::Player;
     const bool enemy = state == CellState::Enemy || state == CellState::EnemyBorder;
-    t.tile->shown = enemy;
+    t.tile->SetShown(enemy);
     if (t.mark != nullptr)
-        t.mark->shown = state == CellState::EnemyBorder;
+        t.mark->SetShown(state == CellState::EnemyBorder);
     if (enemy) {
         const Color c = ColorOf(*t.cell);
         t.tile->SetColor(0, c);
@@ -124,7 +124,7 @@ void EnemyGroundLook::Refresh() {
 EnemyGroundLook::CellLook EnemyGroundLook::LookOf(Int2 index) const {
     for (const Tile& t : tiles_) {
         if (t.cell && t.cell->index == index)
-            return {t.tile->shown, t.mark != nullptr && t.mark->shown, t.tile->GetColor(0)};
+            return {t.tile->Shown(), t.mark != nullptr && t.mark->Shown(), t.tile->GetColor(0)};
     }
     return {};
 }

@@ -33,7 +33,17 @@ class MeshLook : public NodeComponent {
     // Sized once when the object is made; the colour setters never resize it.
     std::vector<MaterialSlot> slots;
     // False: the mesh is not drawn, although the node is shown.
-    bool shown = true;
+    bool Shown() const { return shown_; }
+    void SetShown(bool shown) {
+        if (shown_ == shown)
+            return;
+        shown_ = shown;
+        Changed();
+    }
+    // From now on every change to what the look draws (shown, colour, material) counts one on
+    // changes, which must outlive the look: a renderer that keeps a picture of the look sees
+    // from it that the picture is out of date.
+    void ReportChangesTo(std::uint64_t* changes) { changes_ = changes; }
 
     std::size_t SlotCount() const { return slots.size(); }
 
@@ -41,7 +51,12 @@ class MeshLook : public NodeComponent {
     bool SetColor(std::size_t slot, const Color& color) {
         if (slot >= slots.size())
             return false;
-        slots[slot].color = color;
+        // A colour set again as it was is no change, so that a tint kept each frame does not
+        // spoil a kept picture.
+        if (!(slots[slot].color == color)) {
+            slots[slot].color = color;
+            Changed();
+        }
         return true;
     }
     // White for a slot that does not exist.
@@ -53,13 +68,24 @@ class MeshLook : public NodeComponent {
         if (slot >= slots.size())
             return false;
         slots[slot].material = std::move(material);
+        Changed();
         return true;
     }
     // Every slot gets this material, as when a renderer's one material is replaced.
     void SetAllMaterials(const std::string& material) {
         for (MaterialSlot& s : slots)
             s.material = material;
+        Changed();
     }
+
+  private:
+    void Changed() {
+        if (changes_ != nullptr)
+            ++*changes_;
+    }
+
+    bool shown_ = true;
+    std::uint64_t* changes_ = nullptr;
 };
 
 }  // namespace rr

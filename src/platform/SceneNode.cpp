@@ -97,6 +97,12 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     if (parent_ != nullptr && parent_->shownChanges_ != shownChanges_)
         ShareShownChanges(parent_->shownChanges_);
     ShownChanged();
+    // A watched node's new parents are watched too, as moving or hiding them moves or hides it.
+    if (holdsStill_) {
+        for (SceneNode* up = parent_; up != nullptr && !up->holdsStill_; up = up->parent_)
+            up->holdsStill_ = true;
+    }
+    StillChanged();
     return true;
 }
 
@@ -116,22 +122,26 @@ void SceneNode::DetachFromParent() {
 
 void SceneNode::SetLocalPosition(const Vec3& position) {
     localPosition_ = position;
+    StillChanged();
     MarkDirty();
 }
 
 void SceneNode::SetLocalRotation(const Quat& rotation) {
     localRotation_ = rotation;
+    StillChanged();
     MarkDirty();
 }
 
 void SceneNode::SetLocalScale(const Vec3& scale) {
     localScale_ = scale;
+    StillChanged();
     MarkDirty();
 }
 
 void SceneNode::SetLocalPose(const Vec3& position, const Quat& rotation) {
     localPosition_ = position;
     localRotation_ = rotation;
+    StillChanged();
     MarkDirty();
 }
 

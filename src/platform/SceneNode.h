@@ -99,6 +99,7 @@ class SceneNode {
             return;
         activeSelf_ = active;
         ShownChanged();
+        StillChanged();
     }
     bool ActiveSelf() const { return activeSelf_; }
     // False when the node, any node above it, or its destruction says so. A node of a scene
@@ -162,6 +163,12 @@ class SceneNode {
         if (shownChanges_ != nullptr)
             ++*shownChanges_;
     }
+    // Tells a renderer that keeps a picture of a still object at or under this node that the
+    // picture may be out of date.
+    void StillChanged() {
+        if (holdsStill_ && stillChanges_ != nullptr)
+            ++*stillChanges_;
+    }
     // Gives the node and its subtree the parent's count of shown changes.
     void ShareShownChanges(std::uint64_t* changes);
     void DetachFromParent();
@@ -196,6 +203,10 @@ class SceneNode {
     // The scene graph's count of the changes to what is shown; a node shares its parent's. None
     // for a node outside a graph, which walks up to answer every time.
     std::uint64_t* shownChanges_ = nullptr;
+    // The scene graph's count of the changes to its still objects (see SceneGraph::WatchStill),
+    // and whether this node or one under it is such an object; a node stays watched for life.
+    std::uint64_t* stillChanges_ = nullptr;
+    bool holdsStill_ = false;
     // The scene graph's lists of the nodes that carry the kinds it tracks; none for a node made
     // outside a graph.
     TrackedComponents* tracked_ = nullptr;

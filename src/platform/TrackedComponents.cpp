@@ -11,6 +11,11 @@ const std::vector<TrackedComponents::Entry>& TrackedComponents::NodesWith(
     return kind != nullptr ? kind->nodes : kNone;
 }
 
+std::uint64_t TrackedComponents::Changes(ComponentTypeId type) const {
+    const Kind* kind = Find(type);
+    return kind != nullptr ? kind->changes : 0;
+}
+
 std::vector<TrackedComponents::Entry>& TrackedComponents::Track(ComponentTypeId type) {
     if (Kind* kind = Find(type))
         return kind->nodes;
@@ -33,6 +38,7 @@ void TrackedComponents::Attached(SceneNode& node, ComponentTypeId type, NodeComp
         return;
     listed = kind->nodes.size();
     kind->nodes.push_back(Entry{&node, &component});
+    ++kind->changes;
 }
 
 void TrackedComponents::Removed(ComponentTypeId type, std::size_t& listed) {
@@ -48,6 +54,7 @@ void TrackedComponents::Removed(ComponentTypeId type, std::size_t& listed) {
         last.node->SlotOf(type)->listed = listed;
     }
     nodes.pop_back();
+    ++kind->changes;
     listed = SceneNode::kUnlisted;
 }
 

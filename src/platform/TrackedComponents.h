@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ class TrackedComponents {
     // The nodes carrying this kind; empty for a kind that is not tracked. The reference stays
     // valid as long as this object.
     const std::vector<Entry>& NodesWith(ComponentTypeId type) const;
+    // Counts the entries added to and taken from this kind's list, so that a pass that keeps
+    // its own split of the list can see that it must split it again; 0 for a kind not tracked.
+    std::uint64_t Changes(ComponentTypeId type) const;
 
   private:
     friend class SceneGraph;
@@ -41,6 +45,7 @@ class TrackedComponents {
     struct Kind {
         ComponentTypeId type;
         std::vector<Entry> nodes;
+        std::uint64_t changes = 0;
     };
 
     // Starts listing a kind; the scene graph then lists the nodes that carry one already.

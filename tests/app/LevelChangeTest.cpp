@@ -83,7 +83,7 @@ int StrayCarriageBodies(GameRig& rig) {
     int stray = 0;
     rig.engine.scene.ForEachActive([&](SceneNode& node) {
         const MeshLook* mesh = node.Get<MeshLook>();
-        if (mesh != nullptr && mesh->shown && mesh->mesh == body &&
+        if (mesh != nullptr && mesh->Shown() && mesh->mesh == body &&
             std::find(train.begin(), train.end(), &node) == train.end())
             ++stray;
     });

@@ -517,6 +517,30 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
         {"a still object recoloured",
          [&] { sphere->Get<MeshLook>()->SetColor(0, Color(0.9f, 0.2f, 0.9f)); }, false},
         {"a still object hidden", [&] { sphere->SetActive(false); }, false},
+        {"a still object shown again", [&] { sphere->SetActive(true); }, false},
+        {"a still look hidden by its flag", [&] { cone->Get<MeshLook>()->SetShown(false); }, false},
+        {"a still look shown again", [&] { cone->Get<MeshLook>()->SetShown(true); }, false},
+        {"a still object added",
+         [&] {
+             SceneNode* added = graph.CreateNode("added");
+             added->SetLocalPosition(Vec3(2.0f, 0.5f, 2.0f));
+             added->Add<MeshLook>(Renderer::kCylinder).SetColor(0, Color(0.2f, 0.4f, 0.9f));
+         },
+         false},
+        {"a still object removed",
+         [&] {
+             graph.Destroy(graph.Root()->Children().back());
+             graph.FreeDestroyed();
+         },
+         false},
+        {"a still object moved under a moving one, which moved",
+         [&] {
+             sphere->SetParent(hero);
+             renderer.Render(graph, 540, 960);
+             renderer.Render(graph, 540, 960);
+             hero->SetLocalPosition(Vec3(-1.0f, 0.75f, 0.0f));
+         },
+         false},
         {"the camera moved",
          [&] {
              const Vec3 eye(1.0f, 15.0f, -12.0f);
@@ -566,14 +590,21 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
     const int kTies = 16;
     for (const Step& step : steps) {
         step.change();
-        // The frame of the change, then one after it with nothing changed.
-        for (const bool copied : {step.copied, true}) {
+        // The frame of the change; one after it with nothing changed, which draws the picture;
+        // and one that copies it without visiting the still objects.
+        const bool copied[] = {step.copied, true, true};
+        for (int frame = 0; frame < 3; ++frame) {
             renderer.Render(graph, 540, 960);
             const std::vector<std::uint8_t> layered = Screenshot::Read(540, 960).rgba;
-            EXPECT_EQ(renderer.LastStats().stillCopied, copied) << step.what;
+            EXPECT_EQ(renderer.LastStats().stillCopied, copied[frame]) << step.what << frame;
+            if (frame > 0) {
+                EXPECT_EQ(renderer.LastStats().stillQueued, frame == 1 && !step.copied)
+                    << step.what << frame;
+            }
             whole.Render(graph, 540, 960);
             EXPECT_FALSE(whole.LastStats().stillCopied) << step.what;
-            EXPECT_LE(differing(layered, Screenshot::Read(540, 960).rgba), kTies) << step.what;
+            EXPECT_LE(differing(layered, Screenshot::Read(540, 960).rgba), kTies)
+                << step.what << frame;
         }
     }
 }
@@ -597,10 +628,10 @@ TEST_F(RenderSmokeTest, LooksComeAndGoWithTheirNodesAndTheirComponents) {
     EXPECT_EQ(renderer.LastStats().meshInstances, before) << "hidden by its parent";
     EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore);
     parent->SetActive(true);
-    child->Get<MeshLook>()->shown = false;
+    child->Get<MeshLook>()->SetShown(false);
     Frame();
     EXPECT_EQ(renderer.LastStats().meshInstances, before) << "its mesh not shown";
-    child->Get<MeshLook>()->shown = true;
+    child->Get<MeshLook>()->SetShown(true);
     child->Remove<MeshLook>();
     Frame();
     EXPECT_EQ(renderer.LastStats().meshInstances, before) << "its look removed";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/SceneGraph.h"
+#include "platform/MeshLook.h"
 
 namespace rr {
 namespace {
@@ -193,6 +194,96 @@ TEST(SceneGraphTest, ShownInHierarchyFollowsEveryChangeAfterBeingAsked) {
         t.freeChild.SetParent(nullptr);
         t.free.SetParent(nullptr);
     }
+}
+
+TEST(SceneGraphTest, AWatchedStillObjectCountsEveryChangeToWhatItShows) {
+    // The ground holds a field, which holds a watched prop; a mover beside them is not watched.
+    struct Fixture {
+        SceneGraph graph;
+        SceneNode* ground = graph.CreateNode("ground");
+        SceneNode* field = graph.CreateNode("field", ground);
+        SceneNode* prop = graph.CreateNode("prop", field);
+        SceneNode* mover = graph.CreateNode("mover");
+        MeshLook& look = prop->Add<MeshLook>("cone");
+        Fixture() { graph.WatchStill(*prop, look); }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> change;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"nothing", [](Fixture&) {}, false},
+        {"an unwatched node moved",
+         [](Fixture& f) {
+             f.mover->SetLocalPosition({1, 0, 0});
+         },
+         false},
+        {"an unwatched node hidden", [](Fixture& f) { f.mover->SetActive(false); }, false},
+        {"an unwatched node destroyed", [](Fixture& f) { f.graph.Destroy(f.mover); }, false},
+        {"the prop moved",
+         [](Fixture& f) {
+             f.prop->SetLocalPosition({0, 0, 2});
+         },
+         true},
+        {"the prop turned",
+         [](Fixture& f) {
+             f.prop->SetWorldRotation({0, 0, 1, 0});
+         },
+         true},
+        {"the prop scaled",
+         [](Fixture& f) {
+             f.prop->SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"a parent of the prop moved",
+         [](Fixture& f) {
+             f.ground->SetLocalPosition({0, 1, 0});
+         },
+         true},
+        {"a parent of the prop hidden", [](Fixture& f) { f.field->SetActive(false); }, true},
+        {"the prop hidden", [](Fixture& f) { f.prop->SetActive(false); }, true},
+        {"the prop's look hidden", [](Fixture& f) { f.look.SetShown(false); }, true},
+        {"the prop's look shown as it was", [](Fixture& f) { f.look.SetShown(true); }, false},
+        {"the prop recoloured", [](Fixture& f) { f.look.SetColor(0, Color(1, 0, 0)); }, true},
+        {"the prop given its own colour again", [](Fixture& f) { f.look.SetColor(0, Color{}); },
+         false},
+        {"the prop's material changed", [](Fixture& f) { f.look.SetAllMaterials("stone"); }, true},
+        {"the prop moved under the mover", [](Fixture& f) { f.prop->SetParent(f.mover); }, true},
+        {"a parent of the prop destroyed", [](Fixture& f) { f.graph.Destroy(f.field); }, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        const std::uint64_t before = f.graph.StillChanges();
+        c.change(f);
+        EXPECT_EQ(f.graph.StillChanges() != before, c.counted) << c.what;
+    }
+
+    // Moved under another parent, the prop is watched through its new parents too.
+    Fixture f;
+    f.prop->SetParent(f.mover);
+    const std::uint64_t before = f.graph.StillChanges();
+    f.mover->SetLocalPosition({3, 0, 0});
+    EXPECT_NE(f.graph.StillChanges(), before);
+}
+
+TEST(SceneGraphTest, TrackedListsCountTheComponentsThatComeAndGo) {
+    SceneGraph graph;
+    SceneNode* a = graph.CreateNode("a");
+    a->Add<MeshLook>("box");
+    graph.Track(ComponentTypeOf<MeshLook>());
+    const std::uint64_t listed = graph.TrackedChanges(ComponentTypeOf<MeshLook>());
+    a->SetLocalPosition({1, 0, 0});
+    a->SetActive(false);
+    EXPECT_EQ(graph.TrackedChanges(ComponentTypeOf<MeshLook>()), listed) << "moved and hidden";
+    SceneNode* b = graph.CreateNode("b");
+    b->Add<MeshLook>("box");
+    EXPECT_EQ(graph.TrackedChanges(ComponentTypeOf<MeshLook>()), listed + 1) << "added";
+    a->Remove<MeshLook>();
+    EXPECT_EQ(graph.TrackedChanges(ComponentTypeOf<MeshLook>()), listed + 2) << "removed";
+    graph.Destroy(b);
+    graph.FreeDestroyed();
+    EXPECT_EQ(graph.TrackedChanges(ComponentTypeOf<MeshLook>()), listed + 3) << "freed";
 }
 
 }  // namespace

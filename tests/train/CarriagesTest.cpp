@@ -106,7 +106,7 @@ std::vector<const SceneNode*> DrawnCarriageBodies(SceneGraph& graph, const std::
     std::vector<const SceneNode*> drawn;
     graph.ForEachActive([&](SceneNode& node) {
         const MeshLook* mesh = node.Get<MeshLook>();
-        if (mesh != nullptr && mesh->shown && mesh->mesh == bodyMesh)
+        if (mesh != nullptr && mesh->Shown() && mesh->mesh == bodyMesh)
             drawn.push_back(&node);
     });
     return drawn;

@@ -73,6 +73,10 @@ class MeshPass {
     // its opaque objects are drawn before all other opaque ones, so that a copy of them can
     // stand in for drawing them again. Meshes are not still until marked.
     void SetStill(std::int32_t mesh, bool still);
+    bool IsStillMesh(std::int32_t mesh) const {
+        return mesh >= 0 && static_cast<std::size_t>(mesh) < meshes_.size() &&
+               meshes_[static_cast<std::size_t>(mesh)].still;
+    }
 
     // What DrawPrepared draws of the prepared queue.
     enum class Part : std::uint8_t { All, Still, Moving };
@@ -89,6 +93,7 @@ class MeshPass {
     void Prepare(const glm::mat4& viewProjection);
     // Whether any opaque object of a still mesh was prepared.
     bool HasStill() const { return stillGroups_ > 0; }
+    std::size_t StillInstances() const { return stillInstances_; }
     // Whether the still objects prepared are the same, in the same order, positions and
     // colours, as those of the call before; remembers this frame's for the next call.
     bool StillAsBefore();

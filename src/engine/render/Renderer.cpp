@@ -27,6 +27,15 @@ struct Kind {
     using type = T;
 };
 
+void MeshDrawState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // The view mirrors x so that a node's right shows on the right; outward faces that wind
+    // counter-clockwise in the world therefore reach the screen clockwise.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
 // The bound texture is filtered linearly and does not repeat at its edges.
 void SmoothClampedSampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -63,6 +72,7 @@ std::string Renderer::Init() {
 
 std::int32_t Renderer::RegisterMesh(const std::string& name, const SlottedMesh& mesh,
                                     NormalSource normals) {
+    ++meshChanges_;
     return meshes_.Register(name, mesh, normals);
 }
 
@@ -97,6 +107,7 @@ std::int32_t Renderer::RegisterBackdrop(const std::string& name, const SlottedMe
 }
 
 void Renderer::SetNormalSource(const MeshData* mesh, NormalSource normals) {
+    ++meshChanges_;
     meshes_.SetNormalSource(mesh, normals);
 }
 
@@ -141,7 +152,7 @@ void Renderer::UploadAtlas() {
 }
 
 void Renderer::CollectMesh(SceneNode& node, MeshLook* look, const MeshData* data) {
-    if (look != nullptr && !look->shown)
+    if (look != nullptr && !look->Shown())
         return;
     std::int32_t mesh = -1;
     if (data != nullptr) {
@@ -319,13 +330,18 @@ void Renderer::CollectLooks(SceneGraph& graph, const RenderCamera& camera) {
         holders_.push_back(&node);
         CollectMesh(node, node.Get<MeshLook>(), skinned.sharedMesh.get());
     });
-    shown(
-        Kind<MeshLook>{}, [](const MeshLook& look) { return look.shown; },
-        [&](SceneNode& node, MeshLook& look) {
-            if (holders_.empty() ||
-                std::find(holders_.begin(), holders_.end(), &node) == holders_.end())
-                CollectMesh(node, &look, nullptr);
-        });
+    // The still objects are queued apart, and only when the frame does not copy their picture.
+    for (const LookEntry& entry : otherLooks_) {
+        if (!entry.look->Shown() || !entry.node->ActiveInHierarchy())
+            continue;
+        if (holders_.empty() ||
+            std::find(holders_.begin(), holders_.end(), entry.node) == holders_.end()) {
+            CollectMesh(*entry.node, entry.look, nullptr);
+            // A name registered as still since the split belongs in the other list.
+            if (meshes_.IsStillMesh(entry.look->meshId))
+                splitStale_ = true;
+        }
+    }
     shown(
         Kind<PictureLook>{}, [](const PictureLook& look) { return look.shown; },
         [&](SceneNode& node, PictureLook& look) { CollectPicture(node, &look); });
@@ -336,15 +352,102 @@ void Renderer::CollectLooks(SceneGraph& graph, const RenderCamera& camera) {
           [&](SceneNode& node, ParticleLook& look) { CollectParticles(node, &look, camera); });
 }
 
+void Renderer::SplitLooks(SceneGraph& graph) {
+    const ComponentTypeId type = ComponentTypeOf<MeshLook>();
+    const std::vector<TrackedComponents::Entry>& entries = graph.Track(type);
+    const std::uint64_t changes = graph.TrackedChanges(type);
+    if (!splitStale_ && splitGraph_ == &graph && splitChanges_ == changes)
+        return;
+    stillLooks_.clear();
+    otherLooks_.clear();
+    for (const TrackedComponents::Entry& entry : entries) {
+        MeshLook& look = static_cast<MeshLook&>(*entry.component);
+        if (look.meshId < 0)
+            look.meshId = meshes_.Find(look.mesh);
+        // A node that holds a mesh draws that one, which is never still.
+        const bool holds =
+            entry.node->Get<MeshHolder>() != nullptr || entry.node->Get<SkinnedMeshHolder>();
+        if (!holds && meshes_.IsStillMesh(look.meshId)) {
+            stillLooks_.push_back({entry.node, &look});
+            graph.WatchStill(*entry.node, look);
+        } else {
+            otherLooks_.push_back({entry.node, &look});
+        }
+    }
+    splitGraph_ = &graph;
+    splitChanges_ = changes;
+    splitStale_ = false;
+    // The picture was drawn from the lists as they were.
+    pictureSourceKnown_ = false;
+}
+
+void Renderer::CollectStill(SceneGraph& graph, const RenderCamera& camera, Color& clear) {
+    stats_.stillQueued = true;
+    queuedSource_ = StillSource{};
+    queuedSource_.changes = graph.StillChanges();
+    queuedSource_.meshChanges = meshChanges_;
+    for (const LookEntry& entry : stillLooks_) {
+        if (entry.look->Shown() && entry.node->ActiveInHierarchy())
+            CollectMesh(*entry.node, entry.look, nullptr);
+    }
+    if (surface_ != nullptr) {
+        const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
+        meshes_.SetStill(surface, true);
+        meshes_.Add(surface, glm::mat4(1.0f), nullptr, surfaceColor_);
+        queuedSource_.surface = surface_;
+        queuedSource_.surfaceRevision = surfaceRevision_;
+        queuedSource_.surfaceColor = surfaceColor_;
+    }
+    queuedSource_.backdropFilled = backdropNode_ != nullptr && BackdropFillsView(camera, clear);
+    if (backdropNode_ != nullptr && !queuedSource_.backdropFilled)
+        meshes_.Add(backdropMesh_, backdropNode_->LocalToWorld(), backdropLook_);
+}
+
+bool Renderer::StillKept(const SceneGraph& graph, const RenderCamera& camera, Color& clear) {
+    if (!useStillLayer_ || !pictureSourceKnown_ || splitStale_)
+        return false;
+    StillSource now = pictureSource_;
+    now.changes = graph.StillChanges();
+    now.meshChanges = meshChanges_;
+    now.surface = surface_;
+    now.surfaceRevision = surface_ != nullptr ? surfaceRevision_ : 0;
+    now.surfaceColor = surface_ != nullptr ? surfaceColor_ : Color{};
+    if (!(now == pictureSource_))
+        return false;
+    // Whether the backdrop fills the view hangs on the other objects too; the still ones
+    // passed the last time, so the others decide it now.
+    Color keptClear = clear;
+    if ((backdropNode_ != nullptr && BackdropFillsView(camera, keptClear)) !=
+        pictureSource_.backdropFilled)
+        return false;
+    if (!still_.Shows(camera.viewProjection, light_, keptClear))
+        return false;
+    // The surface's mesh is kept from being freed as one not drawn for a while.
+    if (surface_ != nullptr)
+        meshes_.ForData(*surface_, surfaceRevision_);
+    clear = keptClear;
+    return true;
+}
+
+bool Renderer::DrawOverKeptPicture(const RenderCamera& camera) {
+    meshes_.Prepare(camera.viewProjection);
+    // An object found to be still after all is not in the picture's queue.
+    if (meshes_.HasStill())
+        return false;
+    gl_.SetPart(FramePart::Still);
+    const bool copied = still_.CopyToTarget();
+    if (copied)
+        gl_.CountCopy();
+    gl_.SetPart(FramePart::Scene);
+    if (!copied)
+        return false;
+    MeshDrawState();
+    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Moving);
+    stats_.stillCopied = true;
+    return true;
+}
+
 void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int width, int height) {
-    const auto meshState = [] {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        // The view mirrors x so that a node's right shows on the right; outward faces that
-        // wind counter-clockwise in the world therefore reach the screen clockwise.
-        glFrontFace(GL_CW);
-        glCullFace(GL_BACK);
-    };
     meshes_.Prepare(camera.viewProjection);
     gl_.SetPart(FramePart::Scene);
     const bool counting = gl_.Counting();
@@ -353,6 +456,9 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
     // picture kept while the layer was off may be out of date.
     if (!useStillLayer_)
         still_.Drop();
+    // Known again below only if this frame copies the picture.
+    if (!counting)
+        pictureSourceKnown_ = false;
     const bool stillAsBefore = !counting && meshes_.StillAsBefore();
     if (!counting && useStillLayer_ && meshes_.HasStill() && still_.Ready(width, height)) {
         const bool sameView = still_.SameView(camera.viewProjection, light_, clear);
@@ -362,7 +468,7 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
             gl_.SetPart(FramePart::Still);
             if (!still_.Drawn()) {
                 still_.BeginDrawing();
-                meshState();
+                MeshDrawState();
                 meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
                 still_.EndDrawing();
             }
@@ -371,9 +477,12 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
                 gl_.CountCopy();
             gl_.SetPart(FramePart::Scene);
             if (copied) {
-                meshState();
+                MeshDrawState();
                 meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Moving);
                 stats_.stillCopied = true;
+                pictureSource_ = queuedSource_;
+                pictureSourceKnown_ = true;
+                pictureInstances_ = static_cast<std::uint32_t>(meshes_.StillInstances());
                 return;
             }
         }
@@ -383,7 +492,7 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    meshState();
+    MeshDrawState();
     // The same draws in the same order as the whole queue at once, counted by part.
     gl_.SetPart(FramePart::Still);
     meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
@@ -425,6 +534,7 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
     stats_ = RenderStats{};
     const bool scene = camera_ != nullptr && width > 0 && height > 0;
     Color clear = clearColor_;
+    bool keepPicture = false;
     const RenderCamera camera =
         scene ? RenderCamera::FromNode(*camera_, lens_,
                                        static_cast<float>(width) / static_cast<float>(height))
@@ -433,17 +543,29 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
         pictures_.Clear();
         particles_.Clear();
         texts_.Clear();
+        meshes_.CullTo(camera.viewProjection);
+        SplitLooks(graph);
+        // The backdrop is a still object: the one of the picture's frame stands until the
+        // still objects are queued again.
+        const SceneNode* keptBackdrop = backdropNode_;
+        const MeshLook* keptBackdropLook = backdropLook_;
         backdropNode_ = nullptr;
         backdropLook_ = nullptr;
-        meshes_.CullTo(camera.viewProjection);
         CollectLooks(graph, camera);
-        if (surface_ != nullptr) {
-            const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
-            meshes_.SetStill(surface, true);
-            meshes_.Add(surface, glm::mat4(1.0f), nullptr, surfaceColor_);
+        const bool otherBackdrop = backdropNode_ != nullptr;
+        if (otherBackdrop)
+            splitStale_ = true;
+        if (!counting && !otherBackdrop) {
+            backdropNode_ = keptBackdrop;
+            backdropLook_ = keptBackdropLook;
+            keepPicture = StillKept(graph, camera, clear);
+            if (!keepPicture) {
+                backdropNode_ = nullptr;
+                backdropLook_ = nullptr;
+            }
         }
-        if (backdropNode_ != nullptr && !BackdropFillsView(camera, clear))
-            meshes_.Add(backdropMesh_, backdropNode_->LocalToWorld(), backdropLook_);
+        if (!keepPicture)
+            CollectStill(graph, camera, clear);
     }
     if (!scene) {
         if (!counting) {
@@ -451,9 +573,18 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
     } else {
-        DrawMeshes(camera, clear, width, height);
+        if (keepPicture && !DrawOverKeptPicture(camera)) {
+            // Drawn whole after all, the still objects queued with the others.
+            backdropNode_ = nullptr;
+            backdropLook_ = nullptr;
+            clear = clearColor_;
+            CollectStill(graph, camera, clear);
+            keepPicture = false;
+        }
+        if (!keepPicture)
+            DrawMeshes(camera, clear, width, height);
         stats_.meshDrawCalls = meshes_.DrawCallsLastFrame();
-        stats_.meshInstances = meshes_.InstancesLastFrame();
+        stats_.meshInstances = meshes_.InstancesLastFrame() + (keepPicture ? pictureInstances_ : 0);
 
         glDisable(GL_CULL_FACE);
         gl_.SetBlend(true);

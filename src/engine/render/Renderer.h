@@ -35,6 +35,9 @@ struct RenderStats {
     std::uint32_t overlayQuads = 0;
     // Whether the still objects came from the picture kept from an earlier frame.
     bool stillCopied = false;
+    // Whether the still objects were visited and queued; a frame that copies a picture nothing
+    // was reported to change since leaves them unvisited.
+    bool stillQueued = false;
     // What each part of the frame asked of the GPU (see FramePart).
     FrameWork work[kFramePartCount];
 
@@ -84,7 +87,10 @@ class Renderer {
     // surface are kept as a picture between frames, copied into a frame whose still objects,
     // camera and light are as they were in the frame before, instead of being drawn again.
     // Unknown names are left alone.
-    void MarkStill(const std::string& mesh) { meshes_.SetStill(meshes_.Find(mesh), true); }
+    void MarkStill(const std::string& mesh) {
+        meshes_.SetStill(meshes_.Find(mesh), true);
+        ++meshChanges_;
+    }
     // On by default; off, every frame is drawn whole. The frames look the same either way,
     // but for a colour rounded one step apart, or a pixel where two surfaces lie at one depth.
     void UseStillLayer(bool use) { useStillLayer_ = use; }
@@ -127,8 +133,18 @@ class Renderer {
 
   private:
     // Queues the looks of the shown nodes that carry one, from the lists the scene graph keeps
-    // of them, without walking the nodes that carry none.
+    // of them, without walking the nodes that carry none; the still objects apart.
     void CollectLooks(SceneGraph& graph, const RenderCamera& camera);
+    // Splits the scene graph's mesh looks into still ones and the others again when that list
+    // changed, and has the graph watch the still ones.
+    void SplitLooks(SceneGraph& graph);
+    // Queues the still objects (the still meshes' looks, the territory surface and the
+    // backdrop), and remembers what they were drawn from; clear becomes the backdrop's colour
+    // when it fills the view.
+    void CollectStill(SceneGraph& graph, const RenderCamera& camera, Color& clear);
+    // Whether nothing the still objects are drawn from changed since the picture was drawn,
+    // so that the frame can copy it without queueing them; clear as in CollectStill.
+    bool StillKept(const SceneGraph& graph, const RenderCamera& camera, Color& clear);
     // Queues a shown node's mesh: the data mesh it holds, else its look's mesh by name.
     void CollectMesh(SceneNode& node, MeshLook* look, const MeshData* data);
     void CollectPicture(SceneNode& node, const PictureLook* picture);
@@ -143,6 +159,9 @@ class Renderer {
     // Clears the frame and draws the prepared meshes, the still ones from the still layer when
     // it holds them.
     void DrawMeshes(const RenderCamera& camera, const Color& clear, int width, int height);
+    // Copies the kept picture and draws the queued objects, none of them still, over it; false,
+    // with nothing drawn, when the driver refuses the copy.
+    bool DrawOverKeptPicture(const RenderCamera& camera);
     // Whether this frame can be a counting frame; binds the counting buffer if so.
     bool BeginCounting(int width, int height);
     // In a counting frame, gives the fragments counted since the last call to part.
@@ -183,6 +202,36 @@ class Renderer {
     QuadList pictures_;
     QuadList particles_;
     QuadList texts_;
+    // The scene graph's mesh looks, split into those of still meshes and the others as the
+    // list stood at splitChanges_; a look of the others found to be of a still mesh asks for
+    // the list to be split again.
+    struct LookEntry {
+        SceneNode* node;
+        MeshLook* look;
+    };
+    std::vector<LookEntry> stillLooks_;
+    std::vector<LookEntry> otherLooks_;
+    const SceneGraph* splitGraph_ = nullptr;
+    std::uint64_t splitChanges_ = 0;
+    bool splitStale_ = true;
+    // What the still objects were queued from: the graph's count of changes to them, the
+    // meshes registered, the surface, and whether the backdrop filled the view.
+    struct StillSource {
+        std::uint64_t changes = 0;
+        std::uint64_t meshChanges = 0;
+        const MeshData* surface = nullptr;
+        std::uint64_t surfaceRevision = 0;
+        Color surfaceColor;
+        bool backdropFilled = false;
+        bool operator==(const StillSource&) const = default;
+    };
+    std::uint64_t meshChanges_ = 0;
+    // Those of this frame, and those the kept picture was drawn from when pictureSource_ holds.
+    StillSource queuedSource_;
+    StillSource pictureSource_;
+    bool pictureSourceKnown_ = false;
+    // The still objects in the picture, counted as drawn by the frames that copy it.
+    std::uint32_t pictureInstances_ = 0;
     // The shown nodes that hold a mesh, queued before the looks.
     std::vector<SceneNode*> holders_;
     // The head-up display's quads in as few draws as their overlaps allow.

@@ -103,14 +103,24 @@ bool StillLayer::Ready(int width, int height) {
     return true;
 }
 
-bool StillLayer::SameView(const glm::mat4& viewProjection, const SceneLight& light,
-                          const Color& clear) {
+bool StillLayer::ViewIs(const glm::mat4& viewProjection, const SceneLight& light,
+                        const Color& clear) const {
     const auto same = [](const auto& l, const auto& r) {
         return std::memcmp(&l, &r, sizeof(l)) == 0;
     };
-    if (viewKnown_ && same(viewProjection, viewProjection_) &&
-        same(light.towardsLight, light_.towardsLight) && same(light.color, light_.color) &&
-        same(light.ambient, light_.ambient) && same(clear, clear_))
+    return viewKnown_ && same(viewProjection, viewProjection_) &&
+           same(light.towardsLight, light_.towardsLight) && same(light.color, light_.color) &&
+           same(light.ambient, light_.ambient) && same(clear, clear_);
+}
+
+bool StillLayer::Shows(const glm::mat4& viewProjection, const SceneLight& light,
+                       const Color& clear) const {
+    return drawn_ && ViewIs(viewProjection, light, clear);
+}
+
+bool StillLayer::SameView(const glm::mat4& viewProjection, const SceneLight& light,
+                          const Color& clear) {
+    if (ViewIs(viewProjection, light, clear))
         return true;
     viewKnown_ = true;
     viewProjection_ = viewProjection;

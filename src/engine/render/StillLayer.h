@@ -31,6 +31,8 @@ class StillLayer {
     bool SameView(const glm::mat4& viewProjection, const SceneLight& light, const Color& clear);
     // Whether the picture holds the still objects of the remembered view.
     bool Drawn() const { return drawn_; }
+    // Whether the picture is drawn and for this view; remembers nothing.
+    bool Shows(const glm::mat4& viewProjection, const SceneLight& light, const Color& clear) const;
     void Drop() { drawn_ = false; }
 
     // Binds the picture's buffers for drawing and clears them to the view's clear colour.
@@ -45,6 +47,7 @@ class StillLayer {
 
   private:
     void Release();
+    bool ViewIs(const glm::mat4& viewProjection, const SceneLight& light, const Color& clear) const;
 
     OffscreenBuffers picture_;
     int target_ = -1;
