@@ -306,7 +306,7 @@ void HudTemplate::BuildLevelList(std::int32_t levelCount) {
         .Build(levels_, LevelListTemplate::Parents{*pauseBg_, *finishBg_, finish_.NextButton},
                levelCount);
     container_.LevelListPanel = &levels_;
-    // LEVELS under the finish panel joins NEXT beside the results in landscape.
+    // LEVELS above the finish panel's NEXT joins it beside the results in landscape.
     finishLevelsRect_ = levels_.FinishLevelsButton->Rect();
     PlaceFinishPanel();
 }
@@ -397,9 +397,15 @@ void HudTemplate::BuildFinishPanel() {
     // Under the title: the stars, five figure rows (three of the level, its time and its best),
     // the new-best and round lines, and what carries over, above the button.
     constexpr int kRows = 5;
+    constexpr float kNextGap = 32.0f;
     const float rowsTop = f.resultsTop + f.starRowHeight;
-    const float height =
-        s.finishHeight + (kRows + 2.0f) * f.resultRowHeight + f.starRowHeight + f.carryOverHeight;
+    // The level list's LEVELS stands inside the panel between what carries over and NEXT, its
+    // gap from each; the panel grows by what that row needs beyond the room it had there.
+    const LevelListSettings& l = s.levelList;
+    const float room = s.finishHeight - f.resultsTop - kNextGap - s.nextHeight;
+    const float levelsRow = std::max(0.0f, 2.0f * l.finishGap + l.buttonSize.y - room);
+    const float height = s.finishHeight + (kRows + 2.0f) * f.resultRowHeight + f.starRowHeight +
+                         f.carryOverHeight + levelsRow;
     IUiObject* bg = canvas_.CreateObject(
         "bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.finishWidth, height)));
     bg->SetFillColor(s.finishColor);
@@ -449,8 +455,8 @@ void HudTemplate::BuildFinishPanel() {
                                  f.carryOverText, s.creditsNoteSize, s.textColor));
     finishHeight_ = height;
     finishContentHeight_ = linesTop + 2.0f * f.resultRowHeight + f.carryOverHeight;
-    IUiButton* next =
-        FootButton("NextButton", bg, 32.0f, Vec2(s.nextWidth, s.nextHeight), s.nextText, s.bigSize);
+    IUiButton* next = FootButton("NextButton", bg, kNextGap, Vec2(s.nextWidth, s.nextHeight),
+                                 s.nextText, s.bigSize);
     finish_.cg = cg;
     finish_.fadeCg = dim;
     finish_.bg = bg;

@@ -88,11 +88,14 @@ void LevelListTemplate::Build(LevelListPanel& panel, const Parents& parents,
         UiRect::At(kUiTopLeft, Vec2(l.buttonMargin, bandMiddle), l.buttonSize, Vec2(0.0f, 0.5f)),
         l.backText, s_.titleSize);
     panel.BackButton->SetActive(false);
-    // Under the finish panel, so it grows in with it whatever the panel holds.
+    // Inside the finish panel, just above its NEXT, in the row the panel keeps for it, so it
+    // rises in with the panel and stands clear of the dimmed controls below.
+    const float nextTop =
+        parents.nextButton != nullptr ? parents.nextButton->Rect().offsetMin.y : 0.0f;
     panel.FinishLevelsButton =
         Button("FinishLevelsButton", &parents.finishPanel,
-               UiRect::At(kUiBottomCentre, Vec2(0.0f, l.finishGap),
-                          Vec2(l.buttonSize.x * 1.6f, l.buttonSize.y), kUiTopCentre),
+               UiRect::At(kUiBottomCentre, Vec2(0.0f, nextTop - l.finishGap),
+                          Vec2(l.buttonSize.x * 1.6f, l.buttonSize.y), kUiBottomCentre),
                l.levelsText, s_.titleSize);
     panel.NextButton = parents.nextButton;
 

@@ -413,6 +413,50 @@ TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
     EXPECT_TRUE(Inside(panel, canvas.ScreenRect(*canvas.SafeArea())));
 }
 
+// The finish panel on every phone screen with all its lines shown, as the last level's finish
+// shows them: its LEVELS stands inside the panel beside NEXT, both touch targets, clear of each
+// other and of every line, and the panel lies inside the safe area, so LEVELS never hangs over
+// the dimmed controls below.
+TEST(HudLayoutTest, TheFinishPanelsLevelsButtonStandsInsideItClearOfItsLines) {
+    for (const Screen& screen : kPhoneScreens) {
+        ScreenHud on(screen);
+        on.hud->BuildLevelList(7);
+        UiCanvas& canvas = on.canvas;
+        const UiContainer& ui = on.hud->Container();
+        const FinishLevelPanel& finish = *ui.FinishLevelPanel;
+        const IUiButton* buttons[] = {finish.NextButton, ui.LevelListPanel->FinishLevelsButton};
+        for (IUiText* value : {finish.killsValue, finish.goldValue, finish.cellsValue,
+                               finish.timeValue, finish.bestValue})
+            value->SetText("4:15.6");
+        finish.newBest->SetActive(true);
+        finish.roundText->SetText("Back to level 1, round 2");
+        CanvasGroupHelper::Show(*finish.cg, true);
+
+        const UiScreenRect panel = canvas.ScreenRect(*finish.bg);
+        const float scale = canvas.CanvasScale();
+        std::vector<std::pair<std::string, UiScreenRect>> lines;
+        canvas.VisitDrawItems([&](const UiDrawItem& item) {
+            const bool inButton =
+                std::any_of(std::begin(buttons), std::end(buttons),
+                            [&](const IUiButton* b) { return Within(item.element, b); });
+            if (item.kind == UiDrawItem::Kind::Text && Within(item.element, finish.bg) && !inButton)
+                lines.emplace_back(fmt::format("text \"{}\"", item.text), item.rect);
+        });
+        EXPECT_GE(lines.size(), 15u) << on.where;
+        for (const IUiButton* b : buttons) {
+            const UiScreenRect r = canvas.ScreenRect(*b);
+            EXPECT_GE(r.Size().y / scale, 48.0f - 0.01f) << b->Name() << " at " << on.where;
+            EXPECT_TRUE(Inside(r, panel)) << b->Name() << " at " << on.where;
+            for (const auto& line : lines)
+                EXPECT_FALSE(Overlap(r, line.second))
+                    << b->Name() << " and " << line.first << " at " << on.where;
+        }
+        EXPECT_FALSE(Overlap(canvas.ScreenRect(*buttons[0]), canvas.ScreenRect(*buttons[1])))
+            << on.where;
+        EXPECT_TRUE(Inside(panel, canvas.ScreenRect(*canvas.SafeArea()))) << on.where;
+    }
+}
+
 // The pause panel's rows as more buttons join them: one column while they fit, then two, then
 // lower rows; whatever the count up to a full panel, every button lies inside the panel above
 // its foot, none covers another, and each stays a touch target of 56 reference pixels high.
