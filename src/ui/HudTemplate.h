@@ -178,7 +178,7 @@ class HudTemplate final : public IHudView {
     IUiObject* pauseBg_ = nullptr;
     IUiObject* finishBg_ = nullptr;
     // The finish panel's bands of results, their portrait places, its heights, and the portrait
-    // place of LEVELS under it, which PlaceFinishPanel turns into a column beside them.
+    // place of LEVELS above its NEXT, which PlaceFinishPanel turns into a column beside them.
     std::vector<IUiObject*> finishBands_;
     std::vector<UiRect> finishBandRects_;
     float finishHeight_ = 0.0f;

@@ -13,8 +13,8 @@ struct LevelListSettings {
     float rowHeight = 72.0f;
     float rowGap = 6.0f;
     float starSize = 30.0f;
-    // The LEVELS and BACK buttons in the pause panel's title band, and LEVELS under the finish
-    // panel; as tall as a 48 CSS pixel target on a 360 pixel wide phone.
+    // The LEVELS and BACK buttons in the pause panel's title band, and LEVELS above the finish
+    // panel's NEXT; as tall as a 48 CSS pixel target on a 360 pixel wide phone.
     Vec2 buttonSize{104.0f, 72.0f};
     float buttonMargin = 12.0f;
     float finishGap = 16.0f;

@@ -12,7 +12,7 @@ namespace rr {
 
 // Builds the level list on a canvas, centred over a dimmer that takes the pointer, with one row
 // per level of the list, and the buttons that open it and leave a replay: LEVELS and BACK at the
-// two ends of the pause panel's title band, and LEVELS just under the finish panel.
+// two ends of the pause panel's title band, and LEVELS inside the finish panel, above NEXT.
 class LevelListTemplate {
   public:
     struct Parents {

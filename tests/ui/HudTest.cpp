@@ -418,7 +418,7 @@ TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
 // other and of every line, and the panel lies inside the safe area, so LEVELS never hangs over
 // the dimmed controls below.
 TEST(HudLayoutTest, TheFinishPanelsLevelsButtonStandsInsideItClearOfItsLines) {
-    for (const Screen& screen : kPhoneScreens) {
+    for (const PhoneShape& screen : Screens()) {
         ScreenHud on(screen);
         on.hud->BuildLevelList(7);
         UiCanvas& canvas = on.canvas;
