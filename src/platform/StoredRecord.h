@@ -26,13 +26,15 @@ namespace rr {
 
 // A stored record is described once, by a table of its members in stored order: the stored
 // name, the member, its bounds and the save version it first appeared in. The kind of a member
-// (whole number, fraction, flag, cell, vector, list, record, named map) follows from the
-// member's type. The table drives the direct writer, the JSON library's tree, the reader, the
-// check of a saved field's bounds and the damaged-save tests, so a member is added in one row.
+// (whole number, fraction, flag, cell, vector, list, record, named map, one of a set of names)
+// follows from the member's type. The table drives the direct writer, the JSON library's tree, the
+// reader, the check of a saved field's bounds and the damaged-save tests, so a member is added in
+// one row.
 //
 // A record's table is the function StoredMembers(RecordTag<Record>) beside the record, found by
 // argument-dependent lookup, returning a std::tuple of StoredMember rows. A member held in a
-// std::optional is written only once it is set, and a text without it leaves it unset.
+// std::optional is written only once it is set, and a text without it leaves it unset. An
+// enumeration is stored by the names its row gives with .OneOf.
 
 template <typename R>
 struct RecordTag {};
@@ -43,7 +45,7 @@ concept TabledRecord = requires {
 };
 
 // The kind of text a member holds.
-enum class MemberKind { Whole, Fraction, Flag, Cell, Vector, List, Record, NamedMap };
+enum class MemberKind { Whole, Fraction, Flag, Cell, Vector, List, Record, NamedMap, Name };
 
 namespace stored_record_detail {
 
@@ -101,6 +103,8 @@ constexpr MemberKind KindOf() {
         return KindOf<typename T::value_type>();
     else if constexpr (std::is_same_v<T, bool>)
         return MemberKind::Flag;
+    else if constexpr (std::is_enum_v<T>)
+        return MemberKind::Name;
     else if constexpr (std::is_integral_v<T>)
         return MemberKind::Whole;
     else if constexpr (std::is_floating_point_v<T>)
@@ -117,6 +121,18 @@ constexpr MemberKind KindOf() {
         return MemberKind::Record;
 }
 
+// The enumeration a row's names are of: a map's key, or the member itself when it is one.
+template <typename T>
+struct NamedBy {
+    using type = std::conditional_t<std::is_enum_v<T>, T, NoBound>;
+};
+template <typename K, typename V>
+struct NamedBy<std::map<K, V>> {
+    using type = K;
+};
+template <typename T>
+struct NamedBy<std::optional<T>> : NamedBy<T> {};
+
 template <typename T>
 struct MapKey {
     using type = NoBound;
@@ -125,6 +141,14 @@ template <typename K, typename V>
 struct MapKey<std::map<K, V>> {
     using type = K;
 };
+
+// The value a record's constructor gives every member, which a member omitted at its default
+// is compared with.
+template <typename R>
+const R& DefaultOf() {
+    static const R kDefault{};
+    return kDefault;
+}
 
 }  // namespace stored_record_detail
 
@@ -154,6 +178,7 @@ struct StoredMember {
     using Bounded = typename stored_record_detail::BoundedOf<T>::type;
     using Bound = stored_record_detail::BoundValue<Bounded>;
     using Key = typename stored_record_detail::MapKey<T>::type;
+    using Names = typename stored_record_detail::NamedBy<T>::type;
     static constexpr MemberKind kKind = stored_record_detail::KindOf<T>();
 
     std::string_view name;
@@ -167,11 +192,15 @@ struct StoredMember {
     // The most entries a list may hold; longer lists are refused before they are read.
     std::size_t maxCount = std::numeric_limits<std::size_t>::max();
     // A map keyed by an enumeration: the stored names of its keys, and the range of each key's
-    // value.
-    std::conditional_t<std::is_same_v<Key, stored_record_detail::NoBound>, std::nullptr_t,
-                       EnumNames<Key>>
+    // value. An enumeration: the names its values are stored as.
+    std::conditional_t<std::is_same_v<Names, stored_record_detail::NoBound>, std::nullptr_t,
+                       EnumNames<Names>>
         names{};
     StoredRange<Bound> (*rangeOf)(Key) = nullptr;
+    // A text without the member is unreadable, rather than read as the record's default.
+    bool required = false;
+    // The member is left out of the text while it holds the record's default.
+    bool omitAtDefault = false;
 
     // Checked as the text is read.
     constexpr StoredMember Within(Bound lo, Bound hi) const {
@@ -195,6 +224,31 @@ struct StoredMember {
     constexpr StoredMember Since(int version) const {
         StoredMember row = *this;
         row.since = version;
+        return row;
+    }
+    // A text that lacks the member is unreadable: a member with no sound default, such as the
+    // version a text was written in.
+    constexpr StoredMember Required() const {
+        StoredMember row = *this;
+        row.required = true;
+        return row;
+    }
+    // Written only while the member differs from the record's default, so that texts written
+    // before the member stay the same until it is changed.
+    constexpr StoredMember OmittedAtDefault() const {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>,
+                      "only a number, a flag or a name is left out at its default");
+        StoredMember row = *this;
+        row.omitAtDefault = true;
+        return row;
+    }
+    // An enumeration stored as one of these names; a text holding any other value is
+    // unreadable.
+    template <typename NameTable>
+    constexpr StoredMember OneOf(const NameTable& valueNames) const {
+        static_assert(kKind == MemberKind::Name, "only an enumeration is stored by name");
+        StoredMember row = *this;
+        row.names = EnumNames<Names>(valueNames);
         return row;
     }
     // The keys of an enum-keyed map by name, each with the range of its value, checked as the
@@ -226,6 +280,8 @@ constexpr int VersionOfValue() {
         return VersionOfValue<typename T::value_type>();
     else if constexpr (IsSharedPtr<T>::value)
         return VersionOfValue<typename T::element_type>();
+    else if constexpr (IsOptional<T>::value)
+        return VersionOfValue<typename T::value_type>();
     else if constexpr (TabledRecord<T>)
         return RecordVersion<T>();
     else
@@ -240,9 +296,36 @@ constexpr void ForEachRow(const auto& rows, F&& f) {
 template <typename T>
 void WriteValue(JsonWriter& w, const T& value);
 
+// Whether the member has a stored form: it is set, it differs from the default where the row
+// omits the default, and a value of an enumeration has a name.
 template <typename Row>
-void WriteMember(JsonWriter& w, const Row& row, const typename Row::Value& value) {
-    if constexpr (Row::kKind == MemberKind::NamedMap) {
+bool IsWritten(const Row& row, const typename Row::Value& value) {
+    using T = typename Row::Value;
+    using R = typename Row::Record;
+    if constexpr (IsOptional<T>::value) {
+        if (!value)
+            return false;
+    }
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        if (row.omitAtDefault && value == DefaultOf<R>().*(row.member))
+            return false;
+    }
+    if constexpr (Row::kKind == MemberKind::Name) {
+        if constexpr (IsOptional<T>::value)
+            return EnumToName(*value, row.names).has_value();
+        else
+            return EnumToName(value, row.names).has_value();
+    }
+    return true;
+}
+
+template <typename Row, typename V>
+void WriteMember(JsonWriter& w, const Row& row, const V& value) {
+    if constexpr (IsOptional<V>::value) {
+        WriteMember(w, row, *value);
+    } else if constexpr (Row::kKind == MemberKind::Name) {
+        w.String(*EnumToName(value, row.names));
+    } else if constexpr (Row::kKind == MemberKind::NamedMap) {
         w.BeginObject();
         for (const auto& [key, entry] : value) {
             if (const auto name = EnumToName(key, row.names)) {
@@ -281,25 +364,22 @@ void WriteValue(JsonWriter& w, const T& value) {
         w.BeginObject();
         ForEachRow(StoredMembers(RecordTag<T>{}), [&](const auto& row) {
             const auto& member = value.*(row.member);
-            if constexpr (IsOptional<std::decay_t<decltype(member)>>::value) {
-                // A member that may be unset is written only once set.
-                if (member) {
-                    w.Key(row.name);
-                    WriteValue(w, *member);
-                }
-            } else {
-                w.Key(row.name);
-                WriteMember(w, row, member);
-            }
+            if (!IsWritten(row, member))
+                return;
+            w.Key(row.name);
+            WriteMember(w, row, member);
         });
         w.EndObject();
     }
 }
 
-template <typename Row>
-Json MemberToJson(const Row& row, const typename Row::Value& value) {
-    using T = typename Row::Value;
-    if constexpr (Row::kKind == MemberKind::NamedMap) {
+template <typename Row, typename T>
+Json MemberToJson(const Row& row, const T& value) {
+    if constexpr (IsOptional<T>::value) {
+        return MemberToJson(row, *value);
+    } else if constexpr (Row::kKind == MemberKind::Name) {
+        return Json(std::string(*EnumToName(value, row.names)));
+    } else if constexpr (Row::kKind == MemberKind::NamedMap) {
         return EnumMapToJson(value, row.names);
     } else if constexpr (IsSharedPtr<T>::value) {
         return value ? Json(*value) : Json(typename T::element_type{});
@@ -316,10 +396,31 @@ void CheckOnRead(const Row& row, std::string_view name, const typename Row::Boun
     }
 }
 
+// The value of an enumeration stored as member, which must be one of the row's names.
+template <typename Row>
+typename Row::Names ValueOfName(const Json& member, const Row& row) {
+    if (member.is_string()) {
+        if (const auto value = EnumFromName<typename Row::Names>(
+                member.template get_ref<const std::string&>(), row.names))
+            return *value;
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < row.names.size(); ++i) {
+        expected += i == 0 ? "" : (i + 1 == row.names.size() ? " or " : ", ");
+        expected += fmt::format("\"{}\"", row.names[i].name);
+    }
+    throw JsonShapeError(std::string(row.name), "is " + member.dump() + ", expected " + expected);
+}
+
 template <typename Row>
 void ReadRow(const Json& j, const Row& row, typename Row::Value& value) {
     using T = typename Row::Value;
-    if constexpr (Row::kKind == MemberKind::NamedMap) {
+    if (row.required && json_rules_detail::FindMember(j, row.name) == nullptr)
+        throw JsonShapeError(std::string(row.name), "is missing");
+    if constexpr (Row::kKind == MemberKind::Name) {
+        if (const Json* member = json_rules_detail::FindMember(j, row.name))
+            value = ValueOfName(*member, row);
+    } else if constexpr (Row::kKind == MemberKind::NamedMap) {
         const Json* member = json_rules_detail::FindMember(j, row.name);
         if (member == nullptr)
             return;
@@ -392,7 +493,7 @@ std::string FindRowFault(const Row& row, const typename Row::Value& value,
                     return fault;
         }
         return {};
-    } else if constexpr (IsSharedPtr<T>::value) {
+    } else if constexpr (IsSharedPtr<T>::value || IsOptional<T>::value) {
         return value ? FindSaveRangeFault(*value, path) : std::string();
     } else {
         return FindSaveRangeFault(value, path);
@@ -442,12 +543,8 @@ Json RecordToJson(const R& v) {
     Json j = Json::object();
     stored_record_detail::ForEachRow(StoredMembers(RecordTag<R>{}), [&](const auto& row) {
         const auto& member = v.*(row.member);
-        if constexpr (stored_record_detail::IsOptional<std::decay_t<decltype(member)>>::value) {
-            if (member)
-                j[std::string(row.name)] = *member;
-        } else {
+        if (stored_record_detail::IsWritten(row, member))
             j[std::string(row.name)] = stored_record_detail::MemberToJson(row, member);
-        }
     });
     return j;
 }
@@ -482,6 +579,10 @@ struct StoredMemberInfo {
     double min = 0.0;
     double max = 0.0;
     std::optional<std::size_t> maxCount;
+    // A text without the member is unreadable.
+    bool required = false;
+    // The names a member of kind Name may hold.
+    std::vector<std::string> names;
 };
 
 namespace stored_record_detail {
@@ -513,6 +614,11 @@ void DescribeRow(const Row& row, const std::string& prefix, std::vector<StoredMe
     info.path = path;
     info.kind = Row::kKind;
     info.since = row.since;
+    info.required = row.required;
+    if constexpr (Row::kKind == MemberKind::Name) {
+        for (const auto& entry : row.names)
+            info.names.emplace_back(entry.name);
+    }
     if constexpr (!std::is_same_v<typename Row::Bound, NoBound>) {
         info.check = row.check;
         info.min = static_cast<double>(row.min);
@@ -530,7 +636,7 @@ void DescribeRow(const Row& row, const std::string& prefix, std::vector<StoredMe
         Describe<typename T::element_type>(path + ".", out);
     } else if constexpr (Row::kKind == MemberKind::Record) {
         out.push_back(info);
-        Describe<T>(path + ".", out);
+        Describe<typename BoundedOf<T>::type>(path + ".", out);
     } else {
         out.push_back(info);
     }

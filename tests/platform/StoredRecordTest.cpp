@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,35 @@ void to_json(Json& j, const Convoy& v) {
 }
 
 void from_json(const Json& j, Convoy& v) {
+    ReadRecord(j, v);
+}
+
+// A record with a member stored by name and left out at its default, and one the text must
+// hold.
+enum class Coupling : std::uint8_t { Loose, Tight, Rigid };
+
+constexpr EnumName<Coupling> kCouplingNames[] = {
+    {Coupling::Loose, "loose"}, {Coupling::Tight, "tight"}, {Coupling::Rigid, "rigid"}};
+
+struct Hitch {
+    std::int32_t id = 0;
+    Coupling coupling = Coupling::Loose;
+    std::optional<Coupling> spare;
+};
+
+constexpr auto StoredMembers(RecordTag<Hitch>) {
+    return std::tuple{
+        Stored("id", &Hitch::id).Required(),
+        Stored("coupling", &Hitch::coupling).OneOf(kCouplingNames).OmittedAtDefault(),
+        Stored("spare", &Hitch::spare).OneOf(kCouplingNames),
+    };
+}
+
+void to_json(Json& j, const Hitch& v) {
+    j = RecordToJson(v);
+}
+
+void from_json(const Json& j, Hitch& v) {
     ReadRecord(j, v);
 }
 
@@ -116,6 +146,63 @@ TEST(StoredRecordTest, BoundsAreCheckedWhereTheTableSays) {
     EXPECT_EQ(FindSaveRangeFault(Read(R"({"crew":40})")),
               R"(member "crew" is 40, expected 1 to 9)");
     EXPECT_EQ(FindSaveRangeFault(Read(R"({"crew":9})")), "");
+}
+
+TEST(StoredRecordTest, AValueStoredByNameIsOneOfItsNamesAndLeftOutAtItsDefault) {
+    // Written both ways alike; the default coupling and an unset spare leave no member.
+    struct Written {
+        Hitch hitch;
+        const char* text;
+    };
+    const Written written[] = {
+        {Hitch{}, R"({"id":0})"},
+        {Hitch{4, Coupling::Rigid, Coupling::Loose},
+         R"({"id":4,"coupling":"rigid","spare":"loose"})"},
+        {Hitch{5, Coupling::Loose, Coupling::Tight}, R"({"id":5,"spare":"tight"})"},
+    };
+    for (const Written& w : written) {
+        SCOPED_TRACE(w.text);
+        std::string text;
+        AppendRecord(text, w.hitch);
+        EXPECT_EQ(text, w.text);
+        EXPECT_EQ(StoredJson::ToText(Json(w.hitch)), w.text);
+        const Hitch back = Json::parse(text).get<Hitch>();
+        EXPECT_EQ(back.coupling, w.hitch.coupling);
+        EXPECT_EQ(back.spare, w.hitch.spare);
+    }
+
+    struct Case {
+        const char* text;
+        const char* fault;  // empty when the text reads
+    };
+    const Case cases[] = {
+        {R"({"id":1,"coupling":null})", ""},
+        {R"({"id":1,"coupling":"Tight"})",
+         R"(member "coupling" is "Tight", expected "loose", "tight" or "rigid")"},
+        {R"({"id":1,"coupling":1})",
+         R"(member "coupling" is 1, expected "loose", "tight" or "rigid")"},
+        {R"({"id":1,"spare":"chain"})", R"(member "spare" is "chain")"},
+        {R"({"coupling":"tight"})", R"(member "id" is missing)"},
+        {R"({"id":null})", R"(member "id" is missing)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string fault;
+        try {
+            Json::parse(c.text).get<Hitch>();
+        } catch (const JsonShapeError& e) {
+            fault = e.what();
+        }
+        EXPECT_EQ(fault.substr(0, std::string(c.fault).size()), c.fault);
+        EXPECT_EQ(fault.empty(), std::string(c.fault).empty());
+    }
+
+    const std::vector<StoredMemberInfo> members = DescribeRecord<Hitch>();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_TRUE(members[0].required);
+    EXPECT_EQ(members[1].kind, MemberKind::Name);
+    EXPECT_EQ(members[2].kind, MemberKind::Name);
+    EXPECT_EQ(members[1].names, (std::vector<std::string>{"loose", "tight", "rigid"}));
 }
 
 TEST(StoredRecordTest, TheDescriptionNamesEveryMemberByItsPath) {
