@@ -7,8 +7,13 @@ namespace rr {
 namespace {
 
 SettingsData Read(IKeyValueStore& store, ILog& log) {
-    return StoredJson::LoadRecord<SettingsData>(store, GameSettings::kKey, log)
-        .value_or(SettingsData{});
+    if (auto data = StoredJson::LoadRecord<SettingsData>(store, GameSettings::kKey, log))
+        return *data;
+    // A text that cannot be read has been kept aside; the defaults take its place, so that the
+    // next start does not find it again and report it once more.
+    if (store.HasKey(GameSettings::kKey))
+        StoredJson::Save(store, GameSettings::kKey, Json(SettingsData{}));
+    return SettingsData{};
 }
 
 }  // namespace
@@ -23,12 +28,13 @@ GameSettings::GameSettings(IKeyValueStore& store, const SettingsData& data,
       vibration_(data.vibration),
       reducedMotion_(data.reducedMotion.value_or(reducedMotionDefault)),
       reducedMotionChosen_(data.reducedMotion.has_value()),
-      tapToDrive_(data.tapToDrive),
-      largeText_(data.largeText) {}
+      tapToDrive_(data.drive == DriveMode::Tap),
+      largeText_(data.textSize == TextSize::Large) {}
 
 SettingsData GameSettings::Current() const {
-    SettingsData data{sound_.Value(), vibration_.Value(), std::nullopt, tapToDrive_.Value(),
-                      largeText_.Value()};
+    SettingsData data{sound_.Value(), vibration_.Value(), std::nullopt,
+                      tapToDrive_.Value() ? DriveMode::Tap : DriveMode::Hold,
+                      largeText_.Value() ? TextSize::Large : TextSize::Normal};
     if (reducedMotionChosen_)
         data.reducedMotion = reducedMotion_.Value();
     return data;
