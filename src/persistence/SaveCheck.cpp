@@ -45,14 +45,13 @@ constexpr bool WithinSaveVersion() {
     return ((RecordVersion<R>() <= SaveFormat::kVersion) && ...);
 }
 static_assert(WithinSaveVersion<FieldSaveData, TrainSaveData, UpgradeSaveData, EnemiesInFieldData,
-                                SettingsData>(),
+                                SettingsData, RecordsData>(),
               "a stored member is newer than SaveFormat::kVersion: raise the version");
 
 constexpr SaveCheck::RecordSlot kRecordSlots[] = {
-    SlotOf<TrainSaveData>("TrainData"),
-    SlotOf<UpgradeSaveData>("UpgradeData"),
-    SlotOf<EnemiesInFieldData>("EnemiesData"),
-    SlotOf<SettingsData>(GameSettings::kKey),
+    SlotOf<TrainSaveData>("TrainData"),        SlotOf<UpgradeSaveData>("UpgradeData"),
+    SlotOf<EnemiesInFieldData>("EnemiesData"), SlotOf<SettingsData>(GameSettings::kKey),
+    SlotOf<RecordsData>(RecordBook::kKey),
 };
 
 }  // namespace
@@ -72,8 +71,6 @@ std::vector<std::string> SaveCheck::Problems(IKeyValueStore& store) {
     GameSaveController(false, store, log).Load();
     for (const RecordSlot& slot : kRecordSlots)
         slot.load(store, slot.key, log);
-    // The records of finished levels have no table yet; their reader checks them.
-    StoredJson::LoadRecord<RecordsData>(store, RecordBook::kKey, log);
     if (field.SaveFieldData() == nullptr)
         log.lines.push_back("no field was saved");
     return log.lines;

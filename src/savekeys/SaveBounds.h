@@ -43,6 +43,8 @@ struct SaveBounds {
     // the bound keeps out what would not print or sort as a time.
     static constexpr std::size_t kMaxRecordLevels = 1000;
     static constexpr double kMaxRecordSeconds = 3600.0 * 1000.0;
+    // The shortest best time: the smallest number above 0 a double holds, so that 0 is out.
+    static constexpr double kMinRecordSeconds = std::numeric_limits<double>::denorm_min();
     static constexpr std::int32_t kMaxStars = 3;
 };
 

@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -48,7 +49,6 @@ const std::vector<TextSlot>& TextSlots() {
         for (const SaveCheck::RecordSlot& slot : SaveCheck::RecordSlots())
             all.push_back({slot.key, slot.members()});
         all.push_back({GameSaveController::currencyKey, {}});
-        all.push_back({RecordBook::kKey, {}});
         return all;
     }();
     return slots;
@@ -240,10 +240,10 @@ Json* ParentOf(Json& root, const std::string& path, std::string& name, FuzzRando
     }
 }
 
-// Damage drawn from the record's table: a member just past one of its bounds (which the game
-// must refuse and keep aside), or a member left out as a text from before its save version
-// (which reads as the member's default). Returns the damage's kind, or an empty text when the
-// text had nothing of the kind to damage.
+// Damage drawn from the record's table: a member just past one of its bounds or a name of none
+// of its values (which the game must refuse and keep aside), or a member left out as a text from
+// before its save version (which reads as the member's default). Returns the damage's kind, or an
+// empty text when the text had nothing of the kind to damage.
 std::string DamageMember(std::string& text, const std::vector<StoredMemberInfo>& members,
                          FuzzRandom& random, bool& mustKeepAside) {
     if (members.empty())
@@ -262,7 +262,15 @@ std::string DamageMember(std::string& text, const std::vector<StoredMemberInfo>&
     Json& value = (*parent)[name];
     const bool bounded = member.check != RangeCheck::None || member.maxCount.has_value();
     std::string damage;
-    if (bounded && !random.OneIn(3)) {
+    if (!member.names.empty() && value.is_string() && !random.OneIn(3)) {
+        // A name of none of the member's values, such as one spelt in capitals.
+        std::string other = value.get<std::string>();
+        for (char& c : other)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        value = other + "-X";
+        damage = "name of no value";
+        mustKeepAside = true;
+    } else if (bounded && !random.OneIn(3)) {
         if (member.maxCount && value.is_array() && !value.empty() &&
             (member.check == RangeCheck::None || random.OneIn(2))) {
             const Json element = value.front();
@@ -331,6 +339,8 @@ Json SaveBaseline() {
         "{\"version\":1,\"levels\":[{\"level\":0,\"best\":251.5,\"stars\":3},"
         "{\"level\":1,\"best\":402.25,\"stars\":2}],\"playing\":{\"level\":2,\"seconds\":"
         "37.5}}";
+    // A player who chose to tap, so that the drive's name is there to damage.
+    dump["Settings"] = R"({"sound":true,"vibration":false,"drive":"tap"})";
     return dump;
 }
 

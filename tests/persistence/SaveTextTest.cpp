@@ -17,6 +17,7 @@
 #include "frame/GameFocusController.h"
 #include "level/RectangleLoop.h"
 #include "persistence/GameSaveController.h"
+#include "persistence/RecordsData.h"
 #include "persistence/SaveLoadController.h"
 #include "persistence/SettingsData.h"
 #include "persistence/StringSaveSlot.h"
@@ -88,6 +89,32 @@ TEST(SaveTextTest, RecordsAreWrittenAsTheirTreesDump) {
     EXPECT_EQ(text, R"({"sound":false,"vibration":true,"reducedMotion":true})");
     settings.reducedMotion.reset();
     EXPECT_EQ(StoredJson::ToText(Json(settings)), R"({"sound":false,"vibration":true})");
+
+    // Tapping to drive is written by name; holding, the default, is left out.
+    settings.drive = DriveMode::Tap;
+    text.clear();
+    AppendRecord(text, settings);
+    EXPECT_EQ(text, StoredJson::ToText(Json(settings)));
+    EXPECT_EQ(text, R"({"sound":false,"vibration":true,"drive":"tap"})");
+    EXPECT_EQ(Json::parse(text).get<SettingsData>(), settings);
+
+    RecordsData records;
+    for (const bool playing : {false, true}) {
+        text.clear();
+        AppendRecord(text, records);
+        EXPECT_EQ(text, StoredJson::ToText(Json(records)));
+        EXPECT_EQ(Json::parse(text).get<RecordsData>(), records);
+        records.levels = {{0, 255.55, 3}, {4, 1e-3, 0}};
+        if (playing)
+            records.playing = PlayingTime{1, 0.0};
+    }
+    EXPECT_EQ(text, R"({"version":1,"levels":[{"level":0,"best":255.55,"stars":3},)"
+                    R"({"level":4,"best":0.001,"stars":0}]})");
+    text.clear();
+    AppendRecord(text, records);
+    EXPECT_EQ(text, StoredJson::ToText(Json(records)));
+    EXPECT_EQ(text, R"({"version":1,"levels":[{"level":0,"best":255.55,"stars":3},)"
+                    R"({"level":4,"best":0.001,"stars":0}],"playing":{"level":1,"seconds":0.0}})");
 
     EXPECT_EQ(GameSaveController::CurrencyToText({{CurrencyType::Gold, 2147483647}}),
               R"({"Gold":2147483647})");
