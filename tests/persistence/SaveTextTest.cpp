@@ -97,6 +97,11 @@ TEST(SaveTextTest, RecordsAreWrittenAsTheirTreesDump) {
     EXPECT_EQ(text, StoredJson::ToText(Json(settings)));
     EXPECT_EQ(text, R"({"sound":false,"vibration":true,"drive":"tap"})");
     EXPECT_EQ(Json::parse(text).get<SettingsData>(), settings);
+    settings.textSize = TextSize::Large;
+    text.clear();
+    AppendRecord(text, settings);
+    EXPECT_EQ(text, StoredJson::ToText(Json(settings)));
+    EXPECT_EQ(text, R"({"sound":false,"vibration":true,"drive":"tap","textSize":"large"})");
 
     RecordsData records;
     for (const bool playing : {false, true}) {
