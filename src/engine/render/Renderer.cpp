@@ -129,6 +129,19 @@ void Renderer::RegisterParticleStyle(const std::string& effect, const ParticleSt
     particleStyles_[effect] = style;
 }
 
+void Renderer::ForgetScene() {
+    // A new graph can be built where the old one stood, with its change counts where the old
+    // ones stopped, so nothing is trusted by address or count once the scene changes hands.
+    stillLooks_.clear();
+    otherLooks_.clear();
+    holders_.clear();
+    splitGraph_ = nullptr;
+    splitStale_ = true;
+    backdropNode_ = nullptr;
+    backdropLook_ = nullptr;
+    pictureSourceKnown_ = false;
+}
+
 void Renderer::SetSurface(const MeshData* mesh, std::uint64_t revision, const Color& color) {
     surface_ = mesh;
     surfaceRevision_ = revision;
@@ -138,6 +151,7 @@ void Renderer::SetSurface(const MeshData* mesh, std::uint64_t revision, const Co
 void Renderer::SetCamera(const SceneNode* camera, const CameraLens& lens) {
     camera_ = camera;
     lens_ = lens;
+    ForgetScene();
 }
 
 void Renderer::UploadAtlas() {

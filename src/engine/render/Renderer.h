@@ -115,8 +115,13 @@ class Renderer {
     // The mesh is uploaded again whenever revision changes.
     void SetSurface(const MeshData* mesh, std::uint64_t revision, const Color& color);
 
-    // Without a camera node only the overlay is drawn. The node must outlive its use.
+    // Without a camera node only the overlay is drawn. The node must outlive its use. A new
+    // camera is taken to look at a new scene graph: what was kept from the frames drawn so far
+    // (the looks' lists, the still picture, the backdrop) is forgotten.
     void SetCamera(const SceneNode* camera, const CameraLens& lens = {});
+    // Forgets what was kept from the frames drawn so far, as a scene graph that is gone leaves
+    // pointers into it behind.
+    void ForgetScene();
     void SetLight(const SceneLight& light) { light_ = light; }
     void SetClearColor(const Color& color) { clearColor_ = color; }
 
