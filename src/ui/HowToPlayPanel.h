@@ -42,8 +42,11 @@ class HowToPlayPanel {
     // The whole screen, dimmer included.
     IUiFadeGroup* cg = nullptr;
     IUiButton* BackButton = nullptr;
+    IUiText* titleText = nullptr;
     // The lines, in the order Lines gives them.
     std::vector<IUiText*> lineTexts;
+    // The pictures, one beside each pair of lines.
+    std::vector<IUiObject*> pictures;
 
     // `facts` is asked each time the screen opens, so the lines say what holds then.
     void Init(PauseController& pauseController, std::function<Facts()> facts,

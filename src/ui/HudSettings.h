@@ -108,6 +108,9 @@ struct HudSettings {
     // lines beside it.
     float rulesWidth = 516.0f;
     float rulesTop = 96.0f;
+    // In landscape the rules stand in two columns of this width, under a higher title.
+    float rulesLandscapeColumnWidth = 500.0f;
+    float rulesLandscapeTop = 76.0f;
     float rulesRowHeight = 76.0f;
     float rulesPictureWidth = 96.0f;
     float rulesPictureHeight = 60.0f;

@@ -305,6 +305,7 @@ void HudTemplate::BuildLevelList(std::int32_t levelCount) {
     LevelListTemplate(canvas_, settings_)
         .Build(levels_, LevelListTemplate::Parents{*pauseBg_, *finishBg_, finish_.NextButton},
                levelCount);
+    LevelListTemplate::Place(levels_, settings_, layout_.Landscape());
     container_.LevelListPanel = &levels_;
     // LEVELS above the finish panel's NEXT joins it beside the results in landscape.
     finishLevelsRect_ = levels_.FinishLevelsButton->Rect();
@@ -641,23 +642,22 @@ void HudTemplate::BuildHowToPlayPanel() {
     const HudSettings& s = settings_;
     IUiFadeGroup* cg = DimmedScreen("HowToPlayPanel");
     const int rules = static_cast<int>(HowToPlayPanel::kLineCount / 2);
-    const float rowsEnd = s.rulesTop + static_cast<float>(rules) * s.rulesRowHeight;
-    const float height = rowsEnd + 20.0f + s.backHeight + 28.0f;
-    IUiObject* bg =
-        canvas_.CreateObject("bg", cg, UiRect::At(kCentre, Vec2(0.0f), Vec2(s.rulesWidth, height)));
+    IUiObject* bg = canvas_.CreateObject("bg", cg);
     bg->SetFillColor(s.pausePanelColor);
     bg->SetCatchesPointer(true);
-    Label("title", bg, Band(24.0f, 56.0f), s.rulesTitle, s.bigSize, s.textColor);
+    howToPlayBg_ = bg;
+    howToPlay_.titleText = Label("title", bg, {}, s.rulesTitle, s.bigSize, s.textColor);
     const float margin = 16.0f;
     const float textLeft = margin + s.rulesPictureWidth + 16.0f;
     for (int rule = 0; rule < rules; ++rule) {
-        const float top = s.rulesTop + static_cast<float>(rule) * s.rulesRowHeight;
-        IUiObject* row = canvas_.CreateObject("rule", bg, Band(top, s.rulesRowHeight));
+        IUiObject* row = canvas_.CreateObject("rule", bg);
+        howToPlayRows_.push_back(row);
         IUiObject* picture = canvas_.CreateObject(
             "picture", row,
             UiRect::At(Vec2(0.0f, 0.5f), Vec2(margin, 0.0f),
                        Vec2(s.rulesPictureWidth, s.rulesPictureHeight), Vec2(0.0f, 0.5f)));
         DrawRulePicture(rule, picture);
+        howToPlay_.pictures.push_back(picture);
         for (int line = 0; line < 2; ++line) {
             const float half = s.rulesRowHeight * 0.5f;
             UiRect band = Band(static_cast<float>(line) * half + (line == 0 ? 6.0f : -6.0f), half);
@@ -671,8 +671,35 @@ void HudTemplate::BuildHowToPlayPanel() {
     howToPlay_.BackButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
                                        s.backText, s.valueSize);
     howToPlay_.cg = cg;
+    PlaceHowToPlayPanel();
     // Hidden until it is opened; Init keeps it so until then.
     CanvasGroupHelper::Show(*cg, false);
+}
+
+void HudTemplate::PlaceHowToPlayPanel() {
+    const HudSettings& s = settings_;
+    // In landscape the rules stand in two columns of three under a higher title, so that the
+    // screen fits the short height.
+    const bool wide = layout_.Landscape();
+    const int columns = wide ? 2 : 1;
+    const float width = wide ? s.rulesLandscapeColumnWidth : s.rulesWidth;
+    const float rulesTop = wide ? s.rulesLandscapeTop : s.rulesTop;
+    const int rules = static_cast<int>(howToPlayRows_.size());
+    const int perColumn = std::max(1, (rules + columns - 1) / columns);
+    for (int rule = 0; rule < rules; ++rule) {
+        const float column = static_cast<float>(rule / perColumn);
+        UiRect row = Band(rulesTop + static_cast<float>(rule % perColumn) * s.rulesRowHeight,
+                          s.rulesRowHeight);
+        row.anchorMax.x = 0.0f;
+        row.offsetMin.x = column * width;
+        row.offsetMax.x = (column + 1.0f) * width;
+        howToPlayRows_[static_cast<std::size_t>(rule)]->SetRect(row);
+    }
+    const float rowsEnd = rulesTop + static_cast<float>(perColumn) * s.rulesRowHeight;
+    const float height = rowsEnd + 20.0f + s.backHeight + 28.0f;
+    howToPlayBg_->SetRect(
+        UiRect::At(kCentre, Vec2(0.0f), Vec2(static_cast<float>(columns) * width, height)));
+    howToPlay_.titleText->SetRect(Band(wide ? 12.0f : 24.0f, 56.0f));
 }
 
 IUiFadeGroup* HudTemplate::DimmedScreen(const std::string& name) {
@@ -833,6 +860,8 @@ void HudTemplate::Relayout() {
     }
     PlacePausePanel();
     PlaceCreditsPanel();
+    PlaceHowToPlayPanel();
+    LevelListTemplate::Place(levels_, settings_, layout_.Landscape());
     PlaceFinishPanel();
 }
 

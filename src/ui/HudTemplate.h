@@ -85,6 +85,7 @@ class HudTemplate final : public IHudView {
     bool SafeAreaIsLandscape() const;
     void PlacePausePanel();
     void PlaceCreditsPanel();
+    void PlaceHowToPlayPanel();
     void PlaceFinishPanel();
     void BuildTopBar();
     void BuildUpgradeButton(UiMonoUpgradeButton& button, const std::string& title, int place,
@@ -188,6 +189,9 @@ class HudTemplate final : public IHudView {
     UiRewards rewards_;
     Subscription motion_;
     HowToPlayPanel howToPlay_;
+    // The rules screen's parts that move between portrait and landscape.
+    IUiObject* howToPlayBg_ = nullptr;
+    std::vector<IUiObject*> howToPlayRows_;
 };
 
 }  // namespace rr

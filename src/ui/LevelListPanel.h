@@ -50,6 +50,9 @@ class LevelListPanel {
     IUiFadeGroup* cg = nullptr;
     IUiButton* CloseButton = nullptr;
     IUiText* totalText = nullptr;
+    // The list's background and title, which move as the screen turns.
+    IUiObject* bg = nullptr;
+    IUiText* titleText = nullptr;
     std::vector<Entry> entries;
     LevelListSettings settings;
 

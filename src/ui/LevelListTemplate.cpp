@@ -1,5 +1,7 @@
 #include "ui/LevelListTemplate.h"
 
+#include <algorithm>
+
 #include "ui/CanvasGroupHelper.h"
 
 namespace rr {
@@ -27,6 +29,8 @@ UiRect ListBand(float top, float height, float inset = 0.0f) {
 }
 
 constexpr float kTitleTop = 24.0f;
+// The title stands higher in landscape, so that the list fits the short height.
+constexpr float kLandscapeTitleTop = 12.0f;
 constexpr float kTitleHeight = 56.0f;
 constexpr float kTotalHeight = 40.0f;
 constexpr float kRowInset = 20.0f;
@@ -51,10 +55,10 @@ IUiButton* LevelListTemplate::Button(const std::string& name, IUiObject* parent,
     return button;
 }
 
-void LevelListTemplate::BuildRow(LevelListPanel& panel, IUiObject* bg, float top) {
+void LevelListTemplate::BuildRow(LevelListPanel& panel, IUiObject* bg) {
     const LevelListSettings& l = s_.levelList;
     LevelListPanel::Entry entry;
-    entry.button = canvas_.CreateButton("level", bg, ListBand(top, l.rowHeight, kRowInset));
+    entry.button = canvas_.CreateButton("level", bg, {});
     entry.button->SetFillColor(l.rowColor);
     entry.name = Label("name", entry.button, Span(14.0f, 130.0f), "", s_.titleSize, s_.textColor);
     entry.name->SetAlign(UiTextAlign::Left);
@@ -104,26 +108,56 @@ void LevelListTemplate::Build(LevelListPanel& panel, const Parents& parents,
     IUiFadeGroup* dim = canvas_.CreateFadeGroup("dim", cg);
     dim->SetFillColor(s_.dimColor);
     dim->SetCatchesPointer(true);
-    const float rowsTop = kTitleTop + kTitleHeight + kTotalHeight + 8.0f;
-    const float rows = static_cast<float>(levelCount > 0 ? levelCount : 0);
-    const float closeTop = rowsTop + rows * (l.rowHeight + l.rowGap) + kCloseGap;
-    const float height = closeTop + s_.backHeight + kCloseGap;
-    IUiObject* bg = canvas_.CreateObject(
-        "bg", cg, UiRect::At(Vec2(0.5f, 0.5f), Vec2(0.0f), Vec2(l.width, height)));
+    IUiObject* bg = canvas_.CreateObject("bg", cg);
     bg->SetFillColor(s_.pausePanelColor);
     bg->SetCatchesPointer(true);
-    Label("title", bg, ListBand(kTitleTop, kTitleHeight), l.title, s_.bigSize, s_.textColor);
-    panel.totalText = Label("total", bg, ListBand(kTitleTop + kTitleHeight, kTotalHeight), "",
-                            s_.valueSize, s_.goldColor);
+    panel.bg = bg;
+    panel.titleText = Label("title", bg, {}, l.title, s_.bigSize, s_.textColor);
+    panel.totalText = Label("total", bg, {}, "", s_.valueSize, s_.goldColor);
     for (std::int32_t i = 0; i < levelCount; ++i)
-        BuildRow(panel, bg, rowsTop + static_cast<float>(i) * (l.rowHeight + l.rowGap));
-    panel.CloseButton = Button("CloseButton", bg,
-                               UiRect::At(kUiTopCentre, Vec2(0.0f, closeTop),
-                                          Vec2(s_.backWidth, s_.backHeight), kUiTopCentre),
-                               l.closeText, s_.valueSize);
+        BuildRow(panel, bg);
+    panel.CloseButton = Button("CloseButton", bg, {}, l.closeText, s_.valueSize);
+    Place(panel, s_, false);
     panel.cg = cg;
     // Hidden until it is opened.
     CanvasGroupHelper::Show(*cg, false);
+}
+
+void LevelListTemplate::Place(LevelListPanel& panel, const HudSettings& settings, bool landscape) {
+    if (!panel.bg || !panel.CloseButton)
+        return;
+    const LevelListSettings& l = settings.levelList;
+    const int count = static_cast<int>(panel.entries.size());
+    const int columns = landscape ? 2 : 1;
+    const int perColumn = std::max(1, (count + columns - 1) / columns);
+    const float titleTop = landscape ? kLandscapeTitleTop : kTitleTop;
+    const float rowsTop = titleTop + kTitleHeight + kTotalHeight + 8.0f;
+    const float step = l.rowHeight + l.rowGap;
+    for (int i = 0; i < count; ++i) {
+        const float column = static_cast<float>(i / perColumn);
+        UiRect row = ListBand(rowsTop + static_cast<float>(i % perColumn) * step, l.rowHeight);
+        row.anchorMax.x = 0.0f;
+        row.offsetMin.x = column * l.width + kRowInset;
+        row.offsetMax.x = (column + 1.0f) * l.width - kRowInset;
+        panel.entries[static_cast<std::size_t>(i)].button->SetRect(row);
+    }
+    // CLOSE stands under the rows, or in landscape in the place under the shorter last column
+    // when that has one free.
+    const int lastColumnRows = count - (columns - 1) * perColumn;
+    const bool besideRows = columns > 1 && lastColumnRows < perColumn;
+    const float closeTop = besideRows ? rowsTop + static_cast<float>(lastColumnRows) * step
+                                      : rowsTop + static_cast<float>(perColumn) * step + kCloseGap;
+    const float closeMiddle = besideRows ? (static_cast<float>(columns) - 0.5f) * l.width
+                                         : 0.5f * static_cast<float>(columns) * l.width;
+    panel.CloseButton->SetRect(UiRect::At(kUiTopLeft, Vec2(closeMiddle, closeTop),
+                                          Vec2(settings.backWidth, settings.backHeight),
+                                          kUiTopCentre));
+    const float rowsEnd = rowsTop + static_cast<float>(perColumn) * step;
+    const float height = std::max(rowsEnd, closeTop + settings.backHeight) + kCloseGap;
+    panel.bg->SetRect(UiRect::At(Vec2(0.5f, 0.5f), Vec2(0.0f),
+                                 Vec2(static_cast<float>(columns) * l.width, height)));
+    panel.titleText->SetRect(ListBand(titleTop, kTitleHeight));
+    panel.totalText->SetRect(ListBand(titleTop + kTitleHeight, kTotalHeight));
 }
 
 }  // namespace rr

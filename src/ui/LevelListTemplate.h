@@ -28,13 +28,16 @@ class LevelListTemplate {
 
     // Fills panel, hidden until it is opened.
     void Build(LevelListPanel& panel, const Parents& parents, std::int32_t levelCount);
+    // Places the list's parts for the screen as it is: one column of rows in portrait, and in
+    // landscape two, the first the longer, with CLOSE in the place the second leaves free.
+    static void Place(LevelListPanel& panel, const HudSettings& settings, bool landscape);
 
   private:
     IUiText* Label(const std::string& name, IUiObject* parent, const UiRect& rect,
                    const std::string& text, float size, const Color& color);
     IUiButton* Button(const std::string& name, IUiObject* parent, const UiRect& rect,
                       const std::string& text, float size);
-    void BuildRow(LevelListPanel& panel, IUiObject* bg, float top);
+    void BuildRow(LevelListPanel& panel, IUiObject* bg);
 
     IUiCanvas& canvas_;
     const HudSettings& s_;

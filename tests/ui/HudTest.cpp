@@ -208,9 +208,10 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                                                   levels.BackButton,
                                                   levels.FinishLevelsButton};
             targets.insert(targets.end(), std::begin(panelButtons), std::end(panelButtons));
-            // The level list's rows and CLOSE are large enough on every shape; the list stands
-            // in one column, which a landscape screen is too low for.
-            std::vector<const IUiObject*> listTargets{levels.CloseButton};
+            // The level list's rows and CLOSE and the rules' Back are large enough on every
+            // shape, and inside the safe area.
+            std::vector<const IUiObject*> listTargets{levels.CloseButton,
+                                                      ui.HowToPlayPanel->BackButton};
             for (const LevelListPanel::Entry& entry : levels.entries)
                 listTargets.push_back(entry.button);
             ASSERT_EQ(levels.entries.size(), 7u) << where;
@@ -222,9 +223,7 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                         << target->Name() << " at " << where;
                     EXPECT_GE(r.Size().y, screen.target - 0.01f)
                         << target->Name() << " at " << where;
-                    if (set == &targets || !screen.Landscape()) {
-                        EXPECT_TRUE(Inside(r, safe)) << target->Name() << " at " << where;
-                    }
+                    EXPECT_TRUE(Inside(r, safe)) << target->Name() << " at " << where;
                 }
             }
             const UiScreenRect panel = canvas.ScreenRect(*pause.ResumeButton->Parent());
@@ -269,6 +268,75 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                 }
             }
             EXPECT_EQ(grew, large) << where;
+        }
+    }
+}
+
+// The level list and the rules, built on the screen turned the other way and then turned to each
+// phone shape, as a phone turned while the game runs: their title, rows, pictures, texts and
+// buttons lie inside the safe area without covering each other, and their buttons stay touch
+// targets. The two lines of a rule are a pair in one row, so they are checked against the rest.
+TEST(HudLayoutTest, TheLevelListAndTheRulesFitEveryShapeAsItTurns) {
+    for (const PhoneShape& screen : test::PhoneShapes()) {
+        ScreenHud on(PhoneShape{Vec2(screen.size.y, screen.size.x), {}, screen.target});
+        UiCanvas& canvas = on.canvas;
+        HudTemplate& hud = *on.hud;
+        hud.BuildLevelList(7);
+        canvas.SetScreenSize(screen.size);
+        canvas.SetSafeInsets(screen.insets);
+        hud.Relayout();
+        const std::string& where = screen.Name();
+        const UiContainer& ui = hud.Container();
+        const LevelListPanel& levels = *ui.LevelListPanel;
+        const HowToPlayPanel& rules = *ui.HowToPlayPanel;
+        const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
+
+        // Each panel's parts, in groups: no part covers one of another group.
+        std::vector<std::vector<const IUiObject*>> listParts{
+            {levels.titleText}, {levels.totalText}, {levels.CloseButton}};
+        for (const LevelListPanel::Entry& entry : levels.entries)
+            listParts.push_back({entry.button});
+        std::vector<std::vector<const IUiObject*>> ruleParts{{rules.BackButton}, {rules.titleText}};
+        ASSERT_EQ(rules.pictures.size(), HowToPlayPanel::kLineCount / 2) << where;
+        ASSERT_EQ(rules.lineTexts.size(), HowToPlayPanel::kLineCount) << where;
+        for (std::size_t i = 0; i < rules.pictures.size(); ++i) {
+            ruleParts.push_back({rules.pictures[i]});
+            ruleParts.push_back({rules.lineTexts[2 * i], rules.lineTexts[2 * i + 1]});
+        }
+        ASSERT_EQ(ruleParts.size(), 2 * rules.pictures.size() + 2) << where;
+
+        for (const auto* parts : {&listParts, &ruleParts}) {
+            for (std::size_t i = 0; i < parts->size(); ++i) {
+                for (const IUiObject* part : (*parts)[i]) {
+                    ASSERT_NE(part, nullptr) << where;
+                    const UiScreenRect r = canvas.ScreenRect(*part);
+                    EXPECT_TRUE(Inside(r, safe)) << part->Name() << " at " << where;
+                    for (std::size_t j = i + 1; j < parts->size(); ++j)
+                        for (const IUiObject* other : (*parts)[j])
+                            EXPECT_FALSE(Overlap(r, canvas.ScreenRect(*other)))
+                                << part->Name() << " " << i << " and " << other->Name() << " " << j
+                                << " at " << where;
+                }
+            }
+        }
+        for (const IUiObject* button : {static_cast<const IUiObject*>(levels.CloseButton),
+                                        static_cast<const IUiObject*>(rules.BackButton)}) {
+            const Vec2 size = canvas.ScreenRect(*button).Size();
+            EXPECT_GE(std::min(size.x, size.y), screen.target - 0.01f) << where;
+        }
+        for (const LevelListPanel::Entry& entry : levels.entries) {
+            const UiScreenRect row = canvas.ScreenRect(*entry.button);
+            EXPECT_GE(std::min(row.Size().x, row.Size().y), screen.target - 0.01f) << where;
+            EXPECT_TRUE(Inside(canvas.ScreenRect(*entry.state), row)) << where;
+        }
+        // Landscape stands the rows side by side: the list's in two columns, four and three.
+        if (screen.Landscape()) {
+            EXPECT_NEAR(canvas.ScreenRect(*levels.entries[4].button).min.y,
+                        canvas.ScreenRect(*levels.entries[0].button).min.y, 0.01f)
+                << where;
+            EXPECT_NEAR(canvas.ScreenRect(*rules.pictures[3]).min.y,
+                        canvas.ScreenRect(*rules.pictures[0]).min.y, 0.01f)
+                << where;
         }
     }
 }
