@@ -318,7 +318,7 @@ std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& nam
     auto game = std::make_unique<Game>(store, name, rr::AutoplayMode::None, std::nullopt, data);
     game->Start();
     rr::GamePlayContainer& play = game->play();
-    const rr::RailmanagerN& rails = *game->field().railManager;
+    const rr::RailManager& rails = *game->field().railManager;
     play.InputController->SetIsPressed(true);
     for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
         if (game->Carriages() >= kCarriages && game->Zombies() >= kZombies &&
@@ -368,7 +368,7 @@ void TopUpShots(Game& game, std::size_t& next) {
 void Frame(benchmark::State& state, const rr::DesignerData& data, const std::string& name) {
     TempStore store(name + ".db");
     std::unique_ptr<Game> game = BusyGame(store.store(), name, data);
-    rr::RailmanagerN& rails = *game->field().railManager;
+    rr::RailManager& rails = *game->field().railManager;
     int railsAdded = 0;
     rr::Subscription railWatch =
         rails.onRailAdded().Subscribe([&](rr::IRailData*) { ++railsAdded; });

@@ -154,7 +154,7 @@ class BusyGame {
         hud_ = std::make_unique<rr::HudPainter>(session_->Canvas(), renderer.Overlay(), fonts);
         session_->Start();
         rr::GamePlayContainer& play = session_->Play();
-        const rr::RailmanagerN& rails = *session_->Field().railManager;
+        const rr::RailManager& rails = *session_->Field().railManager;
         play.InputController->SetIsPressed(true);
         for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
             if (Carriages() >= kCarriages && Zombies() >= kZombies && Shots() > 0 &&

@@ -7,35 +7,35 @@
 namespace rr {
 
 AnalyticEventManager::AnalyticEventManager(IAnalyticsClient& client, ILog& log)
-    : _client(client), _log(log) {
-    _levelParams["level_number"] = 0;
-    _levelParams["result"] = "win";
+    : client_(client), log_(log) {
+    levelParams_["level_number"] = 0;
+    levelParams_["result"] = "win";
 }
 
 const Json& AnalyticEventManager::LevelParams(std::int32_t number) {
     // The number changes in place: the parameters were made once, with the manager.
-    _levelParams["level_number"] = number;
-    return _levelParams;
+    levelParams_["level_number"] = number;
+    return levelParams_;
 }
 
 void AnalyticEventManager::LevelStartEvent(std::int32_t currentLevel) {
-    _client.ReportEvent("level_start", LevelParams(currentLevel));
-    _client.SendBuffer();
+    client_.ReportEvent("level_start", LevelParams(currentLevel));
+    client_.SendBuffer();
     // Written into a buffer on the stack: the event comes in the frame of a wave's save.
     char line[48];
     const auto written = fmt::format_to_n(line, sizeof line, "START WAVE EVENT {}", currentLevel);
-    _log.Info(std::string_view(line, std::min(written.size, sizeof line)));
+    log_.Info(std::string_view(line, std::min(written.size, sizeof line)));
 }
 
 void AnalyticEventManager::LevelFinishEvent(std::int32_t currentLevel) {
-    _client.ReportEvent("level_finish", LevelParams(currentLevel));
-    _client.SendBuffer();
+    client_.ReportEvent("level_finish", LevelParams(currentLevel));
+    client_.SendBuffer();
 }
 
 void AnalyticEventManager::SendEvent(std::string_view name, const Json& param, bool buffer) {
-    _client.ReportEvent(name, param);
+    client_.ReportEvent(name, param);
     if (buffer)
-        _client.SendBuffer();
+        client_.SendBuffer();
 }
 
 }  // namespace rr

@@ -26,9 +26,9 @@ class AnalyticEventManager final : public IAnalyticManager {
     // The level parameters with number in them.
     const Json& LevelParams(std::int32_t number);
 
-    IAnalyticsClient& _client;
-    ILog& _log;
-    Json _levelParams = Json::object();
+    IAnalyticsClient& client_;
+    ILog& log_;
+    Json levelParams_ = Json::object();
 };
 
 }  // namespace rr

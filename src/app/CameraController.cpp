@@ -83,7 +83,7 @@ void CameraController::UpdateFraming() {
 GroundRect CameraController::RingsAround(const std::vector<GridCellPtr>& cells, float rings) {
     GroundRect rect{1e30f, -1e30f, 1e30f, -1e30f};
     for (const GridCellPtr& cell : cells) {
-        const float reach = cell->hafSize * (1.0f + 2.0f * std::max(rings - 1.0f, 0.0f));
+        const float reach = cell->halfSize * (1.0f + 2.0f * std::max(rings - 1.0f, 0.0f));
         rect.minX = std::min(rect.minX, cell->centerPose.x - reach);
         rect.maxX = std::max(rect.maxX, cell->centerPose.x + reach);
         rect.minZ = std::min(rect.minZ, cell->centerPose.z - reach);

@@ -5,10 +5,10 @@ namespace rr {
 EnemyContainer::EnemyContainer(const SceneSettings& settings, const PlatformServices& platform)
     : platform_(platform) {
     centerPoint = platform.scene.CreateNode("FieldCenter");
-    enemypoolTransform = platform.scene.CreateNode("EnemyPool");
+    enemyPoolTransform = platform.scene.CreateNode("EnemyPool");
     zombieTemplate =
         std::make_unique<ZombieTemplate>(platform.scene, settings.zombie, platform.random);
-    enemyVisualCollection = std::make_unique<EnemyVasualCollection>(settings.enemyLooks);
+    enemyVisualCollection = std::make_unique<EnemyVisualCollection>(settings.enemyLooks);
 }
 
 void EnemyContainer::Init(FieldContainer& fieldContainer, ICurrencyManager& currencyManager,
@@ -18,7 +18,7 @@ void EnemyContainer::Init(FieldContainer& fieldContainer, ICurrencyManager& curr
     enemyVisualCollection->Init(levelManager, levelVisualController);
     statsController = std::make_unique<EnemyStatsController>(balanceData);
     enemyFabric = std::make_unique<EnemyFabric>(*zombieTemplate, platform_.random);
-    enemyPool = std::make_unique<EnemyPool>(*enemyFabric, enemypoolTransform);
+    enemyPool = std::make_unique<EnemyPool>(*enemyFabric, enemyPoolTransform);
     EnemyController = std::make_unique<rr::EnemyController>(
         centerPoint, *fieldContainer.gridCreator, *fieldContainer.borderCellStorage,
         *statsController, *enemyPool, currencyManager, *enemyVisualCollection, balanceData,

@@ -11,7 +11,7 @@
 #include "enemies/EnemyFabric.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/EnemyStatsController.h"
-#include "enemies/EnemyVasualCollection.h"
+#include "enemies/EnemyVisualCollection.h"
 #include "enemies/IEnemy.h"
 #include "enemies/ZombieTemplate.h"
 #include "frame/GameFocusController.h"
@@ -38,9 +38,9 @@ class EnemyContainer {
     void Execute();
 
     SceneNode* centerPoint = nullptr;
-    SceneNode* enemypoolTransform = nullptr;
+    SceneNode* enemyPoolTransform = nullptr;
     std::unique_ptr<ZombieTemplate> zombieTemplate;
-    std::unique_ptr<EnemyVasualCollection> enemyVisualCollection;
+    std::unique_ptr<EnemyVisualCollection> enemyVisualCollection;
     std::unique_ptr<EnemyStatsController> statsController;
     std::unique_ptr<EnemyFabric> enemyFabric;
     std::unique_ptr<EnemyPool> enemyPool;

@@ -29,7 +29,7 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
     TrainContainer& train = *play.TrainContainer;
     if (ui.HowToPlayPanel) {
         const BalanceData& balance = play.balanceData;
-        const TrainCariageUpgradeManager* add = train.AddUpgradeManager.get();
+        const TrainCarriageUpgradeManager* add = train.AddUpgradeManager.get();
         GameSettings* stored = settings.get();
         ui.HowToPlayPanel->Init(
             *pauseController,
@@ -42,7 +42,7 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
                 facts.damagePercent = UpgradeGains::DamagePercentPerLevel(balance);
                 return facts;
             },
-            ui.Formater());
+            ui.Formatter());
     }
     SoundSources sources{*play.levelManager,
                          *play.WaveController,
@@ -57,7 +57,7 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
             sources.upgradeButtons.emplace_back(button->Button, manager);
     };
     upgrade(ui.AddButton, train.AddUpgradeManager.get());
-    upgrade(ui.MergeButtom, train.MergeUpgradeManager.get());
+    upgrade(ui.MergeButton, train.MergeUpgradeManager.get());
     upgrade(ui.speedButton, train.SpeedUpgradeController.get());
     upgrade(ui.DamageButton, train.DamageUpgradeController.get());
     sources.mergeUpgrade = train.MergeUpgradeManager.get();

@@ -2,7 +2,7 @@
 
 #include "platform/MeshHolder.h"
 #include "platform/MeshLook.h"
-#include "rails/BizareRail.h"
+#include "rails/BizarreRail.h"
 #include "rails/LinearRail.h"
 
 namespace rr {
@@ -27,7 +27,7 @@ FieldContainer::FieldContainer(FieldSettings settings, const PlatformServices& p
         straightParent);
     AngleRailPool = std::make_unique<RailPool>(
         [&scene, &tweens, corner](SceneNode* parent) {
-            return BizareRail::Make(scene, tweens, corner, parent);
+            return BizarreRail::Make(scene, tweens, corner, parent);
         },
         cornerParent);
     SceneNode* propsNode = scene.CreateNode("Props", fieldNode);
@@ -50,8 +50,8 @@ void FieldContainer::Init(SavesContainer& savesContainer) {
     linearRailPool->Init();
     AngleRailPool->Init();
     railFabric = std::make_unique<MonoRailFabric>(*linearRailPool, *AngleRailPool);
-    railManager = std::make_unique<RailmanagerN>(*railFabric, *positionCellHelper, saveField,
-                                                 platform_.log, platform_.random);
+    railManager = std::make_unique<RailManager>(*railFabric, *positionCellHelper, saveField,
+                                                platform_.log, platform_.random);
     propsManager->Init(*railManager, *positionCellHelper, *gridCreator);
     playerCellsStorage = std::make_unique<CellsStorage>(*gridCreator);
     borderCellStorage = std::make_unique<BorderCellStorage>(*gridCreator, saveField);
@@ -67,9 +67,9 @@ void FieldContainer::Init(SavesContainer& savesContainer) {
         *gridCreator, *railManager, *directionChecker, *borderChecker, *positionCellHelper,
         *fakeCellStorage, *cellStateController, platform_.log, platform_.random);
     zonePlane->Init(*fieldModifier, *railManager);
-    pendingCellmanager = std::make_unique<FieldPendingCellsManager>(
+    pendingCellManager = std::make_unique<FieldPendingCellsManager>(
         *gridCreator, *fieldModifier, saveField, *railManager, platform_.streams);
-    pendingCellsLoader = std::make_unique<PendingCellsLoader>(*pendingCellmanager);
+    pendingCellsLoader = std::make_unique<PendingCellsLoader>(*pendingCellManager);
     fieldLoader = std::make_unique<FieldLoader>(*gridCreator, saveField, saveStart, *propsManager,
                                                 *railManager, *playFieldCreator,
                                                 *pendingCellsLoader, *zonePlane, platform_.log);

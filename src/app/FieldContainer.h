@@ -17,7 +17,7 @@
 #include "field/GridCreator.h"
 #include "field/PendingCellsLoader.h"
 #include "field/PlayFieldCreator.h"
-#include "field/RailmanagerN.h"
+#include "field/RailManager.h"
 #include "field/ZonePlane.h"
 #include "grid/DirectionHelper.h"
 #include "level/FieldLoader.h"
@@ -50,7 +50,7 @@ class FieldContainer {
     std::unique_ptr<FieldPositionCellHelper> positionCellHelper;
     std::unique_ptr<GridCreator> gridCreator;
     std::unique_ptr<MonoRailFabric> railFabric;
-    std::unique_ptr<RailmanagerN> railManager;
+    std::unique_ptr<RailManager> railManager;
     std::unique_ptr<CellsStorage> playerCellsStorage;
     std::unique_ptr<BorderCellStorage> borderCellStorage;
     std::unique_ptr<FakeRailsStorage> fakeCellStorage;
@@ -59,7 +59,7 @@ class FieldContainer {
     std::unique_ptr<PlayFieldCreator> playFieldCreator;
     std::unique_ptr<FieldDirectionChecker> directionChecker;
     std::unique_ptr<FieldModifier> fieldModifier;
-    std::unique_ptr<FieldPendingCellsManager> pendingCellmanager;
+    std::unique_ptr<FieldPendingCellsManager> pendingCellManager;
     std::unique_ptr<PendingCellsLoader> pendingCellsLoader;
     std::unique_ptr<FieldLoader> fieldLoader;
 

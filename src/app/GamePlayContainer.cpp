@@ -42,14 +42,14 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
         *savesContainer.saveFieldController, *savesContainer.saveStartLevelDataController,
         platform_.log);
     levelManager->Init(*levelVisualController, *levelDataSerializer,
-                       *savesContainer._gameDataSaveManager, *fieldContainer.fieldLoader,
+                       *savesContainer.gameDataSaveManager_, *fieldContainer.fieldLoader,
                        *fieldContainer.propsManager, gameFocusController, SaveLoadController);
     currencyManager =
-        std::make_unique<CurrencyManager>(*savesContainer._gameDataSaveManager, *levelManager);
+        std::make_unique<CurrencyManager>(*savesContainer.gameDataSaveManager_, *levelManager);
     EnemyContainer->Init(fieldContainer, *currencyManager, *savesContainer.enemySaveController,
                          *levelManager, *levelVisualController, gameFocusController, balanceData);
-    WaveController->Init(*fieldContainer.gridCreator, *fieldContainer.pendingCellmanager,
-                         *savesContainer._gameDataSaveManager, *savesContainer.saveFieldController,
+    WaveController->Init(*fieldContainer.gridCreator, *fieldContainer.pendingCellManager,
+                         *savesContainer.gameDataSaveManager_, *savesContainer.saveFieldController,
                          *fieldContainer.borderCellStorage, *EnemyContainer->EnemyController,
                          *levelManager, *fieldContainer.playerCellsStorage,
                          *sdkContainer.AnalyticManager, *SaveLoadController);
@@ -59,8 +59,8 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
     waveCreator = std::make_unique<WaveCreator>(
         *fieldContainer.gridCreator, *savesContainer.saveStartLevelDataController,
         *savesContainer.saveFieldController, *fieldContainer.positionCellHelper, *WaveController,
-        *levelManager, *fieldContainer.pendingCellmanager, *fieldContainer.fakeCellStorage);
-    captureFlagVisualizer->Init(*levelManager, *fieldContainer.pendingCellmanager,
+        *levelManager, *fieldContainer.pendingCellManager, *fieldContainer.fakeCellStorage);
+    captureFlagVisualizer->Init(*levelManager, *fieldContainer.pendingCellManager,
                                 *fieldContainer.fakeCellStorage, *FlagPool);
     PoolContainer->Init(*levelManager);
     TrainContainer->Init(*currencyManager, *this, savesContainer, fieldContainer,

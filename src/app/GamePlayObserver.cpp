@@ -6,14 +6,14 @@ GamePlayObserver::GamePlayObserver(ILevelManager& levelManager, IWaveController&
                                    IEnemyController& enemyController_,
                                    std::vector<IObserver*> observers_,
                                    IUpdateStreams& updateStreams)
-    : _waveController(waveController),
+    : waveController_(waveController),
       enemyController(enemyController_),
       observers(std::move(observers_)) {
     levelManager.OnLevelStartLoad().Subscribe([this](bool) { IsObserve = false; });
-    levelManager.OnLevelLoaded().Subscribe([this] { OnlevelLoaded(); });
+    levelManager.OnLevelLoaded().Subscribe([this] { OnLevelLoaded(); });
     levelManager.OnLevelComplete().Subscribe([this] { IsObserve = false; });
-    _disposable.Add(updateStreams.Subscribe(UpdateStream::Frame, [this] { ObserveUpdate(); }));
-    _disposable.Add(updateStreams.Subscribe(UpdateStream::Late, [this] { ObservelateUpdate(); }));
+    disposable_.Add(updateStreams.Subscribe(UpdateStream::Frame, [this] { ObserveUpdate(); }));
+    disposable_.Add(updateStreams.Subscribe(UpdateStream::Late, [this] { ObserveLateUpdate(); }));
 }
 
 void GamePlayObserver::ObserveUpdate() {
@@ -23,13 +23,13 @@ void GamePlayObserver::ObserveUpdate() {
         observer->Update();
 }
 
-void GamePlayObserver::ObservelateUpdate() {
+void GamePlayObserver::ObserveLateUpdate() {
     if (IsObserve && !IsPaused)
         enemyController.Update();
 }
 
-void GamePlayObserver::OnlevelLoaded() {
-    _waveController.StartWave();
+void GamePlayObserver::OnLevelLoaded() {
+    waveController_.StartWave();
     IsObserve = true;
 }
 

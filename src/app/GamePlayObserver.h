@@ -22,7 +22,7 @@ class GamePlayObserver final : public IGameObserver {
                      IUpdateStreams& updateStreams);
 
     void ObserveUpdate();
-    void ObservelateUpdate();
+    void ObserveLateUpdate();
 
     bool IsObserve = false;
     // A second gate, the pause's: the level events leave it alone, so a level that loads or
@@ -30,10 +30,10 @@ class GamePlayObserver final : public IGameObserver {
     bool IsPaused = false;
 
   private:
-    void OnlevelLoaded();
+    void OnLevelLoaded();
 
-    SubscriptionBag _disposable;
-    IWaveController& _waveController;
+    SubscriptionBag disposable_;
+    IWaveController& waveController_;
     IEnemyController& enemyController;
     std::vector<IObserver*> observers;
 };

@@ -11,7 +11,7 @@ GameRoot::GameRoot(DesignerData designerData, SceneSettings settings, GameRootSe
         settings_, designerData_.balance, designerData_.levels, designerData_.zones, platform,
         services_.followCamera);
     hud = std::make_unique<HudTemplate>(services_.canvas, settings_.hud,
-                                        NumberFormater(services_.separators), platform.tweens,
+                                        NumberFormatter(services_.separators), platform.tweens,
                                         services_.credits);
     UiContainer = &hud->Container();
     hud->BuildLevelList(static_cast<std::int32_t>(designerData_.levels.size()));
@@ -27,14 +27,14 @@ void GameRoot::Start() {
     platform.application.SetTargetFrameRate(60);
     sdkContainer = std::make_unique<SDKContainer>(services_.analyticsClient, services_.socialSdk,
                                                   platform.log);
-    _saveContainer = std::make_unique<SavesContainer>(*gameFocusController, platform);
-    FieldContainer->Init(*_saveContainer);
-    GamePlayContainer->Init(*FieldContainer, *_saveContainer, *gameFocusController, *sdkContainer);
+    saveContainer_ = std::make_unique<SavesContainer>(*gameFocusController, platform);
+    FieldContainer->Init(*saveContainer_);
+    GamePlayContainer->Init(*FieldContainer, *saveContainer_, *gameFocusController, *sdkContainer);
     levelRecords = std::make_unique<LevelRecordKeeper>(
-        *GamePlayContainer->levelManager, *_saveContainer->recordBook, platform.time,
-        platform.streams, _saveContainer->saveLoadController->OnSaving(), platform.log,
+        *GamePlayContainer->levelManager, *saveContainer_->recordBook, platform.time,
+        platform.streams, saveContainer_->saveLoadController->OnSaving(), platform.log,
         services_.replay);
-    storedRecords_ = std::make_unique<StoredLevelRecords>(*_saveContainer->recordBook);
+    storedRecords_ = std::make_unique<StoredLevelRecords>(*saveContainer_->recordBook);
     rr::TrainContainer& train = *GamePlayContainer->TrainContainer;
     UiContainer->damageWorldPool = GamePlayContainer->damageWorldPool.get();
     UiContainer->goldWorldPool = GamePlayContainer->goldWorldPool.get();
@@ -44,7 +44,7 @@ void GameRoot::Start() {
         *train.SpeedUpgradeController, *train.DamageUpgradeController, *train.AddUpgradeManager,
         *train.MergeUpgradeManager, GamePlayContainer->EnemyContainer->EnemyController.get(),
         &GamePlayContainer->WaveController->OnCellClear(),
-        &_saveContainer->saveLoadController->Saving(), &designerData_.balance, levelRecords.get()});
+        &saveContainer_->saveLoadController->Saving(), &designerData_.balance, levelRecords.get()});
     // The camera frames the field in what the display leaves of the screen; both only read the
     // game, so they come after everything that plays it.
     train.CameraController->FrameField(settings_.cameraFraming, *FieldContainer->borderCellStorage,
@@ -71,7 +71,7 @@ void GameRoot::Start() {
             *GamePlayContainer->WaveController,
             *train.carriageController,
             {{{press(UiContainer->AddButton), train.AddUpgradeManager.get()},
-              {press(UiContainer->MergeButtom), train.MergeUpgradeManager.get()},
+              {press(UiContainer->MergeButton), train.MergeUpgradeManager.get()},
               {press(UiContainer->speedButton), train.SpeedUpgradeController.get()},
               {press(UiContainer->DamageButton), train.DamageUpgradeController.get()}}},
             FeedbackContainer->settings->ReducedMotion()});
@@ -85,12 +85,12 @@ void GameRoot::Start() {
     textSize_ = FeedbackContainer->settings->LargeText().Subscribe(
         [this](bool large) { hud->SetLargeText(large); });
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
-        *UiContainer, *_saveContainer->_gameDataSaveManager, *GamePlayContainer->currencyManager);
+        *UiContainer, *saveContainer_->gameDataSaveManager_, *GamePlayContainer->currencyManager);
     Execute();
 }
 
 void GameRoot::Execute() {
-    _saveContainer->Execute();
+    saveContainer_->Execute();
     GamePlayContainer->Execute();
     tutorialContainer->Execute();
 }

@@ -72,7 +72,7 @@ class GameRoot {
 
     std::unique_ptr<GameFocusController> gameFocusController;
     std::unique_ptr<SDKContainer> sdkContainer;
-    std::unique_ptr<SavesContainer> _saveContainer;
+    std::unique_ptr<SavesContainer> saveContainer_;
     std::unique_ptr<rr::FieldContainer> FieldContainer;
     std::unique_ptr<rr::GamePlayContainer> GamePlayContainer;
     // Times every level and enters its finishes in the record book.

@@ -13,7 +13,7 @@ LoopRoom::LoopRoom(FieldContainer& field, SaveFieldDataController& saveField,
         [this](const GridData& grid) { grid_ = grid; }));
     subscriptions_.Add(waveController.OnWaveStart().Subscribe([this](std::int32_t wave,
                                                                      std::int32_t) {
-        MakeRoom(LoopReach::OfWaves(grid_, wave, field_.pendingCellmanager->PendingCells().size()));
+        MakeRoom(LoopReach::OfWaves(grid_, wave, field_.pendingCellManager->PendingCells().size()));
     }));
 }
 
@@ -24,7 +24,7 @@ void LoopRoom::MakeRoom(const LoopReach& reach) {
     field_.playerCellsStorage->MakeRoomForLoop(reach_);
     field_.borderCellStorage->MakeRoomForLoop(reach_);
     field_.fakeCellStorage->MakeRoomForLoop(reach_);
-    field_.pendingCellmanager->MakeRoomForLoop(reach_);
+    field_.pendingCellManager->MakeRoomForLoop(reach_);
     saveField_.MakeRoomForLoop(reach_);
 }
 

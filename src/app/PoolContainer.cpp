@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "combat/Canon.h"
+#include "combat/Cannon.h"
 
 namespace rr {
 
 PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServices& platform)
     : projectileSpeed_(settings.projectile.Speed),
-      shotRange_(Canon::kRange + glm::length(settings.carriage.firePointOffset)),
+      shotRange_(Cannon::kRange + glm::length(settings.carriage.firePointOffset)),
       effectLifetime_(settings.hitFx.lifeTime) {
     Projectile0parent = platform.scene.CreateNode("Projectiles");
     // Idle projectiles wait under this node; flying ones leave it, so it stays hidden.

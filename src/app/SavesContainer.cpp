@@ -7,16 +7,16 @@ SavesContainer::SavesContainer(GameFocusController& gameFocusController,
     // A new field is not written by itself: the level start saves it with the rest.
     saveFieldController =
         std::make_unique<SaveFieldDataController>(true, false, platform.store, platform.log);
-    saveStartLevelDataController = std::make_unique<SaveStartlevelDataController>();
+    saveStartLevelDataController = std::make_unique<SaveStartLevelDataController>();
     trainSaveDataController =
         std::make_unique<TrainSaveDataController>(platform.store, platform.log);
     UpgradeSaveTrainController =
         std::make_unique<UpgradeSaveController>(platform.store, platform.log);
     enemySaveController = std::make_unique<EnemySaveController>(platform.store, platform.log);
-    _gameDataSaveManager =
+    gameDataSaveManager_ =
         std::make_unique<GameSaveController>(false, platform.store, platform.log);
     saveLoadController = std::make_unique<SaveLoadController>(
-        *saveFieldController, *_gameDataSaveManager, *trainSaveDataController,
+        *saveFieldController, *gameDataSaveManager_, *trainSaveDataController,
         *UpgradeSaveTrainController, *enemySaveController, gameFocusController, platform.store,
         platform.log);
     recordBook = std::make_unique<RecordBook>(platform.store, platform.log);

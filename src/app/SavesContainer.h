@@ -4,7 +4,7 @@
 
 #include "app/PlatformServices.h"
 #include "field/SaveFieldDataController.h"
-#include "field/SaveStartlevelDataController.h"
+#include "field/SaveStartLevelDataController.h"
 #include "frame/GameFocusController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/RecordBook.h"
@@ -23,11 +23,11 @@ class SavesContainer {
     void Execute();
 
     std::unique_ptr<SaveFieldDataController> saveFieldController;
-    std::unique_ptr<SaveStartlevelDataController> saveStartLevelDataController;
+    std::unique_ptr<SaveStartLevelDataController> saveStartLevelDataController;
     std::unique_ptr<TrainSaveDataController> trainSaveDataController;
     std::unique_ptr<UpgradeSaveController> UpgradeSaveTrainController;
     std::unique_ptr<EnemySaveController> enemySaveController;
-    std::unique_ptr<GameSaveController> _gameDataSaveManager;
+    std::unique_ptr<GameSaveController> gameDataSaveManager_;
     std::unique_ptr<SaveLoadController> saveLoadController;
     // The best times and stars, read after the game's slots and never reset by a level's end.
     std::unique_ptr<RecordBook> recordBook;

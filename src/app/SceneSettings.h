@@ -3,7 +3,7 @@
 #include "app/CameraFramingSettings.h"
 #include "app/FieldSettings.h"
 #include "combat/CombatSettings.h"
-#include "enemies/EnemyVasualCollection.h"
+#include "enemies/EnemyVisualCollection.h"
 #include "enemies/ZombieTemplate.h"
 #include "level/EnemyGroundSettings.h"
 #include "train/CarriageSettings.h"
@@ -17,7 +17,7 @@ namespace rr {
 struct SceneSettings {
     FieldSettings field;
     ZombieTemplateSettings zombie;
-    EnemyVasualCollectionSettings enemyLooks;
+    EnemyVisualCollectionSettings enemyLooks;
     ProjectileSettings projectile;
     HitFxSettings hitFx;
     CarriageSettings carriage;

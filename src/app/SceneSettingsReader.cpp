@@ -188,11 +188,11 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
         {
             Overrides c = root.Section("carriage");
             c.Field("bodyMesh", s.carriage.bodyMesh);
-            c.Field("canonMesh", s.carriage.canonMesh);
-            c.Field("colorsBylevel", s.carriage.colorsBylevel);
+            c.Field("canonMesh", s.carriage.cannonMesh);
+            c.Field("colorsBylevel", s.carriage.colorsByLevel);
             c.Field("levelTextOffset", s.carriage.levelTextOffset);
             c.Field("levelTextSize", s.carriage.levelTextSize);
-            c.Field("canonOffset", s.carriage.canonOffset);
+            c.Field("canonOffset", s.carriage.cannonOffset);
             c.Field("firePointOffset", s.carriage.firePointOffset);
             c.Field("muzzleEffect", s.carriage.muzzleEffect);
             c.Finish();
@@ -315,11 +315,11 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     check("projectile.hitDistance", s.projectile.hitDistance, R::Above(0, 100));
     check("hitFx.lifeTime", s.hitFx.lifeTime, R::Above(0, 60));
     check("hitFxPoolSize", s.hitFxPoolSize, R::Whole(1, 1000));
-    check("carriage.colorsBylevel", static_cast<double>(s.carriage.colorsBylevel.size()),
+    check("carriage.colorsBylevel", static_cast<double>(s.carriage.colorsByLevel.size()),
           R::Whole(1, 100));
     checkVec("carriage.levelTextOffset", s.carriage.levelTextOffset, offset);
     check("carriage.levelTextSize", s.carriage.levelTextSize, R::Above(0, 100));
-    checkVec("carriage.canonOffset", s.carriage.canonOffset, offset);
+    checkVec("carriage.canonOffset", s.carriage.cannonOffset, offset);
     checkVec("carriage.firePointOffset", s.carriage.firePointOffset, offset);
     // Reference pixels of the 540 x 960 canvas; gaps may be 0, boxes and letters may not.
     const HudSettings& u = s.hud;

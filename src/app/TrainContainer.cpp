@@ -62,7 +62,7 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                                                                   *gamePlayContainer.levelManager);
     trainDataManager = std::make_unique<TrainDataManager>(*trainDataController, *movementController,
                                                           *carriageController);
-    AddUpgradeManager = std::make_unique<TrainCariageUpgradeManager>(
+    AddUpgradeManager = std::make_unique<TrainCarriageUpgradeManager>(
         *carriageController, currencyManager, *trainDataManager, balanceData, *carriageLevelManager,
         platform_.log);
     MergeUpgradeManager = std::make_unique<MergeUpgradeController>(
@@ -73,7 +73,7 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
     DamageUpgradeController = std::make_unique<rr::DamageUpgradeController>(
         *fireManager, currencyManager, *trainDataManager, balanceData);
     lastCarriagePositionObserver = std::make_unique<LastCarriagePositionObserver>(
-        *fieldContainer.pendingCellmanager, *movementController);
+        *fieldContainer.pendingCellManager, *movementController);
     CameraController->Init(camTransform);
 }
 

@@ -16,7 +16,7 @@
 #include "economy/DamageUpgradeController.h"
 #include "economy/MergeUpgradeController.h"
 #include "economy/SpeedUpgradeManager.h"
-#include "economy/TrainCariageUpgradeManager.h"
+#include "economy/TrainCarriageUpgradeManager.h"
 #include "enemies/IEnemyController.h"
 #include "frame/GameFocusController.h"
 #include "persistence/TrainDataController.h"
@@ -67,7 +67,7 @@ class TrainContainer {
     std::unique_ptr<TrainDataController> trainDataController;
     std::unique_ptr<CarriageLevelManager> carriageLevelManager;
     std::unique_ptr<TrainDataManager> trainDataManager;
-    std::unique_ptr<TrainCariageUpgradeManager> AddUpgradeManager;
+    std::unique_ptr<TrainCarriageUpgradeManager> AddUpgradeManager;
     std::unique_ptr<MergeUpgradeController> MergeUpgradeManager;
     std::unique_ptr<SpeedUpgradeManager> SpeedUpgradeController;
     std::unique_ptr<rr::DamageUpgradeController> DamageUpgradeController;

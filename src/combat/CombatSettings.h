@@ -27,7 +27,7 @@ struct HitFxSettings {
 };
 
 // The designer values of a cannon's muzzle effect.
-struct CanonLookSettings {
+struct CannonLookSettings {
     std::string muzzleEffect = "muzzle";
     float muzzleDuration = 0.25f;
 };

@@ -6,21 +6,21 @@
 namespace rr {
 
 FxPoolManager::FxPoolManager(ILevelManager& levelManager, const std::vector<FxPool*>& pools) {
-    _subscriptions.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { ResetPools(); }));
+    subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { ResetPools(); }));
     for (FxPool* pool : pools) {
         if (pool != nullptr) {
-            _pools[pool->particleType] = pool;
+            pools_[pool->particleType] = pool;
         }
     }
 }
 
 PoolParticle* FxPoolManager::GetFromPool(ParticleType type) {
-    auto it = _pools.find(type);
-    return it == _pools.end() ? nullptr : it->second->GetFromPool();
+    auto it = pools_.find(type);
+    return it == pools_.end() ? nullptr : it->second->GetFromPool();
 }
 
 void FxPoolManager::ResetPools() {
-    for (auto& [type, pool] : _pools) {
+    for (auto& [type, pool] : pools_) {
         pool->ResetPool();
     }
 }

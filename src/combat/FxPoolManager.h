@@ -24,8 +24,8 @@ class FxPoolManager final : public IFxPoolManager {
   private:
     void ResetPools();
 
-    std::map<ParticleType, FxPool*> _pools;
-    SubscriptionBag _subscriptions;
+    std::map<ParticleType, FxPool*> pools_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

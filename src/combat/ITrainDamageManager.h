@@ -11,9 +11,9 @@ class ITrainDamageManager {
     // The damage upgrade's bonus: a cannon deals (1 + PercentDamage) times its base damage.
     virtual float PercentDamage() const = 0;
     virtual void SetPercentDamage(float percentDamage) = 0;
-    virtual float GetCanonDamage(std::int32_t lvl) const = 0;
+    virtual float GetCannonDamage(std::int32_t lvl) const = 0;
     // Seconds between two shots.
-    virtual float GetCanonReload(std::int32_t lvl) const = 0;
+    virtual float GetCannonReload(std::int32_t lvl) const = 0;
     // The factor on a projectile's base speed.
     virtual float GetProjectileSpeed(std::int32_t lvl) const = 0;
 };

@@ -12,9 +12,9 @@ PoolParticle::PoolParticle(SceneNode& node, ParticleLook* particleSystem, Partic
     : ParticleSystem(particleSystem),
       particleType(type),
       lifeTime(lifeTime_),
-      _node(&node),
-      _time(time) {
-    _subscriptions.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
+      node_(&node),
+      time_(time) {
+    subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
 void PoolParticle::Init(FxPool* pool_) {
@@ -29,7 +29,7 @@ void PoolParticle::Activate() {
     }
 }
 
-void PoolParticle::Disactivate() {
+void PoolParticle::Deactivate() {
     isActive = false;
     if (pool != nullptr) {
         pool->AddToPool(this);
@@ -47,9 +47,9 @@ void PoolParticle::Update() {
     if (!isActive) {
         return;
     }
-    curLifeTime += _time.DeltaTime();
+    curLifeTime += time_.DeltaTime();
     if (curLifeTime > lifeTime) {
-        Disactivate();
+        Deactivate();
     }
 }
 

@@ -23,12 +23,12 @@ class PoolParticle {
     void Init(FxPool* pool_);
     void Activate();
     // Stops counting and returns to the pool.
-    void Disactivate();
+    void Deactivate();
     // Stops counting and stops the effect without returning to the pool; the pool's reset uses
     // it before it takes the effect back, so no later return can follow.
     void EndEffect();
 
-    SceneNode* transform() const { return _node; }
+    SceneNode* transform() const { return node_; }
     bool IsActive() const { return isActive; }
     float CurLifeTime() const { return curLifeTime; }
     FxPool* Pool() const { return pool; }
@@ -40,12 +40,12 @@ class PoolParticle {
   private:
     void Update();
 
-    SceneNode* _node;
-    ITime& _time;
+    SceneNode* node_;
+    ITime& time_;
     float curLifeTime = 0.0f;
     bool isActive = false;
     FxPool* pool = nullptr;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

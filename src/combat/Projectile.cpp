@@ -21,8 +21,8 @@ constexpr float kAtEndPoint = 1e-5f;
 
 Projectile::Projectile(SceneNode& node, float speed_, ParticleType hitFxType,
                        IUpdateStreams& streams, ITime& time)
-    : Speed(speed_), HitFxType(hitFxType), _node(&node), _time(time) {
-    _subscriptions.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
+    : Speed(speed_), HitFxType(hitFxType), node_(&node), time_(time) {
+    subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
 void Projectile::Init(IFxPoolManager& fxPoolManager) {
@@ -30,20 +30,20 @@ void Projectile::Init(IFxPoolManager& fxPoolManager) {
     getParticle = [&fxPoolManager](ParticleType type) { return fxPoolManager.GetFromPool(type); };
 }
 
-void Projectile::Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultyply) {
-    _node->SetWorldPosition(startPose);
+void Projectile::Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultiply) {
+    node_->SetWorldPosition(startPose);
     // A shot at nothing has nowhere to fly: it ends at once, so that its pool takes it back.
     if (target_ == nullptr || target_->transform() == nullptr) {
         isActive = false;
         target = nullptr;
-        _onCompleteFire.Raise(this);
+        onCompleteFire_.Raise(this);
         return;
     }
     endPose = target_->transform()->WorldPosition();
     target = target_;
     damage = Damage;
     isActive = true;
-    Speed = defaultSpeed * speedMultyply;
+    Speed = defaultSpeed * speedMultiply;
 }
 
 void Projectile::EndFlight() {
@@ -55,19 +55,19 @@ void Projectile::Update() {
     if (!isActive) {
         return;
     }
-    const Vec3 position = _node->WorldPosition();
+    const Vec3 position = node_->WorldPosition();
     const Vec3 toEnd = endPose - position;
     const float distance = glm::length(toEnd);
     const Vec3 direction = distance > kAtEndPoint ? toEnd / distance : Vec3(0.0f);
     // A step is never longer than the way left: a fast shot that stepped over the arrival
     // radius would otherwise swing back and forth across the end point for ever.
-    float step = _time.DeltaTime() * Speed;
+    float step = time_.DeltaTime() * Speed;
     if (step > distance) {
         step = distance;
     }
     const Vec3 next = position + direction * step;
-    _node->SetWorldPosition(next);
-    _node->SetWorldRotation(Rotation::LookRotation(direction));
+    node_->SetWorldPosition(next);
+    node_->SetWorldRotation(Rotation::LookRotation(direction));
     if (glm::length(endPose - next) <= hitDistance || target->IsDead()) {
         Complete();
     }
@@ -87,7 +87,7 @@ void Projectile::Complete() {
         }
     }
     hit->SetDamage(damage);
-    _onCompleteFire.Raise(this);
+    onCompleteFire_.Raise(this);
 }
 
 }  // namespace rr

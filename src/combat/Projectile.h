@@ -26,9 +26,9 @@ class Projectile final : public IProjectile {
     // Remembers the base speed and binds the hit effects; the fabric calls it once.
     void Init(IFxPoolManager& fxPoolManager);
 
-    Event<IProjectile*>& onCompleteFire() override { return _onCompleteFire; }
-    SceneNode* transform() const override { return _node; }
-    void Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultyply) override;
+    Event<IProjectile*>& onCompleteFire() override { return onCompleteFire_; }
+    SceneNode* transform() const override { return node_; }
+    void Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultiply) override;
     void EndFlight() override;
 
     bool IsActive() const { return isActive; }
@@ -47,16 +47,16 @@ class Projectile final : public IProjectile {
     void Update();
     void Complete();
 
-    SceneNode* _node;
-    ITime& _time;
+    SceneNode* node_;
+    ITime& time_;
     float defaultSpeed = 0.0f;
     Vec3 endPose{0.0f};
     float damage = 0.0f;
     IEnemy* target = nullptr;
     bool isActive = false;
     std::function<PoolParticle*(ParticleType)> getParticle;
-    Event<IProjectile*> _onCompleteFire;
-    SubscriptionBag _subscriptions;
+    Event<IProjectile*> onCompleteFire_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

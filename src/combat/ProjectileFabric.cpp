@@ -8,15 +8,15 @@ namespace rr {
 
 ProjectileFabric::ProjectileFabric(ProjectileMaker projectileTemplate,
                                    IFxPoolManager& fxPoolManager)
-    : _template(std::move(projectileTemplate)), _fxPoolManager(fxPoolManager) {}
+    : template_(std::move(projectileTemplate)), fxPoolManager_(fxPoolManager) {}
 
 std::unique_ptr<IProjectile> ProjectileFabric::CreateProjectile() {
-    if (!_template) {
+    if (!template_) {
         return nullptr;
     }
-    std::unique_ptr<Projectile> projectile = _template();
+    std::unique_ptr<Projectile> projectile = template_();
     if (projectile) {
-        projectile->Init(_fxPoolManager);
+        projectile->Init(fxPoolManager_);
     }
     return projectile;
 }

@@ -21,8 +21,8 @@ class ProjectileFabric final : public IProjectileFabric {
     std::unique_ptr<IProjectile> CreateProjectile() override;
 
   private:
-    ProjectileMaker _template;
-    IFxPoolManager& _fxPoolManager;
+    ProjectileMaker template_;
+    IFxPoolManager& fxPoolManager_;
 };
 
 }  // namespace rr

@@ -9,7 +9,7 @@ namespace rr {
 
 ProjectilePool::ProjectilePool(IProjectileFabric& projectileFabric, SceneNode* parent_,
                                ProjectileType type)
-    : _projectileType(type), parent(parent_), _projectileFabric(projectileFabric) {
+    : projectileType_(type), parent(parent_), projectileFabric_(projectileFabric) {
     CreatePool();
 }
 
@@ -59,8 +59,8 @@ void ProjectilePool::CreatePool() {
 }
 
 void ProjectilePool::CreateItem() {
-    if (_nextStock < _stock.size()) {
-        pool.push_back(_stock[_nextStock++]);
+    if (nextStock_ < stock_.size()) {
+        pool.push_back(stock_[nextStock_++]);
         return;
     }
     if (IProjectile* item = MakeItem())
@@ -68,7 +68,7 @@ void ProjectilePool::CreateItem() {
 }
 
 IProjectile* ProjectilePool::MakeItem() {
-    std::unique_ptr<IProjectile> projectile = _projectileFabric.CreateProjectile();
+    std::unique_ptr<IProjectile> projectile = projectileFabric_.CreateProjectile();
     if (!projectile) {
         return nullptr;
     }
@@ -76,13 +76,13 @@ IProjectile* ProjectilePool::MakeItem() {
     if (SceneNode* node = item->transform()) {
         node->SetParent(parent, true);
     }
-    _subscriptions.Add(
+    subscriptions_.Add(
         item->onCompleteFire().Subscribe([this](IProjectile* done) { AddToPool(done); }));
-    _owned.push_back(std::move(projectile));
+    owned_.push_back(std::move(projectile));
     // Room for every projectile in flight at once, or idle at once, so that firing never
     // reaches the heap.
-    objectsInField.reserve(_owned.size());
-    pool.reserve(_owned.size());
+    objectsInField.reserve(owned_.size());
+    pool.reserve(owned_.size());
     return item;
 }
 
@@ -92,11 +92,11 @@ void ProjectilePool::StockFor(std::size_t inUse) {
     const auto waiting = static_cast<std::size_t>(std::max(minPoolSize, 1));
     const auto refill = static_cast<std::size_t>(std::max(generateCount, 0));
     const std::size_t owned = inUse == 0 ? 0 : inUse - 1 + waiting - 1 + refill;
-    while (_owned.size() < owned) {
+    while (owned_.size() < owned) {
         IProjectile* item = MakeItem();
         if (item == nullptr)
             break;
-        _stock.push_back(item);
+        stock_.push_back(item);
     }
 }
 

@@ -27,14 +27,14 @@ class ProjectilePool final : public IProjectilePool {
     void AddToPool(IProjectile* item) override;
     // Ends every flight and takes the projectiles back, the last handed out first.
     void ResetPool() override;
-    ProjectileType GetProjectileType() const override { return _projectileType; }
+    ProjectileType GetProjectileType() const override { return projectileType_; }
     void StockFor(std::size_t inUse) override;
     // Projectiles made ahead of need that no refill has taken yet.
-    std::size_t StockCount() const { return _stock.size() - _nextStock; }
+    std::size_t StockCount() const { return stock_.size() - nextStock_; }
 
     const std::vector<IProjectile*>& ObjectsInField() const { return objectsInField; }
     // Every projectile the pool has made, idle or flying.
-    std::size_t OwnedCount() const { return _owned.size(); }
+    std::size_t OwnedCount() const { return owned_.size(); }
 
     // Idle projectiles, the next one to be handed out at the front. A ring, so that shots
     // fired and ended do not reach the heap.
@@ -50,16 +50,16 @@ class ProjectilePool final : public IProjectilePool {
     // Makes a projectile under the pool's node that returns itself to the pool.
     IProjectile* MakeItem();
 
-    ProjectileType _projectileType;
+    ProjectileType projectileType_;
     std::vector<IProjectile*> objectsInField;
     SceneNode* parent;
-    IProjectileFabric& _projectileFabric;
-    std::vector<std::unique_ptr<IProjectile>> _owned;
-    // Made by StockFor, taken by the refills from _nextStock on, in the order they were made, so
+    IProjectileFabric& projectileFabric_;
+    std::vector<std::unique_ptr<IProjectile>> owned_;
+    // Made by StockFor, taken by the refills from nextStock_ on, in the order they were made, so
     // that the same projectiles fly in the same order as if each had been made on demand.
-    std::vector<IProjectile*> _stock;
-    std::size_t _nextStock = 0;
-    SubscriptionBag _subscriptions;
+    std::vector<IProjectile*> stock_;
+    std::size_t nextStock_ = 0;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

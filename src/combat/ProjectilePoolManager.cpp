@@ -7,17 +7,17 @@ namespace rr {
 
 ProjectilePoolManager::ProjectilePoolManager(ILevelManager& levelManager,
                                              const std::vector<IProjectilePool*>& pools) {
-    _subscriptions.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { ResetPools(); }));
+    subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { ResetPools(); }));
     for (IProjectilePool* pool : pools) {
         if (pool != nullptr) {
-            _Pools[pool->GetProjectileType()] = pool;
+            pools_[pool->GetProjectileType()] = pool;
         }
     }
 }
 
 IProjectile* ProjectilePoolManager::GetProjectile(ProjectileType type) {
-    auto it = _Pools.find(type);
-    if (it == _Pools.end())
+    auto it = pools_.find(type);
+    if (it == pools_.end())
         return nullptr;
     IProjectile* projectile = it->second->GetFromPool();
     if (projectile)
@@ -26,7 +26,7 @@ IProjectile* ProjectilePoolManager::GetProjectile(ProjectileType type) {
 }
 
 void ProjectilePoolManager::ResetPools() {
-    for (auto& [type, pool] : _Pools) {
+    for (auto& [type, pool] : pools_) {
         pool->ResetPool();
     }
 }

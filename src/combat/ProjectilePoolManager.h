@@ -28,8 +28,8 @@ class ProjectilePoolManager final : public IProjectilePoolManager {
   private:
     void ResetPools();
 
-    std::map<ProjectileType, IProjectilePool*> _Pools;
-    SubscriptionBag _subscriptions;
+    std::map<ProjectileType, IProjectilePool*> pools_;
+    SubscriptionBag subscriptions_;
     Event<> onProjectileFired_;
 };
 

@@ -13,26 +13,26 @@ namespace rr {
 ProjectileTemplate::ProjectileTemplate(ProjectileSettings projectile, HitFxSettings hitFx,
                                        ISceneGraph& sceneGraph, IUpdateStreams& streams,
                                        ITime& time)
-    : _projectile(std::move(projectile)),
-      _hitFx(std::move(hitFx)),
-      _sceneGraph(sceneGraph),
-      _streams(streams),
-      _time(time) {}
+    : projectile_(std::move(projectile)),
+      hitFx_(std::move(hitFx)),
+      sceneGraph_(sceneGraph),
+      streams_(streams),
+      time_(time) {}
 
 std::unique_ptr<Projectile> ProjectileTemplate::MakeProjectile() const {
-    SceneNode* node = _sceneGraph.CreateNode("Projectile");
-    node->Add<MeshLook>(_projectile.mesh);
-    auto projectile = std::make_unique<Projectile>(*node, _projectile.Speed, _projectile.HitFxType,
-                                                   _streams, _time);
-    projectile->hitDistance = _projectile.hitDistance;
+    SceneNode* node = sceneGraph_.CreateNode("Projectile");
+    node->Add<MeshLook>(projectile_.mesh);
+    auto projectile = std::make_unique<Projectile>(*node, projectile_.Speed, projectile_.HitFxType,
+                                                   streams_, time_);
+    projectile->hitDistance = projectile_.hitDistance;
     return projectile;
 }
 
 std::unique_ptr<PoolParticle> ProjectileTemplate::MakeHitFx(SceneNode* parent) const {
-    SceneNode* node = _sceneGraph.CreateNode("HitFx", parent);
-    ParticleLook& look = node->Add<ParticleLook>(_hitFx.effect, _hitFx.lifeTime);
-    return std::make_unique<PoolParticle>(*node, &look, _hitFx.particleType, _hitFx.lifeTime,
-                                          _streams, _time);
+    SceneNode* node = sceneGraph_.CreateNode("HitFx", parent);
+    ParticleLook& look = node->Add<ParticleLook>(hitFx_.effect, hitFx_.lifeTime);
+    return std::make_unique<PoolParticle>(*node, &look, hitFx_.particleType, hitFx_.lifeTime,
+                                          streams_, time_);
 }
 
 }  // namespace rr

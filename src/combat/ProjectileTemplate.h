@@ -25,15 +25,15 @@ class ProjectileTemplate {
     // A new idle hit effect under parent.
     std::unique_ptr<PoolParticle> MakeHitFx(SceneNode* parent) const;
 
-    const ProjectileSettings& GetProjectileSettings() const { return _projectile; }
-    const HitFxSettings& GetHitFxSettings() const { return _hitFx; }
+    const ProjectileSettings& GetProjectileSettings() const { return projectile_; }
+    const HitFxSettings& GetHitFxSettings() const { return hitFx_; }
 
   private:
-    ProjectileSettings _projectile;
-    HitFxSettings _hitFx;
-    ISceneGraph& _sceneGraph;
-    IUpdateStreams& _streams;
-    ITime& _time;
+    ProjectileSettings projectile_;
+    HitFxSettings hitFx_;
+    ISceneGraph& sceneGraph_;
+    IUpdateStreams& streams_;
+    ITime& time_;
 };
 
 }  // namespace rr

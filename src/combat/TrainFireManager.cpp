@@ -7,15 +7,15 @@
 namespace rr {
 
 TrainFireManager::TrainFireManager(const BalanceData& balance)
-    : StartDamage(balance.StartDamage), _balance(balance) {}
+    : StartDamage(balance.StartDamage), balance_(balance) {}
 
-float TrainFireManager::GetCanonDamage(std::int32_t lvl) const {
-    return (StartDamage + _balance.DamagePerCarriageLevel * static_cast<float>(lvl)) *
-           (_percentDamage + 1.0f);
+float TrainFireManager::GetCannonDamage(std::int32_t lvl) const {
+    return (StartDamage + balance_.DamagePerCarriageLevel * static_cast<float>(lvl)) *
+           (percentDamage_ + 1.0f);
 }
 
-float TrainFireManager::GetCanonReload(std::int32_t lvl) const {
-    return std::max(0.1f, startreloadTime - static_cast<float>(lvl / 3) * 0.1f);
+float TrainFireManager::GetCannonReload(std::int32_t lvl) const {
+    return std::max(0.1f, startReloadTime - static_cast<float>(lvl / 3) * 0.1f);
 }
 
 float TrainFireManager::GetProjectileSpeed(std::int32_t lvl) const {

@@ -14,18 +14,18 @@ class TrainFireManager final : public ITrainDamageManager {
     // The balance asset must outlive the manager.
     explicit TrainFireManager(const BalanceData& balance);
 
-    float PercentDamage() const override { return _percentDamage; }
-    void SetPercentDamage(float percentDamage) override { _percentDamage = percentDamage; }
-    float GetCanonDamage(std::int32_t lvl) const override;
-    float GetCanonReload(std::int32_t lvl) const override;
+    float PercentDamage() const override { return percentDamage_; }
+    void SetPercentDamage(float percentDamage) override { percentDamage_ = percentDamage; }
+    float GetCannonDamage(std::int32_t lvl) const override;
+    float GetCannonReload(std::int32_t lvl) const override;
     float GetProjectileSpeed(std::int32_t lvl) const override;
 
     float StartDamage;
-    float startreloadTime = 0.5f;
+    float startReloadTime = 0.5f;
 
   private:
-    const BalanceData& _balance;
-    float _percentDamage = 0.0f;
+    const BalanceData& balance_;
+    float percentDamage_ = 0.0f;
 };
 
 }  // namespace rr

@@ -19,10 +19,10 @@ std::size_t Overlapping(float duration, float interval) {
 
 TrainShotBound TrainShotBound::Of(const ITrainDamageManager& damage, std::int32_t cannons,
                                   float projectileSpeed, float range, float effectLifetime) {
-    float shortestReload = damage.GetCanonReload(0);
+    float shortestReload = damage.GetCannonReload(0);
     float slowestFactor = damage.GetProjectileSpeed(0);
     for (std::int32_t level = 1; level < kLevelsScanned; ++level) {
-        shortestReload = std::min(shortestReload, damage.GetCanonReload(level));
+        shortestReload = std::min(shortestReload, damage.GetCannonReload(level));
         slowestFactor = std::min(slowestFactor, damage.GetProjectileSpeed(level));
     }
     // A cannon fires at most once a frame, and no display shows more than 240 a second.

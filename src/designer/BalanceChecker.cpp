@@ -19,8 +19,8 @@ std::optional<AssetError> BalanceChecker::Check(const std::string& balanceFile,
     const EnemyStatsController stats(balance);
     std::int64_t levelGold = 0;
     bool anyKillPays = false;
-    for (std::size_t w = 0; w < level.enemiesPerwaves.size(); ++w) {
-        const std::int32_t zombies = level.enemiesPerwaves[w];
+    for (std::size_t w = 0; w < level.enemiesPerWave.size(); ++w) {
+        const std::int32_t zombies = level.enemiesPerWave[w];
         if (zombies <= 0)
             continue;
         const std::int32_t gold = stats.GetEnemyStats(static_cast<std::int32_t>(w), false).gold;

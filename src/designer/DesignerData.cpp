@@ -50,7 +50,7 @@ AssetResult<LevelData> DesignerData::ReadLevel(const std::string& file, const st
         LevelData level;
         level.levelId = r.String("levelId");
         level.saveFieldData = r.String("saveFieldData");
-        level.startborderData = r.String("startborderData");
+        level.startBorderData = r.String("startborderData");
         const std::string zone = r.String("LevelZoneType");
         auto type = LevelZoneFromName(zone);
         if (!type)
@@ -64,7 +64,7 @@ AssetResult<LevelData> DesignerData::ReadLevel(const std::string& file, const st
         }
         StrictJsonReader totals = r.ArrayAt("enemiesPerwaves");
         for (std::size_t i = 0; i < totals.Size(); ++i)
-            level.enemiesPerwaves.push_back(totals.Element(i).AsInt());
+            level.enemiesPerWave.push_back(totals.Element(i).AsInt());
         if (r.Has("par")) {
             StrictJsonReader par = r.ArrayAt("par");
             if (par.Size() != 2)
@@ -92,14 +92,14 @@ std::string DesignerData::WriteLevel(const LevelData& level) {
     Json j = Json::object();
     j["levelId"] = level.levelId;
     j["saveFieldData"] = level.saveFieldData;
-    j["startborderData"] = level.startborderData;
+    j["startborderData"] = level.startBorderData;
     j["LevelZoneType"] = std::string(LevelZoneName(level.LevelZoneType));
     Json waves = Json::array();
     for (const auto& w : level.waves)
         waves.push_back(
             Json{{"WaveCellOffset", w.WaveCellOffset}, {"enemiesPerCell", w.enemiesPerCell}});
     j["waves"] = waves;
-    j["enemiesPerwaves"] = level.enemiesPerwaves;
+    j["enemiesPerwaves"] = level.enemiesPerWave;
     // Written last, so that measuring a level's par times leaves the rest of its file as it was.
     if (!level.par.empty())
         j["par"] = level.par;

@@ -10,22 +10,22 @@ BaseUpgradeManager::BaseUpgradeManager(ICurrencyManager& currencyManager_,
                                        ITrainDataManager& trainDataManager,
                                        const BalanceData& balanceData, StatType statType)
     : currencyManager(currencyManager_),
-      _trainDataManager(trainDataManager),
-      _balanceData(balanceData),
+      trainDataManager_(trainDataManager),
+      balanceData_(balanceData),
       statType_(statType) {
     currencyManager.onCurrencyChange().Subscribe(
-        [this](CurrencyType type, std::int32_t val) { OncurrencyChange(type, val); });
-    _trainDataManager.onStatLoaded().Subscribe(
+        [this](CurrencyType type, std::int32_t val) { OnCurrencyChange(type, val); });
+    trainDataManager_.onStatLoaded().Subscribe(
         [this](StatType type, std::int32_t lvl) { LoadStats(type, lvl); });
-    OnStatUpdate_.Subscribe([this](StatType type, std::int32_t lvl) {
-        _trainDataManager.UpdateUpgradeData(type, lvl);
+    onStatUpdate_.Subscribe([this](StatType type, std::int32_t lvl) {
+        trainDataManager_.UpdateUpgradeData(type, lvl);
     });
 }
 
 void BaseUpgradeManager::Upgrade() {
     if (!canPurchase_.Value())
         return;
-    UpgradeParametr();
+    UpgradeParameter();
     currencyManager.AddCurrency(CurrencyType::Gold, -UpgradePrice());
     SetLevel(Level() + 1);
     SetCanPurchase();
@@ -34,7 +34,7 @@ void BaseUpgradeManager::Upgrade() {
 void BaseUpgradeManager::SetLevel(std::int32_t value) {
     level = value;
     CalculateLevelPrice(value);
-    OnStatUpdate_.Raise(statType_, level);
+    onStatUpdate_.Raise(statType_, level);
 }
 
 void BaseUpgradeManager::CalculateLevelPrice(std::int32_t) {}
@@ -74,7 +74,7 @@ void BaseUpgradeManager::SetCanPurchase() {
     canPurchase_.ForceSet(CheckCanUpgrade());
 }
 
-void BaseUpgradeManager::OncurrencyChange(CurrencyType type, std::int32_t) {
+void BaseUpgradeManager::OnCurrencyChange(CurrencyType type, std::int32_t) {
     if (type == CurrencyType::Gold)
         SetCanPurchase();
 }

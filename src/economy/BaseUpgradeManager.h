@@ -18,9 +18,9 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
     BaseUpgradeManager(const BaseUpgradeManager&) = delete;
     BaseUpgradeManager& operator=(const BaseUpgradeManager&) = delete;
 
-    Observable<bool>& NotMax() override { return NotMax_; }
+    Observable<bool>& NotMax() override { return notMax_; }
     std::int32_t UpgradePrice() const override { return upgradePrice; }
-    Event<StatType, std::int32_t>& OnStatUpdate() override { return OnStatUpdate_; }
+    Event<StatType, std::int32_t>& OnStatUpdate() override { return onStatUpdate_; }
     Event<std::int32_t>& onUpgradePriceChanged() override { return onUpgradePriceChanged_; }
     Observable<bool>& canPurchase() override { return canPurchase_; }
     // Applies the upgrade, charges the price of the level before the purchase, then
@@ -33,7 +33,7 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
     virtual void CalculateLevelPrice(std::int32_t lvl);
     virtual void LoadStats(StatType type, std::int32_t lvl);
     virtual bool CheckCanUpgrade();
-    virtual void UpgradeParametr() = 0;
+    virtual void UpgradeParameter() = 0;
 
     StatType statType() const { return statType_; }
     void SetUpgradePrice(std::int32_t value);
@@ -48,19 +48,19 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
     void SetCanPurchase();
 
     ICurrencyManager& currencyManager;
-    ITrainDataManager& _trainDataManager;
-    const BalanceData& _balanceData;
+    ITrainDataManager& trainDataManager_;
+    const BalanceData& balanceData_;
 
   private:
-    void OncurrencyChange(CurrencyType type, std::int32_t val);
+    void OnCurrencyChange(CurrencyType type, std::int32_t val);
 
     std::int32_t level = 0;
     StatType statType_;
     std::int32_t upgradePrice = 0;
-    Event<StatType, std::int32_t> OnStatUpdate_;
+    Event<StatType, std::int32_t> onStatUpdate_;
     Event<std::int32_t> onUpgradePriceChanged_;
     Observable<bool> canPurchase_{true};
-    Observable<bool> NotMax_{false};
+    Observable<bool> notMax_{false};
 };
 
 }  // namespace rr

@@ -10,29 +10,29 @@ CarriageLevelManager::CarriageLevelManager(ITrainCarriageController& carriageCon
         if (newLevel)
             SetMaxCreatedLevel(0);
     });
-    carriageController.onCarriageAdded().Subscribe([this](const TranCarriagePtr& carriage) {
+    carriageController.onCarriageAdded().Subscribe([this](const TrainCarriagePtr& carriage) {
         if (carriage)
             CheckMaxLevel(*carriage);
     });
 }
 
 void CarriageLevelManager::SetSpawnCarriageLevel(std::int32_t value) {
-    _SpawnCarriageLevel = value;
+    spawnCarriageLevel_ = value;
     onChangeSpawnCarriageLevel_.Raise(value);
 }
 
-void CarriageLevelManager::CheckMaxLevel(const ITranCarriage& carriage) {
+void CarriageLevelManager::CheckMaxLevel(const ITrainCarriage& carriage) {
     if (carriage.Level() > maxCreatedLevel)
         SetMaxCreatedLevel(carriage.Level());
 }
 
 void CarriageLevelManager::SetMaxCreatedLevel(std::int32_t value) {
     maxCreatedLevel = value;
-    _SpawnCarriageLevel = std::max(value - 4, 0);
-    onChangeSpawnCarriageLevel_.Raise(_SpawnCarriageLevel);
-    _maxSpawnCreateCount =
+    spawnCarriageLevel_ = std::max(value - 4, 0);
+    onChangeSpawnCarriageLevel_.Raise(spawnCarriageLevel_);
+    maxSpawnCreateCount_ =
         std::min(startCount + std::max(maxCreatedLevel - 3, 0), MAX_CarriageCount);
-    onMaxSpawnCountChange_.Raise(_maxSpawnCreateCount);
+    onMaxSpawnCountChange_.Raise(maxSpawnCreateCount_);
 }
 
 }  // namespace rr

@@ -18,9 +18,9 @@ class CarriageLevelManager final : public ICarriageLevelManager {
     CarriageLevelManager(const CarriageLevelManager&) = delete;
     CarriageLevelManager& operator=(const CarriageLevelManager&) = delete;
 
-    std::int32_t SpawnCarriageLevel() const override { return _SpawnCarriageLevel; }
+    std::int32_t SpawnCarriageLevel() const override { return spawnCarriageLevel_; }
     void SetSpawnCarriageLevel(std::int32_t value);
-    void CheckMaxLevel(const ITranCarriage& carriage) override;
+    void CheckMaxLevel(const ITrainCarriage& carriage) override;
     Event<std::int32_t>& onMaxSpawnCountChange() override { return onMaxSpawnCountChange_; }
     Event<std::int32_t>& onChangeSpawnCarriageLevel() override {
         return onChangeSpawnCarriageLevel_;
@@ -29,13 +29,13 @@ class CarriageLevelManager final : public ICarriageLevelManager {
     std::int32_t MaxCreatedLevel() const { return maxCreatedLevel; }
     // Announces the spawn level, then the limit, both even when unchanged.
     void SetMaxCreatedLevel(std::int32_t value);
-    std::int32_t MaxSpawnCreateCount() const { return _maxSpawnCreateCount; }
+    std::int32_t MaxSpawnCreateCount() const { return maxSpawnCreateCount_; }
 
   private:
     std::int32_t maxCreatedLevel = 0;
-    std::int32_t _SpawnCarriageLevel = 0;
+    std::int32_t spawnCarriageLevel_ = 0;
     std::int32_t startCount = 6;
-    std::int32_t _maxSpawnCreateCount = 0;
+    std::int32_t maxSpawnCreateCount_ = 0;
     Event<std::int32_t> onMaxSpawnCountChange_;
     Event<std::int32_t> onChangeSpawnCarriageLevel_;
 };

@@ -9,22 +9,22 @@ DamageUpgradeController::DamageUpgradeController(ITrainDamageManager& trainDamag
                                                  ITrainDataManager& trainDataManager,
                                                  const BalanceData& balanceData)
     : BaseUpgradeManager(currencyManager, trainDataManager, balanceData, StatType::Damage),
-      _trainDamageManager(trainDamageManager) {}
+      trainDamageManager_(trainDamageManager) {}
 
 void DamageUpgradeController::SetLevel(std::int32_t value) {
     BaseUpgradeManager::SetLevel(value);
-    NotMax().ForceSet(Level() != Maxlevel);
-    _trainDamageManager.SetPercentDamage(_balanceData.DamagePerUpgradeLevel *
+    NotMax().ForceSet(Level() != MaxLevel);
+    trainDamageManager_.SetPercentDamage(balanceData_.DamagePerUpgradeLevel *
                                          static_cast<float>(Level()));
 }
 
 void DamageUpgradeController::CalculateLevelPrice(std::int32_t lvl) {
     SetUpgradePrice(
-        PriceAtLevel(_balanceData.startPriceDamage, _balanceData.multiplyPriceDamageLvl, lvl));
+        PriceAtLevel(balanceData_.startPriceDamage, balanceData_.multiplyPriceDamageLvl, lvl));
 }
 
 bool DamageUpgradeController::CheckCanUpgrade() {
-    return BaseUpgradeManager::CheckCanUpgrade() && Level() < Maxlevel;
+    return BaseUpgradeManager::CheckCanUpgrade() && Level() < MaxLevel;
 }
 
 }  // namespace rr

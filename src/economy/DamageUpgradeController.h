@@ -9,7 +9,7 @@ class ITrainDamageManager;
 // Buys cannon damage as a percentage on every cannon, up to level 40.
 class DamageUpgradeController final : public BaseUpgradeManager {
   public:
-    static constexpr std::int32_t Maxlevel = 40;
+    static constexpr std::int32_t MaxLevel = 40;
 
     DamageUpgradeController(ITrainDamageManager& trainDamageManager,
                             ICurrencyManager& currencyManager, ITrainDataManager& trainDataManager,
@@ -19,10 +19,10 @@ class DamageUpgradeController final : public BaseUpgradeManager {
     void SetLevel(std::int32_t value) override;
     void CalculateLevelPrice(std::int32_t lvl) override;
     bool CheckCanUpgrade() override;
-    void UpgradeParametr() override {}
+    void UpgradeParameter() override {}
 
   private:
-    ITrainDamageManager& _trainDamageManager;
+    ITrainDamageManager& trainDamageManager_;
 };
 
 }  // namespace rr

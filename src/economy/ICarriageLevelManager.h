@@ -6,7 +6,7 @@
 
 namespace rr {
 
-class ITranCarriage;
+class ITrainCarriage;
 
 // Follows the highest carriage level reached in the current level of the game and
 // derives the spawn level and the carriage limit from it.
@@ -16,7 +16,7 @@ class ICarriageLevelManager {
     // The level new carriages start at.
     virtual std::int32_t SpawnCarriageLevel() const = 0;
     // Raises the highest level when the carriage is above it.
-    virtual void CheckMaxLevel(const ITranCarriage& carriage) = 0;
+    virtual void CheckMaxLevel(const ITrainCarriage& carriage) = 0;
     // Carries the new carriage limit.
     virtual Event<std::int32_t>& onMaxSpawnCountChange() = 0;
     // Carries the new spawn level.

@@ -11,10 +11,10 @@ MergeUpgradeController::MergeUpgradeController(ITrainCarriageController& trainCa
                                                ICarriageLevelManager& carriageLevelManager)
     : BaseUpgradeManager(currencyManager, trainDataManager, balanceData, StatType::Merge),
       carriageController(trainCarriageController),
-      _carriageLevelManager(carriageLevelManager) {
+      carriageLevelManager_(carriageLevelManager) {
     carriageController.onCarriageUpdated().Subscribe(
-        [this](const TranCarriagePtr& carriage) { OnCarriageLevelChanged(carriage); });
-    const auto recheck = [this](const TranCarriagePtr&) {
+        [this](const TrainCarriagePtr& carriage) { OnCarriageLevelChanged(carriage); });
+    const auto recheck = [this](const TrainCarriagePtr&) {
         CheckSame();
         SetCanPurchase();
     };
@@ -29,7 +29,7 @@ void MergeUpgradeController::SetMaxLevel(std::int32_t value) {
 
 void MergeUpgradeController::CheckSame() {
     haveSame = false;
-    const std::vector<TranCarriagePtr>& carriages = carriageController.Carriages();
+    const std::vector<TrainCarriagePtr>& carriages = carriageController.Carriages();
     std::size_t atMaximum = 0;
     for (std::size_t i = 0; i < carriages.size(); ++i) {
         const std::int32_t level = carriages[i]->Level();
@@ -56,11 +56,11 @@ bool MergeUpgradeController::CheckCanUpgrade() {
 
 void MergeUpgradeController::CalculateLevelPrice(std::int32_t lvl) {
     SetUpgradePrice(
-        PriceAtLevel(_balanceData.startPriceMerge, _balanceData.multiplyPriceMergeLvl, lvl));
+        PriceAtLevel(balanceData_.startPriceMerge, balanceData_.multiplyPriceMergeLvl, lvl));
 }
 
-void MergeUpgradeController::UpgradeParametr() {
-    const std::vector<TranCarriagePtr>& carriages = carriageController.Carriages();
+void MergeUpgradeController::UpgradeParameter() {
+    const std::vector<TrainCarriagePtr>& carriages = carriageController.Carriages();
     for (std::size_t i = 0; i < carriages.size(); ++i) {
         const std::int32_t level = carriages[i]->Level();
         if (level == maxCarriageLevel)
@@ -69,19 +69,19 @@ void MergeUpgradeController::UpgradeParametr() {
             if (j == i || carriages[j]->Level() != level)
                 continue;
             // Held by value: the level write and the removal both reorder the list.
-            const TranCarriagePtr kept = carriages[i];
-            const TranCarriagePtr partner = carriages[j];
-            carriageController.Setlevel(kept, level + 1);
+            const TrainCarriagePtr kept = carriages[i];
+            const TrainCarriagePtr partner = carriages[j];
+            carriageController.SetLevel(kept, level + 1);
             carriageController.RemoveCarriage(partner);
-            _trainDataManager.UpdateData();
+            trainDataManager_.UpdateData();
             return;
         }
     }
 }
 
-void MergeUpgradeController::OnCarriageLevelChanged(const TranCarriagePtr& carriage) {
+void MergeUpgradeController::OnCarriageLevelChanged(const TrainCarriagePtr& carriage) {
     if (carriage)
-        _carriageLevelManager.CheckMaxLevel(*carriage);
+        carriageLevelManager_.CheckMaxLevel(*carriage);
 }
 
 }  // namespace rr

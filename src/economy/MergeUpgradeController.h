@@ -24,15 +24,15 @@ class MergeUpgradeController final : public BaseUpgradeManager {
     bool CheckCanUpgrade() override;
     void CalculateLevelPrice(std::int32_t lvl) override;
     // Raises the earlier carriage of the first pair and removes the later one.
-    void UpgradeParametr() override;
+    void UpgradeParameter() override;
 
   private:
-    void OnCarriageLevelChanged(const TranCarriagePtr& carriage);
+    void OnCarriageLevelChanged(const TrainCarriagePtr& carriage);
 
     std::int32_t maxCarriageLevel = 14;
     bool haveSame = false;
     ITrainCarriageController& carriageController;
-    ICarriageLevelManager& _carriageLevelManager;
+    ICarriageLevelManager& carriageLevelManager_;
 };
 
 }  // namespace rr

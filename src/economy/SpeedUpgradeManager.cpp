@@ -7,27 +7,27 @@ SpeedUpgradeManager::SpeedUpgradeManager(ITrainMovementController& movementContr
                                          ITrainDataManager& trainDataManager,
                                          const BalanceData& balanceData, ILog& log)
     : BaseUpgradeManager(currencyManager, trainDataManager, balanceData, StatType::Speed),
-      _movementController(movementController),
-      _log(log) {}
+      movementController_(movementController),
+      log_(log) {}
 
 void SpeedUpgradeManager::SetLevel(std::int32_t value) {
     BaseUpgradeManager::SetLevel(value);
-    NotMax().ForceSet(Level() != Maxlevel);
-    _movementController.SetSpeed(_balanceData.StartSpeed + _balanceData.MultiplySpeedPerUpgrade *
+    NotMax().ForceSet(Level() != MaxLevel);
+    movementController_.SetSpeed(balanceData_.StartSpeed + balanceData_.MultiplySpeedPerUpgrade *
                                                                static_cast<float>(Level()));
 }
 
 void SpeedUpgradeManager::CalculateLevelPrice(std::int32_t lvl) {
     SetUpgradePrice(
-        PriceAtLevel(_balanceData.startPriceSpeed, _balanceData.multiplyPriceSpeedLvl, lvl));
+        PriceAtLevel(balanceData_.startPriceSpeed, balanceData_.multiplyPriceSpeedLvl, lvl));
 }
 
 bool SpeedUpgradeManager::CheckCanUpgrade() {
-    return BaseUpgradeManager::CheckCanUpgrade() && Level() < Maxlevel;
+    return BaseUpgradeManager::CheckCanUpgrade() && Level() < MaxLevel;
 }
 
-void SpeedUpgradeManager::UpgradeParametr() {
-    _log.Info("UPGRADE SPEED");
+void SpeedUpgradeManager::UpgradeParameter() {
+    log_.Info("UPGRADE SPEED");
 }
 
 }  // namespace rr

@@ -9,7 +9,7 @@ namespace rr {
 // Buys train speed, up to level 40.
 class SpeedUpgradeManager final : public BaseUpgradeManager {
   public:
-    static constexpr std::int32_t Maxlevel = 40;
+    static constexpr std::int32_t MaxLevel = 40;
 
     SpeedUpgradeManager(ITrainMovementController& movementController,
                         ICurrencyManager& currencyManager, ITrainDataManager& trainDataManager,
@@ -19,11 +19,11 @@ class SpeedUpgradeManager final : public BaseUpgradeManager {
     void SetLevel(std::int32_t value) override;
     void CalculateLevelPrice(std::int32_t lvl) override;
     bool CheckCanUpgrade() override;
-    void UpgradeParametr() override;
+    void UpgradeParameter() override;
 
   private:
-    ITrainMovementController& _movementController;
-    ILog& _log;
+    ITrainMovementController& movementController_;
+    ILog& log_;
 };
 
 }  // namespace rr

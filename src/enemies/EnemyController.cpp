@@ -4,10 +4,10 @@
 
 #include "enemies/EnemiesInFieldData.h"
 #include "enemies/EnemyData.h"
-#include "enemies/EnemyVasualCollection.h"
+#include "enemies/EnemyVisualCollection.h"
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyPool.h"
-#include "enemies/IEnemyStatController.h"
+#include "enemies/IEnemyStatsController.h"
 #include "enemies/WaveInfo.h"
 
 namespace rr {
@@ -33,110 +33,110 @@ void ForEachBackwards(const std::vector<T>& list, Fn fn) {
 
 EnemyController::EnemyController(SceneNode* centerPoint, IGridCreator& gridCreator,
                                  IBorderCellStorage& borderCellStorage,
-                                 IEnemyStatController& enemyStatController, IEnemyPool& enemyPool,
+                                 IEnemyStatsController& enemyStatsController, IEnemyPool& enemyPool,
                                  ICurrencyManager& currencyManager,
-                                 EnemyVasualCollection& enemyVariationCollection,
+                                 EnemyVisualCollection& enemyVariationCollection,
                                  const BalanceData& /*balanceData*/, Random& random)
-    : _centerPoint(centerPoint),
-      _borderCellStorage(borderCellStorage),
-      _enemyStatController(enemyStatController),
-      _enemypool(enemyPool),
-      _currencyManager(currencyManager),
-      _enemyVariationCollection(enemyVariationCollection),
-      _random(random) {
+    : centerPoint_(centerPoint),
+      borderCellStorage_(borderCellStorage),
+      enemyStatsController_(enemyStatsController),
+      enemyPool_(enemyPool),
+      currencyManager_(currencyManager),
+      enemyVariationCollection_(enemyVariationCollection),
+      random_(random) {
     // Room for every zombie the limiter lets into play, so that a spawn never grows the list.
-    _enemies.reserve(static_cast<std::size_t>(std::max(enemyLimiter, 0)));
+    enemies_.reserve(static_cast<std::size_t>(std::max(enemyLimiter, 0)));
     // Subscribed first, so the gold is paid before any other kill handler runs.
-    _subscriptions.Add(_onEnemyKill.Subscribe([this](IEnemy* enemy) {
-        _currencyManager.AddCurrency(CurrencyType::Gold, enemy->Gold());
+    subscriptions_.Add(onEnemyKill_.Subscribe([this](IEnemy* enemy) {
+        currencyManager_.AddCurrency(CurrencyType::Gold, enemy->Gold());
     }));
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe(
+    subscriptions_.Add(gridCreator.onGridCreated().Subscribe(
         [this](const GridData& gridData) { OnGridCreated(gridData); }));
-    _subscriptions.Add(borderCellStorage.onBorderAdded().Subscribe(
+    subscriptions_.Add(borderCellStorage.onBorderAdded().Subscribe(
         [this](const GridCellPtr& cell) { AddEnemyBorder(cell); }));
-    _subscriptions.Add(borderCellStorage.onBorderRemoved().Subscribe(
+    subscriptions_.Add(borderCellStorage.onBorderRemoved().Subscribe(
         [this](const GridCellPtr& cell) { RemoveEnemyBorder(cell); }));
 }
 
 void EnemyController::OnGridCreated(const GridData& gridData) {
-    _enemyToSpawnRemaining = 0;
-    _gridData = gridData;
-    while (!_enemies.empty()) {
-        IEnemy* enemy = _enemies.back();
-        _enemies.pop_back();
-        _enemypool.AddToPool(enemy);
+    enemyToSpawnRemaining_ = 0;
+    gridData_ = gridData;
+    while (!enemies_.empty()) {
+        IEnemy* enemy = enemies_.back();
+        enemies_.pop_back();
+        enemyPool_.AddToPool(enemy);
     }
 }
 
 std::size_t EnemyController::FindBorder(const GridCell* cell) const {
-    for (std::size_t i = 0; i < _borders.size(); ++i) {
-        if (_borders[i].first.get() == cell)
+    for (std::size_t i = 0; i < borders_.size(); ++i) {
+        if (borders_[i].first.get() == cell)
             return i;
     }
-    return _borders.size();
+    return borders_.size();
 }
 
 void EnemyController::AddEnemyBorder(const GridCellPtr& cell) {
-    if (!cell || FindBorder(cell.get()) != _borders.size() || cell->GetWaveCount() != _currentWave)
+    if (!cell || FindBorder(cell.get()) != borders_.size() || cell->GetWaveCount() != currentWave_)
         return;
-    _borders.emplace_back(cell, cell->enemyCount);
+    borders_.emplace_back(cell, cell->enemyCount);
 }
 
 void EnemyController::RemoveEnemyBorder(const GridCellPtr& cell) {
     const std::size_t at = FindBorder(cell.get());
-    if (at != _borders.size())
-        _borders.erase(_borders.begin() + static_cast<std::ptrdiff_t>(at));
+    if (at != borders_.size())
+        borders_.erase(borders_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void EnemyController::StartWave(std::int32_t waveCount, const WaveInfo& waveInfo) {
-    _ignoreUpdate = true;
-    _currentWave = waveCount;
-    _enemyToSpawnRemaining = waveInfo.EnemyLeft;
-    _borders.clear();
-    for (const GridCellPtr& cell : _borderCellStorage.Borders()) {
-        if (cell->GetWaveCount() == _currentWave)
+    ignoreUpdate_ = true;
+    currentWave_ = waveCount;
+    enemyToSpawnRemaining_ = waveInfo.EnemyLeft;
+    borders_.clear();
+    for (const GridCellPtr& cell : borderCellStorage_.Borders()) {
+        if (cell->GetWaveCount() == currentWave_)
             AddEnemyBorder(cell);
     }
-    if (_loadFieldData) {
-        const auto& saved = _loadFieldData->enemiesInField;
+    if (loadFieldData_) {
+        const auto& saved = loadFieldData_->enemiesInField;
         for (std::size_t i = 0; i < saved.size(); ++i) {
             const EnemyInfo info = saved[i];
-            CreateEnemy(info.index, info.pose, info.endPose, info.fakeWave, info.isboss);
+            CreateEnemy(info.index, info.pose, info.endPose, info.fakeWave, info.isBoss);
         }
     }
-    _ignoreUpdate = false;
+    ignoreUpdate_ = false;
 }
 
 void EnemyController::Update() {
-    if (_ignoreUpdate)
+    if (ignoreUpdate_)
         return;
-    ForEachBackwards(_enemies, [](IEnemy* enemy) { enemy->Move(); });
+    ForEachBackwards(enemies_, [](IEnemy* enemy) { enemy->Move(); });
     EnemySpawnObserver();
 }
 
 void EnemyController::EnemySpawnObserver() {
-    if (_enemyToSpawnRemaining != 0 && static_cast<std::int32_t>(_enemies.size()) < enemyLimiter) {
-        CreateEnemyN(_enemyToSpawnRemaining == 1);
+    if (enemyToSpawnRemaining_ != 0 && static_cast<std::int32_t>(enemies_.size()) < enemyLimiter) {
+        CreateEnemyN(enemyToSpawnRemaining_ == 1);
     }
 }
 
 void EnemyController::CreateEnemyN(bool isBoss) {
-    if (_borders.empty())
+    if (borders_.empty())
         return;
-    const auto pick = _random.Range(0, static_cast<std::int32_t>(_borders.size()));
-    const GridCell& cell = *_borders[static_cast<std::size_t>(pick)].first;
+    const auto pick = random_.Range(0, static_cast<std::int32_t>(borders_.size()));
+    const GridCell& cell = *borders_[static_cast<std::size_t>(pick)].first;
 
     const Vec3 c = cell.centerPose;
-    const Vec3 o = _centerPoint ? _centerPoint->WorldPosition() : Vec3(0.0f);
+    const Vec3 o = centerPoint_ ? centerPoint_->WorldPosition() : Vec3(0.0f);
     const Vec3 v = c - o;
     const float length = glm::length(v);
     const Vec3 d = length > 0.00001f ? v / length : Vec3(0.0f);
 
-    const float range = _random.Range(minSpawnLenght, maxSpawnLenght);
-    const std::int32_t r = _random.Range(0, 100);
-    std::int32_t fakeWave = _currentWave;
+    const float range = random_.Range(minSpawnLength, maxSpawnLength);
+    const std::int32_t r = random_.Range(0, 100);
+    std::int32_t fakeWave = currentWave_;
     if (r >= 50)
-        fakeWave = _random.Range(std::max(_currentWave - 2, 0), _currentWave);
+        fakeWave = random_.Range(std::max(currentWave_ - 2, 0), currentWave_);
 
     const Vec3 end = c - 0.5f * d;
     const Vec3 start = end + range * d;
@@ -145,49 +145,49 @@ void EnemyController::CreateEnemyN(bool isBoss) {
 
 void EnemyController::CreateEnemy(Int2 index, Vec3 startPose, Vec3 endPose, std::int32_t fakeWave,
                                   bool isBoss) {
-    const GridCell* cell = _gridData.At(index);
-    const std::size_t at = cell ? FindBorder(cell) : _borders.size();
-    if (at == _borders.size())
+    const GridCell* cell = gridData_.At(index);
+    const std::size_t at = cell ? FindBorder(cell) : borders_.size();
+    if (at == borders_.size())
         return;
 
-    IEnemy* enemy = _enemypool.GetFromPool();
-    _enemies.push_back(enemy);
-    const EnemyStats stats = _enemyStatController.GetEnemyStats(fakeWave, isBoss);
-    const EnemyVisualData look = _enemyVariationCollection.GetVisualdata(fakeWave);
-    enemy->SetData(EnemyData(stats, index, startPose, endPose, _currentWave, fakeWave, look, isBoss,
-                             _centerPoint));
+    IEnemy* enemy = enemyPool_.GetFromPool();
+    enemies_.push_back(enemy);
+    const EnemyStats stats = enemyStatsController_.GetEnemyStats(fakeWave, isBoss);
+    const EnemyVisualData look = enemyVariationCollection_.GetVisualData(fakeWave);
+    enemy->SetData(EnemyData(stats, index, startPose, endPose, currentWave_, fakeWave, look, isBoss,
+                             centerPoint_));
 
-    if (--_borders[at].second == 0)
-        _borders.erase(_borders.begin() + static_cast<std::ptrdiff_t>(at));
-    --_enemyToSpawnRemaining;
+    if (--borders_[at].second == 0)
+        borders_.erase(borders_.begin() + static_cast<std::ptrdiff_t>(at));
+    --enemyToSpawnRemaining_;
 }
 
 void EnemyController::DamageEnemy(IEnemy* enemy, std::int32_t Damage) {
-    _onEnemyDamage.Raise(enemy, Damage);
+    onEnemyDamage_.Raise(enemy, Damage);
 }
 
 void EnemyController::KillEnemy(IEnemy* enemy) {
-    const auto it = std::find(_enemies.begin(), _enemies.end(), enemy);
-    if (it == _enemies.end())
+    const auto it = std::find(enemies_.begin(), enemies_.end(), enemy);
+    if (it == enemies_.end())
         return;
-    _enemies.erase(it);
-    _enemypool.AddToPool(enemy);
-    _onEnemyKill.Raise(enemy);
+    enemies_.erase(it);
+    enemyPool_.AddToPool(enemy);
+    onEnemyKill_.Raise(enemy);
 }
 
 void EnemyController::KillAllEnemies() {
-    ForEachBackwards(_enemies, [this](IEnemy* enemy) { KillEnemy(enemy); });
+    ForEachBackwards(enemies_, [this](IEnemy* enemy) { KillEnemy(enemy); });
 }
 
 void EnemyController::ForceKill(Int2 index) {
-    ForEachBackwards(_enemies, [index](IEnemy* enemy) {
+    ForEachBackwards(enemies_, [index](IEnemy* enemy) {
         if (enemy->Index() == index)
             enemy->Die();
     });
 }
 
 void EnemyController::SetLoadFieldData(EnemiesInFieldDataPtr loadFieldData) {
-    _loadFieldData = std::move(loadFieldData);
+    loadFieldData_ = std::move(loadFieldData);
 }
 
 }  // namespace rr

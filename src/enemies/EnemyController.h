@@ -19,9 +19,9 @@
 
 namespace rr {
 
-class IEnemyStatController;
+class IEnemyStatsController;
 class IEnemyPool;
-class EnemyVasualCollection;
+class EnemyVisualCollection;
 
 // Spawns the current wave's zombies out of its border cells, at most one per frame, and
 // keeps the list of zombies in play.
@@ -29,21 +29,21 @@ class EnemyController final : public IEnemyController {
   public:
     EnemyController(SceneNode* centerPoint, IGridCreator& gridCreator,
                     IBorderCellStorage& borderCellStorage,
-                    IEnemyStatController& enemyStatController, IEnemyPool& enemyPool,
+                    IEnemyStatsController& enemyStatsController, IEnemyPool& enemyPool,
                     ICurrencyManager& currencyManager,
-                    EnemyVasualCollection& enemyVariationCollection, const BalanceData& balanceData,
+                    EnemyVisualCollection& enemyVariationCollection, const BalanceData& balanceData,
                     Random& random);
 
     void Update() override;
-    const std::vector<IEnemy*>& enemies() const override { return _enemies; }
+    const std::vector<IEnemy*>& enemies() const override { return enemies_; }
     void KillEnemy(IEnemy* enemy) override;
     void DamageEnemy(IEnemy* enemy, std::int32_t Damage) override;
     void KillAllEnemies() override;
     void ForceKill(Int2 index) override;
     void SetLoadFieldData(EnemiesInFieldDataPtr loadFieldData) override;
     void StartWave(std::int32_t waveCount, const WaveInfo& waveInfo) override;
-    Event<IEnemy*>& OnEnemyKill() override { return _onEnemyKill; }
-    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return _onEnemyDamage; }
+    Event<IEnemy*>& OnEnemyKill() override { return onEnemyKill_; }
+    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return onEnemyDamage_; }
 
     // Spawns one zombie when budget is left and fewer than enemyLimiter are in play.
     void EnemySpawnObserver();
@@ -56,39 +56,39 @@ class EnemyController final : public IEnemyController {
     void RemoveEnemyBorder(const GridCellPtr& cell);
 
     std::int32_t enemyLimiter = 100;
-    float minSpawnLenght = 8.0f;
-    float maxSpawnLenght = 10.0f;
+    float minSpawnLength = 8.0f;
+    float maxSpawnLength = 10.0f;
 
-    std::int32_t currentWave() const { return _currentWave; }
-    std::int32_t enemyToSpawnRemaining() const { return _enemyToSpawnRemaining; }
+    std::int32_t currentWave() const { return currentWave_; }
+    std::int32_t enemyToSpawnRemaining() const { return enemyToSpawnRemaining_; }
     // The cells of the wave that still have zombies to release, in the order they were added.
-    const std::vector<std::pair<GridCellPtr, std::int32_t>>& borders() const { return _borders; }
+    const std::vector<std::pair<GridCellPtr, std::int32_t>>& borders() const { return borders_; }
 
   private:
     void OnGridCreated(const GridData& gridData);
-    // The position of the cell in _borders, or _borders.size().
+    // The position of the cell in borders_, or borders_.size().
     std::size_t FindBorder(const GridCell* cell) const;
 
-    SceneNode* _centerPoint;
-    IBorderCellStorage& _borderCellStorage;
-    IEnemyStatController& _enemyStatController;
-    IEnemyPool& _enemypool;
-    ICurrencyManager& _currencyManager;
-    EnemyVasualCollection& _enemyVariationCollection;
-    Random& _random;
+    SceneNode* centerPoint_;
+    IBorderCellStorage& borderCellStorage_;
+    IEnemyStatsController& enemyStatsController_;
+    IEnemyPool& enemyPool_;
+    ICurrencyManager& currencyManager_;
+    EnemyVisualCollection& enemyVariationCollection_;
+    Random& random_;
 
-    std::vector<IEnemy*> _enemies;
-    std::int32_t _currentWave = 0;
+    std::vector<IEnemy*> enemies_;
+    std::int32_t currentWave_ = 0;
     // A list rather than a hash map so the random pick sees the cells in a fixed order.
-    std::vector<std::pair<GridCellPtr, std::int32_t>> _borders;
-    GridData _gridData;
-    std::int32_t _enemyToSpawnRemaining = 0;
-    EnemiesInFieldDataPtr _loadFieldData;
-    bool _ignoreUpdate = false;
+    std::vector<std::pair<GridCellPtr, std::int32_t>> borders_;
+    GridData gridData_;
+    std::int32_t enemyToSpawnRemaining_ = 0;
+    EnemiesInFieldDataPtr loadFieldData_;
+    bool ignoreUpdate_ = false;
 
-    Event<IEnemy*> _onEnemyKill;
-    Event<IEnemy*, std::int32_t> _onEnemyDamage;
-    SubscriptionBag _subscriptions;
+    Event<IEnemy*> onEnemyKill_;
+    Event<IEnemy*, std::int32_t> onEnemyDamage_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

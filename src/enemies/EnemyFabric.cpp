@@ -6,10 +6,10 @@
 namespace rr {
 
 EnemyFabric::EnemyFabric(ZombieTemplate& zombieTemplate, Random& random)
-    : _zombieTemplate(zombieTemplate), _random(random) {}
+    : zombieTemplate_(zombieTemplate), random_(random) {}
 
 std::unique_ptr<IEnemy> EnemyFabric::CreateEnemy(IEnemyController& enemyController) {
-    return std::make_unique<ZombieEnemy>(_zombieTemplate.Instantiate(), enemyController, _random);
+    return std::make_unique<ZombieEnemy>(zombieTemplate_.Instantiate(), enemyController, random_);
 }
 
 }  // namespace rr

@@ -15,8 +15,8 @@ class EnemyFabric final : public IEnemyFabric {
     std::unique_ptr<IEnemy> CreateEnemy(IEnemyController& enemyController) override;
 
   private:
-    ZombieTemplate& _zombieTemplate;
-    Random& _random;
+    ZombieTemplate& zombieTemplate_;
+    Random& random_;
 };
 
 }  // namespace rr

@@ -14,8 +14,8 @@ namespace rr {
 // so a snapshot of the field is a list of these.
 struct EnemyInfo {
     EnemyInfo() = default;
-    EnemyInfo(Int2 index_, Vec3 pose_, Vec3 endPose_, std::int32_t fakeWave_, bool isboss_)
-        : index(index_), pose(pose_), endPose(endPose_), fakeWave(fakeWave_), isboss(isboss_) {}
+    EnemyInfo(Int2 index_, Vec3 pose_, Vec3 endPose_, std::int32_t fakeWave_, bool isBoss_)
+        : index(index_), pose(pose_), endPose(endPose_), fakeWave(fakeWave_), isBoss(isBoss_) {}
 
     bool operator==(const EnemyInfo&) const = default;
 
@@ -25,7 +25,7 @@ struct EnemyInfo {
     Vec3 endPose{0.0f, 0.0f, 0.0f};
     // The wave its stats and look were taken from.
     std::int32_t fakeWave = 0;
-    bool isboss = false;
+    bool isBoss = false;
 };
 
 // The stored form of one zombie.
@@ -35,7 +35,7 @@ constexpr auto StoredMembers(RecordTag<EnemyInfo>) {
         Stored("pose", &EnemyInfo::pose),
         Stored("endPose", &EnemyInfo::endPose),
         Stored("fakeWave", &EnemyInfo::fakeWave).Within(0, SaveBounds::kMaxWave),
-        Stored("isboss", &EnemyInfo::isboss),
+        Stored("isboss", &EnemyInfo::isBoss),
     };
 }
 

@@ -10,11 +10,11 @@
 namespace rr {
 
 EnemyPool::EnemyPool(IEnemyFabric& enemyFabric, SceneNode* poolTransform)
-    : parent(poolTransform), _enemyFabric(enemyFabric) {}
+    : parent(poolTransform), enemyFabric_(enemyFabric) {}
 
 void EnemyPool::MakeOne() {
-    _made.push_back(_enemyFabric.CreateEnemy(*enemyController));
-    IEnemy* enemy = _made.back().get();
+    made_.push_back(enemyFabric_.CreateEnemy(*enemyController));
+    IEnemy* enemy = made_.back().get();
     if (SceneNode* node = enemy->transform()) {
         node->SetParent(parent, true);
         // An enemy in play hangs under the scene root.
@@ -22,7 +22,7 @@ void EnemyPool::MakeOne() {
             root->ReserveChildren(1);
     }
     pool.push_back(enemy);
-    objectsInField.reserve(_made.size());
+    objectsInField.reserve(made_.size());
 }
 
 void EnemyPool::CreatePool(IEnemyController& controller) {

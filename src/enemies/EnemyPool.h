@@ -28,7 +28,7 @@ class EnemyPool final : public IEnemyPool {
 
     const std::vector<IEnemy*>& ObjectsInField() const { return objectsInField; }
     // Every zombie the pool has made, waiting or handed out.
-    std::size_t OwnedCount() const { return _made.size(); }
+    std::size_t OwnedCount() const { return made_.size(); }
 
     // A ring, so that zombies sent in and killed do not reach the heap.
     RingQueue<IEnemy*> pool;
@@ -42,8 +42,8 @@ class EnemyPool final : public IEnemyPool {
     std::vector<IEnemy*> objectsInField;
     SceneNode* parent;
     IEnemyController* enemyController = nullptr;
-    IEnemyFabric& _enemyFabric;
-    std::vector<std::unique_ptr<IEnemy>> _made;
+    IEnemyFabric& enemyFabric_;
+    std::vector<std::unique_ptr<IEnemy>> made_;
 };
 
 }  // namespace rr

@@ -3,10 +3,10 @@
 namespace rr {
 
 EnemyStatsController::EnemyStatsController(const BalanceData& balanceData)
-    : _balanceData(balanceData) {}
+    : balanceData_(balanceData) {}
 
 EnemyStats EnemyStatsController::GetEnemyStats(std::int32_t wave, bool isBoss) const {
-    const BalanceData& b = _balanceData;
+    const BalanceData& b = balanceData_;
     const float w = static_cast<float>(wave);
     const float goldFactor = isBoss ? b.bossMultiplyCoins : 1.0f;
     const float hpFactor = isBoss ? b.bossMultiplyHp : 1.0f;

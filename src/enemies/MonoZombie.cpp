@@ -21,12 +21,12 @@ MonoZombie::MonoZombie(SceneNode* node, AnimatorParams* animator_, PhysicsBody* 
       DeadMaterial(std::move(settings.DeadMaterial)),
       minBossScale(settings.minBossScale),
       maxBossScale(settings.maxBossScale),
-      _node(node),
-      _random(random) {}
+      node_(node),
+      random_(random) {}
 
 void MonoZombie::SetData(const EnemyVisualData& visualData, float walkAnim, bool isBoss) {
     // The draws happen whether or not a look is missing, so a run repeats with any template.
-    const float attack = static_cast<float>(_random.Range(0, 3)) * 0.5f;
+    const float attack = static_cast<float>(random_.Range(0, 3)) * 0.5f;
     if (animator) {
         animator->SetFloat("WalkId", walkAnim);
         animator->SetFloat("DieId", walkAnim);
@@ -38,9 +38,9 @@ void MonoZombie::SetData(const EnemyVisualData& visualData, float walkAnim, bool
         mr->SetColor(0, visualData.color);
     if (rb)
         rb->isKinematic = false;
-    const float s = isBoss ? _random.Range(minBossScale, maxBossScale) : visualData.scale;
-    if (_node)
-        _node->SetLocalScale(Vec3(s, s, s));
+    const float s = isBoss ? random_.Range(minBossScale, maxBossScale) : visualData.scale;
+    if (node_)
+        node_->SetLocalScale(Vec3(s, s, s));
 }
 
 void MonoZombie::OnDie() {

@@ -32,7 +32,7 @@ class MonoZombie {
     // Left to the death animation to call; the game's code does not.
     void OnDie();
 
-    SceneNode* Node() const { return _node; }
+    SceneNode* Node() const { return node_; }
 
     AnimatorParams* animator;
     PhysicsBody* rb;
@@ -42,8 +42,8 @@ class MonoZombie {
     float maxBossScale;
 
   private:
-    SceneNode* _node;
-    Random& _random;
+    SceneNode* node_;
+    Random& random_;
 };
 
 }  // namespace rr

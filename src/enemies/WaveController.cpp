@@ -5,7 +5,7 @@
 #include "enemies/IEnemyController.h"
 #include "field/IBorderCellStorage.h"
 #include "field/IGridCreator.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "field/IPlayerCellsStorage.h"
 #include "field/ISaveFieldController.h"
 #include "level/ILevelManager.h"
@@ -14,9 +14,9 @@
 
 namespace rr {
 
-WaveController::WaveController(ILog& log) : _log(log) {}
+WaveController::WaveController(ILog& log) : log_(log) {}
 
-void WaveController::Init(IGridCreator& gridCreator, IPendingCellmanager& pendingCellmanager,
+void WaveController::Init(IGridCreator& gridCreator, IPendingCellManager& pendingCellManager,
                           IGameDataSaveManager& gameDataSaveManager,
                           ISaveFieldController& saveFieldController,
                           IBorderCellStorage& borderCellStorage, IEnemyController& enemyController,
@@ -25,35 +25,35 @@ void WaveController::Init(IGridCreator& gridCreator, IPendingCellmanager& pendin
                           ISaveLoadController& saveLoadController) {
     this->saveLoadController = &saveLoadController;
     this->levelManager = &levelManager;
-    _analyticManager = &analyticManager;
-    _subscriptions.Add(playerCellsStorage.OnPlayerCellAdded().Subscribe(
+    analyticManager_ = &analyticManager;
+    subscriptions_.Add(playerCellsStorage.OnPlayerCellAdded().Subscribe(
         [this](Int2 index) { CheckForceSkip(index); }));
-    _subscriptions.Add(
-        _onAllWavesComplete.Subscribe([&levelManager] { levelManager.CompleteLevel(); }));
-    _enemyController = &enemyController;
-    _borderCellStorage = &borderCellStorage;
-    _waveInfo.clear();
-    _gameDataSaveManager = &gameDataSaveManager;
-    _saveFieldController = &saveFieldController;
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe(
-        [this](const GridData& gridData) { _gridCells = gridData; }));
-    _subscriptions.Add(_onCellClear.Subscribe(
-        [&pendingCellmanager](const GridCellPtr& cell) { pendingCellmanager.AddCell(cell); }));
-    _curWave = -1;
-    _subscriptions.Add(gameDataSaveManager.onDataLoaded().Subscribe(
-        [this](const GamePlayLoadData& data) { _curWave = data.wave; }));
-    _subscriptions.Add(enemyController.OnEnemyKill().Subscribe(
-        [this](IEnemy* enemy) { HitCell(_gridCells.At(enemy->Index())); }));
+    subscriptions_.Add(
+        onAllWavesComplete_.Subscribe([&levelManager] { levelManager.CompleteLevel(); }));
+    enemyController_ = &enemyController;
+    borderCellStorage_ = &borderCellStorage;
+    waveInfo_.clear();
+    gameDataSaveManager_ = &gameDataSaveManager;
+    saveFieldController_ = &saveFieldController;
+    subscriptions_.Add(gridCreator.onGridCreated().Subscribe(
+        [this](const GridData& gridData) { gridCells_ = gridData; }));
+    subscriptions_.Add(onCellClear_.Subscribe(
+        [&pendingCellManager](const GridCellPtr& cell) { pendingCellManager.AddCell(cell); }));
+    curWave_ = -1;
+    subscriptions_.Add(gameDataSaveManager.onDataLoaded().Subscribe(
+        [this](const GamePlayLoadData& data) { curWave_ = data.wave; }));
+    subscriptions_.Add(enemyController.OnEnemyKill().Subscribe(
+        [this](IEnemy* enemy) { HitCell(gridCells_.At(enemy->Index())); }));
 }
 
 WaveInfo* WaveController::CurrentEntry() {
-    const auto it = _waveInfo.find(_curWave);
-    return it == _waveInfo.end() ? nullptr : &it->second;
+    const auto it = waveInfo_.find(curWave_);
+    return it == waveInfo_.end() ? nullptr : &it->second;
 }
 
 const WaveInfo* WaveController::CurrentEntry() const {
-    const auto it = _waveInfo.find(_curWave);
-    return it == _waveInfo.end() ? nullptr : &it->second;
+    const auto it = waveInfo_.find(curWave_);
+    return it == waveInfo_.end() ? nullptr : &it->second;
 }
 
 std::int32_t WaveController::CellCount() const {
@@ -67,8 +67,8 @@ std::int32_t WaveController::EnemyLeft() const {
 }
 
 std::optional<std::int32_t> WaveController::WaveEnemies(std::int32_t wave) const {
-    const auto it = _waveInfo.find(wave);
-    if (it == _waveInfo.end())
+    const auto it = waveInfo_.find(wave);
+    if (it == waveInfo_.end())
         return std::nullopt;
     return it->second.totalEnemies;
 }
@@ -77,17 +77,17 @@ void WaveController::RaiseEnemyChange() {
     const WaveInfo* entry = CurrentEntry();
     const std::int32_t total = entry ? entry->totalEnemies : 0;
     const std::int32_t left = entry ? entry->EnemyLeft : 0;
-    _onEnemyChange.Raise(total - left, total);
+    onEnemyChange_.Raise(total - left, total);
 }
 
 void WaveController::SetupWaves(bool newLevel, const LevelData& levelData) {
-    _maxWaveCount = static_cast<std::int32_t>(levelData.enemiesPerwaves.size());
+    maxWaveCount_ = static_cast<std::int32_t>(levelData.enemiesPerWave.size());
     if (newLevel) {
-        _curWave = 0;
-        _gameDataSaveManager->UpdateWavedata(0);
+        curWave_ = 0;
+        gameDataSaveManager_->UpdateWaveData(0);
     }
     SetFieldData(levelData);
-    if (_curWave >= _maxWaveCount) {
+    if (curWave_ >= maxWaveCount_) {
         levelManager->NextLevel();
         return;
     }
@@ -95,21 +95,21 @@ void WaveController::SetupWaves(bool newLevel, const LevelData& levelData) {
 }
 
 void WaveController::SetFieldData(const LevelData& levelData) {
-    _waveInfo.clear();
-    const auto& totals = levelData.enemiesPerwaves;
-    for (std::int32_t x = 0; x < _gridCells.SizeX(); ++x) {
-        for (std::int32_t y = 0; y < _gridCells.SizeY(); ++y) {
-            GridCell* cell = _gridCells.At({x, y});
+    waveInfo_.clear();
+    const auto& totals = levelData.enemiesPerWave;
+    for (std::int32_t x = 0; x < gridCells_.SizeX(); ++x) {
+        for (std::int32_t y = 0; y < gridCells_.SizeY(); ++y) {
+            GridCell* cell = gridCells_.At({x, y});
             if (!cell || cell->GetWaveCount() == -1 || cell->GetCellState() == CellState::Player)
                 continue;
-            auto it = _waveInfo.find(cell->GetWaveCount());
-            if (it == _waveInfo.end()) {
+            auto it = waveInfo_.find(cell->GetWaveCount());
+            if (it == waveInfo_.end()) {
                 // A wave the level asset gives no total for is designed as empty.
                 const bool listed = cell->GetWaveCount() >= 0 &&
                                     cell->GetWaveCount() < static_cast<std::int32_t>(totals.size());
                 const std::int32_t total =
                     listed ? totals[static_cast<std::size_t>(cell->GetWaveCount())] : 0;
-                it = _waveInfo.emplace(cell->GetWaveCount(), WaveInfo(total)).first;
+                it = waveInfo_.emplace(cell->GetWaveCount(), WaveInfo(total)).first;
             }
             it->second.AddCell(cell);
         }
@@ -124,52 +124,52 @@ void WaveController::StartWave() {
         CompleteWave(true);
         return;
     }
-    _onWaveStart.Raise(_curWave, _maxWaveCount);
+    onWaveStart_.Raise(curWave_, maxWaveCount_);
     RaiseEnemyChange();
-    _enemyController->StartWave(_curWave, *entry);
+    enemyController_->StartWave(curWave_, *entry);
     SentWaveEvent(true);
 }
 
 void WaveController::HitCell(GridCell* cell) {
-    if (!cell || cell->GetWaveCount() != _curWave || !CurrentEntry() ||
-        !_borderCellStorage->IsBorder(cell))
+    if (!cell || cell->GetWaveCount() != curWave_ || !CurrentEntry() ||
+        !borderCellStorage_->IsBorder(cell))
         return;
     if (cell->enemyCount == 0) {
-        _log.Error("NO HIT");
+        log_.Error("NO HIT");
         return;
     }
     if (CurrentEntry()->OnCellHit(cell)) {
         RaiseEnemyChange();
         ClearCell(cell);
     }
-    _saveFieldController->ChangeBorder(cell);
+    saveFieldController_->ChangeBorder(cell);
 }
 
 void WaveController::ClearCell(GridCell* gridCell) {
-    if (!gridCell || gridCell->GetWaveCount() != _curWave)
+    if (!gridCell || gridCell->GetWaveCount() != curWave_)
         return;
     WaveInfo* entry = CurrentEntry();
     if (!entry)
         return;
     entry->RemoveCell(gridCell);
-    if (_gridCells.Contains(gridCell->index))
-        _onCellClear.Raise(_gridCells.Ptr(gridCell->index));
+    if (gridCells_.Contains(gridCell->index))
+        onCellClear_.Raise(gridCells_.Ptr(gridCell->index));
     // The handlers may have run a whole capture; look the entry up again.
     entry = CurrentEntry();
     if (entry && entry->EnemyLeft == 0)
         CompleteWave(true);
 }
 
-void WaveController::CheckForceSkip(Int2 cellindex) {
-    GridCell* cell = _gridCells.At(cellindex);
+void WaveController::CheckForceSkip(Int2 cellIndex) {
+    GridCell* cell = gridCells_.At(cellIndex);
     if (!cell || cell->enemyCount < 1)
         return;
-    _log.Error("FORCE KILL");
-    _enemyController->ForceKill(cellindex);
-    const auto it = _waveInfo.find(cell->GetWaveCount());
-    if (it != _waveInfo.end())
+    log_.Error("FORCE KILL");
+    enemyController_->ForceKill(cellIndex);
+    const auto it = waveInfo_.find(cell->GetWaveCount());
+    if (it != waveInfo_.end())
         it->second.KillCell(cell);
-    if (cell->GetWaveCount() == _curWave) {
+    if (cell->GetWaveCount() == curWave_) {
         const WaveInfo* entry = CurrentEntry();
         if (entry && entry->EnemyLeft == 0)
             CompleteWave(true);
@@ -179,8 +179,8 @@ void WaveController::CheckForceSkip(Int2 cellindex) {
 void WaveController::CompleteWave(bool sentEvent) {
     if (sentEvent)
         SentWaveEvent(false);
-    ++_curWave;
-    _gameDataSaveManager->UpdateWavedata(_curWave);
+    ++curWave_;
+    gameDataSaveManager_->UpdateWaveData(curWave_);
     saveLoadController->SaveGame();
     if (CurrentEntry())
         StartWave();
@@ -189,16 +189,16 @@ void WaveController::CompleteWave(bool sentEvent) {
 }
 
 void WaveController::OnAllWaveComplete() {
-    _onAllWavesComplete.Raise();
-    _log.Error("COMPLETE ALL");
+    onAllWavesComplete_.Raise();
+    log_.Error("COMPLETE ALL");
 }
 
 void WaveController::SentWaveEvent(bool start) {
-    const std::int32_t n = levelManager->currentLevel() * _maxWaveCount + _curWave;
+    const std::int32_t n = levelManager->currentLevel() * maxWaveCount_ + curWave_;
     if (start)
-        _analyticManager->LevelStartEvent(n);
+        analyticManager_->LevelStartEvent(n);
     else
-        _analyticManager->LevelFinishEvent(n);
+        analyticManager_->LevelFinishEvent(n);
 }
 
 }  // namespace rr

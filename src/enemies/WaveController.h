@@ -19,7 +19,7 @@ class IEnemyController;
 class IGameDataSaveManager;
 class IGridCreator;
 class ILevelManager;
-class IPendingCellmanager;
+class IPendingCellManager;
 class IPlayerCellsStorage;
 class ISaveFieldController;
 class ISaveLoadController;
@@ -31,7 +31,7 @@ class WaveController final : public IWaveController {
   public:
     explicit WaveController(ILog& log);
 
-    void Init(IGridCreator& gridCreator, IPendingCellmanager& pendingCellmanager,
+    void Init(IGridCreator& gridCreator, IPendingCellManager& pendingCellManager,
               IGameDataSaveManager& gameDataSaveManager, ISaveFieldController& saveFieldController,
               IBorderCellStorage& borderCellStorage, IEnemyController& enemyController,
               ILevelManager& levelManager, IPlayerCellsStorage& playerCellsStorage,
@@ -40,24 +40,24 @@ class WaveController final : public IWaveController {
     void StartWave() override;
     void SetupWaves(bool newLevel, const LevelData& levelData) override;
     void HitCell(GridCell* cell) override;
-    Event<>& OnAllWavesComplete() override { return _onAllWavesComplete; }
-    Event<std::int32_t, std::int32_t>& OnWaveStart() override { return _onWaveStart; }
-    Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return _onEnemyChange; }
+    Event<>& OnAllWavesComplete() override { return onAllWavesComplete_; }
+    Event<std::int32_t, std::int32_t>& OnWaveStart() override { return onWaveStart_; }
+    Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return onEnemyChange_; }
     std::optional<std::int32_t> WaveEnemies(std::int32_t wave) const override;
 
     // Raised with the cell whose last zombie of the current wave is dead.
-    Event<const GridCellPtr&>& OnCellClear() { return _onCellClear; }
+    Event<const GridCellPtr&>& OnCellClear() { return onCellClear_; }
     // Cells and zombies left in the current wave; 0 when it has no entry.
     std::int32_t CellCount() const;
     std::int32_t EnemyLeft() const;
     void ClearCell(GridCell* gridCell);
     // A cell that became the player's while it still held zombies leaves its wave.
-    void CheckForceSkip(Int2 cellindex);
+    void CheckForceSkip(Int2 cellIndex);
     void SentWaveEvent(bool start);
 
-    std::int32_t curWave() const { return _curWave; }
-    std::int32_t maxWaveCount() const { return _maxWaveCount; }
-    const std::map<std::int32_t, WaveInfo>& WaveTable() const { return _waveInfo; }
+    std::int32_t curWave() const { return curWave_; }
+    std::int32_t maxWaveCount() const { return maxWaveCount_; }
+    const std::map<std::int32_t, WaveInfo>& WaveTable() const { return waveInfo_; }
 
   private:
     void SetFieldData(const LevelData& levelData);
@@ -68,24 +68,24 @@ class WaveController final : public IWaveController {
     WaveInfo* CurrentEntry();
     const WaveInfo* CurrentEntry() const;
 
-    ILog& _log;
-    std::map<std::int32_t, WaveInfo> _waveInfo;
-    std::int32_t _curWave = -1;
-    std::int32_t _maxWaveCount = 0;
-    GridData _gridCells;
-    IGameDataSaveManager* _gameDataSaveManager = nullptr;
-    ISaveFieldController* _saveFieldController = nullptr;
-    IEnemyController* _enemyController = nullptr;
-    IBorderCellStorage* _borderCellStorage = nullptr;
-    IAnalyticManager* _analyticManager = nullptr;
+    ILog& log_;
+    std::map<std::int32_t, WaveInfo> waveInfo_;
+    std::int32_t curWave_ = -1;
+    std::int32_t maxWaveCount_ = 0;
+    GridData gridCells_;
+    IGameDataSaveManager* gameDataSaveManager_ = nullptr;
+    ISaveFieldController* saveFieldController_ = nullptr;
+    IEnemyController* enemyController_ = nullptr;
+    IBorderCellStorage* borderCellStorage_ = nullptr;
+    IAnalyticManager* analyticManager_ = nullptr;
     ILevelManager* levelManager = nullptr;
     ISaveLoadController* saveLoadController = nullptr;
 
-    Event<> _onAllWavesComplete;
-    Event<std::int32_t, std::int32_t> _onWaveStart;
-    Event<std::int32_t, std::int32_t> _onEnemyChange;
-    Event<const GridCellPtr&> _onCellClear;
-    SubscriptionBag _subscriptions;
+    Event<> onAllWavesComplete_;
+    Event<std::int32_t, std::int32_t> onWaveStart_;
+    Event<std::int32_t, std::int32_t> onEnemyChange_;
+    Event<const GridCellPtr&> onCellClear_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

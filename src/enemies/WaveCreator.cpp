@@ -6,7 +6,7 @@
 #include "field/IFakeCellStorage.h"
 #include "field/IFieldPositionCellHelper.h"
 #include "field/IGridCreator.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "field/ISaveFieldController.h"
 #include "field/ISaveStartLevelDataController.h"
 #include "grid/DirectionHelper.h"
@@ -16,7 +16,7 @@ namespace rr {
 
 namespace {
 
-constexpr Direction kRingDirections[8] = {Direction::Up,    Direction::Dowm, Direction::Left,
+constexpr Direction kRingDirections[8] = {Direction::Up,    Direction::Down, Direction::Left,
                                           Direction::Right, Direction::UR,   Direction::DR,
                                           Direction::UL,    Direction::DL};
 
@@ -31,16 +31,16 @@ WaveCreator::WaveCreator(IGridCreator& gridCreator,
                          ISaveFieldController& saveFieldController,
                          IFieldPositionCellHelper& positionCellHelper,
                          IWaveController& waveController, ILevelManager& levelManager,
-                         IPendingCellmanager& pendingCellmanager, IFakeCellStorage& fakeCellStorage)
-    : _saveStartLevelDataController(saveStartLevelDataController),
-      _saveFieldController(saveFieldController),
-      _positionCellHelper(positionCellHelper),
-      _waveController(waveController),
-      _pendingCellmanager(pendingCellmanager),
-      _fakeCellStorage(fakeCellStorage) {
-    _subscriptions.Add(
-        gridCreator.onGridCreated().Subscribe([this](const GridData& grid) { gridcells = grid; }));
-    _subscriptions.Add(levelManager.OnFieldLoaded().Subscribe(
+                         IPendingCellManager& pendingCellManager, IFakeCellStorage& fakeCellStorage)
+    : saveStartLevelDataController_(saveStartLevelDataController),
+      saveFieldController_(saveFieldController),
+      positionCellHelper_(positionCellHelper),
+      waveController_(waveController),
+      pendingCellManager_(pendingCellManager),
+      fakeCellStorage_(fakeCellStorage) {
+    subscriptions_.Add(
+        gridCreator.onGridCreated().Subscribe([this](const GridData& grid) { gridCells = grid; }));
+    subscriptions_.Add(levelManager.OnFieldLoaded().Subscribe(
         [this](const LevelData& level, bool newLevel) { CreateWaves(level, newLevel); }));
 }
 
@@ -48,7 +48,7 @@ bool WaveCreator::IsHeldByEnemy(const GridCell& cell) const {
     const CellState state = cell.GetCellState();
     if (state != CellState::Enemy && state != CellState::EnemyBorder)
         return false;
-    return !_pendingCellmanager.Contains(&cell) && !_fakeCellStorage.Contains(&cell);
+    return !pendingCellManager_.Contains(&cell) && !fakeCellStorage_.Contains(&cell);
 }
 
 void WaveCreator::Assign(GridCell& cell, std::int32_t wave) {
@@ -62,17 +62,17 @@ void WaveCreator::Assign(GridCell& cell, std::int32_t wave) {
 }
 
 std::int32_t& WaveCreator::RingOf(const GridCell& cell) {
-    return _ringOf[static_cast<std::size_t>(cell.index.x) *
-                       static_cast<std::size_t>(gridcells.SizeY()) +
+    return ringOf_[static_cast<std::size_t>(cell.index.x) *
+                       static_cast<std::size_t>(gridCells.SizeY()) +
                    static_cast<std::size_t>(cell.index.y)];
 }
 
 void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
-    const std::int32_t sizeX = gridcells.SizeX();
-    const std::int32_t sizeY = gridcells.SizeY();
+    const std::int32_t sizeX = gridCells.SizeX();
+    const std::int32_t sizeY = gridCells.SizeY();
     for (std::int32_t x = 0; x < sizeX; ++x) {
         for (std::int32_t y = 0; y < sizeY; ++y) {
-            GridCell* cell = gridcells.At({x, y});
+            GridCell* cell = gridCells.At({x, y});
             cell->enemyCount = 0;
             cell->SetWaveCount(-1);
         }
@@ -80,14 +80,14 @@ void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
     levelData = &level;
     prelastCircle.clear();
     lastCircle.clear();
-    _ringOf.assign(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY), -1);
-    _lastRing = 1;
+    ringOf_.assign(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY), -1);
+    lastRing_ = 1;
 
     // A level without waves has nothing to grow: the first ring would read the first wave.
-    const LevelStartDataPtr& start = _saveStartLevelDataController.GetLevelStartData();
+    const LevelStartDataPtr& start = saveStartLevelDataController_.GetLevelStartData();
     if (start && !level.waves.empty()) {
         for (Int2 i : start->StartIgnoreCells) {
-            if (GridCell* cell = gridcells.At(i)) {
+            if (GridCell* cell = gridCells.At(i)) {
                 prelastCircle.push_back(cell);
                 RingOf(*cell) = 0;
             }
@@ -99,7 +99,7 @@ void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
                     continue;
                 // A start position on the grid's edge would look past it; those neighbours
                 // do not exist.
-                GridCell* cell = gridcells.At(n);
+                GridCell* cell = gridCells.At(n);
                 if (!cell || RingOf(*cell) == 1)
                     continue;
                 lastCircle.push_back(cell);
@@ -116,29 +116,29 @@ void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
         }
     }
 
-    if (const FieldSaveDataPtr& field = _saveFieldController.SaveFieldData()) {
-        for (const BorderSaveData& border : field->CellsData.bordrs) {
-            if (GridCell* cell = gridcells.At(border.index))
+    if (const FieldSaveDataPtr& field = saveFieldController_.SaveFieldData()) {
+        for (const BorderSaveData& border : field->CellsData.borders) {
+            if (GridCell* cell = gridCells.At(border.index))
                 cell->enemyCount = border.enemyCount;
         }
     }
-    _waveController.SetupWaves(newLevel, level);
+    waveController_.SetupWaves(newLevel, level);
     levelData = nullptr;
 }
 
 void WaveCreator::GenerateWaveRepeatFromSave(std::int32_t w) {
-    const std::int32_t ringId = _lastRing + 1;
+    const std::int32_t ringId = lastRing_ + 1;
     std::vector<GridCell*> ring;
     for (GridCell* c : lastCircle) {
         for (Direction k : kRingDirections) {
             const Int2 step = DirectionHelper::GetDirection(k);
             const Vec3 at =
                 c->centerPose + Vec3(static_cast<float>(step.x), 0.0f, static_cast<float>(step.y));
-            GridCell* n = _positionCellHelper.GetcellByPose(at).get();
-            if (!n || !gridcells.At(n->index))
+            GridCell* n = positionCellHelper_.GetcellByPose(at).get();
+            if (!n || !gridCells.At(n->index))
                 continue;
             std::int32_t& ringOf = RingOf(*n);
-            if (ringOf == _lastRing || ringOf == _lastRing - 1 || ringOf == ringId)
+            if (ringOf == lastRing_ || ringOf == lastRing_ - 1 || ringOf == ringId)
                 continue;
             Assign(*n, w);
             ringOf = ringId;
@@ -147,7 +147,7 @@ void WaveCreator::GenerateWaveRepeatFromSave(std::int32_t w) {
     }
     prelastCircle.assign(lastCircle.begin(), lastCircle.end());
     lastCircle = std::move(ring);
-    _lastRing = ringId;
+    lastRing_ = ringId;
 }
 
 }  // namespace rr

@@ -14,7 +14,7 @@ class IFakeCellStorage;
 class IFieldPositionCellHelper;
 class IGridCreator;
 class ILevelManager;
-class IPendingCellmanager;
+class IPendingCellManager;
 class ISaveFieldController;
 class ISaveStartLevelDataController;
 class IWaveController;
@@ -29,7 +29,7 @@ class WaveCreator final : public IWavesCreator {
                 ISaveStartLevelDataController& saveStartLevelDataController,
                 ISaveFieldController& saveFieldController,
                 IFieldPositionCellHelper& positionCellHelper, IWaveController& waveController,
-                ILevelManager& levelManager, IPendingCellmanager& pendingCellmanager,
+                ILevelManager& levelManager, IPendingCellManager& pendingCellManager,
                 IFakeCellStorage& fakeCellStorage);
 
     void CreateWaves(const LevelData& levelData, bool newLevel) override;
@@ -44,19 +44,19 @@ class WaveCreator final : public IWavesCreator {
 
     std::vector<GridCell*> lastCircle;
     std::vector<GridCell*> prelastCircle;
-    GridData gridcells;
+    GridData gridCells;
     // The newest ring each cell joined, by cell, so that the look-back needs no search:
     // the ignore cells are ring 0, the first ring 1, and so on.
-    std::vector<std::int32_t> _ringOf;
-    std::int32_t _lastRing = 0;
+    std::vector<std::int32_t> ringOf_;
+    std::int32_t lastRing_ = 0;
     const LevelData* levelData = nullptr;
-    ISaveStartLevelDataController& _saveStartLevelDataController;
-    ISaveFieldController& _saveFieldController;
-    IFieldPositionCellHelper& _positionCellHelper;
-    IWaveController& _waveController;
-    IPendingCellmanager& _pendingCellmanager;
-    IFakeCellStorage& _fakeCellStorage;
-    SubscriptionBag _subscriptions;
+    ISaveStartLevelDataController& saveStartLevelDataController_;
+    ISaveFieldController& saveFieldController_;
+    IFieldPositionCellHelper& positionCellHelper_;
+    IWaveController& waveController_;
+    IPendingCellManager& pendingCellManager_;
+    IFakeCellStorage& fakeCellStorage_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -15,38 +15,38 @@ namespace rr {
 
 ZombieEnemy::ZombieEnemy(std::unique_ptr<MonoZombie> monoZombie, IEnemyController& enemyController,
                          Random& random)
-    : _monoZombie(std::move(monoZombie)), _enemyController(enemyController), _random(random) {}
+    : monoZombie_(std::move(monoZombie)), enemyController_(enemyController), random_(random) {}
 
 void ZombieEnemy::SetData(const EnemyData& d) {
-    _enemyInfo.index = d.index;
-    _enemyInfo.isboss = d.isBoss;
-    _enemyInfo.endPose = d.endPosition;
-    _enemyInfo.fakeWave = d.fakeWave;
+    enemyInfo_.index = d.index;
+    enemyInfo_.isBoss = d.isBoss;
+    enemyInfo_.endPose = d.endPosition;
+    enemyInfo_.fakeWave = d.fakeWave;
     transform()->SetWorldPosition(d.startPose);
-    _gold = d.stats.gold;
+    gold_ = d.stats.gold;
     HP = d.stats.hp;
     MaxHP = d.stats.hp;
     Wave = d.wave;
-    _isDead = false;
-    _movedFrom.reset();
-    _index = d.index;
-    Speed = _random.Range(minSpeed, MaxSpeed);
-    _monoZombie->SetData(d.VisualData, Speed / MaxSpeed, d.isBoss);
+    isDead_ = false;
+    movedFrom_.reset();
+    index_ = d.index;
+    Speed = random_.Range(minSpeed, MaxSpeed);
+    monoZombie_->SetData(d.VisualData, Speed / MaxSpeed, d.isBoss);
 }
 
 void ZombieEnemy::Move() {
-    if (_isDead)
+    if (isDead_)
         return;
     SceneNode* node = transform();
     const Vec3 p = node->WorldPosition();
     // Standing still (attacking, or a frame without a physics step) gives the same velocity,
     // animator flag and rotation as last time: they are set already.
-    if (_movedFrom && *_movedFrom == MoveInputs{p, Speed, attackDistance})
+    if (movedFrom_ && *movedFrom_ == MoveInputs{p, Speed, attackDistance})
         return;
-    _movedFrom = MoveInputs{p, Speed, attackDistance};
+    movedFrom_ = MoveInputs{p, Speed, attackDistance};
     const Vec3 d = target() - p;
-    AnimatorParams* animator = _monoZombie->animator;
-    PhysicsBody* rb = _monoZombie->rb;
+    AnimatorParams* animator = monoZombie_->animator;
+    PhysicsBody* rb = monoZombie_->rb;
     if (glm::length(d) <= attackDistance) {
         if (animator)
             animator->SetBool("IsAttacking", true);
@@ -65,28 +65,28 @@ void ZombieEnemy::Move() {
 }
 
 void ZombieEnemy::SetDamage(float damage) {
-    if (_isDead)
+    if (isDead_)
         return;
     HP = std::max(std::min(HP - damage, MaxHP), 0.0f);
-    _enemyController.DamageEnemy(this, static_cast<std::int32_t>(damage));
+    enemyController_.DamageEnemy(this, static_cast<std::int32_t>(damage));
     if (HP <= 0.0f)
         Die();
 }
 
 void ZombieEnemy::Die() {
-    _isDead = true;
+    isDead_ = true;
     // The body falls where it was hit: without this it would glide on at its walking pace
     // while its fall plays. The next spawn makes it free again.
-    if (PhysicsBody* rb = _monoZombie->rb) {
+    if (PhysicsBody* rb = monoZombie_->rb) {
         rb->velocity = Vec3(0.0f, 0.0f, 0.0f);
         rb->isKinematic = true;
     }
-    _enemyController.KillEnemy(this);
+    enemyController_.KillEnemy(this);
 }
 
 EnemyInfo& ZombieEnemy::GetEnemyInfo() {
-    _enemyInfo.pose = transform()->WorldPosition();
-    return _enemyInfo;
+    enemyInfo_.pose = transform()->WorldPosition();
+    return enemyInfo_;
 }
 
 }  // namespace rr

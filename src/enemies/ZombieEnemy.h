@@ -20,16 +20,16 @@ class ZombieEnemy final : public IEnemy {
                 Random& random);
 
     void SetDamage(float damage) override;
-    bool IsDead() const override { return _isDead; }
+    bool IsDead() const override { return isDead_; }
     void Move() override;
     void Die() override;
-    Int2 Index() const override { return _index; }
+    Int2 Index() const override { return index_; }
     void SetData(const EnemyData& enemyData) override;
-    SceneNode* transform() const override { return _monoZombie->Node(); }
+    SceneNode* transform() const override { return monoZombie_->Node(); }
     EnemyInfo& GetEnemyInfo() override;
-    std::int32_t Gold() const override { return _gold; }
+    std::int32_t Gold() const override { return gold_; }
 
-    MonoZombie& monoZombie() const { return *_monoZombie; }
+    MonoZombie& monoZombie() const { return *monoZombie_; }
 
     float HP = 0.0f;
     float MaxHP = 0.0f;
@@ -40,7 +40,7 @@ class ZombieEnemy final : public IEnemy {
     float MaxSpeed = 1.0f;
 
   private:
-    const Vec3& target() const { return _enemyInfo.endPose; }
+    const Vec3& target() const { return enemyInfo_.endPose; }
 
     // What the last Move turned and sped the zombie from; the target changes only with SetData,
     // which forgets it.
@@ -51,14 +51,14 @@ class ZombieEnemy final : public IEnemy {
         bool operator==(const MoveInputs&) const = default;
     };
 
-    std::unique_ptr<MonoZombie> _monoZombie;
-    IEnemyController& _enemyController;
-    Random& _random;
-    Int2 _index{0, 0};
-    std::int32_t _gold = 0;
-    bool _isDead = false;
-    EnemyInfo _enemyInfo;
-    std::optional<MoveInputs> _movedFrom;
+    std::unique_ptr<MonoZombie> monoZombie_;
+    IEnemyController& enemyController_;
+    Random& random_;
+    Int2 index_{0, 0};
+    std::int32_t gold_ = 0;
+    bool isDead_ = false;
+    EnemyInfo enemyInfo_;
+    std::optional<MoveInputs> movedFrom_;
 };
 
 }  // namespace rr

@@ -10,11 +10,11 @@ namespace rr {
 
 ZombieTemplate::ZombieTemplate(ISceneGraph& sceneGraph, ZombieTemplateSettings settings,
                                Random& random)
-    : _sceneGraph(sceneGraph), _settings(std::move(settings)), _random(random) {}
+    : sceneGraph_(sceneGraph), settings_(std::move(settings)), random_(random) {}
 
 std::unique_ptr<MonoZombie> ZombieTemplate::Instantiate() {
-    SceneNode* root = _sceneGraph.CreateNode("Zombie");
-    root->SetLocalPosition(_settings.position);
+    SceneNode* root = sceneGraph_.CreateNode("Zombie");
+    root->SetLocalPosition(settings_.position);
     auto& animator = root->Add<AnimatorParams>();
     // Every parameter the zombie sets in play is there from the start, with the value an unset
     // one reads as, so that a spawn or a first step never grows the animator's lists.
@@ -24,12 +24,12 @@ std::unique_ptr<MonoZombie> ZombieTemplate::Instantiate() {
     animator.SetBool("IsAttacking", false);
     // Kinematic until it is spawned, so a waiting zombie never drifts.
     auto& body = root->Add<PhysicsBody>(true);
-    SceneNode* bodyNode = _sceneGraph.CreateNode("Body", root);
+    SceneNode* bodyNode = sceneGraph_.CreateNode("Body", root);
     // The engine poses the body from the animator: a walk, a strike, a fall.
     bodyNode->Add<BodyPoseLook>();
-    auto& look = bodyNode->Add<MeshLook>(_settings.bodyMesh, 1);
-    look.SetMaterial(0, _settings.bodyMaterial);
-    return std::make_unique<MonoZombie>(root, &animator, &body, &look, _settings.zombie, _random);
+    auto& look = bodyNode->Add<MeshLook>(settings_.bodyMesh, 1);
+    look.SetMaterial(0, settings_.bodyMaterial);
+    return std::make_unique<MonoZombie>(root, &animator, &body, &look, settings_.zombie, random_);
 }
 
 }  // namespace rr

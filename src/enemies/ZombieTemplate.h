@@ -29,12 +29,12 @@ class ZombieTemplate {
     // A new zombie object at the template's position, with no parent.
     std::unique_ptr<MonoZombie> Instantiate();
 
-    const ZombieTemplateSettings& Settings() const { return _settings; }
+    const ZombieTemplateSettings& Settings() const { return settings_; }
 
   private:
-    ISceneGraph& _sceneGraph;
-    ZombieTemplateSettings _settings;
-    Random& _random;
+    ISceneGraph& sceneGraph_;
+    ZombieTemplateSettings settings_;
+    Random& random_;
 };
 
 }  // namespace rr

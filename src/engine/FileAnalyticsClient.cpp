@@ -34,8 +34,8 @@ bool WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 FileAnalyticsClient::FileAnalyticsClient(std::filesystem::path path, ILog& log)
-    : _path(std::move(path)), _log(log) {
-    _lines.reserve(kLinesRoom);
+    : path_(std::move(path)), log_(log) {
+    lines_.reserve(kLinesRoom);
 }
 
 std::filesystem::path FileAnalyticsClient::PathBeside(const std::filesystem::path& savePath) {
@@ -43,28 +43,28 @@ std::filesystem::path FileAnalyticsClient::PathBeside(const std::filesystem::pat
 }
 
 void FileAnalyticsClient::ReportEvent(std::string_view name, const Json& params) {
-    if (_refused)
+    if (refused_)
         return;
     // The event's line is written at once into the kept text, so that an event reaches no heap.
-    JsonWriter line(_lines);
+    JsonWriter line(lines_);
     line.BeginObject().Key("event").String(name).Key("params");
     if (params.is_object())
         line.Value(params);
     else
         line.BeginObject().EndObject();
     line.EndObject();
-    _lines += '\n';
-    ++_buffered;
+    lines_ += '\n';
+    ++buffered_;
 }
 
 void FileAnalyticsClient::SendBuffer() {
-    if (_buffered == 0)
+    if (buffered_ == 0)
         return;
     // The mode is given to open itself, so the file never exists with wider permissions. A
     // symbolic link is not followed, so the events cannot be appended to a file it points at;
     // not blocking keeps a named pipe with no reader from stopping the game.
     const int fd = ::open(
-        _path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0 && errno == ELOOP) {
         Refuse("is a symbolic link");
         return;
@@ -75,7 +75,7 @@ void FileAnalyticsClient::SendBuffer() {
         return;
     }
     if (fd < 0) {
-        _log.Error("analytics file " + _path.string() + ": cannot open: " + std::strerror(errno));
+        log_.Error("analytics file " + path_.string() + ": cannot open: " + std::strerror(errno));
         return;
     }
     struct stat st {};
@@ -84,23 +84,23 @@ void FileAnalyticsClient::SendBuffer() {
         Refuse("is not a plain file");
         return;
     }
-    const bool ok = WriteAll(fd, _lines);
+    const bool ok = WriteAll(fd, lines_);
     const int error = errno;
     ::close(fd);
     if (!ok) {
-        _log.Error("analytics file " + _path.string() + ": cannot write: " + std::strerror(error));
+        log_.Error("analytics file " + path_.string() + ": cannot write: " + std::strerror(error));
         return;
     }
-    _lines.clear();
-    _buffered = 0;
+    lines_.clear();
+    buffered_ = 0;
 }
 
 void FileAnalyticsClient::Refuse(const char* why) {
-    _log.Error("analytics file " + _path.string() + ": " + why +
+    log_.Error("analytics file " + path_.string() + ": " + why +
                "; no analytics are written in this run");
-    _refused = true;
-    _lines.clear();
-    _buffered = 0;
+    refused_ = true;
+    lines_.clear();
+    buffered_ = 0;
 }
 
 }  // namespace rr

@@ -23,25 +23,25 @@ class FileAnalyticsClient final : public IAnalyticsClient {
     // Events that could not be written stay buffered for the next send.
     void SendBuffer() override;
 
-    const std::filesystem::path& Path() const { return _path; }
-    std::size_t Buffered() const { return _buffered; }
+    const std::filesystem::path& Path() const { return path_; }
+    std::size_t Buffered() const { return buffered_; }
 
     // The analytics file that goes with a save file: beside it, in the same folder.
     static std::filesystem::path PathBeside(const std::filesystem::path& savePath);
 
-    bool Refused() const { return _refused; }
+    bool Refused() const { return refused_; }
 
   private:
     void Refuse(const char* why);
 
-    std::filesystem::path _path;
-    ILog& _log;
+    std::filesystem::path path_;
+    ILog& log_;
     // The lines of the events not written yet, one JSON object each; kept for its capacity.
-    std::string _lines;
-    std::size_t _buffered = 0;
+    std::string lines_;
+    std::size_t buffered_ = 0;
     // Room for the lines of a few events, made when the client is.
     static constexpr std::size_t kLinesRoom = 1024;
-    bool _refused = false;
+    bool refused_ = false;
 };
 
 }  // namespace rr

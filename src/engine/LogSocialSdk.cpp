@@ -3,12 +3,12 @@
 namespace rr {
 
 void LogSocialSdk::Init() {
-    _initialized = true;
-    _log.Info("social sdk initialised");
+    initialized_ = true;
+    log_.Info("social sdk initialised");
 }
 
 void LogSocialSdk::ActivateApp() {
-    _log.Info("social sdk: app activated");
+    log_.Info("social sdk: app activated");
 }
 
 }  // namespace rr

@@ -17,7 +17,7 @@ VibrationController::VibrationController(IVibration& vibration, GameSettings& se
         playing_ = false;
     }));
     subscriptions_.Add(enemyController.OnEnemyKill().Subscribe([this](IEnemy* enemy) {
-        if (playing_ && enemy && enemy->GetEnemyInfo().isboss)
+        if (playing_ && enemy && enemy->GetEnemyInfo().isBoss)
             Vibrate(kBossKillMilliseconds);
     }));
 }

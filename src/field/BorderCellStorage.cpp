@@ -9,20 +9,20 @@ namespace rr {
 
 BorderCellStorage::BorderCellStorage(IGridCreator& gridCreator,
                                      ISaveFieldController& saveFieldController)
-    : _saveFieldController(saveFieldController) {
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData&) { Clear(); }));
+    : saveFieldController_(saveFieldController) {
+    subscriptions_.Add(gridCreator.onGridCreated().Subscribe([this](const GridData&) { Clear(); }));
 }
 
 void BorderCellStorage::MakeRoomForLoop(const LoopReach& reach) {
-    _borders.reserve(reach.cellsAround);
+    borders_.reserve(reach.cellsAround);
 }
 
 void BorderCellStorage::Clear() {
-    _borders.clear();
+    borders_.clear();
 }
 
 bool BorderCellStorage::IsBorder(const GridCell* cell) const {
-    return std::any_of(_borders.begin(), _borders.end(),
+    return std::any_of(borders_.begin(), borders_.end(),
                        [cell](const GridCellPtr& b) { return b.get() == cell; });
 }
 
@@ -31,22 +31,22 @@ void BorderCellStorage::AddCell(const GridCellPtr& cell) {
         return;
     // A copy, so the cell outlives a listener that changes the list.
     const GridCellPtr added = cell;
-    _borders.push_back(added);
-    _onBorderAdded.Raise(added);
-    _saveFieldController.AddBorder(added.get());
+    borders_.push_back(added);
+    onBorderAdded_.Raise(added);
+    saveFieldController_.AddBorder(added.get());
 }
 
 void BorderCellStorage::RemoveCell(const GridCellPtr& cell) {
     if (!cell)
         return;
-    const auto it = std::find_if(_borders.begin(), _borders.end(),
+    const auto it = std::find_if(borders_.begin(), borders_.end(),
                                  [&](const GridCellPtr& b) { return b.get() == cell.get(); });
-    if (it == _borders.end())
+    if (it == borders_.end())
         return;
     const GridCellPtr removed = *it;
-    _borders.erase(it);
-    _onBorderRemoved.Raise(removed);
-    _saveFieldController.RemoveBorder(removed.get());
+    borders_.erase(it);
+    onBorderRemoved_.Raise(removed);
+    saveFieldController_.RemoveBorder(removed.get());
 }
 
 }  // namespace rr

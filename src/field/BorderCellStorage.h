@@ -17,7 +17,7 @@ class BorderCellStorage final : public IBorderCellStorage {
     BorderCellStorage(IGridCreator& gridCreator, ISaveFieldController& saveFieldController);
 
     void Clear() override;
-    const std::vector<GridCellPtr>& Borders() const override { return _borders; }
+    const std::vector<GridCellPtr>& Borders() const override { return borders_; }
     bool IsBorder(const GridCell* cell) const override;
     // Makes room for every cell beside the loop's reach, where the border can lie, so that
     // captures in play need no heap.
@@ -25,15 +25,15 @@ class BorderCellStorage final : public IBorderCellStorage {
     // The save data takes the cell's zombie count as it is after the listeners ran.
     void AddCell(const GridCellPtr& cell) override;
     void RemoveCell(const GridCellPtr& cell) override;
-    Event<const GridCellPtr&>& onBorderAdded() override { return _onBorderAdded; }
-    Event<const GridCellPtr&>& onBorderRemoved() override { return _onBorderRemoved; }
+    Event<const GridCellPtr&>& onBorderAdded() override { return onBorderAdded_; }
+    Event<const GridCellPtr&>& onBorderRemoved() override { return onBorderRemoved_; }
 
   private:
-    std::vector<GridCellPtr> _borders;
-    ISaveFieldController& _saveFieldController;
-    Event<const GridCellPtr&> _onBorderAdded;
-    Event<const GridCellPtr&> _onBorderRemoved;
-    SubscriptionBag _subscriptions;
+    std::vector<GridCellPtr> borders_;
+    ISaveFieldController& saveFieldController_;
+    Event<const GridCellPtr&> onBorderAdded_;
+    Event<const GridCellPtr&> onBorderRemoved_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

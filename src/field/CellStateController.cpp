@@ -7,7 +7,7 @@ namespace rr {
 
 CellStateController::CellStateController(IBorderCellStorage& borderCellStorage,
                                          IPlayerCellsStorage& playerCellsStorage)
-    : _borderCellStorage(borderCellStorage), _playerCellsStorage(playerCellsStorage) {}
+    : borderCellStorage_(borderCellStorage), playerCellsStorage_(playerCellsStorage) {}
 
 void CellStateController::SetState(const GridCellPtr& cell, CellState nextCellState) {
     if (!cell)
@@ -16,17 +16,17 @@ void CellStateController::SetState(const GridCellPtr& cell, CellState nextCellSt
     switch (nextCellState) {
         case CellState::Player:
             if (current == CellState::EnemyBorder)
-                _borderCellStorage.RemoveCell(cell);
+                borderCellStorage_.RemoveCell(cell);
             if (current != CellState::Player)
-                _playerCellsStorage.AddCell(cell->index);
+                playerCellsStorage_.AddCell(cell->index);
             break;
         case CellState::Rail:
             if (current == CellState::Player)
-                _playerCellsStorage.RemoveCell(cell->index);
+                playerCellsStorage_.RemoveCell(cell->index);
             break;
         case CellState::EnemyBorder:
             if (current != CellState::EnemyBorder)
-                _borderCellStorage.AddCell(cell);
+                borderCellStorage_.AddCell(cell);
             break;
         case CellState::Enemy:
             break;

@@ -18,8 +18,8 @@ class CellStateController final : public ICellStateController {
     void SetState(const GridCellPtr& cell, CellState nextCellState) override;
 
   private:
-    IBorderCellStorage& _borderCellStorage;
-    IPlayerCellsStorage& _playerCellsStorage;
+    IBorderCellStorage& borderCellStorage_;
+    IPlayerCellsStorage& playerCellsStorage_;
 };
 
 }  // namespace rr

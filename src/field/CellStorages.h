@@ -4,29 +4,29 @@ namespace rr {
 
 class IFakeCellStorage;
 class IPlayerCellsStorage;
-class IPendingCellmanager;
+class IPendingCellManager;
 class IBorderCellStorage;
 
 // A read-only bundle of the four cell collections, handed on as one.
 class CellStorages {
   public:
     CellStorages(IFakeCellStorage& fakeCellStorage, IPlayerCellsStorage& playerCellsStorage,
-                 IPendingCellmanager& pendingCellmanager, IBorderCellStorage& borderCellStorage)
-        : _fakeCellStorage(&fakeCellStorage),
-          _playerCellsStorage(&playerCellsStorage),
-          _pendingCellmanager(&pendingCellmanager),
-          _borderCellStorage(&borderCellStorage) {}
+                 IPendingCellManager& pendingCellManager, IBorderCellStorage& borderCellStorage)
+        : fakeCellStorage_(&fakeCellStorage),
+          playerCellsStorage_(&playerCellsStorage),
+          pendingCellManager_(&pendingCellManager),
+          borderCellStorage_(&borderCellStorage) {}
 
-    IFakeCellStorage& FakeCellStorage() const { return *_fakeCellStorage; }
-    IPlayerCellsStorage& PlayerCellsStorage() const { return *_playerCellsStorage; }
-    IPendingCellmanager& PendingCellmanager() const { return *_pendingCellmanager; }
-    IBorderCellStorage& BorderCellStorage() const { return *_borderCellStorage; }
+    IFakeCellStorage& FakeCellStorage() const { return *fakeCellStorage_; }
+    IPlayerCellsStorage& PlayerCellsStorage() const { return *playerCellsStorage_; }
+    IPendingCellManager& PendingCellManager() const { return *pendingCellManager_; }
+    IBorderCellStorage& BorderCellStorage() const { return *borderCellStorage_; }
 
   private:
-    IFakeCellStorage* _fakeCellStorage;
-    IPlayerCellsStorage* _playerCellsStorage;
-    IPendingCellmanager* _pendingCellmanager;
-    IBorderCellStorage* _borderCellStorage;
+    IFakeCellStorage* fakeCellStorage_;
+    IPlayerCellsStorage* playerCellsStorage_;
+    IPendingCellManager* pendingCellManager_;
+    IBorderCellStorage* borderCellStorage_;
 };
 
 }  // namespace rr

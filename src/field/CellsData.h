@@ -17,18 +17,18 @@ class CellsData {
   public:
     CellsData() = default;
     CellsData(std::vector<Int2> fakes_, std::vector<Int2> pendings_,
-              std::vector<RailSaveData> rails_, std::vector<BorderSaveData> bordrs_)
+              std::vector<RailSaveData> rails_, std::vector<BorderSaveData> borders_)
         : fakes(std::move(fakes_)),
           pendings(std::move(pendings_)),
           rails(std::move(rails_)),
-          bordrs(std::move(bordrs_)) {}
+          borders(std::move(borders_)) {}
 
     // Pending cells and planned rails, each index once.
     std::vector<Int2> fakes;
     // Cells waiting to be captured that only a level text may carry; read on load.
     std::vector<Int2> pendings;
     std::vector<RailSaveData> rails;
-    std::vector<BorderSaveData> bordrs;
+    std::vector<BorderSaveData> borders;
 };
 
 // The stored form of the cells. No list can hold more records than the largest grid has cells.
@@ -39,7 +39,7 @@ constexpr auto StoredMembers(RecordTag<CellsData>) {
         Stored("fakes", &CellsData::fakes).AtMost(kMaxCells),
         Stored("pendings", &CellsData::pendings).AtMost(kMaxCells),
         Stored("rails", &CellsData::rails).AtMost(kMaxCells),
-        Stored("bordrs", &CellsData::bordrs).AtMost(kMaxCells),
+        Stored("bordrs", &CellsData::borders).AtMost(kMaxCells),
     };
 }
 

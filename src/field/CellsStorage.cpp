@@ -9,30 +9,30 @@
 namespace rr {
 
 CellsStorage::CellsStorage(IGridCreator& gridCreator) {
-    _subscriptions.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
+    subscriptions_.Add(gridCreator.onGridCreated().Subscribe([this](const GridData& grid) {
         Clear();
-        _sizeX = grid.SizeX();
-        _sizeY = grid.SizeY();
+        sizeX_ = grid.SizeX();
+        sizeY_ = grid.SizeY();
         const std::size_t cells =
-            static_cast<std::size_t>(_sizeX) * static_cast<std::size_t>(_sizeY);
-        _listed.assign(cells, false);
+            static_cast<std::size_t>(sizeX_) * static_cast<std::size_t>(sizeY_);
+        listed_.assign(cells, false);
     }));
 }
 
 void CellsStorage::MakeRoomForLoop(const LoopReach& reach) {
-    _playerCells.reserve(reach.cells);
+    playerCells_.reserve(reach.cells);
 }
 
 bool CellsStorage::Listed(Int2 index) const {
     if (InGrid(index))
-        return _listed[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_sizeY) +
+        return listed_[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(sizeY_) +
                        static_cast<std::size_t>(index.y)];
-    return std::find(_playerCells.begin(), _playerCells.end(), index) != _playerCells.end();
+    return std::find(playerCells_.begin(), playerCells_.end(), index) != playerCells_.end();
 }
 
 void CellsStorage::SetListed(Int2 index, bool listed) {
     if (InGrid(index))
-        _listed[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_sizeY) +
+        listed_[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(sizeY_) +
                 static_cast<std::size_t>(index.y)] = listed;
 }
 
@@ -44,9 +44,9 @@ void CellsStorage::AddCells(const std::vector<Int2>& cells) {
 void CellsStorage::AddCell(Int2 playerCellIndex) {
     if (Listed(playerCellIndex))
         return;
-    _playerCells.push_back(playerCellIndex);
+    playerCells_.push_back(playerCellIndex);
     SetListed(playerCellIndex, true);
-    _onPlayerCellAdded.Raise(playerCellIndex);
+    onPlayerCellAdded_.Raise(playerCellIndex);
 }
 
 // The cell removed is most often the one just added, which becomes a rail at once, so the
@@ -54,15 +54,15 @@ void CellsStorage::AddCell(Int2 playerCellIndex) {
 void CellsStorage::RemoveCell(Int2 playerCellIndex) {
     if (!Listed(playerCellIndex))
         return;
-    const auto it = std::find(_playerCells.rbegin(), _playerCells.rend(), playerCellIndex);
-    if (it != _playerCells.rend())
-        _playerCells.erase(std::next(it).base());
+    const auto it = std::find(playerCells_.rbegin(), playerCells_.rend(), playerCellIndex);
+    if (it != playerCells_.rend())
+        playerCells_.erase(std::next(it).base());
     SetListed(playerCellIndex, false);
 }
 
 void CellsStorage::Clear() {
-    _playerCells.clear();
-    _listed.assign(_listed.size(), false);
+    playerCells_.clear();
+    listed_.assign(listed_.size(), false);
 }
 
 }  // namespace rr

@@ -10,7 +10,7 @@ FakeRail::FakeRail(IRailData* neighbourRail, Vec3 position_, Int2 index_)
 }
 
 void FakeRail::SetNeighbourRail(IRailData* rail) {
-    _neighbourRail = rail;
+    neighbourRail_ = rail;
     neighbourRailIndex = rail ? rail->Index() : kNoNeighbourIndex;
 }
 

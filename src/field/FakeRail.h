@@ -17,14 +17,14 @@ class FakeRail {
     FakeRail(IRailData* neighbourRail, Vec3 position_, Int2 index_);
 
     // The loop rail next to the cell that the planned rail will connect to; not owned.
-    IRailData* neighbourRail() const { return _neighbourRail; }
+    IRailData* neighbourRail() const { return neighbourRail_; }
     // Also keeps neighbourRailIndex: the rail's index, or kNoNeighbourIndex for none.
     void SetNeighbourRail(IRailData* rail);
 
     static constexpr Int2 kNoNeighbourIndex{-9999, -9999};
 
   private:
-    IRailData* _neighbourRail = nullptr;
+    IRailData* neighbourRail_ = nullptr;
 
   public:
     Vec3 position;

@@ -18,12 +18,12 @@ class FakeRailsStorage final : public IFakeCellStorage {
     FakeRailsStorage(IGridCreator& gridCreator, ISaveFieldController& saveFieldController);
 
     bool Contains(const GridCell* cell) const override;
-    const std::vector<FakeRailPtr>& fakeRails() const override { return _fakeRails; }
-    Event<const FakeRailPtr&>& onFakeRailAdded() override { return _onFakeRailAdded; }
-    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return _onFakeRailRemoved; }
+    const std::vector<FakeRailPtr>& fakeRails() const override { return fakeRails_; }
+    Event<const FakeRailPtr&>& onFakeRailAdded() override { return onFakeRailAdded_; }
+    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return onFakeRailRemoved_; }
     void AddCell(const FakeRailPtr& fakeRail) override;
     void RemoveCell(const FakeRailPtr& fakeRail) override;
-    bool CheclFakeComplition(const FakeRail& frail) const override { return frail.isComplete; }
+    bool CheckFakeCompletion(const FakeRail& frail) const override { return frail.isComplete; }
     // Empties the list without events and without touching the field save data.
     void Clear();
     // Makes room for a planned rail on every cell of the loop's reach, so that captures in play
@@ -31,10 +31,10 @@ class FakeRailsStorage final : public IFakeCellStorage {
     void MakeRoomForLoop(const LoopReach& reach);
 
   private:
-    std::vector<FakeRailPtr> _fakeRails;
-    Event<const FakeRailPtr&> _onFakeRailAdded;
-    Event<const FakeRailPtr&> _onFakeRailRemoved;
-    SubscriptionBag _subscriptions;
+    std::vector<FakeRailPtr> fakeRails_;
+    Event<const FakeRailPtr&> onFakeRailAdded_;
+    Event<const FakeRailPtr&> onFakeRailRemoved_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -13,28 +13,28 @@ FieldBorderChecker::FieldBorderChecker(IGridCreator& gridCreator,
                                        IPlayerCellsStorage& playerCellsStorage,
                                        ICellStateController& cellStateController,
                                        IFieldPositionCellHelper& fieldPositionCellHelper)
-    : _fieldPositionCellHelper(fieldPositionCellHelper),
-      _playerCellsStorage(playerCellsStorage),
-      _cellStateController(cellStateController) {
-    _gridSubscription =
+    : fieldPositionCellHelper_(fieldPositionCellHelper),
+      playerCellsStorage_(playerCellsStorage),
+      cellStateController_(cellStateController) {
+    gridSubscription_ =
         gridCreator.onGridCreated().Subscribe([this](const GridData& g) { SetFieldData(g); });
 }
 
 void FieldBorderChecker::SetFieldData(const GridData& gridData) {
-    _gridData = gridData;
-    GridsizeX =
-        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->GridsizeX) : 0.0f;
-    GridsizeY =
-        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->GridsizeY) : 0.0f;
+    gridData_ = gridData;
+    GridSizeX =
+        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->GridSizeX) : 0.0f;
+    GridSizeY =
+        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->GridSizeY) : 0.0f;
 }
 
 bool FieldBorderChecker::Inside(Int2 index) const {
-    return index.x >= 0 && static_cast<float>(index.x) < GridsizeX && index.y >= 0 &&
-           static_cast<float>(index.y) < GridsizeY && _gridData.Contains(index);
+    return index.x >= 0 && static_cast<float>(index.x) < GridSizeX && index.y >= 0 &&
+           static_cast<float>(index.y) < GridSizeY && gridData_.Contains(index);
 }
 
 void FieldBorderChecker::CheckBorders(IRailData& rail) {
-    const GridCellPtr& c = _fieldPositionCellHelper.GetcellByPose(rail.position());
+    const GridCellPtr& c = fieldPositionCellHelper_.GetcellByPose(rail.position());
     if (!c)
         return;
     for (const Vec3& d : rail.GetOutsideDirection()) {
@@ -42,12 +42,12 @@ void FieldBorderChecker::CheckBorders(IRailData& rail) {
         const Int2 s{static_cast<std::int32_t>(std::nearbyint(d.x)),
                      static_cast<std::int32_t>(std::nearbyint(d.z))};
         const Int2 o = c->index + s;
-        if (Inside(o) && _gridData.At(o)->GetCellState() == CellState::Enemy) {
-            _cellStateController.SetState(_gridData.Ptr(o), CellState::EnemyBorder);
+        if (Inside(o) && gridData_.At(o)->GetCellState() == CellState::Enemy) {
+            cellStateController_.SetState(gridData_.Ptr(o), CellState::EnemyBorder);
         }
         const Int2 i = c->index - s;
-        if (Inside(i) && _gridData.At(i)->GetCellState() != CellState::Rail) {
-            _cellStateController.SetState(_gridData.Ptr(i), CellState::Player);
+        if (Inside(i) && gridData_.At(i)->GetCellState() != CellState::Rail) {
+            cellStateController_.SetState(gridData_.Ptr(i), CellState::Player);
         }
     }
 }

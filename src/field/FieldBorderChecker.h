@@ -30,14 +30,14 @@ class FieldBorderChecker final : public IFieldBorderChecker {
   private:
     bool Inside(Int2 index) const;
 
-    GridData _gridData;
-    IFieldPositionCellHelper& _fieldPositionCellHelper;
+    GridData gridData_;
+    IFieldPositionCellHelper& fieldPositionCellHelper_;
     // Held for the field's wiring; the check itself goes through the state controller.
-    [[maybe_unused]] IPlayerCellsStorage& _playerCellsStorage;
-    float GridsizeX = 0.0f;
-    float GridsizeY = 0.0f;
-    ICellStateController& _cellStateController;
-    Subscription _gridSubscription;
+    [[maybe_unused]] IPlayerCellsStorage& playerCellsStorage_;
+    float GridSizeX = 0.0f;
+    float GridSizeY = 0.0f;
+    ICellStateController& cellStateController_;
+    Subscription gridSubscription_;
 };
 
 }  // namespace rr

@@ -7,28 +7,28 @@
 namespace rr {
 
 FieldDirectionChecker::FieldDirectionChecker(IGridCreator& gridCreator) {
-    _gridSubscription =
+    gridSubscription_ =
         gridCreator.onGridCreated().Subscribe([this](const GridData& g) { SetFieldData(g); });
 }
 
 void FieldDirectionChecker::SetFieldData(const GridData& gridData) {
-    _gridData = gridData;
-    GridsizeX = gridData.gridProperties ? gridData.gridProperties->GridsizeX : 0;
-    GridsizeY = gridData.gridProperties ? gridData.gridProperties->GridsizeY : 0;
+    gridData_ = gridData;
+    GridSizeX = gridData.gridProperties ? gridData.gridProperties->GridSizeX : 0;
+    GridSizeY = gridData.gridProperties ? gridData.gridProperties->GridSizeY : 0;
 }
 
 void FieldDirectionChecker::CheckConnectionsDirections(const GridCell& gridCell,
-                                                       std::vector<Direction>& conncetionDirs,
+                                                       std::vector<Direction>& connectionDirs,
                                                        std::int32_t& connectionsCount) {
-    conncetionDirs.clear();
+    connectionDirs.clear();
     connectionsCount = 0;
     for (const Direction d : kOrthogonalDirections) {
         const Int2 n = gridCell.index + DirectionHelper::GetDirection(d);
-        if (n.x < 0 || n.x >= GridsizeX || n.y < 0 || n.y >= GridsizeY)
+        if (n.x < 0 || n.x >= GridSizeX || n.y < 0 || n.y >= GridSizeY)
             continue;
-        const GridCell* cell = _gridData.At(n);
+        const GridCell* cell = gridData_.At(n);
         if (cell && cell->GetCellState() == CellState::Rail) {
-            conncetionDirs.push_back(d);
+            connectionDirs.push_back(d);
             ++connectionsCount;
         }
     }
@@ -36,7 +36,7 @@ void FieldDirectionChecker::CheckConnectionsDirections(const GridCell& gridCell,
 
 std::int32_t FieldDirectionChecker::StepsTo(IRailData* from, IRailData* to) const {
     const std::int64_t limit =
-        static_cast<std::int64_t>(_gridData.SizeX()) * static_cast<std::int64_t>(_gridData.SizeY());
+        static_cast<std::int64_t>(gridData_.SizeX()) * static_cast<std::int64_t>(gridData_.SizeY());
     IRailData* rail = from;
     for (std::int64_t n = 1; n <= limit; ++n) {
         rail = rail->NextRail();

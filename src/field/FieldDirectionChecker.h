@@ -15,7 +15,7 @@ class FieldDirectionChecker final : public IFieldDirectionChecker {
     explicit FieldDirectionChecker(IGridCreator& gridCreator);
 
     void CheckConnectionsDirections(const GridCell& gridCell,
-                                    std::vector<Direction>& conncetionDirs,
+                                    std::vector<Direction>& connectionDirs,
                                     std::int32_t& connectionsCount) override;
     // Each walk along the NextRail links is bounded by the number of cells of the
     // grid, which no loop can exceed since every rail has a cell of its own; a rail
@@ -29,10 +29,10 @@ class FieldDirectionChecker final : public IFieldDirectionChecker {
     // The NextRail steps from `from` to `to`, or -1 when `to` is not met in time.
     std::int32_t StepsTo(IRailData* from, IRailData* to) const;
 
-    std::int32_t GridsizeX = 0;
-    std::int32_t GridsizeY = 0;
-    GridData _gridData;
-    Subscription _gridSubscription;
+    std::int32_t GridSizeX = 0;
+    std::int32_t GridSizeY = 0;
+    GridData gridData_;
+    Subscription gridSubscription_;
 };
 
 }  // namespace rr

@@ -40,7 +40,7 @@ class FieldModifier final : public IFieldModifier {
                   ICellStateController& cellStateController, ILog& log, Random& random);
 
     void AddPlayerCell(GridCell* gridCell) override;
-    Event<>& onFieldUpdate() override { return _onFieldUpdate; }
+    Event<>& onFieldUpdate() override { return onFieldUpdate_; }
     void CheckAddedCells() override;
 
     // Makes the cell a rail when it touches two rails; otherwise, unless ignoreFake,
@@ -51,8 +51,8 @@ class FieldModifier final : public IFieldModifier {
     bool CheckConnectionsRail(const GridCellPtr& cell, std::int32_t count,
                               const std::vector<Direction>& dirs);
     // Plans a rail on the cell, attached to its first neighbouring rail if any.
-    void CheckUnconnectionRail(const GridCellPtr& cell, std::int32_t count,
-                               const std::vector<Direction>& dirs);
+    void CheckUnconnectedRail(const GridCellPtr& cell, std::int32_t count,
+                              const std::vector<Direction>& dirs);
     // Gives a planned rail without a neighbour the first rail among dirs.
     void UpdateConnections(FakeRail& frail, const std::vector<Direction>& dirs);
     // Builds every pair of side-by-side planned rails that are both attached. A scan after
@@ -75,42 +75,42 @@ class FieldModifier final : public IFieldModifier {
     // forgets it, so that it can be attached to a rail of the loop again.
     void DropStaleNeighbour(FakeRail& frail);
     std::size_t Slot(Int2 cell) const {
-        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(_gridData.SizeY()) +
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(gridData_.SizeY()) +
                static_cast<std::size_t>(cell.y);
     }
 
-    IFieldBorderChecker& _borderChecker;
-    IFieldPositionCellHelper& _positionCellHelper;
-    IRailManager& _railManager;
-    IFieldDirectionChecker& _directionChecker;
-    IFakeCellStorage& _fakeCellStorage;
-    ICellStateController& _cellStateController;
-    ILog& _log;
+    IFieldBorderChecker& borderChecker_;
+    IFieldPositionCellHelper& positionCellHelper_;
+    IRailManager& railManager_;
+    IFieldDirectionChecker& directionChecker_;
+    IFakeCellStorage& fakeCellStorage_;
+    ICellStateController& cellStateController_;
+    ILog& log_;
     // Handed to the rails the modifier creates.
-    Random& _random;
-    GridData _gridData;
+    Random& random_;
+    GridData gridData_;
     float cellSize = 1.0f;
     bool updateField = false;
     // Set by every change that can make a new pair: a new grid, a new planned rail, a
     // planned rail given a neighbour, a loop change.
-    bool _pairsDirty = true;
-    std::size_t _scannedFakes = 0;
-    Event<> _onFieldUpdate;
-    Subscription _gridSubscription;
+    bool pairsDirty_ = true;
+    std::size_t scannedFakes_ = 0;
+    Event<> onFieldUpdate_;
+    Subscription gridSubscription_;
     // Reused direction lists, so that settling the planned rails every fixed step
     // does not allocate.
-    std::vector<Direction> _settleDirs;
-    std::vector<Direction> _cellDirs;
+    std::vector<Direction> settleDirs_;
+    std::vector<Direction> cellDirs_;
     // The planned rails next to the one being paired, reused by every scan.
     // For every cell of the grid the first planned rail on it in list order, and for every
     // planned rail the next one on its cell, or -1; filled and emptied again by every scan.
-    std::vector<std::int32_t> _fakeHead;
-    std::vector<std::int32_t> _fakeNext;
-    std::vector<std::size_t> _pairCandidates;
+    std::vector<std::int32_t> fakeHead_;
+    std::vector<std::int32_t> fakeNext_;
+    std::vector<std::size_t> pairCandidates_;
     // Counts the changes of the loop, which change the cells' states.
-    std::uint64_t _loopChanges = 0;
+    std::uint64_t loopChanges_ = 0;
     // The memory of the planned rails, made ready with each grid.
-    std::shared_ptr<BlockPool> _fakeBlocks;
+    std::shared_ptr<BlockPool> fakeBlocks_;
 };
 
 }  // namespace rr

@@ -17,36 +17,37 @@ FieldPendingCellsManager::FieldPendingCellsManager(IGridCreator& gridCreator,
                                                    ISaveFieldController& saveFieldController,
                                                    IRailManager& railManager,
                                                    IUpdateStreams& updateStreams)
-    : _fieldModifier(fieldModifier), _railManager(railManager) {
+    : fieldModifier_(fieldModifier), railManager_(railManager) {
     // The save controller hears of every change first, before the flags do.
-    _disposable.Add(_onPendingcellAdded.Subscribe([&saveFieldController](const GridCellPtr& cell) {
-        saveFieldController.Addpending(cell.get());
+    disposable_.Add(onPendingCellAdded_.Subscribe([&saveFieldController](const GridCellPtr& cell) {
+        saveFieldController.AddPending(cell.get());
     }));
-    _disposable.Add(_onPendicCellRemoved.Subscribe([&saveFieldController](const GridCellPtr& cell) {
-        saveFieldController.RemovePending(cell.get());
-    }));
-    _disposable.Add(gridCreator.onGridCreated().Subscribe(
+    disposable_.Add(
+        onPendingCellRemoved_.Subscribe([&saveFieldController](const GridCellPtr& cell) {
+            saveFieldController.RemovePending(cell.get());
+        }));
+    disposable_.Add(gridCreator.onGridCreated().Subscribe(
         [this](const GridData& grid) { SetFieldData(grid); }));
     SetPendingCells({});
-    _disposable.Add(
+    disposable_.Add(
         updateStreams.Subscribe(UpdateStream::FixedStep, [this] { CheckPendingCells(); }));
 }
 
 void FieldPendingCellsManager::SetFieldData(const GridData& gridData) {
-    _gridData = gridData;
+    gridData_ = gridData;
     Clear();
 }
 
 void FieldPendingCellsManager::MakeRoomForLoop(const LoopReach& reach) {
-    _pendingCells.reserve(reach.cells);
+    pendingCells_.reserve(reach.cells);
 }
 
 void FieldPendingCellsManager::Clear() {
-    _pendingCells.clear();
+    pendingCells_.clear();
 }
 
 bool FieldPendingCellsManager::Contains(const GridCell* cell) const {
-    return std::any_of(_pendingCells.begin(), _pendingCells.end(),
+    return std::any_of(pendingCells_.begin(), pendingCells_.end(),
                        [cell](const GridCellPtr& c) { return c.get() == cell; });
 }
 
@@ -55,10 +56,10 @@ bool FieldPendingCellsManager::Contains(const GridCell* cell) const {
 bool FieldPendingCellsManager::CheckCell(const GridCell& cell) const {
     bool result = true;
     for (const Direction d : kOrthogonalDirections) {
-        IRailData* rail = _railManager.Getrail(cell.index + DirectionHelper::GetDirection(d));
+        IRailData* rail = railManager_.GetRail(cell.index + DirectionHelper::GetDirection(d));
         if (rail == nullptr)
             continue;
-        const std::optional<bool> clear = _checkPendingControl.Invoke(rail);
+        const std::optional<bool> clear = checkPendingControl_.Invoke(rail);
         if (!clear.has_value())
             return false;
         result = result && *clear;
@@ -68,8 +69,8 @@ bool FieldPendingCellsManager::CheckCell(const GridCell& cell) const {
 
 // A cell from another grid, or outside this one, has nothing to capture.
 void FieldPendingCellsManager::Capture(const GridCell& cell) {
-    if (GridCell* target = _gridData.At(cell.index))
-        _fieldModifier.AddPlayerCell(target);
+    if (GridCell* target = gridData_.At(cell.index))
+        fieldModifier_.AddPlayerCell(target);
 }
 
 void FieldPendingCellsManager::AddCell(const GridCellPtr& cell) {
@@ -79,33 +80,33 @@ void FieldPendingCellsManager::AddCell(const GridCellPtr& cell) {
         Capture(*cell);
         return;
     }
-    _pendingCells.push_back(cell);
-    _onPendingcellAdded.Raise(cell);
+    pendingCells_.push_back(cell);
+    onPendingCellAdded_.Raise(cell);
 }
 
 void FieldPendingCellsManager::CheckPendingCells() {
-    for (std::size_t i = _pendingCells.size(); i-- > 0;) {
-        if (!CheckCell(*_pendingCells[i]))
+    for (std::size_t i = pendingCells_.size(); i-- > 0;) {
+        if (!CheckCell(*pendingCells_[i]))
             continue;
         // Held here, as the subscribers and the capture may change the list.
-        const GridCellPtr cell = _pendingCells[i];
-        _pendingCells.erase(_pendingCells.begin() + static_cast<std::ptrdiff_t>(i));
-        _onPendicCellRemoved.Raise(cell);
+        const GridCellPtr cell = pendingCells_[i];
+        pendingCells_.erase(pendingCells_.begin() + static_cast<std::ptrdiff_t>(i));
+        onPendingCellRemoved_.Raise(cell);
         Capture(*cell);
         break;
     }
-    _fieldModifier.CheckAddedCells();
+    fieldModifier_.CheckAddedCells();
 }
 
 void FieldPendingCellsManager::RemoveCell(const GridCellPtr& cell) {
-    const auto it = std::find(_pendingCells.begin(), _pendingCells.end(), cell);
-    if (it != _pendingCells.end())
-        _pendingCells.erase(it);
-    _onPendicCellRemoved.Raise(cell);
+    const auto it = std::find(pendingCells_.begin(), pendingCells_.end(), cell);
+    if (it != pendingCells_.end())
+        pendingCells_.erase(it);
+    onPendingCellRemoved_.Raise(cell);
 }
 
 void FieldPendingCellsManager::SetPendingCells(std::vector<GridCellPtr> cells) {
-    _pendingCells = std::move(cells);
+    pendingCells_ = std::move(cells);
     CheckPendingCells();
 }
 

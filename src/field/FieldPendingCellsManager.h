@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "field/GridData.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "field/LoopReach.h"
 #include "platform/Event.h"
 #include "platform/Subscription.h"
@@ -19,7 +19,7 @@ class IUpdateStreams;
 // Holds back the capture of a cleared cell while the train is on a rail next to
 // it, because re-routing the loop under the train would tear the rails away.
 // Every fixed step it captures the latest-added cell that has become clear.
-class FieldPendingCellsManager final : public IPendingCellmanager {
+class FieldPendingCellsManager final : public IPendingCellManager {
   public:
     FieldPendingCellsManager(IGridCreator& gridCreator, IFieldModifier& fieldModifier,
                              ISaveFieldController& saveFieldController, IRailManager& railManager,
@@ -27,14 +27,14 @@ class FieldPendingCellsManager final : public IPendingCellmanager {
 
     bool Contains(const GridCell* cell) const override;
     PredicateEvent<bool(IRailData*)>& CheckPendingControl() override {
-        return _checkPendingControl;
+        return checkPendingControl_;
     }
-    Event<const GridCellPtr&>& OnPendingcellAdded() override { return _onPendingcellAdded; }
-    Event<const GridCellPtr&>& OnPendicCellRemoved() override { return _onPendicCellRemoved; }
+    Event<const GridCellPtr&>& OnPendingCellAdded() override { return onPendingCellAdded_; }
+    Event<const GridCellPtr&>& OnPendingCellRemoved() override { return onPendingCellRemoved_; }
     void AddCell(const GridCellPtr& cell) override;
-    bool IsRefrahePendingCheck() const override { return _isRefrahePendingCheck; }
-    void SetIsRefrahePendingCheck(bool value) override { _isRefrahePendingCheck = value; }
-    const std::vector<GridCellPtr>& PendingCells() const override { return _pendingCells; }
+    bool IsRefreshPendingCheck() const override { return isRefreshPendingCheck_; }
+    void SetIsRefreshPendingCheck(bool value) override { isRefreshPendingCheck_ = value; }
+    const std::vector<GridCellPtr>& PendingCells() const override { return pendingCells_; }
     void SetPendingCells(std::vector<GridCellPtr> cells) override;
     void RemoveCell(const GridCellPtr& cell) override;
     void CheckPendingCells() override;
@@ -52,15 +52,15 @@ class FieldPendingCellsManager final : public IPendingCellmanager {
     // Hands the current grid's cell at the cell's index to the field modifier.
     void Capture(const GridCell& cell);
 
-    GridData _gridData;
-    IFieldModifier& _fieldModifier;
-    IRailManager& _railManager;
-    std::vector<GridCellPtr> _pendingCells;
-    Event<const GridCellPtr&> _onPendingcellAdded;
-    Event<const GridCellPtr&> _onPendicCellRemoved;
-    PredicateEvent<bool(IRailData*)> _checkPendingControl;
-    SubscriptionBag _disposable;
-    bool _isRefrahePendingCheck = false;
+    GridData gridData_;
+    IFieldModifier& fieldModifier_;
+    IRailManager& railManager_;
+    std::vector<GridCellPtr> pendingCells_;
+    Event<const GridCellPtr&> onPendingCellAdded_;
+    Event<const GridCellPtr&> onPendingCellRemoved_;
+    PredicateEvent<bool(IRailData*)> checkPendingControl_;
+    SubscriptionBag disposable_;
+    bool isRefreshPendingCheck_ = false;
 };
 
 }  // namespace rr

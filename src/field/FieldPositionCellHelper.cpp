@@ -18,20 +18,20 @@ float ClampIndex(float value, float max) {
 
 }  // namespace
 
-FieldPositionCellHelper::FieldPositionCellHelper(ILog& log) : _log(log) {}
+FieldPositionCellHelper::FieldPositionCellHelper(ILog& log) : log_(log) {}
 
 void FieldPositionCellHelper::SetGridData(const GridData& fieldData) {
-    _gridData = fieldData;
+    gridData_ = fieldData;
     if (!fieldData.gridProperties) {
-        GridsizeX = 0;
-        GridsizeY = 0;
+        GridSizeX = 0;
+        GridSizeY = 0;
         return;
     }
     const FieldProperty& properties = *fieldData.gridProperties;
     offset = properties.offset;
     startPose = properties.StartPose;
-    GridsizeX = properties.GridsizeX;
-    GridsizeY = properties.GridsizeY;
+    GridSizeX = properties.GridSizeX;
+    GridSizeY = properties.GridSizeY;
     cellSize = properties.CellSize;
 }
 
@@ -39,25 +39,25 @@ Vec2 FieldPositionCellHelper::PositionToCellIndex(const Vec3& pose) const {
     // One cell per world unit: the position is deliberately not divided by the cell size.
     const float ix = pose.x + offset.x + cellSize * 0.5f - startPose.x;
     const float iy = pose.z + offset.y + cellSize * 0.5f - startPose.y;
-    return Vec2(ClampIndex(ix, static_cast<float>(GridsizeX - 1)),
-                ClampIndex(iy, static_cast<float>(GridsizeY - 1)));
+    return Vec2(ClampIndex(ix, static_cast<float>(GridSizeX - 1)),
+                ClampIndex(iy, static_cast<float>(GridSizeY - 1)));
 }
 
 const GridCellPtr& FieldPositionCellHelper::GetcellByPose(const Vec3& pose) const {
     const Vec2 i = PositionToCellIndex(pose);
-    if (i.x < 0.0f || i.x > static_cast<float>(GridsizeX - 1)) {
-        _log.Info("null x");
-        return _noCell;
+    if (i.x < 0.0f || i.x > static_cast<float>(GridSizeX - 1)) {
+        log_.Info("null x");
+        return noCell_;
     }
-    if (i.y < 0.0f || i.y > static_cast<float>(GridsizeY - 1)) {
-        _log.Info("null y");
-        return _noCell;
+    if (i.y < 0.0f || i.y > static_cast<float>(GridSizeY - 1)) {
+        log_.Info("null y");
+        return noCell_;
     }
     const Int2 index(static_cast<std::int32_t>(i.x), static_cast<std::int32_t>(i.y));
     // Grid data put together by hand may disagree with its own dimensions.
-    if (!_gridData.Contains(index))
-        return _noCell;
-    return _gridData.Ptr(index);
+    if (!gridData_.Contains(index))
+        return noCell_;
+    return gridData_.Ptr(index);
 }
 
 Vec3 FieldPositionCellHelper::IndexToPosition(Int2 index) const {

@@ -22,15 +22,15 @@ class FieldPositionCellHelper : public IFieldPositionCellHelper {
     Vec3 IndexToPosition(Int2 index) const override;
 
   private:
-    GridData _gridData;
+    GridData gridData_;
     Vec2 offset{0.0f, 0.0f};
     Vec2 startPose{0.0f, 0.0f};
     float cellSize = 1.0f;
-    std::int32_t GridsizeX = 0;
-    std::int32_t GridsizeY = 0;
-    ILog& _log;
+    std::int32_t GridSizeX = 0;
+    std::int32_t GridSizeY = 0;
+    ILog& log_;
     // What GetcellByPose hands out when there is no cell.
-    const GridCellPtr _noCell;
+    const GridCellPtr noCell_;
 };
 
 }  // namespace rr

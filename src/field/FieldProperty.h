@@ -11,16 +11,16 @@ namespace rr {
 class FieldProperty {
   public:
     FieldProperty() = default;
-    FieldProperty(std::int32_t gridsizeX, std::int32_t gridsizeY, float cellSize, Vec2 startPose,
+    FieldProperty(std::int32_t gridSizeX, std::int32_t gridSizeY, float cellSize, Vec2 startPose,
                   Vec2 offset_)
-        : GridsizeX(gridsizeX),
-          GridsizeY(gridsizeY),
+        : GridSizeX(gridSizeX),
+          GridSizeY(gridSizeY),
           CellSize(cellSize),
           StartPose(startPose),
           offset(offset_) {}
 
-    std::int32_t GridsizeX = 0;
-    std::int32_t GridsizeY = 0;
+    std::int32_t GridSizeX = 0;
+    std::int32_t GridSizeY = 0;
     float CellSize = 1.0f;
     Vec2 StartPose{0.0f, 0.0f};
     Vec2 offset{0.0f, 0.0f};

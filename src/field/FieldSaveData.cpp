@@ -40,9 +40,9 @@ std::string FindOutsideIndex(const FieldSaveData& data) {
     auto check = [&](Int2 i, const char* what) {
         if (!found.empty())
             return;
-        if (i.x < 0 || i.y < 0 || i.x >= p.GridsizeX || i.y >= p.GridsizeY)
+        if (i.x < 0 || i.y < 0 || i.x >= p.GridSizeX || i.y >= p.GridSizeY)
             found = fmt::format("{} ({}, {}) lies outside the {}x{} grid", what, i.x, i.y,
-                                p.GridsizeX, p.GridsizeY);
+                                p.GridSizeX, p.GridSizeY);
     };
     const auto& cells = data.CellsData;
     for (const auto& i : cells.fakes)
@@ -54,7 +54,7 @@ std::string FindOutsideIndex(const FieldSaveData& data) {
         check(r.NextNeighborIndex, "rails NextNeighborIndex");
         check(r.PrevNeighborIndex, "rails PrevNeighborIndex");
     }
-    for (const auto& b : cells.bordrs)
+    for (const auto& b : cells.borders)
         check(b.index, "bordrs cell");
     return found;
 }
@@ -157,7 +157,7 @@ std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
     DropDuplicates(
         cells.rails, [](const RailSaveData& r) { return r.index; }, source, "rails", warnings);
     DropDuplicates(
-        cells.bordrs, [](const BorderSaveData& b) { return b.index; }, source, "bordrs", warnings);
+        cells.borders, [](const BorderSaveData& b) { return b.index; }, source, "bordrs", warnings);
     return FindOutsideIndex(data);
 }
 

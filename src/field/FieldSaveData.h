@@ -67,8 +67,8 @@ void AppendFieldSaveData(std::string& out, const FieldSaveData& data);
 // field's size is checked before anything is built.
 constexpr auto StoredMembers(RecordTag<FieldProperty>) {
     return std::tuple{
-        Stored("GridsizeX", &FieldProperty::GridsizeX).SaveWithin(1, SaveBounds::kMaxGridSize),
-        Stored("GridsizeY", &FieldProperty::GridsizeY).SaveWithin(1, SaveBounds::kMaxGridSize),
+        Stored("GridsizeX", &FieldProperty::GridSizeX).SaveWithin(1, SaveBounds::kMaxGridSize),
+        Stored("GridsizeY", &FieldProperty::GridSizeY).SaveWithin(1, SaveBounds::kMaxGridSize),
         Stored("CellSize", &FieldProperty::CellSize)
             .SaveWithin(SaveBounds::kMinCellSize, SaveBounds::kMaxCellSize),
         Stored("StartPose", &FieldProperty::StartPose),

@@ -16,7 +16,7 @@ class CellChanges;
 class GridCell {
   public:
     GridCell(Vec3 centerPose_, float halfSize, Int2 index_)
-        : centerPose(centerPose_), hafSize(halfSize), index(index_) {}
+        : centerPose(centerPose_), halfSize(halfSize), index(index_) {}
 
     // Back to a fresh cell: no wave, enemy ground. The centre and the zombie count stay.
     void Refresh() {
@@ -44,7 +44,7 @@ class GridCell {
     }
 
     Vec3 centerPose;
-    float hafSize;
+    float halfSize;
     Int2 index;
     std::int32_t enemyCount = 0;
 

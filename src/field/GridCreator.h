@@ -20,19 +20,19 @@ class GridCreator : public IGridCreator {
     explicit GridCreator(IFieldPositionCellHelper& fieldPositionCellHelper);
 
     GridData CreateGrid(const FieldPropertyPtr& fieldProperty) override;
-    Event<const GridData&>& onGridCreated() override { return _onGridCreated; }
+    Event<const GridData&>& onGridCreated() override { return onGridCreated_; }
 
   private:
     void BuildNewGrid();
     void ReuseGrid();
 
     float cellSize = 1.0f;
-    std::int32_t GridsizeX = 10;
-    std::int32_t GridsizeY = 10;
-    std::shared_ptr<const CellArray> gridcells;
+    std::int32_t GridSizeX = 10;
+    std::int32_t GridSizeY = 10;
+    std::shared_ptr<const CellArray> gridCells;
     Vec2 offset{0.0f, 0.0f};
     Vec2 startPose{0.0f, 0.0f};
-    Event<const GridData&> _onGridCreated;
+    Event<const GridData&> onGridCreated_;
     std::int32_t oldX = 0;
     std::int32_t oldY = 0;
 };

@@ -20,7 +20,7 @@ class IFakeCellStorage {
     virtual Event<const FakeRailPtr&>& onFakeRailRemoved() = 0;
     virtual void AddCell(const FakeRailPtr& fakeRail) = 0;
     virtual void RemoveCell(const FakeRailPtr& fakeRail) = 0;
-    virtual bool CheclFakeComplition(const FakeRail& frail) const = 0;
+    virtual bool CheckFakeCompletion(const FakeRail& frail) const = 0;
 };
 
 }  // namespace rr

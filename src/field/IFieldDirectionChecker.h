@@ -15,10 +15,10 @@ class IRailData;
 class IFieldDirectionChecker {
   public:
     virtual ~IFieldDirectionChecker() = default;
-    // Which of the cell's four neighbours, in the order Up, Dowm, Left, Right, are
+    // Which of the cell's four neighbours, in the order Up, Down, Left, Right, are
     // rail cells. The list is cleared first, so a caller can reuse one buffer.
     virtual void CheckConnectionsDirections(const GridCell& gridCell,
-                                            std::vector<Direction>& conncetionDirs,
+                                            std::vector<Direction>& connectionDirs,
                                             std::int32_t& connectionsCount) = 0;
     // The shorter way round the loop between two rails; not Found() when the two are
     // not on one closed loop.

@@ -11,7 +11,7 @@ class FieldSaveData;
 class IPendingCellLoader {
   public:
     virtual ~IPendingCellLoader() = default;
-    virtual void LoadPendingCells(const FieldSaveData& savedata, const CellArray& GridCells) = 0;
+    virtual void LoadPendingCells(const FieldSaveData& saveData, const CellArray& GridCells) = 0;
 };
 
 }  // namespace rr

@@ -13,7 +13,7 @@ class IRailData;
 class ISaveFieldController {
   public:
     virtual ~ISaveFieldController() = default;
-    virtual void Addpending(GridCell* pending) = 0;
+    virtual void AddPending(GridCell* pending) = 0;
     virtual void RemovePending(GridCell* pending) = 0;
     // Only the planned rail's index is read.
     virtual void AddFakeRail(const FakeRail& fakeRail) = 0;

@@ -21,7 +21,7 @@ class LevelStartData {
     std::vector<Int2> StartWavePositions;
     // Territory and rail cells next to the start loop, never part of a wave.
     std::vector<Int2> StartIgnoreCells;
-    Int2 startTraincell{0, 0};
+    Int2 startTrainCell{0, 0};
 };
 
 using LevelStartDataPtr = std::shared_ptr<LevelStartData>;
@@ -40,7 +40,7 @@ constexpr auto StoredMembers(RecordTag<LevelStartData>) {
     return std::tuple{
         Stored("StartWavePositions", &LevelStartData::StartWavePositions),
         Stored("StartIgnoreCells", &LevelStartData::StartIgnoreCells),
-        Stored("startTraincell", &LevelStartData::startTraincell),
+        Stored("startTraincell", &LevelStartData::startTrainCell),
     };
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "field/FieldSaveData.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 
 namespace rr {
 
@@ -17,7 +17,7 @@ namespace {
 // removed one and lose that cell for good. Indices outside the grid come from a
 // damaged save and are ignored.
 void Offer(const std::vector<Int2>& live, const CellArray& cells,
-           IPendingCellmanager& pendingCellmanager) {
+           IPendingCellManager& pendingCellManager) {
     const std::vector<Int2> saved = live;
     for (const Int2 index : saved) {
         if (std::find(live.begin(), live.end(), index) == live.end())
@@ -28,16 +28,16 @@ void Offer(const std::vector<Int2>& live, const CellArray& cells,
         const GridCellPtr& cell =
             cells[static_cast<std::size_t>(index.x)][static_cast<std::size_t>(index.y)];
         if (cell)
-            pendingCellmanager.AddCell(cell);
+            pendingCellManager.AddCell(cell);
     }
 }
 
 }  // namespace
 
-void PendingCellsLoader::LoadPendingCells(const FieldSaveData& savedata,
+void PendingCellsLoader::LoadPendingCells(const FieldSaveData& saveData,
                                           const CellArray& GridCells) {
-    Offer(savedata.CellsData.fakes, GridCells, _pendingCellmanager);
-    Offer(savedata.CellsData.pendings, GridCells, _pendingCellmanager);
+    Offer(saveData.CellsData.fakes, GridCells, pendingCellManager_);
+    Offer(saveData.CellsData.pendings, GridCells, pendingCellManager_);
 }
 
 }  // namespace rr

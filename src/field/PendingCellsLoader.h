@@ -4,19 +4,19 @@
 
 namespace rr {
 
-class IPendingCellmanager;
+class IPendingCellManager;
 
 // Restores the pending cells and planned rails of a saved field as pending cells;
 // the captures that follow rebuild the planned rails.
 class PendingCellsLoader final : public IPendingCellLoader {
   public:
-    explicit PendingCellsLoader(IPendingCellmanager& pendingCellmanager)
-        : _pendingCellmanager(pendingCellmanager) {}
+    explicit PendingCellsLoader(IPendingCellManager& pendingCellManager)
+        : pendingCellManager_(pendingCellManager) {}
 
-    void LoadPendingCells(const FieldSaveData& savedata, const CellArray& GridCells) override;
+    void LoadPendingCells(const FieldSaveData& saveData, const CellArray& GridCells) override;
 
   private:
-    IPendingCellmanager& _pendingCellmanager;
+    IPendingCellManager& pendingCellManager_;
 };
 
 }  // namespace rr

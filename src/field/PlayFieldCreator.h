@@ -25,10 +25,10 @@ class PlayFieldCreator final : public IPlayFieldCreator {
     // rail to its right, so that it never reads outside the grid.
     void RunRight(Int2 start);
 
-    ICellStateController& _cellStateController;
-    IFieldBorderChecker& _borderChecker;
-    IPlayerCellsStorage& _playerCellsStorage;
-    GridData _gridData;
+    ICellStateController& cellStateController_;
+    IFieldBorderChecker& borderChecker_;
+    IPlayerCellsStorage& playerCellsStorage_;
+    GridData gridData_;
 };
 
 }  // namespace rr

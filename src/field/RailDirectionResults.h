@@ -7,11 +7,11 @@ namespace rr {
 class IRailData;
 
 // One stretch of the loop: the rails strictly between PrevMonoRail and
-// NeExtMonoRail when walking from PrevMonoRail along the NextRail links.
+// NextMonoRail when walking from PrevMonoRail along the NextRail links.
 struct RailDirectionResults {
     RailDirectionResults() = default;
     RailDirectionResults(IRailData* prevMonoRail, IRailData* neExtMonoRail, std::int32_t steps_)
-        : steps(steps_), PrevMonoRail(prevMonoRail), NeExtMonoRail(neExtMonoRail) {}
+        : steps(steps_), PrevMonoRail(prevMonoRail), NextMonoRail(neExtMonoRail) {}
 
     // False when the two rails asked about were not found on one closed loop.
     bool Found() const { return PrevMonoRail != nullptr; }
@@ -19,7 +19,7 @@ struct RailDirectionResults {
     // The number of rails in the stretch; -1 when nothing was found.
     std::int32_t steps = -1;
     IRailData* PrevMonoRail = nullptr;
-    IRailData* NeExtMonoRail = nullptr;
+    IRailData* NextMonoRail = nullptr;
 };
 
 }  // namespace rr

@@ -23,26 +23,26 @@ auto FindFirst(std::vector<Record>& list, Int2 index) {
 
 SaveFieldDataController::SaveFieldDataController(bool /*autoSaves*/, bool saveEnable_,
                                                  IKeyValueStore& store, ILog& log)
-    : _saveKey(kKey), saveEnable(saveEnable_), _store(store), _log(log) {
-    _saveEvent.Subscribe([this] { SaveData(); });
+    : saveKey_(kKey), saveEnable(saveEnable_), store_(store), log_(log) {
+    saveEvent_.Subscribe([this] { SaveData(); });
 }
 
 void SaveFieldDataController::SetSaveFieldData(FieldSaveDataPtr data) {
-    _saveFieldData = std::move(data);
+    saveFieldData_ = std::move(data);
     if (saveEnable)
-        _saveEvent.Raise();
+        saveEvent_.Raise();
 }
 
 void SaveFieldDataController::SaveData() {
-    if (!_saveFieldData)
+    if (!saveFieldData_)
         throw std::invalid_argument("NO FIELD DATA TO SAVE");
-    _text.clear();
-    AppendFieldSaveData(_text, *_saveFieldData);
-    _store.SetString(_saveKey, _text);
+    text_.clear();
+    AppendFieldSaveData(text_, *saveFieldData_);
+    store_.SetString(saveKey_, text_);
 }
 
 void SaveFieldDataController::LoadData() {
-    const auto json = StoredJson::Load(_store, _saveKey, _log);
+    const auto json = StoredJson::Load(store_, saveKey_, log_);
     if (!json)
         return;
     auto data = std::make_shared<FieldSaveData>();
@@ -56,29 +56,29 @@ void SaveFieldDataController::LoadData() {
     if (fault.empty())
         fault = FindOutOfBounds(*data);
     if (fault.empty())
-        fault = MendFieldSaveData(*data, _saveKey, &warnings);
+        fault = MendFieldSaveData(*data, saveKey_, &warnings);
     // A field that parses but has no loop to run on would leave the game without a
     // train; it is corrupt like a text that does not parse, and the level restarts.
     if (fault.empty())
         fault = FindBrokenLoop(data->CellsData);
     if (!fault.empty()) {
-        StoredJson::KeepCorrupt(_store, _saveKey, _log, fault);
+        StoredJson::KeepCorrupt(store_, saveKey_, log_, fault);
         return;
     }
     for (const auto& line : warnings)
-        _log.Error(line);
-    _saveFieldData = std::move(data);
+        log_.Error(line);
+    saveFieldData_ = std::move(data);
 }
 
 void SaveFieldDataController::Changed() {
     if (isSaveAfterEachChange)
-        _saveEvent.Raise();
+        saveEvent_.Raise();
 }
 
 void SaveFieldDataController::AddFake(Int2 index) {
-    if (!_saveFieldData)
+    if (!saveFieldData_)
         return;
-    auto& fakes = _saveFieldData->CellsData.fakes;
+    auto& fakes = saveFieldData_->CellsData.fakes;
     if (std::find(fakes.begin(), fakes.end(), index) != fakes.end())
         return;
     fakes.push_back(index);
@@ -86,9 +86,9 @@ void SaveFieldDataController::AddFake(Int2 index) {
 }
 
 void SaveFieldDataController::RemoveFake(Int2 index) {
-    if (!_saveFieldData)
+    if (!saveFieldData_)
         return;
-    auto& fakes = _saveFieldData->CellsData.fakes;
+    auto& fakes = saveFieldData_->CellsData.fakes;
     const auto it = std::find(fakes.begin(), fakes.end(), index);
     if (it == fakes.end())
         return;
@@ -97,16 +97,16 @@ void SaveFieldDataController::RemoveFake(Int2 index) {
 }
 
 void SaveFieldDataController::MakeRoomForLoop(const LoopReach& reach) {
-    if (!_saveFieldData)
+    if (!saveFieldData_)
         return;
-    CellsData& cells = _saveFieldData->CellsData;
+    CellsData& cells = saveFieldData_->CellsData;
     cells.rails.reserve(reach.cells);
     // The pending cells are recorded with the planned rails.
     cells.fakes.reserve(reach.cells);
-    cells.bordrs.reserve(reach.cellsAround);
+    cells.borders.reserve(reach.cellsAround);
 }
 
-void SaveFieldDataController::Addpending(GridCell* pending) {
+void SaveFieldDataController::AddPending(GridCell* pending) {
     if (pending)
         AddFake(pending->index);
 }
@@ -125,44 +125,44 @@ void SaveFieldDataController::RemoveFakeRail(const FakeRail& fakeRail) {
 }
 
 void SaveFieldDataController::AddBorder(GridCell* cell) {
-    if (!_saveFieldData || !cell)
+    if (!saveFieldData_ || !cell)
         return;
-    auto& bordrs = _saveFieldData->CellsData.bordrs;
+    auto& borders = saveFieldData_->CellsData.borders;
     const Int2 index = cell->index;
-    if (FindFirst(bordrs, index) != bordrs.end())
+    if (FindFirst(borders, index) != borders.end())
         return;
-    bordrs.emplace_back(index, cell->enemyCount);
+    borders.emplace_back(index, cell->enemyCount);
     Changed();
 }
 
 void SaveFieldDataController::ChangeBorder(GridCell* cell) {
-    if (!_saveFieldData || !cell)
+    if (!saveFieldData_ || !cell)
         return;
-    auto& bordrs = _saveFieldData->CellsData.bordrs;
+    auto& borders = saveFieldData_->CellsData.borders;
     const Int2 index = cell->index;
-    const auto it = FindFirst(bordrs, index);
-    if (it == bordrs.end() || it->enemyCount == cell->enemyCount)
+    const auto it = FindFirst(borders, index);
+    if (it == borders.end() || it->enemyCount == cell->enemyCount)
         return;
     it->enemyCount = cell->enemyCount;
     Changed();
 }
 
 void SaveFieldDataController::RemoveBorder(GridCell* cell) {
-    if (!_saveFieldData || !cell)
+    if (!saveFieldData_ || !cell)
         return;
-    auto& bordrs = _saveFieldData->CellsData.bordrs;
+    auto& borders = saveFieldData_->CellsData.borders;
     const Int2 index = cell->index;
-    const auto it = FindFirst(bordrs, index);
-    if (it == bordrs.end())
+    const auto it = FindFirst(borders, index);
+    if (it == borders.end())
         return;
-    bordrs.erase(it);
+    borders.erase(it);
     Changed();
 }
 
 void SaveFieldDataController::AddRail(const IRailData& railData) {
-    if (!_saveFieldData)
+    if (!saveFieldData_)
         return;
-    auto& rails = _saveFieldData->CellsData.rails;
+    auto& rails = saveFieldData_->CellsData.rails;
     const Int2 index = railData.Index();
     const Int2 next = railData.NextRailIndex();
     const Int2 prev = railData.PrevRailIndex();
@@ -179,9 +179,9 @@ void SaveFieldDataController::AddRail(const IRailData& railData) {
 }
 
 void SaveFieldDataController::RemoveRail(const IRailData& railData) {
-    if (!_saveFieldData)
+    if (!saveFieldData_)
         return;
-    auto& rails = _saveFieldData->CellsData.rails;
+    auto& rails = saveFieldData_->CellsData.rails;
     const Int2 index = railData.Index();
     const auto it = FindFirst(rails, index);
     if (it == rails.end())

@@ -19,7 +19,7 @@ class SaveFieldDataController final : public ISaveFieldController {
     // autoSaves changes nothing; saveEnable makes assigning a whole field write it at once.
     SaveFieldDataController(bool autoSaves, bool saveEnable, IKeyValueStore& store, ILog& log);
 
-    void Addpending(GridCell* pending) override;
+    void AddPending(GridCell* pending) override;
     void RemovePending(GridCell* pending) override;
     void AddFakeRail(const FakeRail& fakeRail) override;
     void RemoveFakeRail(const FakeRail& fakeRail) override;
@@ -28,7 +28,7 @@ class SaveFieldDataController final : public ISaveFieldController {
     void AddRail(const IRailData& railData) override;
     void RemoveRail(const IRailData& railData) override;
     void ChangeBorder(GridCell* cell) override;
-    const FieldSaveDataPtr& SaveFieldData() const override { return _saveFieldData; }
+    const FieldSaveDataPtr& SaveFieldData() const override { return saveFieldData_; }
     // The field's records grow with every capture in play: room for a record of each kind on
     // every cell of the loop's reach, and of a border record beside it, so that play needs no
     // heap for them.
@@ -41,25 +41,25 @@ class SaveFieldDataController final : public ISaveFieldController {
     void SaveData() override;
 
     // The request to write the field now; the controller itself listens to it.
-    Event<>& SaveEvent() { return _saveEvent; }
+    Event<>& SaveEvent() { return saveEvent_; }
 
-    const std::string& saveKey() const { return _saveKey; }
+    const std::string& saveKey() const { return saveKey_; }
 
   private:
     void AddFake(Int2 index);
     void RemoveFake(Int2 index);
     void Changed();
 
-    FieldSaveDataPtr _saveFieldData;
+    FieldSaveDataPtr saveFieldData_;
     // Never switched on in the game: change operations only touch the memory image.
     bool isSaveAfterEachChange = false;
-    Event<> _saveEvent;
-    std::string _saveKey;
+    Event<> saveEvent_;
+    std::string saveKey_;
     // The text of the last save, kept so that the next one writes into the same memory.
-    std::string _text;
+    std::string text_;
     bool saveEnable;
-    IKeyValueStore& _store;
-    ILog& _log;
+    IKeyValueStore& store_;
+    ILog& log_;
 };
 
 }  // namespace rr

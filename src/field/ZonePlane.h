@@ -43,7 +43,7 @@ class ZonePlane final : public IZonePlane {
     ISplineMeshGenerator& computer;
     MeshLook* meshRenderer;
     IRailManager* railManager = nullptr;
-    ILog& _log;
+    ILog& log_;
     // The inside of the loop, as runs of cells between rails, and the anchors and
     // rectangles made from it.
     void FillInside(float surfaceHeight);
@@ -58,25 +58,25 @@ class ZonePlane final : public IZonePlane {
     };
 
     // Reused for every build.
-    std::vector<Vec3> _points;
-    std::vector<Vec3> _anchors;
-    std::vector<Vec3> _fill;
-    std::vector<Int2> _cells;
-    std::vector<Vec3> _borders;
-    std::vector<Vec3> _centres;
-    std::vector<std::uint8_t> _corners;
+    std::vector<Vec3> points_;
+    std::vector<Vec3> anchors_;
+    std::vector<Vec3> fill_;
+    std::vector<Int2> cells_;
+    std::vector<Vec3> borders_;
+    std::vector<Vec3> centres_;
+    std::vector<std::uint8_t> corners_;
     // (row, column) of every vertical link of the loop, by its lower cell, and of every rail.
-    std::vector<Int2> _crossings;
-    std::vector<Int2> _rails;
-    std::vector<Run> _runs;
-    std::vector<Int2> _sorted;
-    std::vector<std::size_t> _rowStart;
+    std::vector<Int2> crossings_;
+    std::vector<Int2> rails_;
+    std::vector<Run> runs_;
+    std::vector<Int2> sorted_;
+    std::vector<std::size_t> rowStart_;
     // A rail's centre and the world steps of one cell along x and y of the grid.
-    Int2 _originCell{0, 0};
-    Vec3 _origin{0.0f};
-    Vec3 _stepX{1.0f, 0.0f, 0.0f};
-    Vec3 _stepY{0.0f, 0.0f, 1.0f};
-    Subscription _fieldUpdate;
+    Int2 originCell_{0, 0};
+    Vec3 origin_{0.0f};
+    Vec3 stepX_{1.0f, 0.0f, 0.0f};
+    Vec3 stepY_{0.0f, 0.0f, 1.0f};
+    Subscription fieldUpdate_;
 };
 
 }  // namespace rr

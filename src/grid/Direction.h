@@ -8,7 +8,7 @@ namespace rr {
 // field algorithms walk, in this order.
 enum class Direction : std::int32_t {
     Up = 0,
-    Dowm = 1,
+    Down = 1,
     Left = 2,
     Right = 3,
     UR = 4,
@@ -18,7 +18,7 @@ enum class Direction : std::int32_t {
 };
 
 // The four orthogonal directions in the order the field algorithms visit them.
-inline constexpr Direction kOrthogonalDirections[4] = {Direction::Up, Direction::Dowm,
+inline constexpr Direction kOrthogonalDirections[4] = {Direction::Up, Direction::Down,
                                                        Direction::Left, Direction::Right};
 
 // The diagonals on their own.

@@ -56,7 +56,7 @@ void EnemyGroundLook::OnGrid(const GridData& grid) {
             tiles_[i].cell = cell;
             SceneNode* node = tiles_[i].tile->Node();
             node->SetWorldPosition(cell->centerPose + Vec3(0.0f, settings_.height, 0.0f));
-            node->SetLocalScale(Vec3(cell->hafSize * 2.0f));
+            node->SetLocalScale(Vec3(cell->halfSize * 2.0f));
         }
     }
     for (; i < tiles_.size(); ++i)

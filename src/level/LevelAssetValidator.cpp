@@ -19,11 +19,11 @@ std::string Cell(Int2 i) {
 }
 
 bool Inside(const FieldProperty& p, Int2 i) {
-    return i.x >= 1 && i.y >= 1 && i.x <= p.GridsizeX - 2 && i.y <= p.GridsizeY - 2;
+    return i.x >= 1 && i.y >= 1 && i.x <= p.GridSizeX - 2 && i.y <= p.GridSizeY - 2;
 }
 
 bool OnGrid(const FieldProperty& p, Int2 i) {
-    return i.x >= 0 && i.y >= 0 && i.x < p.GridsizeX && i.y < p.GridsizeY;
+    return i.x >= 0 && i.y >= 0 && i.x < p.GridSizeX && i.y < p.GridSizeY;
 }
 
 std::optional<AssetError> OutOfRange(const std::string& file, const std::string& member,
@@ -54,7 +54,7 @@ std::optional<std::string> LevelAssetValidator::CheckLoop(const FieldSaveData& f
             return fmt::format(
                 "the rail at {} lies on or beyond the grid's edge ({} x {}); rails must stay one "
                 "cell inside",
-                Cell(rails[i].index), prop.GridsizeX, prop.GridsizeY);
+                Cell(rails[i].index), prop.GridSizeX, prop.GridSizeY);
     }
 
     // Walk the loop by its next links, at most once round.
@@ -118,11 +118,11 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         return AssetError{file, "saveFieldData", "expected each cell once: " + warnings.front()};
     const FieldProperty& prop = *field.data->fieldProperty;
     const std::string propMember = "saveFieldData.fieldProperty";
-    if (prop.GridsizeX < 3 || prop.GridsizeY < 3 || prop.GridsizeX > kMaxGridSize ||
-        prop.GridsizeY > kMaxGridSize)
+    if (prop.GridSizeX < 3 || prop.GridSizeY < 3 || prop.GridSizeX > kMaxGridSize ||
+        prop.GridSizeY > kMaxGridSize)
         return AssetError{file, propMember,
                           fmt::format("expected a grid of 3 x 3 to {} x {} cells, not {} x {}",
-                                      kMaxGridSize, kMaxGridSize, prop.GridsizeX, prop.GridsizeY)};
+                                      kMaxGridSize, kMaxGridSize, prop.GridSizeX, prop.GridSizeY)};
     if (prop.CellSize != 1.0f)
         return AssetError{file, propMember + ".CellSize",
                           "expected 1 (rails are laid one world unit apart)"};
@@ -138,15 +138,15 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
     // The field text's own reading has put every cell on the grid.
     const CellsData& cells = field.data->CellsData;
     const DesignerRange perCell = DesignerRange::Whole(0, kMaxEnemiesPerCell);
-    for (std::size_t i = 0; i < cells.bordrs.size(); ++i) {
+    for (std::size_t i = 0; i < cells.borders.size(); ++i) {
         if (auto bad =
                 OutOfRange(file, fmt::format("saveFieldData.CellsData.bordrs[{}].enemyCount", i),
-                           cells.bordrs[i].enemyCount, perCell))
+                           cells.borders[i].enemyCount, perCell))
             return *bad;
     }
 
     LevelStartDataParse start =
-        ParseLevelStartData(level.startborderData, file + " startborderData");
+        ParseLevelStartData(level.startBorderData, file + " startborderData");
     if (!start.data)
         return AssetError{file, "startborderData", "expected a start-data text: " + start.error};
     const std::vector<Int2>& ignored = start.data->StartIgnoreCells;
@@ -154,7 +154,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         if (!OnGrid(prop, ignored[i]))
             return AssetError{file, fmt::format("startborderData.StartIgnoreCells[{}]", i),
                               fmt::format("expected a cell of the {} x {} grid, not {}",
-                                          prop.GridsizeX, prop.GridsizeY, Cell(ignored[i]))};
+                                          prop.GridSizeX, prop.GridSizeY, Cell(ignored[i]))};
     }
     for (Int2 c : start.data->StartWavePositions) {
         if (!Inside(prop, c))
@@ -165,27 +165,27 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
     }
     bool trainOnRail = false;
     for (const auto& r : field.data->CellsData.rails)
-        trainOnRail = trainOnRail || r.index == start.data->startTraincell;
+        trainOnRail = trainOnRail || r.index == start.data->startTrainCell;
     if (!trainOnRail)
         return AssetError{file, "startborderData.startTraincell",
                           fmt::format("expected a rail of the start loop; {} holds none",
-                                      Cell(start.data->startTraincell))};
+                                      Cell(start.data->startTrainCell))};
 
     if (level.waves.empty())
         return AssetError{file, "waves", "expected at least one wave"};
-    if (level.enemiesPerwaves.empty())
+    if (level.enemiesPerWave.empty())
         return AssetError{file, "enemiesPerwaves", "expected at least one wave total"};
     if (level.waves.size() > kMaxWaves)
         return AssetError{
             file, "waves",
             fmt::format("expected at most {} waves, not {}", kMaxWaves, level.waves.size())};
-    if (level.enemiesPerwaves.size() > kMaxWaves)
+    if (level.enemiesPerWave.size() > kMaxWaves)
         return AssetError{file, "enemiesPerwaves",
                           fmt::format("expected at most {} wave totals, not {}", kMaxWaves,
-                                      level.enemiesPerwaves.size())};
+                                      level.enemiesPerWave.size())};
     // Rings past the grid's larger side hold no cell; growing them would only cost time.
     const DesignerRange rings =
-        DesignerRange::Whole(1, static_cast<double>(std::max(prop.GridsizeX, prop.GridsizeY)));
+        DesignerRange::Whole(1, static_cast<double>(std::max(prop.GridSizeX, prop.GridSizeY)));
     for (std::size_t i = 0; i < level.waves.size(); ++i) {
         if (auto bad = OutOfRange(file, fmt::format("waves[{}].WaveCellOffset", i),
                                   level.waves[i].WaveCellOffset, rings))
@@ -196,10 +196,10 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
     }
     // No wave holds more zombies than every cell of the grid at the most a cell holds.
     const DesignerRange totals = DesignerRange::Whole(
-        0, static_cast<double>(prop.GridsizeX) * prop.GridsizeY * kMaxEnemiesPerCell);
-    for (std::size_t i = 0; i < level.enemiesPerwaves.size(); ++i) {
+        0, static_cast<double>(prop.GridSizeX) * prop.GridSizeY * kMaxEnemiesPerCell);
+    for (std::size_t i = 0; i < level.enemiesPerWave.size(); ++i) {
         if (auto bad = OutOfRange(file, fmt::format("enemiesPerwaves[{}]", i),
-                                  level.enemiesPerwaves[i], totals))
+                                  level.enemiesPerWave[i], totals))
             return *bad;
     }
     return ValidatedLevel{field.data, start.data};

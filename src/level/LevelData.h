@@ -16,17 +16,17 @@ class LevelData {
   public:
     std::string levelId;
     std::string saveFieldData;
-    std::string startborderData;
+    std::string startBorderData;
     rr::LevelZoneType LevelZoneType = rr::LevelZoneType::Grass;
     std::vector<WaveData> waves;
-    std::vector<std::int32_t> enemiesPerwaves;
+    std::vector<std::int32_t> enemiesPerWave;
     // The par times in seconds of game time, [three stars, two stars], as the level tool
     // measured them; empty when the asset has none and ParTimes derives them from the waves.
     std::vector<float> par;
 
     // Authoring hooks; the game itself does nothing with them.
     void SetLevelData(const std::string& /*serializedData*/) {}
-    void SetStartLevelData(const std::string& /*startborderData*/) {}
+    void SetStartLevelData(const std::string& /*startBorderData*/) {}
 };
 
 using LevelDataPtr = std::shared_ptr<const LevelData>;

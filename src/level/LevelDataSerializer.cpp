@@ -14,7 +14,7 @@ LevelDataSerializer::LevelDataSerializer(
 
 void LevelDataSerializer::CreateBorderData(const LevelData& data) {
     LevelStartDataParse parsed =
-        ParseLevelStartData(data.startborderData, "level " + data.levelId + " startborderData");
+        ParseLevelStartData(data.startBorderData, "level " + data.levelId + " startborderData");
     if (!parsed.data) {
         log_.Error(parsed.error);
         return;

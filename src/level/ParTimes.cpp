@@ -10,7 +10,7 @@ ParTimes ParTimes::FromPlay(double seconds) {
 
 ParTimes ParTimes::FromWaves(const LevelData& level) {
     double zombies = 0.0;
-    for (const std::int32_t total : level.enemiesPerwaves)
+    for (const std::int32_t total : level.enemiesPerWave)
         zombies += total;
     return FromPlay(zombies * kSecondsPerZombie);
 }

@@ -28,7 +28,7 @@ bool Autoplayer::Shown(const IUiObject* element) const {
 }
 
 bool Autoplayer::CanBuy(const UiMonoUpgradeButton* button) const {
-    return button && button->Button && Shown(button->Button) && !Shown(button->UnActiveLabel) &&
+    return button && button->Button && Shown(button->Button) && !Shown(button->InactiveLabel) &&
            !Shown(button->MaxLabel);
 }
 
@@ -43,14 +43,14 @@ IUiObject* Autoplayer::NextPress() const {
     }
     if (mode_ != AutoplayMode::Full)
         return nullptr;
-    UiMonoUpgradeButton* buttons[] = {ui_.AddButton, ui_.MergeButtom, ui_.DamageButton,
+    UiMonoUpgradeButton* buttons[] = {ui_.AddButton, ui_.MergeButton, ui_.DamageButton,
                                       ui_.speedButton};
     // What the tutorial points at comes first; while it points at something, nothing else counts.
     for (UiMonoUpgradeButton* b : buttons) {
-        if (b && Shown(b->tutorailVisual))
+        if (b && Shown(b->tutorialVisual))
             return b->Button;
     }
-    if (ui_.trainControlPanel && Shown(ui_.trainControlPanel->tutorialLabe))
+    if (ui_.trainControlPanel && Shown(ui_.trainControlPanel->tutorialLabel))
         return nullptr;
     for (UiMonoUpgradeButton* b : buttons) {
         if (CanBuy(b))

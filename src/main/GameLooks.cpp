@@ -137,7 +137,7 @@ SlottedMesh Carriage() {
     return Painted(b, {kWhite, {0.62f, 0.62f, 0.62f}, kIron});
 }
 
-SlottedMesh CanonMesh() {
+SlottedMesh CannonMesh() {
     MeshBuilder b;
     // Slot 0: the barrel, slot 1: the turret, slot 2: the band in the level colour. The barrel
     // points along +z, where the fire point sits.
@@ -362,7 +362,7 @@ void RegisterGameLooks(Renderer& renderer) {
     renderer.RegisterMesh(kBorderMark, BorderMark());
     renderer.RegisterMesh(kTrainHead, TrainHead());
     renderer.RegisterMesh(kCarriage, Carriage());
-    renderer.RegisterMesh(kCanon, CanonMesh());
+    renderer.RegisterMesh(kCannon, CannonMesh());
     renderer.RegisterMesh(kZombie, Zombie());
     renderer.RegisterMesh(kProjectile, ProjectileMesh());
     renderer.RegisterMesh(kRailStraight, Rail(false, false));

@@ -14,18 +14,18 @@ EnemyDataController::EnemyDataController(IEnemyController& enemyController,
                                          StringSaveSlot& enemiesSlot, ILevelManager& levelManager,
                                          GameFocusController& focusController,
                                          IKeyValueStore& store, ILog& log)
-    : _enemyController(enemyController), _enemiesSlot(enemiesSlot), _store(store), _log(log) {
+    : enemyController_(enemyController), enemiesSlot_(enemiesSlot), store_(store), log_(log) {
     levelManager.OnFieldLoaded().Subscribe(
         [this](const LevelData&, bool isNew) { OnFieldCreated(isNew); });
-    EnemiesData_ = std::make_shared<EnemiesInFieldData>();
-    _enemiesSlot.onDataLoaded().Subscribe([this](const std::string& text) { LoadData(text); });
+    enemiesData_ = std::make_shared<EnemiesInFieldData>();
+    enemiesSlot_.onDataLoaded().Subscribe([this](const std::string& text) { LoadData(text); });
     focusController.OnFocus().Subscribe([this] { UpdateData(); });
 }
 
 void EnemyDataController::OnFieldCreated(bool isNew) {
     if (!isNew)
         return;
-    EnemiesData_->enemiesInField.clear();
+    enemiesData_->enemiesInField.clear();
     HandTextToSlot();
 }
 
@@ -37,27 +37,27 @@ void EnemyDataController::LoadData(const std::string& text) {
         BoundedJsonReader::Parse(text).get_to(*record);
     } catch (const std::exception& e) {
         // The slot has checked that the text parses; one of another shape counts as absent.
-        StoredJson::KeepCorrupt(_store, _enemiesSlot.saveKey, _log, e.what());
+        StoredJson::KeepCorrupt(store_, enemiesSlot_.saveKey, log_, e.what());
         // The slot must not save the text it was refused back: it holds the empty record.
         HandTextToSlot();
         return;
     }
-    EnemiesData_ = std::move(record);
-    _enemyController.SetLoadFieldData(EnemiesData_);
+    enemiesData_ = std::move(record);
+    enemyController_.SetLoadFieldData(enemiesData_);
 }
 
 void EnemyDataController::UpdateData() {
     // The list is refilled in place, so a focus loss after the first reuses its memory.
-    std::vector<EnemyInfo>& infos = EnemiesData_->enemiesInField;
+    std::vector<EnemyInfo>& infos = enemiesData_->enemiesInField;
     infos.clear();
-    for (IEnemy* enemy : _enemyController.enemies())
+    for (IEnemy* enemy : enemyController_.enemies())
         infos.push_back(enemy->GetEnemyInfo());
     HandTextToSlot();
 }
 
 void EnemyDataController::HandTextToSlot() {
-    _enemiesSlot.WriteText(
-        [this](std::string& text) { AppendEnemiesInFieldData(text, *EnemiesData_); });
+    enemiesSlot_.WriteText(
+        [this](std::string& text) { AppendEnemiesInFieldData(text, *enemiesData_); });
 }
 
 }  // namespace rr

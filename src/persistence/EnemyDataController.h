@@ -22,7 +22,7 @@ class EnemyDataController final : public IEnemyDataController {
     EnemyDataController(const EnemyDataController&) = delete;
     EnemyDataController& operator=(const EnemyDataController&) = delete;
 
-    const EnemiesInFieldData& EnemiesData() const override { return *EnemiesData_; }
+    const EnemiesInFieldData& EnemiesData() const override { return *enemiesData_; }
     void UpdateData() override;
 
   private:
@@ -30,13 +30,13 @@ class EnemyDataController final : public IEnemyDataController {
     void LoadData(const std::string& text);
     void HandTextToSlot();
 
-    IEnemyController& _enemyController;
-    StringSaveSlot& _enemiesSlot;
-    IKeyValueStore& _store;
-    ILog& _log;
+    IEnemyController& enemyController_;
+    StringSaveSlot& enemiesSlot_;
+    IKeyValueStore& store_;
+    ILog& log_;
     // Shared with the enemy controller once a record was loaded, so emptying it for a new
     // level also empties what the enemy controller would put back.
-    EnemiesInFieldDataPtr EnemiesData_;
+    EnemiesInFieldDataPtr enemiesData_;
 };
 
 }  // namespace rr

@@ -11,7 +11,7 @@ namespace rr {
 const GameSaveController::StoredNumber GameSaveController::kNumbers[] = {
     {WaveKey, &GameSaveController::waveValues_, 0, SaveBounds::kMaxWave, 1},
     {LevelKey, &GameSaveController::levelValue_, 0, SaveBounds::kMaxLevel, 1},
-    {TutorKey, &GameSaveController::completetutor_, 0, SaveBounds::kMaxTutor, 1},
+    {TutorKey, &GameSaveController::completeTutor_, 0, SaveBounds::kMaxTutor, 1},
     {RoundKey, &GameSaveController::roundValue_, 0, SaveBounds::kMaxLevel, 1},
 };
 
@@ -80,19 +80,19 @@ void GameSaveController::Load() {
     if (currency)
         currencyValues_ = *currency;
     onDataLoaded_.Raise(
-        GamePlayLoadData(waveValues_, levelValue_, currency, completetutor_, roundValue_));
+        GamePlayLoadData(waveValues_, levelValue_, currency, completeTutor_, roundValue_));
 }
 
 void GameSaveController::Save() {
     store_.SetString(currencyKey, CurrencyText());
     store_.SetInt(LevelKey, levelValue_);
     store_.SetInt(WaveKey, waveValues_);
-    store_.SetInt(TutorKey, completetutor_);
+    store_.SetInt(TutorKey, completeTutor_);
     if (roundValue_ > 0 || store_.HasKey(RoundKey))
         store_.SetInt(RoundKey, roundValue_);
 }
 
-void GameSaveController::UpdateWavedata(std::int32_t wave) {
+void GameSaveController::UpdateWaveData(std::int32_t wave) {
     waveValues_ = wave;
     if (autoSave_)
         store_.SetInt(WaveKey, waveValues_);
@@ -105,9 +105,9 @@ void GameSaveController::UpdateLevelData(std::int32_t lvl) {
 }
 
 void GameSaveController::UpdateTutor(std::int32_t val) {
-    completetutor_ = val;
+    completeTutor_ = val;
     if (autoSave_)
-        store_.SetInt(TutorKey, completetutor_);
+        store_.SetInt(TutorKey, completeTutor_);
 }
 
 void GameSaveController::UpdateRound(std::int32_t round) {

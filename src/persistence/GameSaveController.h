@@ -41,7 +41,7 @@ class GameSaveController final : public IGameDataSaveManager {
     // A "currency" text that does not parse is logged, copied under
     // "currency.corrupt" and treated as absent.
     void Load() override;
-    void UpdateWavedata(std::int32_t wave) override;
+    void UpdateWaveData(std::int32_t wave) override;
     void UpdateLevelData(std::int32_t lvl) override;
     void UpdateCurrency(CurrencyType type, std::int32_t currency) override;
     void UpdateCurrency(const CurrencyMap& currency) override;
@@ -52,7 +52,7 @@ class GameSaveController final : public IGameDataSaveManager {
     const CurrencyMap& currencyValues() const { return currencyValues_; }
     std::int32_t waveValues() const { return waveValues_; }
     std::int32_t levelValue() const { return levelValue_; }
-    std::int32_t completetutor() const { return completetutor_; }
+    std::int32_t completeTutor() const { return completeTutor_; }
     std::int32_t roundValue() const { return roundValue_; }
 
     static std::string CurrencyToText(const CurrencyMap& map);
@@ -69,7 +69,7 @@ class GameSaveController final : public IGameDataSaveManager {
     std::string currencyText_;
     std::int32_t waveValues_ = 0;
     std::int32_t levelValue_ = 0;
-    std::int32_t completetutor_ = 0;
+    std::int32_t completeTutor_ = 0;
     std::int32_t roundValue_ = 0;
     bool autoSave_;
     IKeyValueStore& store_;

@@ -30,39 +30,39 @@ TrainDataController::TrainDataController(ILevelManager& levelManager,
                                          ISaveStartLevelDataController& startDataController,
                                          StringSaveSlot& trainSlot, StringSaveSlot& upgradeSlot,
                                          GameFocusController&, IKeyValueStore& store, ILog& log)
-    : _trainSlot(trainSlot),
-      _upgradeSlot(upgradeSlot),
-      _startDataController(startDataController),
-      _store(store),
-      _log(log) {
-    _trainSlot.SetTextSource([this](std::string& text) { AppendTrainSaveData(text, TrainData_); });
-    _trainSlot.onDataLoaded().Subscribe([this](const std::string& save) { OnDataLoaded(save); });
-    _upgradeSlot.onDataLoaded().Subscribe(
-        [this](const std::string& save) { OnUpdadeDataLoaded(save); });
+    : trainSlot_(trainSlot),
+      upgradeSlot_(upgradeSlot),
+      startDataController_(startDataController),
+      store_(store),
+      log_(log) {
+    trainSlot_.SetTextSource([this](std::string& text) { AppendTrainSaveData(text, trainData_); });
+    trainSlot_.onDataLoaded().Subscribe([this](const std::string& save) { OnDataLoaded(save); });
+    upgradeSlot_.onDataLoaded().Subscribe(
+        [this](const std::string& save) { OnUpdateDataLoaded(save); });
     levelManager.OnFieldLoaded().Subscribe(
         [this](const LevelData&, bool newLevel) { OnFieldLoaded(newLevel); });
 }
 
 TrainDataController::~TrainDataController() {
-    _trainSlot.SetTextSource(nullptr);
+    trainSlot_.SetTextSource(nullptr);
 }
 
 void TrainDataController::OnDataLoaded(const std::string& save) {
-    _log.Info("ON DATA LOADED TRAIN 2 " + save);
+    log_.Info("ON DATA LOADED TRAIN 2 " + save);
     if (save.empty())
         return;
-    if (auto record = ReadSlotRecord<TrainSaveData>(save, _trainSlot, _store, _log)) {
-        TrainData_ = std::move(*record);
+    if (auto record = ReadSlotRecord<TrainSaveData>(save, trainSlot_, store_, log_)) {
+        trainData_ = std::move(*record);
     } else {
         // The slot must not save the text it was refused back: it holds the record in use.
         WriteTrainText();
     }
 }
 
-void TrainDataController::OnUpdadeDataLoaded(const std::string& save) {
+void TrainDataController::OnUpdateDataLoaded(const std::string& save) {
     if (save.empty())
         return;
-    if (auto record = ReadSlotRecord<UpgradeSaveData>(save, _upgradeSlot, _store, _log)) {
+    if (auto record = ReadSlotRecord<UpgradeSaveData>(save, upgradeSlot_, store_, log_)) {
         upgradeData_ = std::move(*record);
     } else {
         WriteUpgradeText();
@@ -70,31 +70,31 @@ void TrainDataController::OnUpdadeDataLoaded(const std::string& save) {
 }
 
 void TrainDataController::WriteTrainText() {
-    _trainSlot.WriteText([this](std::string& text) { AppendTrainSaveData(text, TrainData_); });
+    trainSlot_.WriteText([this](std::string& text) { AppendTrainSaveData(text, trainData_); });
 }
 
 void TrainDataController::WriteUpgradeText() {
-    _upgradeSlot.WriteText(
+    upgradeSlot_.WriteText(
         [this](std::string& text) { AppendUpgradeSaveData(text, upgradeData_); });
 }
 
 void TrainDataController::OnFieldLoaded(bool newLevel) {
-    TrainData_.carrages.reserve(carriageRoom_);
+    trainData_.carriages.reserve(carriageRoom_);
     if (newLevel)
-        CreateStartData(_startDataController.GetLevelStartData().get());
-    CreateStats_.Raise(upgradeData_);
-    CreateTrain_.Raise(TrainData_);
+        CreateStartData(startDataController_.GetLevelStartData().get());
+    createStats_.Raise(upgradeData_);
+    createTrain_.Raise(trainData_);
 }
 
 void TrainDataController::CreateStartData(const LevelStartData* startData) {
-    TrainData_.carrages.clear();
+    trainData_.carriages.clear();
     if (startData != nullptr) {
-        TrainData_.trainPose = startData->startTraincell;
+        trainData_.trainPose = startData->startTrainCell;
     } else {
-        _log.Error("NEW LEVEL WITHOUT START DATA: the train starts at cell (0, 0)");
-        TrainData_.trainPose = Int2{0, 0};
+        log_.Error("NEW LEVEL WITHOUT START DATA: the train starts at cell (0, 0)");
+        trainData_.trainPose = Int2{0, 0};
     }
-    TrainData_.t = 0.5f;
+    trainData_.t = 0.5f;
     upgradeData_.SetStartsStats();
     WriteTrainText();
     WriteUpgradeText();
@@ -107,13 +107,13 @@ void TrainDataController::UpdateUpgradeData(StatType type, std::int32_t value) {
 
 // The head changes rail every few frames; the record is kept in place and turned into the
 // slot's text only when the slot is read or saved.
-void TrainDataController::UpdateData(const Traindata& traindata) {
-    TrainData_.carrages.resize(traindata.carriages.size());
-    for (std::size_t i = 0; i < traindata.carriages.size(); ++i)
-        TrainData_.carrages[i] = traindata.carriages[i]->Level();
-    TrainData_.trainPose = traindata.trainPose;
-    TrainData_.t = traindata.current_t;
-    _trainSlot.MarkChanged();
+void TrainDataController::UpdateData(const TrainData& trainData) {
+    trainData_.carriages.resize(trainData.carriages.size());
+    for (std::size_t i = 0; i < trainData.carriages.size(); ++i)
+        trainData_.carriages[i] = trainData.carriages[i]->Level();
+    trainData_.trainPose = trainData.trainPose;
+    trainData_.t = trainData.current_t;
+    trainSlot_.MarkChanged();
 }
 
 }  // namespace rr

@@ -5,17 +5,17 @@
 
 namespace rr {
 
-TrainDataManager::TrainDataManager(ITrainDatacontroller& trainDataController,
+TrainDataManager::TrainDataManager(ITrainDataController& trainDataController,
                                    ITrainMovementController& movementController,
                                    ITrainCarriageController& carriageController)
-    : _trainDataController(trainDataController),
-      _movementController(movementController),
-      _carriageController(carriageController) {
-    _trainDataController.CreateTrain().Subscribe(
+    : trainDataController_(trainDataController),
+      movementController_(movementController),
+      carriageController_(carriageController) {
+    trainDataController_.CreateTrain().Subscribe(
         [this](const TrainSaveData& trainData) { CreateTrain(trainData); });
-    _trainDataController.CreateStats().Subscribe(
+    trainDataController_.CreateStats().Subscribe(
         [this](const UpgradeSaveData& upgradeSave) { CreateStat(upgradeSave); });
-    _movementController.HeadMover().onRailChange().Subscribe([this](IRailData*) { UpdateData(); });
+    movementController_.HeadMover().onRailChange().Subscribe([this](IRailData*) { UpdateData(); });
 }
 
 void TrainDataManager::CreateStat(const UpgradeSaveData& upgradeSave) {
@@ -27,26 +27,26 @@ void TrainDataManager::CreateStat(const UpgradeSaveData& upgradeSave) {
 
 void TrainDataManager::CreateTrain(const TrainSaveData& trainData) {
     trainCreated = false;
-    _movementController.SetupTrainData(trainData);
-    _carriageController.SetupTrainData(trainData);
+    movementController_.SetupTrainData(trainData);
+    carriageController_.SetupTrainData(trainData);
     trainCreated = true;
 }
 
 void TrainDataManager::UpdateUpgradeData(StatType statType, std::int32_t lvl) {
     if (statsCreated)
-        _trainDataController.UpdateUpgradeData(statType, lvl);
+        trainDataController_.UpdateUpgradeData(statType, lvl);
 }
 
 void TrainDataManager::UpdateData() {
     if (!trainCreated)
         return;
-    const ITrainHeadMover& head = _movementController.HeadMover();
+    const ITrainHeadMover& head = movementController_.HeadMover();
     const IRailData* rail = head.currentRail();
     // The head stands on no rail only before its first placement; there is nothing to store.
     if (rail == nullptr)
         return;
-    _trainDataController.UpdateData(
-        Traindata(rail->Index(), head.current_t(), _carriageController.Carriages()));
+    trainDataController_.UpdateData(
+        TrainData(rail->Index(), head.current_t(), carriageController_.Carriages()));
 }
 
 }  // namespace rr

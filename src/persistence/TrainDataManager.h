@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/ITrainDatacontroller.h"
+#include "persistence/ITrainDataController.h"
 #include "saveslots/ITrainDataManager.h"
 #include "train/ITrainCarriageController.h"
 #include "train/ITrainMovementController.h"
@@ -11,7 +11,7 @@ namespace rr {
 // and snapshots the train whenever its head enters the next rail.
 class TrainDataManager final : public ITrainDataManager {
   public:
-    TrainDataManager(ITrainDatacontroller& trainDataController,
+    TrainDataManager(ITrainDataController& trainDataController,
                      ITrainMovementController& movementController,
                      ITrainCarriageController& carriageController);
     TrainDataManager(const TrainDataManager&) = delete;
@@ -25,9 +25,9 @@ class TrainDataManager final : public ITrainDataManager {
     void CreateTrain(const TrainSaveData& trainData);
     void CreateStat(const UpgradeSaveData& upgradeSave);
 
-    ITrainDatacontroller& _trainDataController;
-    ITrainMovementController& _movementController;
-    ITrainCarriageController& _carriageController;
+    ITrainDataController& trainDataController_;
+    ITrainMovementController& movementController_;
+    ITrainCarriageController& carriageController_;
     Event<StatType, std::int32_t> onStatLoaded_;
     // False while the train is being rebuilt and before the first build: no snapshot.
     bool trainCreated = false;

@@ -89,10 +89,10 @@ class MonoPool : public IPool<T*> {
         if (!item) {
             return;
         }
-        _owned.push_back(std::move(item));
-        objectsInField.reserve(_owned.size());
-        pool.reserve(_owned.size());
-        pool.push_back(_owned.back().get());
+        owned_.push_back(std::move(item));
+        objectsInField.reserve(owned_.size());
+        pool.reserve(owned_.size());
+        pool.push_back(owned_.back().get());
     }
 
     const std::vector<T*>& ObjectsInField() const { return objectsInField; }
@@ -101,7 +101,7 @@ class MonoPool : public IPool<T*> {
                objectsInField.end();
     }
     // Every object the pool owns, idle or handed out.
-    std::size_t OwnedCount() const { return _owned.size(); }
+    std::size_t OwnedCount() const { return owned_.size(); }
     SceneNode* Parent() const { return parent; }
 
     // Idle objects, the next one to be handed out at the front. A ring, so that handing
@@ -113,23 +113,23 @@ class MonoPool : public IPool<T*> {
 
   protected:
     MonoPool(Maker templateObject, SceneNode* parent_)
-        : _template(std::move(templateObject)), parent(parent_) {}
+        : template_(std::move(templateObject)), parent(parent_) {}
 
     // Makes and owns a new object from the template under parent, without queueing it.
     T* MakeItem() {
-        if (!_template) {
+        if (!template_) {
             return nullptr;
         }
-        std::unique_ptr<T> made = _template(parent);
+        std::unique_ptr<T> made = template_(parent);
         if (!made) {
             return nullptr;
         }
         T* item = made.get();
-        _owned.push_back(std::move(made));
+        owned_.push_back(std::move(made));
         // Room for every object at once in both lists, so that handing them out and taking
         // them back never reaches the heap.
-        objectsInField.reserve(_owned.size());
-        pool.reserve(_owned.size());
+        objectsInField.reserve(owned_.size());
+        pool.reserve(owned_.size());
         return item;
     }
 
@@ -145,12 +145,12 @@ class MonoPool : public IPool<T*> {
         return true;
     }
 
-    Maker _template;
+    Maker template_;
     SceneNode* parent;
     std::vector<T*> objectsInField;
 
   private:
-    std::vector<std::unique_ptr<T>> _owned;
+    std::vector<std::unique_ptr<T>> owned_;
 };
 
 }  // namespace rr

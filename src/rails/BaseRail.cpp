@@ -32,20 +32,20 @@ BaseRail::BaseRail(RailType railType_, SceneNode& node_, SceneNode& spriteContai
       wallContainer(&wallContainer_),
       startScale(node_.LocalScale()),
       animCurve(std::move(animCurve_)),
-      animateSequince(tweens.CreateSequence()),
-      _tweens(tweens),
-      _ease(EaseOf(animCurve)) {}
+      animateSequence(tweens.CreateSequence()),
+      tweens_(tweens),
+      ease_(EaseOf(animCurve)) {}
 
 void BaseRail::SetData(bool inverted, bool animated, Int2 index_) {
     index = index_;
     SetIsInverted(inverted);
     // A piece can come back from its pool while it is still growing in; its old animation
     // must not keep writing the scale of the piece's new set-up.
-    animateSequince.Kill(false);
+    animateSequence.Kill(false);
     if (animated) {
-        animateSequince = _tweens.CreateSequence();
-        animateSequince.Append(
-            _tweens.ScaleFromTo(*node, Vec3(0.0f), startScale, kAppearDuration, _ease));
+        animateSequence = tweens_.CreateSequence();
+        animateSequence.Append(
+            tweens_.ScaleFromTo(*node, Vec3(0.0f), startScale, kAppearDuration, ease_));
     } else {
         node->SetLocalScale(startScale);
         spriteContainer->SetLocalPosition(Vec3(0.0f));

@@ -52,14 +52,14 @@ class BaseRail : public IMonoRail {
     Vec3 startScale;
     Curve animCurve;
     // Holds the running appear animation, so that a new set-up of the piece can stop it.
-    TweenSequence animateSequince;
+    TweenSequence animateSequence;
     bool isInverted = false;
     std::int32_t lastAngle = 0;
 
   private:
-    ITweenService& _tweens;
+    ITweenService& tweens_;
     // animCurve as the tween service takes it.
-    TweenEase _ease;
+    TweenEase ease_;
 };
 
 }  // namespace rr

@@ -31,7 +31,7 @@ class IRailManager {
     // The rail most recently added, also during a rebuild; nullptr before the first.
     virtual IRailData* LastAddedRail() const = 0;
     // The rail on the cell, or nullptr.
-    virtual IRailData* Getrail(Int2 index) const = 0;
+    virtual IRailData* GetRail(Int2 index) const = 0;
     // Adds a new rail in play; a rail for a cell that already has one is refused.
     virtual void AddRail(RailPtr rail) = 0;
     // After the caller relinked a rail: its shape, piece and save record follow.

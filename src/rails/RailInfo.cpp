@@ -42,11 +42,11 @@ RailInfo::RailInfo(Int2 index_, Vec3 pose, IRailData* nextRail_, IRailData* prev
 }
 
 RailInfo::RailInfo(Int2 index_, Vec3 pose, Random& random_)
-    : index(index_), _position(pose), random(&random_) {}
+    : index(index_), position_(pose), random(&random_) {}
 
-RailInfo::RailInfo(Int2 index_, Vec3 pose, std::int32_t angle_, Random& random_)
+RailInfo::RailInfo(Int2 index_, Vec3 pose, std::int32_t authoredAngle, Random& random_)
     : RailInfo(index_, pose, random_) {
-    _angle = angle_;
+    angle_ = authoredAngle;
 }
 
 void RailInfo::UpdateRailData() {
@@ -67,7 +67,7 @@ void RailInfo::UpdateRailData() {
     if (!heading)
         return;
     railType = type;
-    _angle = *heading;
+    angle_ = *heading;
     CheckInverted();
     SetupVectorsPoint();
 }
@@ -85,18 +85,18 @@ void RailInfo::SetPrevRail(IRailData* rail) {
 }
 
 void RailInfo::CheckInverted() {
-    const float a = static_cast<float>(_angle);
+    const float a = static_cast<float>(angle_);
     const Vec3 f = Rotate(a, kForward);
     const Vec3 r = Rotate(a, kRight);
     if (railType == RailType::Straight) {
         outsideDirections[0] = -r;
         outsideCount = 1;
-        minOutsideaPropDirection = outsideDirections[0];
+        minOutsidePropDirection = outsideDirections[0];
         maxOutSidePropDirection = outsideDirections[0];
         isInverted = false;
         return;
     }
-    const Vec3 toPrev = prevRail ? DirectionOrZero(prevRail->position() - _position) : Vec3(0.0f);
+    const Vec3 toPrev = prevRail ? DirectionOrZero(prevRail->position() - position_) : Vec3(0.0f);
     const Vec3 miss = toPrev - r;
     isInverted = glm::dot(miss, miss) < kInvertedTolerance;
     if (!isInverted)
@@ -104,15 +104,15 @@ void RailInfo::CheckInverted() {
     else
         outsideDirections = {Rotate(180.0f, -r), Rotate(180.0f, f), Rotate(225.0f, -r)};
     outsideCount = 3;
-    minOutsideaPropDirection = outsideDirections[2];
+    minOutsidePropDirection = outsideDirections[2];
     maxOutSidePropDirection = outsideDirections[2];
 }
 
 void RailInfo::SetupVectorsPoint() {
-    const float a = static_cast<float>(_angle);
-    p1 = _position;
-    p0 = _position + Rotate(a, Vec3(0.0f, 0.0f, -0.5f));
-    p2 = _position +
+    const float a = static_cast<float>(angle_);
+    p1 = position_;
+    p0 = position_ + Rotate(a, Vec3(0.0f, 0.0f, -0.5f));
+    p2 = position_ +
          Rotate(a, railType == RailType::Cone ? Vec3(0.5f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 0.5f));
 }
 
@@ -125,9 +125,9 @@ Vec3 RailInfo::GetPlayerBorderPoint() const {
 }
 
 Vec3 RailInfo::GetRandomPropDirection() {
-    const float x = random->Range(minOutsideaPropDirection.x, maxOutSidePropDirection.x);
-    const float z = random->Range(minOutsideaPropDirection.z, maxOutSidePropDirection.z);
-    return Vec3(x, minOutsideaPropDirection.y, z);
+    const float x = random->Range(minOutsidePropDirection.x, maxOutSidePropDirection.x);
+    const float z = random->Range(minOutsidePropDirection.z, maxOutSidePropDirection.z);
+    return Vec3(x, minOutsidePropDirection.y, z);
 }
 
 Vec3 RailInfo::CalculatePosition(float t) const {

@@ -31,8 +31,8 @@ class RailInfo : public IRailData, public IGridObject {
     RailInfo& operator=(const RailInfo&) = delete;
 
     RailType GetRailType() const override { return railType; }
-    Vec3 position() const override { return _position; }
-    std::int32_t angle() const override { return _angle; }
+    Vec3 position() const override { return position_; }
+    std::int32_t angle() const override { return angle_; }
     bool IsInverted() const override { return isInverted; }
     void SetIsInverted(bool inverted) override { isInverted = inverted; }
     void UpdateRailData() override;
@@ -76,12 +76,12 @@ class RailInfo : public IRailData, public IGridObject {
 
   public:
     // The two bounds of the range prop directions are drawn from.
-    Vec3 minOutsideaPropDirection{0.0f, 0.0f, 0.0f};
+    Vec3 minOutsidePropDirection{0.0f, 0.0f, 0.0f};
     Vec3 maxOutSidePropDirection{0.0f, 0.0f, 0.0f};
 
   private:
-    Vec3 _position{0.0f, 0.0f, 0.0f};
-    std::int32_t _angle = 0;
+    Vec3 position_{0.0f, 0.0f, 0.0f};
+    std::int32_t angle_ = 0;
     bool isInverted = false;
 
   public:

@@ -8,7 +8,7 @@
 namespace rr {
 
 RailPool::RailPool(RailPieceMaker pieceTemplate, SceneNode* parent_)
-    : _template(std::move(pieceTemplate)), parent(parent_) {}
+    : template_(std::move(pieceTemplate)), parent(parent_) {}
 
 void RailPool::Init() {
     railsInField.clear();
@@ -47,22 +47,22 @@ void RailPool::ResetPool() {
 
 void RailPool::Generate() {
     for (std::int32_t i = 0; i < generateCount; ++i) {
-        if (_nextStock < _stock.size()) {
-            IMonoRail* stocked = _stock[_nextStock++];
+        if (nextStock_ < stock_.size()) {
+            IMonoRail* stocked = stock_[nextStock_++];
             stocked->transform()->SetActive(true);
             pool.push_back(stocked);
             continue;
         }
-        std::unique_ptr<BaseRail> piece = _template(parent);
+        std::unique_ptr<BaseRail> piece = template_(parent);
         if (!piece) {
             continue;
         }
         pool.push_back(piece.get());
-        _pieces.push_back(std::move(piece));
+        pieces_.push_back(std::move(piece));
     }
     // Room for every piece in the field at once, so that handing pieces out never reaches the
     // heap.
-    railsInField.reserve(_pieces.size());
+    railsInField.reserve(pieces_.size());
 }
 
 void RailPool::Prepare(std::size_t idle) {
@@ -84,19 +84,19 @@ void RailPool::StockFor(std::size_t inUse) {
 }
 
 void RailPool::StockUpTo(std::size_t owned) {
-    while (_pieces.size() < owned) {
-        std::unique_ptr<BaseRail> piece = _template(parent);
+    while (pieces_.size() < owned) {
+        std::unique_ptr<BaseRail> piece = template_(parent);
         if (!piece)
             break;
         // Hidden until a refill takes it, so that the frame's walks and the drawing skip the
         // stock; a piece made on demand comes shown, and so does a stocked one when it is taken.
         piece->transform()->SetActive(false);
-        _stock.push_back(piece.get());
-        _pieces.push_back(std::move(piece));
+        stock_.push_back(piece.get());
+        pieces_.push_back(std::move(piece));
     }
     // Room for every piece in the queue or in the field at once.
-    pool.reserve(_pieces.size());
-    railsInField.reserve(_pieces.size());
+    pool.reserve(pieces_.size());
+    railsInField.reserve(pieces_.size());
 }
 
 }  // namespace rr

@@ -34,11 +34,11 @@ class RailPool final : public IPool<IMonoRail*> {
     // `owned` of them.
     void StockUpTo(std::size_t owned);
     // Pieces made ahead of need that no refill has taken yet.
-    std::size_t StockCount() const { return _stock.size() - _nextStock; }
+    std::size_t StockCount() const { return stock_.size() - nextStock_; }
 
     const std::vector<IMonoRail*>& RailsInField() const { return railsInField; }
     // Every piece the pool has made, idle or handed out.
-    std::size_t OwnedCount() const { return _pieces.size(); }
+    std::size_t OwnedCount() const { return pieces_.size(); }
 
     // Idle pieces, the next one to be handed out at the front. A ring, so that handing
     // pieces out and taking them back does not reach the heap.
@@ -50,13 +50,13 @@ class RailPool final : public IPool<IMonoRail*> {
   private:
     void Generate();
 
-    RailPieceMaker _template;
+    RailPieceMaker template_;
     SceneNode* parent;
     std::vector<IMonoRail*> railsInField;
-    std::vector<std::unique_ptr<BaseRail>> _pieces;
-    // Made by StockUpTo, taken by Generate from _nextStock on.
-    std::vector<IMonoRail*> _stock;
-    std::size_t _nextStock = 0;
+    std::vector<std::unique_ptr<BaseRail>> pieces_;
+    // Made by StockUpTo, taken by Generate from nextStock_ on.
+    std::vector<IMonoRail*> stock_;
+    std::size_t nextStock_ = 0;
 };
 
 }  // namespace rr

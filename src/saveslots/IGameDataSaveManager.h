@@ -14,7 +14,7 @@ class IGameDataSaveManager {
     virtual ~IGameDataSaveManager() = default;
     virtual void Save() = 0;
     virtual void Load() = 0;
-    virtual void UpdateWavedata(std::int32_t wave) = 0;
+    virtual void UpdateWaveData(std::int32_t wave) = 0;
     virtual void UpdateLevelData(std::int32_t lvl) = 0;
     virtual void UpdateCurrency(CurrencyType type, std::int32_t currency) = 0;
     virtual void UpdateCurrency(const CurrencyMap& currency) = 0;

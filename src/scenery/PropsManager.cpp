@@ -24,11 +24,11 @@ void PropsManager::Init(IRailManager& railManager, IFieldPositionCellHelper& pos
 
 void PropsManager::Clear() {
     createProps_ = false;
-    for (auto& prop : inFieldprops_) {
+    for (auto& prop : inFieldProps_) {
         prop->Remove(false);
         idleProps_.push_back(std::move(prop));
     }
-    inFieldprops_.clear();
+    inFieldProps_.clear();
 }
 
 std::unique_ptr<WorldMonoProp> PropsManager::TakeProp() {
@@ -49,12 +49,12 @@ void PropsManager::PrepareForPlay() {
     const auto inPlay = static_cast<std::size_t>(
         2 * (std::max(settings_.maxCount, 0) + std::max(settings_.trySpawnCount, 0)));
     nodes_.Prepare(propTemplates_, inPlay);
-    const std::size_t objects = inFieldprops_.size() + inPlay;
-    while (inFieldprops_.size() + idleProps_.size() < objects)
+    const std::size_t objects = inFieldProps_.size() + inPlay;
+    while (inFieldProps_.size() + idleProps_.size() < objects)
         idleProps_.push_back(std::make_unique<WorldMonoProp>(nodes_, tweens_, random_));
     // Every object fits in either list, so moving them between the lists never grows one.
-    const std::size_t total = inFieldprops_.size() + idleProps_.size();
-    inFieldprops_.reserve(total);
+    const std::size_t total = inFieldProps_.size() + idleProps_.size();
+    inFieldProps_.reserve(total);
     idleProps_.reserve(total);
 }
 
@@ -65,12 +65,12 @@ void PropsManager::CreateField() {
     for (const auto& [index, rail] : railManager_->railsCollection()) {
         const int r = random_.Range(0, 100);
         if (settings_.appearChance > static_cast<float>(r))
-            Createitem(*rail, true);
+            CreateItem(*rail, true);
     }
     PrepareForPlay();
 }
 
-void PropsManager::Createitem(IRailData& rail, bool start) {
+void PropsManager::CreateItem(IRailData& rail, bool start) {
     for (std::int32_t attempt = 0; attempt < settings_.trySpawnCount; ++attempt) {
         const float d = start
                             ? random_.Range(3.0f, 5.0f)
@@ -80,7 +80,7 @@ void PropsManager::Createitem(IRailData& rail, bool start) {
         if (!cell)
             continue;
         bool crowded = false;
-        for (const auto& prop : inFieldprops_) {
+        for (const auto& prop : inFieldProps_) {
             if ((prop->index() - cell->index).magnitude() < 2.0f) {
                 crowded = true;
                 break;
@@ -92,7 +92,7 @@ void PropsManager::Createitem(IRailData& rail, bool start) {
             random_.Range(0, static_cast<std::int32_t>(propTemplates_.size())))];
         std::unique_ptr<WorldMonoProp> prop = TakeProp();
         prop->Place(nodes_.Take(name), cell->index, p);
-        inFieldprops_.push_back(std::move(prop));
+        inFieldProps_.push_back(std::move(prop));
     }
 }
 
@@ -100,19 +100,19 @@ void PropsManager::OnRailAdded(IRailData* rail) {
     if (!createProps_ || !rail)
         return;
     const Vec3 railPos = rail->position();
-    for (std::size_t i = inFieldprops_.size(); i-- > 0;) {
-        WorldMonoProp& prop = *inFieldprops_[i];
+    for (std::size_t i = inFieldProps_.size(); i-- > 0;) {
+        WorldMonoProp& prop = *inFieldProps_[i];
         if (prop.node() &&
             glm::length(prop.node()->WorldPosition() - railPos) < settings_.RemoveDistance) {
             prop.Remove(true);
-            idleProps_.push_back(std::move(inFieldprops_[i]));
-            inFieldprops_.erase(inFieldprops_.begin() + static_cast<std::ptrdiff_t>(i));
+            idleProps_.push_back(std::move(inFieldProps_[i]));
+            inFieldProps_.erase(inFieldProps_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     const int r = random_.Range(0, 100);
     if (settings_.appearChance > static_cast<float>(r) &&
-        static_cast<std::int32_t>(inFieldprops_.size()) < settings_.maxCount) {
-        Createitem(*rail, false);
+        static_cast<std::int32_t>(inFieldProps_.size()) < settings_.maxCount) {
+        CreateItem(*rail, false);
     }
 }
 

@@ -39,8 +39,8 @@ class PropsManager final : public IPropsManager {
         propTemplates_ = std::move(templates);
     }
 
-    const std::vector<std::unique_ptr<WorldMonoProp>>& inFieldprops() const {
-        return inFieldprops_;
+    const std::vector<std::unique_ptr<WorldMonoProp>>& inFieldProps() const {
+        return inFieldProps_;
     }
     bool CreateProps() const { return createProps_; }
 
@@ -48,7 +48,7 @@ class PropsManager final : public IPropsManager {
     const PropNodePool& nodePool() const { return nodes_; }
 
   private:
-    void Createitem(IRailData& rail, bool start);
+    void CreateItem(IRailData& rail, bool start);
     void OnRailAdded(IRailData* rail);
     // A prop object for a new prop: a kept one whose shrink is over, or a new one.
     std::unique_ptr<WorldMonoProp> TakeProp();
@@ -62,7 +62,7 @@ class PropsManager final : public IPropsManager {
     IFieldPositionCellHelper* positionCellHelper_ = nullptr;
     std::vector<std::string> propTemplates_;
     PropNodePool nodes_;
-    std::vector<std::unique_ptr<WorldMonoProp>> inFieldprops_;
+    std::vector<std::unique_ptr<WorldMonoProp>> inFieldProps_;
     // Removed props kept for the next ones; a shrinking one keeps its node until it ends.
     std::vector<std::unique_ptr<WorldMonoProp>> idleProps_;
     bool createProps_ = false;

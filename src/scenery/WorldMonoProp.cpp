@@ -28,7 +28,7 @@ void WorldMonoProp::Remove(bool animated) {
     }
     PropNodePool* pool = &nodes_;
     // The manager forgets the prop at once; the node stays in the scene until its shrink ends.
-    killTween = tweens_.ScaleTo(*node, Vec3(0.0f), dissaperTime, Ease::InCirc);
+    killTween = tweens_.ScaleTo(*node, Vec3(0.0f), disappearTime, Ease::InCirc);
     killTween.OnComplete([pool, node] { pool->Give(node); });
 }
 

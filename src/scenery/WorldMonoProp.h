@@ -26,7 +26,7 @@ class WorldMonoProp {
     SceneNode* node() const { return node_; }
     Int2 index() const { return index_; }
 
-    float dissaperTime = 0.5f;
+    float disappearTime = 0.5f;
     float minScale = 1.0f;
     float maxScale = 1.5f;
     Tween killTween;

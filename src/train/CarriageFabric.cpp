@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "combat/Canon.h"
+#include "combat/Cannon.h"
 #include "platform/PoolAllocator.h"
 #include "train/MonoTrainCarriage.h"
 #include "train/TrainCarriage.h"
@@ -17,44 +17,45 @@ CarriageFabric::CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool,
                                const TargetScan* scan)
     : CarriageFabric(carriagePool, nullptr, time) {
     // Cannons share the carriages' blocks, so a carriage bought in play reaches no heap.
-    _makeCanon = [blocks = _blocks, &damageManager, &projectilePool, &enemyController, &time,
-                  scan](MonoTrainCarriage& mono) -> std::shared_ptr<ICarriageCanon> {
-        if (!mono.canon) {
+    makeCannon_ = [blocks = blocks_, &damageManager, &projectilePool, &enemyController, &time,
+                   scan](MonoTrainCarriage& mono) -> std::shared_ptr<ICarriageCannon> {
+        if (!mono.cannon) {
             return nullptr;
         }
-        return std::allocate_shared<Canon>(PoolAllocator<Canon>(blocks), enemyController,
-                                           damageManager, *mono.canon, projectilePool, time, scan);
+        return std::allocate_shared<Cannon>(PoolAllocator<Cannon>(blocks), enemyController,
+                                            damageManager, *mono.cannon, projectilePool, time,
+                                            scan);
     };
 }
 
-CarriageFabric::CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CanonMaker makeCanon,
+CarriageFabric::CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CannonMaker makeCannon,
                                ITime& time)
-    : _carriagePool(carriagePool),
-      _makeCanon(std::move(makeCanon)),
-      _time(time),
-      _blocks(std::make_shared<BlockPool>(std::max(sizeof(TrainCarriage), sizeof(Canon)) + 64)) {
+    : carriagePool_(carriagePool),
+      makeCannon_(std::move(makeCannon)),
+      time_(time),
+      blocks_(std::make_shared<BlockPool>(std::max(sizeof(TrainCarriage), sizeof(Cannon)) + 64)) {
     // A carriage and its cannon for every carriage a train can have, and as many again for
     // those a merge has just let go while something still holds them.
-    _blocks->Reserve(2 * 2 * kCarriagesReady);
+    blocks_->Reserve(2 * 2 * kCarriagesReady);
 }
 
-TranCarriagePtr CarriageFabric::CreateCarriage(std::int32_t lvl, bool animated) {
-    MonoTrainCarriage* mono = _carriagePool.GetFromPool();
+TrainCarriagePtr CarriageFabric::CreateCarriage(std::int32_t lvl, bool animated) {
+    MonoTrainCarriage* mono = carriagePool_.GetFromPool();
     if (mono == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<ICarriageCanon> canon = _makeCanon ? _makeCanon(*mono) : nullptr;
-    auto carriage = std::allocate_shared<TrainCarriage>(PoolAllocator<TrainCarriage>(_blocks),
-                                                        *mono, lvl, std::move(canon), _time);
+    std::shared_ptr<ICarriageCannon> cannon = makeCannon_ ? makeCannon_(*mono) : nullptr;
+    auto carriage = std::allocate_shared<TrainCarriage>(PoolAllocator<TrainCarriage>(blocks_),
+                                                        *mono, lvl, std::move(cannon), time_);
     if (animated) {
         carriage->Animate(AnimateMode::Appear);
     }
     return carriage;
 }
 
-void CarriageFabric::RemoveCarriage(const TranCarriagePtr& tranCarriage) {
-    if (tranCarriage) {
-        _carriagePool.AddToPool(&tranCarriage->GetMonoTrainCarriage());
+void CarriageFabric::RemoveCarriage(const TrainCarriagePtr& trainCarriage) {
+    if (trainCarriage) {
+        carriagePool_.AddToPool(&trainCarriage->GetMonoTrainCarriage());
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace rr {
 
-class ICarriageCanon;
+class ICarriageCannon;
 class IEnemyController;
 class IProjectilePoolManager;
 class ITime;
@@ -18,7 +18,7 @@ class ITrainDamageManager;
 class TargetScan;
 
 // Makes a new cannon for a carriage scene object.
-using CanonMaker = std::function<std::shared_ptr<ICarriageCanon>(MonoTrainCarriage&)>;
+using CannonMaker = std::function<std::shared_ptr<ICarriageCannon>(MonoTrainCarriage&)>;
 
 // Makes carriages from pooled scene objects, each with a cannon of its own, and returns
 // their scene objects to the pool.
@@ -30,18 +30,18 @@ class CarriageFabric final : public ICarriageFabric {
     CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, ITrainDamageManager& damageManager,
                    IProjectilePoolManager& projectilePool, IEnemyController& enemyController,
                    ITime& time, const TargetScan* scan = nullptr);
-    // Cannons come from makeCanon instead, as in tests that need no combat.
-    CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CanonMaker makeCanon, ITime& time);
+    // Cannons come from makeCannon instead, as in tests that need no combat.
+    CarriageFabric(IPool<MonoTrainCarriage*>& carriagePool, CannonMaker makeCannon, ITime& time);
 
-    TranCarriagePtr CreateCarriage(std::int32_t lvl, bool animated) override;
-    void RemoveCarriage(const TranCarriagePtr& tranCarriage) override;
+    TrainCarriagePtr CreateCarriage(std::int32_t lvl, bool animated) override;
+    void RemoveCarriage(const TrainCarriagePtr& trainCarriage) override;
 
   private:
-    IPool<MonoTrainCarriage*>& _carriagePool;
-    CanonMaker _makeCanon;
-    ITime& _time;
+    IPool<MonoTrainCarriage*>& carriagePool_;
+    CannonMaker makeCannon_;
+    ITime& time_;
     // Memory for the carriages and their cannons.
-    std::shared_ptr<BlockPool> _blocks;
+    std::shared_ptr<BlockPool> blocks_;
     // How many carriages the blocks are made ready for; more come from new blocks.
     static constexpr std::size_t kCarriagesReady = 12;
 };

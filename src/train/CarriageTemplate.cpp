@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "combat/MonoCanon.h"
+#include "combat/MonoCannon.h"
 #include "platform/AnimatorParams.h"
 #include "platform/ISceneGraph.h"
 #include "platform/MeshLook.h"
@@ -14,35 +14,35 @@ namespace rr {
 
 CarriageTemplate::CarriageTemplate(ISceneGraph& sceneGraph, ITweenService& tweens,
                                    CarriageSettings settings)
-    : _sceneGraph(sceneGraph), _tweens(tweens), _settings(std::move(settings)) {}
+    : sceneGraph_(sceneGraph), tweens_(tweens), settings_(std::move(settings)) {}
 
 std::unique_ptr<MonoTrainCarriage> CarriageTemplate::Make(SceneNode* parent) const {
-    SceneNode* node = _sceneGraph.CreateNode("Carriage", parent);
-    auto carriage = std::make_unique<MonoTrainCarriage>(*node, _tweens);
-    carriage->coloredMesh = &node->Add<MeshLook>(_settings.bodyMesh, _settings.bodySlotCount);
+    SceneNode* node = sceneGraph_.CreateNode("Carriage", parent);
+    auto carriage = std::make_unique<MonoTrainCarriage>(*node, tweens_);
+    carriage->coloredMesh = &node->Add<MeshLook>(settings_.bodyMesh, settings_.bodySlotCount);
 
-    SceneNode* label = _sceneGraph.CreateNode("LevelText", node);
-    label->SetLocalPosition(_settings.levelTextOffset);
+    SceneNode* label = sceneGraph_.CreateNode("LevelText", node);
+    label->SetLocalPosition(settings_.levelTextOffset);
     TextLook& text = label->Add<TextLook>("1");
-    text.size = _settings.levelTextSize;
-    carriage->leveltext = &text;
+    text.size = settings_.levelTextSize;
+    carriage->levelText = &text;
 
-    SceneNode* canon = _sceneGraph.CreateNode("Canon", node);
-    canon->SetLocalPosition(_settings.canonOffset);
-    SceneNode* barrel = _sceneGraph.CreateNode("Barrel", canon);
-    carriage->CanonMesh = &barrel->Add<MeshLook>(_settings.canonMesh, _settings.canonSlotCount);
-    SceneNode* firePoint = _sceneGraph.CreateNode("FirePoint", barrel);
-    firePoint->SetLocalPosition(_settings.firePointOffset);
-    carriage->canon = std::make_unique<MonoCanon>(*canon);
-    carriage->canon->Canon = barrel;
-    carriage->canon->firePoint = firePoint;
-    carriage->canon->firePs = &firePoint->Add<ParticleLook>(_settings.muzzleEffect);
-    carriage->canon->anim = &canon->Add<AnimatorParams>();
+    SceneNode* cannon = sceneGraph_.CreateNode("Canon", node);
+    cannon->SetLocalPosition(settings_.cannonOffset);
+    SceneNode* barrel = sceneGraph_.CreateNode("Barrel", cannon);
+    carriage->CannonMesh = &barrel->Add<MeshLook>(settings_.cannonMesh, settings_.cannonSlotCount);
+    SceneNode* firePoint = sceneGraph_.CreateNode("FirePoint", barrel);
+    firePoint->SetLocalPosition(settings_.firePointOffset);
+    carriage->cannon = std::make_unique<MonoCannon>(*cannon);
+    carriage->cannon->Cannon = barrel;
+    carriage->cannon->firePoint = firePoint;
+    carriage->cannon->firePs = &firePoint->Add<ParticleLook>(settings_.muzzleEffect);
+    carriage->cannon->anim = &cannon->Add<AnimatorParams>();
 
-    carriage->coloredMaterials = _settings.coloredMaterials;
-    carriage->colorsBylevel = _settings.colorsBylevel;
-    carriage->AppearCurve = _settings.AppearCurve;
-    carriage->PopUpCurve = _settings.PopUpCurve;
+    carriage->coloredMaterials = settings_.coloredMaterials;
+    carriage->colorsByLevel = settings_.colorsByLevel;
+    carriage->AppearCurve = settings_.AppearCurve;
+    carriage->PopUpCurve = settings_.PopUpCurve;
     return carriage;
 }
 

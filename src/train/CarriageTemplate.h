@@ -19,12 +19,12 @@ class CarriageTemplate {
 
     std::unique_ptr<MonoTrainCarriage> Make(SceneNode* parent) const;
 
-    const CarriageSettings& Settings() const { return _settings; }
+    const CarriageSettings& Settings() const { return settings_; }
 
   private:
-    ISceneGraph& _sceneGraph;
-    ITweenService& _tweens;
-    CarriageSettings _settings;
+    ISceneGraph& sceneGraph_;
+    ITweenService& tweens_;
+    CarriageSettings settings_;
 };
 
 }  // namespace rr

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/ICarriageCanon.h"
+#include "combat/ICarriageCannon.h"
 #include "combat/TargetScan.h"
 #include "enemies/IEnemyController.h"
 #include "train/ITrainCarriageController.h"
@@ -11,48 +11,48 @@ namespace rr {
 
 FireController::FireController(ITrainCarriageController& carriageController, TargetScan* scan,
                                IEnemyController* enemies)
-    : _scan(scan), _enemies(enemies) {
+    : scan_(scan), enemies_(enemies) {
     // A cannon a carriage: room for as many as the carriage list has, so that a carriage bought
     // in play never grows this list.
     cannons.reserve(carriageController.Carriages().capacity());
-    _subscriptions.Add(
-        carriageController.onCarriageAdded().Subscribe([this](const TranCarriagePtr& carriage) {
+    subscriptions_.Add(
+        carriageController.onCarriageAdded().Subscribe([this](const TrainCarriagePtr& carriage) {
             if (carriage) {
-                AddCanon(carriage->GetCanon());
+                AddCannon(carriage->GetCannon());
             }
         }));
-    _subscriptions.Add(
-        carriageController.onCarriageRemoved().Subscribe([this](const TranCarriagePtr& carriage) {
+    subscriptions_.Add(
+        carriageController.onCarriageRemoved().Subscribe([this](const TrainCarriagePtr& carriage) {
             if (carriage) {
-                RemoveCanon(carriage->GetCanon());
+                RemoveCannon(carriage->GetCannon());
             }
         }));
 }
 
-void FireController::AddCanon(ICanon* canon) {
-    if (canon == nullptr || std::find(cannons.begin(), cannons.end(), canon) != cannons.end()) {
+void FireController::AddCannon(ICannon* cannon) {
+    if (cannon == nullptr || std::find(cannons.begin(), cannons.end(), cannon) != cannons.end()) {
         return;
     }
-    cannons.push_back(canon);
+    cannons.push_back(cannon);
 }
 
-void FireController::RemoveCanon(ICanon* canon) {
-    auto it = std::find(cannons.begin(), cannons.end(), canon);
+void FireController::RemoveCannon(ICannon* cannon) {
+    auto it = std::find(cannons.begin(), cannons.end(), cannon);
     if (it != cannons.end()) {
         cannons.erase(it);
     }
 }
 
 void FireController::Update() {
-    const bool scanning = _scan != nullptr && _enemies != nullptr && !cannons.empty();
+    const bool scanning = scan_ != nullptr && enemies_ != nullptr && !cannons.empty();
     if (scanning) {
-        _scan->Gather(_enemies->enemies());
+        scan_->Gather(enemies_->enemies());
     }
-    for (ICanon* canon : cannons) {
-        canon->Update();
+    for (ICannon* cannon : cannons) {
+        cannon->Update();
     }
     if (scanning) {
-        _scan->Clear();
+        scan_->Clear();
     }
 }
 

@@ -21,17 +21,17 @@ class FireController final : public IFireController {
     FireController(const FireController&) = delete;
     FireController& operator=(const FireController&) = delete;
 
-    void AddCanon(ICanon* canon) override;
-    void RemoveCanon(ICanon* canon) override;
+    void AddCannon(ICannon* cannon) override;
+    void RemoveCannon(ICannon* cannon) override;
     void Update() override;
 
-    const std::vector<ICanon*>& Cannons() const { return cannons; }
+    const std::vector<ICannon*>& Cannons() const { return cannons; }
 
   private:
-    std::vector<ICanon*> cannons;
-    TargetScan* _scan;
-    IEnemyController* _enemies;
-    SubscriptionBag _subscriptions;
+    std::vector<ICannon*> cannons;
+    TargetScan* scan_;
+    IEnemyController* enemies_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "train/ITranCarriage.h"
+#include "train/ITrainCarriage.h"
 
 namespace rr {
 
@@ -10,9 +10,9 @@ namespace rr {
 class ICarriageFabric {
   public:
     virtual ~ICarriageFabric() = default;
-    virtual TranCarriagePtr CreateCarriage(std::int32_t lvl, bool animated) = 0;
+    virtual TrainCarriagePtr CreateCarriage(std::int32_t lvl, bool animated) = 0;
     // Returns the carriage's scene object to the pool.
-    virtual void RemoveCarriage(const TranCarriagePtr& tranCarriage) = 0;
+    virtual void RemoveCarriage(const TrainCarriagePtr& trainCarriage) = 0;
 };
 
 }  // namespace rr

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "train/ITrainCarriage.h"
 #include "train/ITrainCreators.h"
-#include "train/ITranCarriage.h"
 
 namespace rr {
 
@@ -15,19 +15,19 @@ class ITrainCarriageController : public ITrainCreators {
   public:
     virtual std::int32_t CarriagesCount() const = 0;
     // The list in its new order after a sort.
-    virtual Event<const std::vector<TranCarriagePtr>&>& onSorted() = 0;
+    virtual Event<const std::vector<TrainCarriagePtr>&>& onSorted() = 0;
     // Appends at the tail; the list is not sorted on adding.
-    virtual void AddCarriage(const TranCarriagePtr& tranCarriage) = 0;
+    virtual void AddCarriage(const TrainCarriagePtr& trainCarriage) = 0;
     // Ignored for a carriage that is not in the list; otherwise the list is sorted after.
-    virtual void RemoveCarriage(const TranCarriagePtr& tranCarriage) = 0;
-    virtual Event<const TranCarriagePtr&>& onCarriageAdded() = 0;
-    virtual Event<const TranCarriagePtr&>& onCarriageRemoved() = 0;
-    virtual Event<const TranCarriagePtr&>& onCarriageUpdated() = 0;
-    virtual void Setlevel(const TranCarriagePtr& carriage, std::int32_t lvl) = 0;
+    virtual void RemoveCarriage(const TrainCarriagePtr& trainCarriage) = 0;
+    virtual Event<const TrainCarriagePtr&>& onCarriageAdded() = 0;
+    virtual Event<const TrainCarriagePtr&>& onCarriageRemoved() = 0;
+    virtual Event<const TrainCarriagePtr&>& onCarriageUpdated() = 0;
+    virtual void SetLevel(const TrainCarriagePtr& carriage, std::int32_t lvl) = 0;
     // Highest level first.
     virtual void SortCarriages() = 0;
     virtual void AddCarriage(std::int32_t lvl, bool animated) = 0;
-    virtual const std::vector<TranCarriagePtr>& Carriages() const = 0;
+    virtual const std::vector<TrainCarriagePtr>& Carriages() const = 0;
 };
 
 }  // namespace rr

@@ -17,9 +17,9 @@ class ITrainMover {
     virtual float current_t() const = 0;
     // Nullptr until the mover is first placed.
     virtual IRailData* currentRail() const = 0;
-    virtual void SetupPostion(IRailData* rail, float t) = 0;
+    virtual void SetupPosition(IRailData* rail, float t) = 0;
     // Moves onto the rail at the mover's own parameter.
-    virtual void SetupPostion(IRailData* rail) = 0;
+    virtual void SetupPosition(IRailData* rail) = 0;
 };
 
 }  // namespace rr

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "rails/IRailData.h"
 #include "train/ITrainHeadMover.h"
 #include "train/ITrainMovementController.h"
@@ -17,13 +17,13 @@ constexpr std::int32_t kRailsAhead = 3;
 }  // namespace
 
 LastCarriagePositionObserver::LastCarriagePositionObserver(
-    IPendingCellmanager& pendingCellmanager, ITrainMovementController& moveController_)
+    IPendingCellManager& pendingCellManager, ITrainMovementController& moveController_)
     : moveController(moveController_) {
-    _subscriptions.Add(pendingCellmanager.CheckPendingControl().Subscribe(
-        [this](IRailData* rail) { return CompareNeerestRail(rail); }));
+    subscriptions_.Add(pendingCellManager.CheckPendingControl().Subscribe(
+        [this](IRailData* rail) { return CompareNearestRail(rail); }));
 }
 
-bool LastCarriagePositionObserver::CompareNeerestRail(IRailData* railData) const {
+bool LastCarriagePositionObserver::CompareNearestRail(IRailData* railData) const {
     const ITrainMover* last = moveController.LastMover();
     IRailData* r = moveController.HeadMover().currentRail();
     if (last == nullptr || r == nullptr || last->currentRail() == nullptr) {

@@ -4,7 +4,7 @@
 
 namespace rr {
 
-class IPendingCellmanager;
+class IPendingCellManager;
 class IRailData;
 class ITrainMovementController;
 
@@ -12,15 +12,15 @@ class ITrainMovementController;
 // from three ahead of the head back to the last carriage.
 class LastCarriagePositionObserver {
   public:
-    LastCarriagePositionObserver(IPendingCellmanager& pendingCellmanager,
+    LastCarriagePositionObserver(IPendingCellManager& pendingCellManager,
                                  ITrainMovementController& moveController);
 
     // False while the train has no position yet.
-    bool CompareNeerestRail(IRailData* railData) const;
+    bool CompareNearestRail(IRailData* railData) const;
 
   private:
     ITrainMovementController& moveController;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -26,7 +26,7 @@ void MonoCarriagePool::AddToPool(MonoTrainCarriage* item) {
 void MonoCarriagePool::GenerateExtraItems() {
     for (std::int32_t i = 0; i < generateCount; ++i) {
         MonoTrainCarriage* item =
-            _nextSpare < _spares.size() ? _spares[_nextSpare++] : MakeRoomedItem();
+            nextSpare_ < spares_.size() ? spares_[nextSpare_++] : MakeRoomedItem();
         if (item != nullptr)
             pool.push_back(item);
     }
@@ -35,13 +35,13 @@ void MonoCarriagePool::GenerateExtraItems() {
 }
 
 void MonoCarriagePool::MakeSpares(std::size_t count) {
-    _spares.reserve(_spares.size() + count);
+    spares_.reserve(spares_.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         MonoTrainCarriage* item = MakeRoomedItem();
         if (item == nullptr)
             return;
         item->transform()->SetActive(false);
-        _spares.push_back(item);
+        spares_.push_back(item);
     }
 }
 

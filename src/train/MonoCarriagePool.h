@@ -25,15 +25,15 @@ class MonoCarriagePool final : public MonoPool<MonoTrainCarriage> {
     // the same objects in the same order as when each was made on demand, without making one
     // in play.
     void MakeSpares(std::size_t count);
-    std::size_t SpareCount() const { return _spares.size() - _nextSpare; }
+    std::size_t SpareCount() const { return spares_.size() - nextSpare_; }
 
   private:
     // A new object, with a place kept for it under the scene root and for the camera's
     // anchor under it.
     MonoTrainCarriage* MakeRoomedItem();
 
-    std::vector<MonoTrainCarriage*> _spares;
-    std::size_t _nextSpare = 0;
+    std::vector<MonoTrainCarriage*> spares_;
+    std::size_t nextSpare_ = 0;
 };
 
 }  // namespace rr

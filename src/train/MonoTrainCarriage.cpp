@@ -14,12 +14,12 @@ namespace {
 // The scale animations of a carriage all take this long.
 constexpr float kAnimateDuration = 0.3f;
 // The cannon's material slot that shows the level colour.
-constexpr std::size_t kCanonColorSlot = 2;
+constexpr std::size_t kCannonColorSlot = 2;
 
 }  // namespace
 
 MonoTrainCarriage::MonoTrainCarriage(SceneNode& node, ITweenService& tweens)
-    : _node(&node), _tweens(tweens) {}
+    : node_(&node), tweens_(tweens) {}
 
 MonoTrainCarriage::~MonoTrainCarriage() = default;
 
@@ -32,20 +32,20 @@ void MonoTrainCarriage::PopUp() {
 }
 
 void MonoTrainCarriage::Animate(float from, const Curve& ease) {
-    _tween.Kill(false);
-    _tween = _tweens.ScaleFromTo(*_node, Vec3(from), Vec3(1.0f), kAnimateDuration, ease);
+    tween_.Kill(false);
+    tween_ = tweens_.ScaleFromTo(*node_, Vec3(from), Vec3(1.0f), kAnimateDuration, ease);
 }
 
 void MonoTrainCarriage::OnLevelChange(std::int32_t lvl) {
-    if (leveltext != nullptr) {
-        leveltext->text = std::to_string(lvl + 1);
+    if (levelText != nullptr) {
+        levelText->text = std::to_string(lvl + 1);
     }
     // A level without a colour is a gap in the designer's list; the carriage keeps its colour
     // rather than reading past the list.
-    if (lvl < 0 || static_cast<std::size_t>(lvl) >= colorsBylevel.size()) {
+    if (lvl < 0 || static_cast<std::size_t>(lvl) >= colorsByLevel.size()) {
         return;
     }
-    const Color& color = colorsBylevel[static_cast<std::size_t>(lvl)];
+    const Color& color = colorsByLevel[static_cast<std::size_t>(lvl)];
     if (coloredMesh != nullptr) {
         for (const std::int32_t slot : coloredMaterials) {
             if (slot >= 0) {
@@ -53,8 +53,8 @@ void MonoTrainCarriage::OnLevelChange(std::int32_t lvl) {
             }
         }
     }
-    if (CanonMesh != nullptr) {
-        CanonMesh->SetColor(kCanonColorSlot, color);
+    if (CannonMesh != nullptr) {
+        CannonMesh->SetColor(kCannonColorSlot, color);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/MonoCanon.h"
+#include "combat/MonoCannon.h"
 #include "platform/Color.h"
 #include "platform/Curve.h"
 #include "platform/Tween.h"
@@ -25,7 +25,7 @@ class MonoTrainCarriage {
     MonoTrainCarriage(const MonoTrainCarriage&) = delete;
     MonoTrainCarriage& operator=(const MonoTrainCarriage&) = delete;
 
-    SceneNode* transform() const { return _node; }
+    SceneNode* transform() const { return node_; }
 
     // Grows from nothing to full size.
     void Appear();
@@ -36,21 +36,21 @@ class MonoTrainCarriage {
     void Init() {}
 
     // The cannon's scene parts: its base node, turning barrel, fire point, effect, animator.
-    std::unique_ptr<MonoCanon> canon;
+    std::unique_ptr<MonoCannon> cannon;
     MeshLook* coloredMesh = nullptr;
-    MeshLook* CanonMesh = nullptr;
+    MeshLook* CannonMesh = nullptr;
     std::vector<std::int32_t> coloredMaterials;
-    std::vector<Color> colorsBylevel;
-    TextLook* leveltext = nullptr;
+    std::vector<Color> colorsByLevel;
+    TextLook* levelText = nullptr;
     Curve AppearCurve;
     Curve PopUpCurve;
 
   private:
     void Animate(float from, const Curve& ease);
 
-    SceneNode* _node;
-    ITweenService& _tweens;
-    Tween _tween;
+    SceneNode* node_;
+    ITweenService& tweens_;
+    Tween tween_;
 };
 
 }  // namespace rr

@@ -2,34 +2,34 @@
 
 #include <utility>
 
-#include "combat/ICarriageCanon.h"
+#include "combat/ICarriageCannon.h"
 #include "train/MonoTrainCarriage.h"
 
 namespace rr {
 
 TrainCarriage::TrainCarriage(MonoTrainCarriage& monoTrainCarriage, std::int32_t level_,
-                             std::shared_ptr<ICarriageCanon> canon, ITime& time)
+                             std::shared_ptr<ICarriageCannon> cannon, ITime& time)
     : TrainMover(monoTrainCarriage.transform(), time),
-      _canon(std::move(canon)),
-      _monoTrainCarriage(monoTrainCarriage) {
+      cannon_(std::move(cannon)),
+      monoTrainCarriage_(monoTrainCarriage) {
     SetLevel(level_);
 }
 
 void TrainCarriage::SetLevel(std::int32_t value) {
     level = value;
-    if (_canon) {
-        _canon->SetLevel(level);
+    if (cannon_) {
+        cannon_->SetLevel(level);
     }
-    _monoTrainCarriage.OnLevelChange(level);
+    monoTrainCarriage_.OnLevelChange(level);
 }
 
 void TrainCarriage::Animate(AnimateMode animateMode) {
     switch (animateMode) {
         case AnimateMode::Appear:
-            _monoTrainCarriage.Appear();
+            monoTrainCarriage_.Appear();
             break;
         case AnimateMode::PopUp:
-            _monoTrainCarriage.PopUp();
+            monoTrainCarriage_.PopUp();
             break;
     }
 }

@@ -13,38 +13,38 @@ void TrainCarriageController::AddCarriage(std::int32_t lvl, bool animated) {
     AddCarriage(fabric.CreateCarriage(lvl, animated));
 }
 
-void TrainCarriageController::AddCarriage(const TranCarriagePtr& tranCarriage) {
-    if (!tranCarriage) {
+void TrainCarriageController::AddCarriage(const TrainCarriagePtr& trainCarriage) {
+    if (!trainCarriage) {
         return;
     }
-    _carriages.push_back(tranCarriage);
-    _onCarriageAdded.Raise(tranCarriage);
+    carriages_.push_back(trainCarriage);
+    onCarriageAdded_.Raise(trainCarriage);
 }
 
-void TrainCarriageController::Setlevel(const TranCarriagePtr& carriage, std::int32_t lvl) {
+void TrainCarriageController::SetLevel(const TrainCarriagePtr& carriage, std::int32_t lvl) {
     if (!carriage) {
         return;
     }
     carriage->SetLevel(lvl);
     carriage->Animate(AnimateMode::PopUp);
-    _onCarriageUpdated.Raise(carriage);
+    onCarriageUpdated_.Raise(carriage);
 }
 
-void TrainCarriageController::RemoveCarriage(const TranCarriagePtr& tranCarriage) {
-    if (RemoveWithoutSort(tranCarriage)) {
+void TrainCarriageController::RemoveCarriage(const TrainCarriagePtr& trainCarriage) {
+    if (RemoveWithoutSort(trainCarriage)) {
         SortCarriages();
     }
 }
 
-bool TrainCarriageController::RemoveWithoutSort(const TranCarriagePtr& tranCarriage) {
-    const auto it = std::find(_carriages.begin(), _carriages.end(), tranCarriage);
-    if (it == _carriages.end()) {
+bool TrainCarriageController::RemoveWithoutSort(const TrainCarriagePtr& trainCarriage) {
+    const auto it = std::find(carriages_.begin(), carriages_.end(), trainCarriage);
+    if (it == carriages_.end()) {
         return false;
     }
     // The caller's handle may be the list's own element; the carriage must outlive the events.
-    const TranCarriagePtr removed = *it;
-    _carriages.erase(it);
-    _onCarriageRemoved.Raise(removed);
+    const TrainCarriagePtr removed = *it;
+    carriages_.erase(it);
+    onCarriageRemoved_.Raise(removed);
     fabric.RemoveCarriage(removed);
     return true;
 }
@@ -52,22 +52,22 @@ bool TrainCarriageController::RemoveWithoutSort(const TranCarriagePtr& tranCarri
 void TrainCarriageController::SortCarriages() {
     // Highest level first, equal levels in their order. An insertion sort keeps that order
     // like a stable sort but needs no buffer from the heap, and a train is a few carriages.
-    const auto higher = [](const TranCarriagePtr& x, const TranCarriagePtr& y) {
+    const auto higher = [](const TrainCarriagePtr& x, const TrainCarriagePtr& y) {
         return y->Level() < x->Level();
     };
-    for (auto it = _carriages.begin(); it != _carriages.end(); ++it)
-        std::rotate(std::upper_bound(_carriages.begin(), it, *it, higher), it, it + 1);
-    _onSorted.Raise(_carriages);
+    for (auto it = carriages_.begin(); it != carriages_.end(); ++it)
+        std::rotate(std::upper_bound(carriages_.begin(), it, *it, higher), it, it + 1);
+    onSorted_.Raise(carriages_);
 }
 
 void TrainCarriageController::SetupTrainData(const TrainSaveData& saveData) {
-    while (!_carriages.empty()) {
-        RemoveWithoutSort(_carriages.back());
+    while (!carriages_.empty()) {
+        RemoveWithoutSort(carriages_.back());
     }
-    for (const std::int32_t level : saveData.carrages) {
+    for (const std::int32_t level : saveData.carriages) {
         AddCarriage(level, false);
     }
-    if (saveData.carrages.empty()) {
+    if (saveData.carriages.empty()) {
         AddCarriage(0, false);
     }
 }

@@ -17,30 +17,30 @@ class TrainCarriageController final : public ITrainCarriageController {
 
     void SetupTrainData(const TrainSaveData& saveData) override;
     std::int32_t CarriagesCount() const override {
-        return static_cast<std::int32_t>(_carriages.size());
+        return static_cast<std::int32_t>(carriages_.size());
     }
-    Event<const std::vector<TranCarriagePtr>&>& onSorted() override { return _onSorted; }
-    void AddCarriage(const TranCarriagePtr& tranCarriage) override;
-    void RemoveCarriage(const TranCarriagePtr& tranCarriage) override;
-    Event<const TranCarriagePtr&>& onCarriageAdded() override { return _onCarriageAdded; }
-    Event<const TranCarriagePtr&>& onCarriageRemoved() override { return _onCarriageRemoved; }
-    Event<const TranCarriagePtr&>& onCarriageUpdated() override { return _onCarriageUpdated; }
-    void Setlevel(const TranCarriagePtr& carriage, std::int32_t lvl) override;
+    Event<const std::vector<TrainCarriagePtr>&>& onSorted() override { return onSorted_; }
+    void AddCarriage(const TrainCarriagePtr& trainCarriage) override;
+    void RemoveCarriage(const TrainCarriagePtr& trainCarriage) override;
+    Event<const TrainCarriagePtr&>& onCarriageAdded() override { return onCarriageAdded_; }
+    Event<const TrainCarriagePtr&>& onCarriageRemoved() override { return onCarriageRemoved_; }
+    Event<const TrainCarriagePtr&>& onCarriageUpdated() override { return onCarriageUpdated_; }
+    void SetLevel(const TrainCarriagePtr& carriage, std::int32_t lvl) override;
     void SortCarriages() override;
     void AddCarriage(std::int32_t lvl, bool animated) override;
-    const std::vector<TranCarriagePtr>& Carriages() const override { return _carriages; }
+    const std::vector<TrainCarriagePtr>& Carriages() const override { return carriages_; }
     // Room for a train of count carriages, so that buying one never grows the list.
-    void Reserve(std::size_t count) { _carriages.reserve(count); }
+    void Reserve(std::size_t count) { carriages_.reserve(count); }
 
   private:
     // False when the carriage was not in the list.
-    bool RemoveWithoutSort(const TranCarriagePtr& tranCarriage);
+    bool RemoveWithoutSort(const TrainCarriagePtr& trainCarriage);
 
-    std::vector<TranCarriagePtr> _carriages;
-    Event<const TranCarriagePtr&> _onCarriageAdded;
-    Event<const TranCarriagePtr&> _onCarriageUpdated;
-    Event<const TranCarriagePtr&> _onCarriageRemoved;
-    Event<const std::vector<TranCarriagePtr>&> _onSorted;
+    std::vector<TrainCarriagePtr> carriages_;
+    Event<const TrainCarriagePtr&> onCarriageAdded_;
+    Event<const TrainCarriagePtr&> onCarriageUpdated_;
+    Event<const TrainCarriagePtr&> onCarriageRemoved_;
+    Event<const std::vector<TrainCarriagePtr>&> onSorted_;
     ICarriageFabric& fabric;
 };
 

@@ -4,7 +4,7 @@ namespace rr {
 
 void TrainHeadMover::ToNextRail(float t) {
     TrainMover::ToNextRail(t);
-    _onRailChange.Raise(currentRail());
+    onRailChange_.Raise(currentRail());
 }
 
 }  // namespace rr

@@ -10,13 +10,13 @@ class TrainHeadMover final : public TrainMover, public ITrainHeadMover {
   public:
     TrainHeadMover(SceneNode* transform, ITime& time) : TrainMover(transform, time) {}
 
-    Event<IRailData*>& onRailChange() override { return _onRailChange; }
+    Event<IRailData*>& onRailChange() override { return onRailChange_; }
 
   protected:
     void ToNextRail(float t) override;
 
   private:
-    Event<IRailData*> _onRailChange;
+    Event<IRailData*> onRailChange_;
 };
 
 }  // namespace rr

@@ -32,26 +32,26 @@ TrainMovementController::TrainMovementController(
     ITrainCarriageController& carriageController, ITrainHeadMover& headMover,
     IInputController& inputController, IRailManager& railManager, SceneNode* camPose_,
     const ISaveStartLevelDataController& startDataController, ILog& log)
-    : _headMover(headMover),
-      _railManager(railManager),
+    : headMover_(headMover),
+      railManager_(railManager),
       camPose(camPose_),
-      _startDataController(startDataController),
-      _log(log) {
-    _subscriptions.Add(carriageController.onCarriageAdded().Subscribe(
-        [this](const TranCarriagePtr& carriage) { AddTrainMover(carriage.get()); }));
-    _subscriptions.Add(carriageController.onCarriageRemoved().Subscribe(
-        [this](const TranCarriagePtr& carriage) { RemoveMover(carriage.get()); }));
-    _subscriptions.Add(carriageController.onSorted().Subscribe(
-        [this](const std::vector<TranCarriagePtr>& carriages) { OnSortedMovers(carriages); }));
+      startDataController_(startDataController),
+      log_(log) {
+    subscriptions_.Add(carriageController.onCarriageAdded().Subscribe(
+        [this](const TrainCarriagePtr& carriage) { AddTrainMover(carriage.get()); }));
+    subscriptions_.Add(carriageController.onCarriageRemoved().Subscribe(
+        [this](const TrainCarriagePtr& carriage) { RemoveMover(carriage.get()); }));
+    subscriptions_.Add(carriageController.onSorted().Subscribe(
+        [this](const std::vector<TrainCarriagePtr>& carriages) { OnSortedMovers(carriages); }));
     // The head and a mover a carriage, with room for as many as the carriage list has.
     trainMovers.reserve(carriageController.Carriages().capacity() + 1);
-    trainMovers.push_back(&_headMover);
-    _subscriptions.Add(inputController.onInputHold().Subscribe([this] { Move(); }));
+    trainMovers.push_back(&headMover_);
+    subscriptions_.Add(inputController.onInputHold().Subscribe([this] { Move(); }));
 }
 
 void TrainMovementController::SetupTrainData(const TrainSaveData& saveData) {
-    _log.Info(fmt::format("SAVE DATA  ({}, {})", saveData.trainPose.x, saveData.trainPose.y));
-    IRailData* rail = _railManager.Getrail(saveData.trainPose);
+    log_.Info(fmt::format("SAVE DATA  ({}, {})", saveData.trainPose.x, saveData.trainPose.y));
+    IRailData* rail = railManager_.GetRail(saveData.trainPose);
     float t = saveData.t;
     if (rail == nullptr) {
         // A damaged or foreign save names a cell off the loop; the train still has to stand
@@ -59,51 +59,51 @@ void TrainMovementController::SetupTrainData(const TrainSaveData& saveData) {
         rail = FallbackHeadRail();
         t = 0.5f;
         if (rail == nullptr) {
-            _log.Error(
+            log_.Error(
                 fmt::format("train: the saved head cell ({}, {}) holds no rail and the "
                             "loop has none; the train is not placed",
                             saveData.trainPose.x, saveData.trainPose.y));
             return;
         }
-        _log.Error(fmt::format(
+        log_.Error(fmt::format(
             "train: the saved head cell ({}, {}) holds no rail; the head "
             "starts on ({}, {})",
             saveData.trainPose.x, saveData.trainPose.y, rail->Index().x, rail->Index().y));
     }
-    _headMover.SetupPostion(rail, t);
+    headMover_.SetupPosition(rail, t);
     // A save may hold a parameter of 1 or more, the rails a fast train still had to pass: the
     // head passes them now, so it stands on its rail rather than past the end of the saved one.
-    if (_headMover.current_t() >= 1.0f)
-        _headMover.Move(0.0f);
+    if (headMover_.current_t() >= 1.0f)
+        headMover_.Move(0.0f);
 }
 
 IRailData* TrainMovementController::FallbackHeadRail() const {
-    if (const LevelStartDataPtr& start = _startDataController.GetLevelStartData()) {
-        if (IRailData* rail = _railManager.Getrail(start->startTraincell)) {
+    if (const LevelStartDataPtr& start = startDataController_.GetLevelStartData()) {
+        if (IRailData* rail = railManager_.GetRail(start->startTrainCell)) {
             return rail;
         }
     }
-    const RailCollection& rails = _railManager.railsCollection();
+    const RailCollection& rails = railManager_.railsCollection();
     return rails.empty() ? nullptr : rails.begin()->second.get();
 }
 
 void TrainMovementController::Move() {
-    if (_ignoreMove) {
+    if (ignoreMove_) {
         return;
     }
     // Before the train data placed the head there is no loop to move along.
-    if (_headMover.currentRail() == nullptr) {
+    if (headMover_.currentRail() == nullptr) {
         return;
     }
-    _headMover.Move(_speed);
+    headMover_.Move(speed_);
     if (trainMovers.size() < 2) {
         return;
     }
-    IRailData* rail = _headMover.currentRail();
-    const float t = _headMover.current_t();
+    IRailData* rail = headMover_.currentRail();
+    const float t = headMover_.current_t();
     for (std::size_t i = 1; i < trainMovers.size() && rail != nullptr; ++i) {
         rail = rail->PrevRail();
-        trainMovers[i]->SetupPostion(rail, t);
+        trainMovers[i]->SetupPosition(rail, t);
     }
 }
 
@@ -111,8 +111,8 @@ void TrainMovementController::AddTrainMover(ITrainMover* mover) {
     if (std::find(trainMovers.begin(), trainMovers.end(), mover) != trainMovers.end()) {
         return;
     }
-    IRailData* rail = StepBack(_headMover.currentRail(), trainMovers.size());
-    mover->SetupPostion(rail, _headMover.current_t());
+    IRailData* rail = StepBack(headMover_.currentRail(), trainMovers.size());
+    mover->SetupPosition(rail, headMover_.current_t());
     trainMovers.push_back(mover);
     CalculateCamPose();
 }
@@ -134,17 +134,17 @@ void TrainMovementController::RefreshPositions() {
     IRailData* rail = trainMovers.front()->currentRail();
     for (std::size_t i = 1; i < trainMovers.size(); ++i) {
         rail = StepBack(rail, 1);
-        trainMovers[i]->SetupPostion(rail);
+        trainMovers[i]->SetupPosition(rail);
     }
 }
 
-void TrainMovementController::OnSortedMovers(const std::vector<TranCarriagePtr>& carriages) {
+void TrainMovementController::OnSortedMovers(const std::vector<TrainCarriagePtr>& carriages) {
     IRailData* rail = trainMovers.front()->currentRail();
     trainMovers.resize(carriages.size() + 1);
     for (std::size_t i = 0; i < carriages.size(); ++i) {
         rail = StepBack(rail, 1);
         trainMovers[i + 1] = carriages[i].get();
-        trainMovers[i + 1]->SetupPostion(rail);
+        trainMovers[i + 1]->SetupPosition(rail);
     }
 }
 

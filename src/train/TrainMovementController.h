@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Subscription.h"
+#include "train/ITrainCarriage.h"
 #include "train/ITrainMovementController.h"
-#include "train/ITranCarriage.h"
 
 namespace rr {
 
@@ -29,11 +29,11 @@ class TrainMovementController final : public ITrainMovementController {
 
     void SetupTrainData(const TrainSaveData& saveData) override;
     void Move() override;
-    float Speed() const override { return _speed; }
-    void SetSpeed(float speed) override { _speed = speed; }
-    bool IgnoreMove() const override { return _ignoreMove; }
-    void SetIgnoreMove(bool ignoreMove) override { _ignoreMove = ignoreMove; }
-    ITrainHeadMover& HeadMover() const override { return _headMover; }
+    float Speed() const override { return speed_; }
+    void SetSpeed(float speed) override { speed_ = speed; }
+    bool IgnoreMove() const override { return ignoreMove_; }
+    void SetIgnoreMove(bool ignoreMove) override { ignoreMove_ = ignoreMove; }
+    ITrainHeadMover& HeadMover() const override { return headMover_; }
     ITrainMover* LastMover() const override { return trainMovers.back(); }
     std::int32_t moversCount() const override {
         return static_cast<std::int32_t>(trainMovers.size());
@@ -46,18 +46,18 @@ class TrainMovementController final : public ITrainMovementController {
     void AddTrainMover(ITrainMover* mover);
     void RemoveMover(ITrainMover* mover);
     void RefreshPositions();
-    void OnSortedMovers(const std::vector<TranCarriagePtr>& carriages);
+    void OnSortedMovers(const std::vector<TrainCarriagePtr>& carriages);
     void CalculateCamPose();
     IRailData* FallbackHeadRail() const;
 
-    ITrainHeadMover& _headMover;
-    IRailManager& _railManager;
+    ITrainHeadMover& headMover_;
+    IRailManager& railManager_;
     SceneNode* camPose;
-    const ISaveStartLevelDataController& _startDataController;
-    ILog& _log;
-    float _speed = 0.0f;
-    bool _ignoreMove = false;
-    SubscriptionBag _subscriptions;
+    const ISaveStartLevelDataController& startDataController_;
+    ILog& log_;
+    float speed_ = 0.0f;
+    bool ignoreMove_ = false;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -6,25 +6,25 @@
 
 namespace rr {
 
-TrainMover::TrainMover(SceneNode* transform, ITime& time) : _transform(transform), _time(time) {}
+TrainMover::TrainMover(SceneNode* transform, ITime& time) : transform_(transform), time_(time) {}
 
-void TrainMover::SetupPostion(IRailData* rail, float t) {
-    _currentRail = rail;
+void TrainMover::SetupPosition(IRailData* rail, float t) {
+    currentRail_ = rail;
     _current_t = t;
     PlaceTrain();
 }
 
-void TrainMover::SetupPostion(IRailData* rail) {
-    _currentRail = rail;
+void TrainMover::SetupPosition(IRailData* rail) {
+    currentRail_ = rail;
     PlaceTrain();
 }
 
 void TrainMover::Move(float speed) {
     // A mover that was never placed has no loop to run along.
-    if (_currentRail == nullptr) {
+    if (currentRail_ == nullptr) {
         return;
     }
-    _current_t += _time.DeltaTime() * speed;
+    _current_t += time_.DeltaTime() * speed;
     PassWholeRails();
     PlaceTrain();
 }
@@ -35,21 +35,21 @@ void TrainMover::PassWholeRails() {
     constexpr float kExactWholeRails = 16777216.0f;
     if (!(_current_t <= kExactWholeRails))
         _current_t = 0.0f;
-    while (_current_t >= 1.0f && _currentRail != nullptr)
+    while (_current_t >= 1.0f && currentRail_ != nullptr)
         ToNextRail(_current_t - 1.0f);
 }
 
 void TrainMover::ToNextRail(float t) {
     _current_t = t;
-    _currentRail = _currentRail->NextRail();
+    currentRail_ = currentRail_->NextRail();
 }
 
 void TrainMover::PlaceTrain() {
-    if (_currentRail == nullptr || _transform == nullptr) {
+    if (currentRail_ == nullptr || transform_ == nullptr) {
         return;
     }
-    const TPositionRotation pose = _currentRail->CalculatePositionRotation(_current_t);
-    _transform->SetWorldPose(pose.postition, pose.rotation);
+    const TPositionRotation pose = currentRail_->CalculatePositionRotation(_current_t);
+    transform_->SetWorldPose(pose.position, pose.rotation);
 }
 
 }  // namespace rr

@@ -11,12 +11,12 @@ class TrainMover : public virtual ITrainMover {
   public:
     TrainMover(SceneNode* transform, ITime& time);
 
-    SceneNode* transform() const override { return _transform; }
+    SceneNode* transform() const override { return transform_; }
     void Move(float speed) override;
     float current_t() const override { return _current_t; }
-    IRailData* currentRail() const override { return _currentRail; }
-    void SetupPostion(IRailData* rail, float t) override;
-    void SetupPostion(IRailData* rail) override;
+    IRailData* currentRail() const override { return currentRail_; }
+    void SetupPosition(IRailData* rail, float t) override;
+    void SetupPosition(IRailData* rail) override;
 
   protected:
     // Moves onto the next rail with the given parameter; the head announces the change.
@@ -26,11 +26,11 @@ class TrainMover : public virtual ITrainMover {
     // mover enters each of them in turn and keeps only the part of the last that is left.
     void PassWholeRails();
 
-    SceneNode* _transform;
+    SceneNode* transform_;
 
   private:
-    ITime& _time;
-    IRailData* _currentRail = nullptr;
+    ITime& time_;
+    IRailData* currentRail_ = nullptr;
     float _current_t = 0.0f;
 };
 

@@ -15,10 +15,10 @@ namespace rr {
 // The stored train: the level of every carriage in train order and where the head stands.
 struct TrainSaveData {
     TrainSaveData() = default;
-    TrainSaveData(std::vector<std::int32_t> carrages_, Int2 trainPose_, float t_)
-        : carrages(std::move(carrages_)), trainPose(trainPose_), t(t_) {}
+    TrainSaveData(std::vector<std::int32_t> carriages_, Int2 trainPose_, float t_)
+        : carriages(std::move(carriages_)), trainPose(trainPose_), t(t_) {}
 
-    std::vector<std::int32_t> carrages;
+    std::vector<std::int32_t> carriages;
     // The cell of the rail under the head.
     Int2 trainPose{0, 0};
     // The head's curve parameter on that rail.
@@ -28,7 +28,7 @@ struct TrainSaveData {
 // The stored form of the train, in the order of the stored JSON object.
 constexpr auto StoredMembers(RecordTag<TrainSaveData>) {
     return std::tuple{
-        Stored("carrages", &TrainSaveData::carrages)
+        Stored("carrages", &TrainSaveData::carriages)
             .AtMost(SaveBounds::kMaxCarriages)
             .Within(0, SaveBounds::kMaxCarriageLevel),
         Stored("trainPose", &TrainSaveData::trainPose),

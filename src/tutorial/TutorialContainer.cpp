@@ -15,14 +15,14 @@ namespace {
 // The steps in play order: each waits for one control and blocks the listed others. A control
 // the display lacks is left out; a step whose own control is missing is dropped.
 std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
-    ITutorialAffected* add = ui.upgradeAddbuttonTutor;
+    ITutorialAffected* add = ui.upgradeAddButtonTutor;
     ITutorialAffected* merge = ui.mergeButtonTutor;
     ITutorialAffected* drive = ui.trainControlPanel;
-    ITutorialAffected* damage = ui.upgradeDamagebuttonTutor;
-    ITutorialAffected* speed = ui.upgradeSpeedbuttonTutor;
+    ITutorialAffected* damage = ui.upgradeDamageButtonTutor;
+    ITutorialAffected* speed = ui.upgradeSpeedButtonTutor;
 
     struct Plan {
-        ITutorialAffected* listiner;
+        ITutorialAffected* listener;
         std::vector<ITutorialAffected*> ignore;
         std::string hint;
     };
@@ -34,7 +34,7 @@ std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
 
     std::vector<std::unique_ptr<ITutorialStep>> steps;
     for (const Plan& plan : plans) {
-        if (plan.listiner == nullptr) {
+        if (plan.listener == nullptr) {
             continue;
         }
         std::vector<ITutorialAffected*> ignore;
@@ -48,7 +48,7 @@ std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
             hint = [shown, text = plan.hint] { shown->Show(text); };
         }
         steps.push_back(
-            std::make_unique<TutorialStepBase>(*plan.listiner, std::move(ignore), std::move(hint)));
+            std::make_unique<TutorialStepBase>(*plan.listener, std::move(ignore), std::move(hint)));
     }
     return steps;
 }
@@ -58,16 +58,16 @@ std::vector<std::unique_ptr<ITutorialStep>> BuildSteps(UiContainer& ui) {
 TutorialContainer::TutorialContainer(UiContainer& uiContainer,
                                      IGameDataSaveManager& saveLoadController,
                                      ICurrencyManager& currencyManager)
-    : _controller(saveLoadController, currencyManager, BuildSteps(uiContainer)) {
+    : controller_(saveLoadController, currencyManager, BuildSteps(uiContainer)) {
     UiContainer& ui = uiContainer;
     if (IUiObject* goal = ui.tutorialGoal) {
         goal->SetActive(false);
-        _subscriptions.Add(
-            _controller.OnRunning().Subscribe([goal](bool running) { goal->SetActive(running); }));
+        subscriptions_.Add(
+            controller_.OnRunning().Subscribe([goal](bool running) { goal->SetActive(running); }));
     }
     if (UiTutorialHint* hint = ui.tutorialHint) {
         // The hint belongs to the tutorial: it goes with its end.
-        _subscriptions.Add(_controller.OnRunning().Subscribe([hint](bool running) {
+        subscriptions_.Add(controller_.OnRunning().Subscribe([hint](bool running) {
             if (!running)
                 hint->Hide();
         }));
@@ -75,7 +75,7 @@ TutorialContainer::TutorialContainer(UiContainer& uiContainer,
 }
 
 void TutorialContainer::Execute() {
-    _controller.Acticate();
+    controller_.Activate();
 }
 
 }  // namespace rr

@@ -21,11 +21,11 @@ class TutorialContainer {
     // Called last at start-up, after the first level has started.
     void Execute();
 
-    TutorialController& Controller() { return _controller; }
+    TutorialController& Controller() { return controller_; }
 
   private:
-    TutorialController _controller;
-    SubscriptionBag _subscriptions;
+    TutorialController controller_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

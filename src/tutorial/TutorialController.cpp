@@ -7,35 +7,35 @@
 
 namespace rr {
 
-TutorialController::TutorialController(IGameDataSaveManager& saveDatacontroller,
+TutorialController::TutorialController(IGameDataSaveManager& saveDataController,
                                        ICurrencyManager& currencyManager,
                                        std::vector<std::unique_ptr<ITutorialStep>> steps)
     : tutorialSteps(std::move(steps)),
-      _saveDatacontroller(saveDatacontroller),
-      _currencyManager(currencyManager) {
-    _subscriptions.Add(_saveDatacontroller.onDataLoaded().Subscribe(
+      saveDataController_(saveDataController),
+      currencyManager_(currencyManager) {
+    subscriptions_.Add(saveDataController_.onDataLoaded().Subscribe(
         [this](const GamePlayLoadData& data) { completed = data.completeTutor > 0; }));
     for (const std::unique_ptr<ITutorialStep>& tutorialStep : tutorialSteps) {
-        _subscriptions.Add(tutorialStep->OnComplete().Subscribe([this] { Next(); }));
+        subscriptions_.Add(tutorialStep->OnComplete().Subscribe([this] { Next(); }));
     }
 }
 
 // A step index past the list (a tutorial without steps) starts nothing, grants nothing and
 // leaves the stored flag alone.
-void TutorialController::Acticate() {
+void TutorialController::Activate() {
     if (completed || step < 0 || step >= static_cast<std::int32_t>(tutorialSteps.size())) {
         return;
     }
-    _currencyManager.AddCurrency(CurrencyType::Gold, kStepGold);
+    currencyManager_.AddCurrency(CurrencyType::Gold, kStepGold);
     tutorialSteps[static_cast<std::size_t>(step)]->Activate();
-    _saveDatacontroller.UpdateTutor(1);
+    saveDataController_.UpdateTutor(1);
     onRunning_.Raise(true);
 }
 
 void TutorialController::Next() {
     step += 1;
     if (step < static_cast<std::int32_t>(tutorialSteps.size())) {
-        Acticate();
+        Activate();
     } else {
         completed = true;
         onRunning_.Raise(false);

@@ -19,13 +19,13 @@ class TutorialController {
   public:
     static constexpr std::int32_t kStepGold = 200;
 
-    TutorialController(IGameDataSaveManager& saveDatacontroller, ICurrencyManager& currencyManager,
+    TutorialController(IGameDataSaveManager& saveDataController, ICurrencyManager& currencyManager,
                        std::vector<std::unique_ptr<ITutorialStep>> steps);
     TutorialController(const TutorialController&) = delete;
     TutorialController& operator=(const TutorialController&) = delete;
 
     // Starts the current step.
-    void Acticate();
+    void Activate();
 
     std::int32_t Step() const { return step; }
     bool Completed() const { return completed; }
@@ -38,11 +38,11 @@ class TutorialController {
 
     std::int32_t step = 0;
     std::vector<std::unique_ptr<ITutorialStep>> tutorialSteps;
-    IGameDataSaveManager& _saveDatacontroller;
-    ICurrencyManager& _currencyManager;
+    IGameDataSaveManager& saveDataController_;
+    ICurrencyManager& currencyManager_;
     bool completed = false;
     Event<bool> onRunning_;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

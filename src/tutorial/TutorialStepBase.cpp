@@ -4,18 +4,18 @@
 
 namespace rr {
 
-TutorialStepBase::TutorialStepBase(ITutorialAffected& listiner,
-                                   std::vector<ITutorialAffected*> ignorebutton,
+TutorialStepBase::TutorialStepBase(ITutorialAffected& listener,
+                                   std::vector<ITutorialAffected*> ignoreButton,
                                    std::function<void()> hint)
-    : _listiner(listiner), _ignore(std::move(ignorebutton)), _hint(std::move(hint)) {
-    _subscriptions.Add(_listiner.OnClick().Subscribe([this] { Complete(); }));
-    for (ITutorialAffected* blocked : _ignore) {
+    : listener_(listener), ignore_(std::move(ignoreButton)), hint_(std::move(hint)) {
+    subscriptions_.Add(listener_.OnClick().Subscribe([this] { Complete(); }));
+    for (ITutorialAffected* blocked : ignore_) {
         if (blocked == nullptr) {
             continue;
         }
-        _subscriptions.Add(blocked->OnBlockedPress().Subscribe([this] {
-            if (isActive && _hint) {
-                _hint();
+        subscriptions_.Add(blocked->OnBlockedPress().Subscribe([this] {
+            if (isActive && hint_) {
+                hint_();
             }
         }));
     }
@@ -23,8 +23,8 @@ TutorialStepBase::TutorialStepBase(ITutorialAffected& listiner,
 
 void TutorialStepBase::Activate() {
     isActive = true;
-    _listiner.ActivateTutorial(true);
-    for (ITutorialAffected* blocked : _ignore) {
+    listener_.ActivateTutorial(true);
+    for (ITutorialAffected* blocked : ignore_) {
         if (blocked != nullptr) {
             blocked->SetIgnoreClick(true);
         }
@@ -35,8 +35,8 @@ void TutorialStepBase::Complete() {
     if (!isActive) {
         return;
     }
-    _listiner.ActivateTutorial(false);
-    for (ITutorialAffected* blocked : _ignore) {
+    listener_.ActivateTutorial(false);
+    for (ITutorialAffected* blocked : ignore_) {
         if (blocked != nullptr) {
             blocked->SetIgnoreClick(false);
         }

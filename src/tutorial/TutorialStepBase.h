@@ -15,7 +15,7 @@ namespace rr {
 // while the step is active calls the hint, which says what to press instead.
 class TutorialStepBase : public ITutorialStep {
   public:
-    TutorialStepBase(ITutorialAffected& listiner, std::vector<ITutorialAffected*> ignorebutton,
+    TutorialStepBase(ITutorialAffected& listener, std::vector<ITutorialAffected*> ignoreButton,
                      std::function<void()> hint = {});
     TutorialStepBase(const TutorialStepBase&) = delete;
     TutorialStepBase& operator=(const TutorialStepBase&) = delete;
@@ -28,12 +28,12 @@ class TutorialStepBase : public ITutorialStep {
     bool IsActive() const { return isActive; }
 
   private:
-    ITutorialAffected& _listiner;
-    std::vector<ITutorialAffected*> _ignore;
-    std::function<void()> _hint;
+    ITutorialAffected& listener_;
+    std::vector<ITutorialAffected*> ignore_;
+    std::function<void()> hint_;
     bool isActive = false;
     Event<> onComplete;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -22,12 +22,12 @@ class CaptureFlagMono {
     // Stops a running pop-up where it stands.
     void OnRemove();
 
-    SceneNode* transform() const { return _node; }
+    SceneNode* transform() const { return node_; }
     const Tween& AnimTween() const { return animTween; }
 
   private:
-    SceneNode* _node;
-    ITweenService& _tweens;
+    SceneNode* node_;
+    ITweenService& tweens_;
     Tween animTween;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/IFakeCellStorage.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "level/ILevelManager.h"
 
 namespace rr {
@@ -16,38 +16,38 @@ constexpr std::size_t kReadyFlags = 48;
 }  // namespace
 
 CaptureFlagVisualController::CaptureFlagVisualController()
-    : _flagBlocks(
+    : flagBlocks_(
           std::make_shared<BlockPool>(sizeof(std::pair<const Int2, CaptureFlagMono*>) + 48)),
-      pendingFlags(decltype(pendingFlags)::allocator_type(_flagBlocks)) {
-    _flagBlocks->Reserve(kReadyFlags);
+      pendingFlags(decltype(pendingFlags)::allocator_type(flagBlocks_)) {
+    flagBlocks_->Reserve(kReadyFlags);
 }
 
 void CaptureFlagVisualController::Init(ILevelManager& levelManager,
-                                       IPendingCellmanager& pendingCellmanager,
+                                       IPendingCellManager& pendingCellManager,
                                        IFakeCellStorage& fakeCellStorage,
                                        IPool<CaptureFlagMono*>& flagPool_) {
     flagPool = &flagPool_;
-    _subscriptions.Add(levelManager.OnLevelStartLoad().Subscribe(
+    subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe(
         [this](bool /*newLevel*/) { OnLevelStartLoading(); }));
-    _subscriptions.Add(levelManager.OnLevelLoaded().Subscribe([this] { isAnimated = true; }));
-    _subscriptions.Add(
-        pendingCellmanager.OnPendingcellAdded().Subscribe([this](const GridCellPtr& cell) {
+    subscriptions_.Add(levelManager.OnLevelLoaded().Subscribe([this] { isAnimated = true; }));
+    subscriptions_.Add(
+        pendingCellManager.OnPendingCellAdded().Subscribe([this](const GridCellPtr& cell) {
             if (cell) {
                 CreateFlag(cell->centerPose, cell->index, true);
             }
         }));
-    _subscriptions.Add(fakeCellStorage.onFakeRailAdded().Subscribe([this](const FakeRailPtr& rail) {
+    subscriptions_.Add(fakeCellStorage.onFakeRailAdded().Subscribe([this](const FakeRailPtr& rail) {
         if (rail) {
             CreateFlag(rail->position, rail->index, false);
         }
     }));
-    _subscriptions.Add(
-        pendingCellmanager.OnPendicCellRemoved().Subscribe([this](const GridCellPtr& cell) {
+    subscriptions_.Add(
+        pendingCellManager.OnPendingCellRemoved().Subscribe([this](const GridCellPtr& cell) {
             if (cell) {
                 RemoveFlag(cell->index);
             }
         }));
-    _subscriptions.Add(
+    subscriptions_.Add(
         fakeCellStorage.onFakeRailRemoved().Subscribe([this](const FakeRailPtr& rail) {
             if (rail) {
                 RemoveFlag(rail->index);
@@ -70,13 +70,13 @@ void CaptureFlagVisualController::CreateFlag(const Vec3& pose, Int2 index, bool 
     }
     bool animated = isAnimated;
     if (!pending && isAnimated) {
-        animated = !(index == lastAddedpending);
+        animated = !(index == lastAddedPending);
     }
     flag->Place(pose, animated);
     pendingFlags.emplace(index, flag);
-    _mostFlags = std::max(_mostFlags, pendingFlags.size());
+    mostFlags_ = std::max(mostFlags_, pendingFlags.size());
     if (pending) {
-        lastAddedpending = index;
+        lastAddedPending = index;
     }
 }
 
@@ -92,7 +92,7 @@ void CaptureFlagVisualController::RemoveFlag(Int2 index) {
 }
 
 void CaptureFlagVisualController::OnLevelStartLoading() {
-    lastAddedpending = Int2(0, 0);
+    lastAddedPending = Int2(0, 0);
     isAnimated = false;
     if (flagPool != nullptr) {
         for (const auto& entry : pendingFlags) {
@@ -100,8 +100,8 @@ void CaptureFlagVisualController::OnLevelStartLoading() {
         }
     }
     pendingFlags.clear();
-    const std::size_t ready = std::max(kReadyFlags, 2 * _mostFlags);
-    _flagBlocks->Reserve(ready);
+    const std::size_t ready = std::max(kReadyFlags, 2 * mostFlags_);
+    flagBlocks_->Reserve(ready);
     // The pool makes its flags now, with the level, rather than a few at a time in play.
     if (flagPool != nullptr)
         flagPool->Prepare(ready);

@@ -19,7 +19,7 @@ namespace rr {
 
 class IFakeCellStorage;
 class ILevelManager;
-class IPendingCellmanager;
+class IPendingCellManager;
 
 // Keeps one flag on every pending cell and every planned rail. Flags restored while a level is
 // loading appear at once; from the end of the load on, new flags pop up, except the planned
@@ -31,7 +31,7 @@ class CaptureFlagVisualController {
     CaptureFlagVisualController& operator=(const CaptureFlagVisualController&) = delete;
 
     // Called once, after the flag pool's Init.
-    void Init(ILevelManager& levelManager, IPendingCellmanager& pendingCellmanager,
+    void Init(ILevelManager& levelManager, IPendingCellManager& pendingCellManager,
               IFakeCellStorage& fakeCellStorage, IPool<CaptureFlagMono*>& flagPool_);
 
     // The flag standing at index, or nullptr.
@@ -46,15 +46,15 @@ class CaptureFlagVisualController {
 
     // The memory of the flags' entries, made ready with each level for more flags than the
     // game has shown at once before, so that a capture in play does not reach the heap.
-    std::shared_ptr<BlockPool> _flagBlocks;
+    std::shared_ptr<BlockPool> flagBlocks_;
     std::map<Int2, CaptureFlagMono*, std::less<Int2>,
              PoolAllocator<std::pair<const Int2, CaptureFlagMono*>>>
         pendingFlags;
-    std::size_t _mostFlags = 0;
+    std::size_t mostFlags_ = 0;
     bool isAnimated = false;
-    Int2 lastAddedpending{0, 0};
+    Int2 lastAddedPending{0, 0};
     IPool<CaptureFlagMono*>* flagPool = nullptr;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

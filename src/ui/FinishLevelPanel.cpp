@@ -26,13 +26,13 @@ void FinishLevelPanel::Init(ILevelManager& levelManager) {
 }
 
 void FinishLevelPanel::BindResults(LevelResultCounter& counter, ILevelManager& levelManager,
-                                   const NumberFormater& numberFormater) {
-    auto refresh = [this, &counter, &numberFormater] {
+                                   const NumberFormatter& numberFormatter) {
+    auto refresh = [this, &counter, &numberFormatter] {
         if (killsValue)
             killsValue->SetText(std::to_string(counter.Kills()));
         if (goldValue)
             goldValue->SetText(
-                fmt::format("+{}", numberFormater.FormatNumber(counter.GoldEarned())));
+                fmt::format("+{}", numberFormatter.FormatNumber(counter.GoldEarned())));
         if (cellsValue)
             cellsValue->SetText(std::to_string(counter.CellsCaptured()));
     };
@@ -95,9 +95,9 @@ void FinishLevelPanel::AppendStars() {
         if (!star || static_cast<std::int32_t>(i) >= earned)
             continue;
         auto scale = [star](float s) { star->SetScale(Vec2(s)); };
-        sequince.Append(
+        sequence.Append(
             tweens_.FloatFromTo(scale, 0.0f, kStarOvershoot, kStarGrowDuration, Ease::OutQuad));
-        sequince.Append(
+        sequence.Append(
             tweens_.FloatFromTo(scale, kStarOvershoot, 1.0f, kStarSettleDuration, Ease::InOutSine));
     }
     // Set after the tweens are made, as making one sets its start value: an earned star waits
@@ -110,12 +110,12 @@ void FinishLevelPanel::AppendStars() {
 
 void FinishLevelPanel::Show(bool val) {
     // A running animation stops where it is; a new one starts again from its start values.
-    sequince.Kill();
+    sequence.Kill();
     if (val) {
-        sequince = tweens_.CreateSequence();
+        sequence = tweens_.CreateSequence();
         if (fadeCg) {
             IUiFadeGroup* fade = fadeCg;
-            sequince.Join(tweens_.FloatFromTo([fade](float a) { fade->SetAlpha(a); }, 0.0f, 1.0f,
+            sequence.Join(tweens_.FloatFromTo([fade](float a) { fade->SetAlpha(a); }, 0.0f, 1.0f,
                                               kShowDuration, Ease::OutCirc));
         }
         if (bg && !rest_)
@@ -125,10 +125,10 @@ void FinishLevelPanel::Show(bool val) {
             PlaceRisen(0.0f);
         } else if (bg) {
             IUiObject* background = bg;
-            sequince.Join(
+            sequence.Join(
                 tweens_.FloatFromTo([background](float s) { background->SetScale(Vec2(s)); },
                                     kFlourishFromScale, 1.0f, kFlourishDuration, overshoot_));
-            sequince.Join(tweens_.FloatFromTo([this](float rise) { PlaceRisen(rise); },
+            sequence.Join(tweens_.FloatFromTo([this](float rise) { PlaceRisen(rise); },
                                               kFlourishRise, 0.0f, kFlourishDuration,
                                               Ease::OutCirc));
         }
@@ -140,8 +140,8 @@ void FinishLevelPanel::Show(bool val) {
 
 void FinishLevelPanel::SetStill(bool still) {
     still_ = still;
-    if (still && sequince.IsActive()) {
-        sequince.Kill(true);
+    if (still && sequence.IsActive()) {
+        sequence.Kill(true);
         if (bg)
             bg->SetScale(Vec2(1.0f));
         PlaceRisen(0.0f);

@@ -10,7 +10,7 @@
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"
 #include "ui/LevelResultCounter.h"
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 
 #include <array>
 #include <optional>
@@ -39,7 +39,7 @@ class FinishLevelPanel {
     static constexpr float kStarOvershoot = 1.3f;
 
     explicit FinishLevelPanel(ITweenService& tweens);
-    ~FinishLevelPanel() { sequince.Kill(); }
+    ~FinishLevelPanel() { sequence.Kill(); }
     FinishLevelPanel(const FinishLevelPanel&) = delete;
     FinishLevelPanel& operator=(const FinishLevelPanel&) = delete;
 
@@ -70,7 +70,7 @@ class FinishLevelPanel {
     IUiText* bestValue = nullptr;
     IUiObject* newBest = nullptr;
     // The running show animation, if any.
-    TweenSequence sequince;
+    TweenSequence sequence;
 
     void Init(ILevelManager& levelManager);
     void Show(bool val);
@@ -78,7 +78,7 @@ class FinishLevelPanel {
     void SetStill(bool still);
     // Keeps the figures up to date with the counter's.
     void BindResults(LevelResultCounter& counter, ILevelManager& levelManager,
-                     const NumberFormater& numberFormater);
+                     const NumberFormatter& numberFormatter);
 
     // Shows the time, the best and the stars of every finish the keeper enters.
     void BindRecords(LevelRecordKeeper& records);

@@ -12,8 +12,8 @@ namespace rr {
 
 FloatingTextMono::FloatingTextMono(SceneNode& rt_, TextLook& damageText_, float floatingSpeed_,
                                    IUpdateStreams& streams, ITime& time)
-    : floatingSpeed(floatingSpeed_), rt(&rt_), damageText(&damageText_), _time(time) {
-    _subscriptions.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
+    : floatingSpeed(floatingSpeed_), rt(&rt_), damageText(&damageText_), time_(time) {
+    subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
 void FloatingTextMono::Init(SetToPool setToPool_) {
@@ -30,7 +30,7 @@ void FloatingTextMono::Activate(const std::string& val, const Vec3& startPose) {
     isActive = true;
 }
 
-void FloatingTextMono::Disactivate() {
+void FloatingTextMono::Deactivate() {
     isActive = false;
     SetOpacity(0.0f);
 }
@@ -48,14 +48,14 @@ void FloatingTextMono::Update() {
         return;
     }
     Vec3 position = rt->LocalPosition();
-    position.y += floatingSpeed * _time.DeltaTime();
+    position.y += floatingSpeed * time_.DeltaTime();
     rt->SetLocalPosition(position);
 
     const float t = (position.y - startY - halfPose) / (endY - startY);
     SetOpacity(t < 0.0f ? 1.0f : 1.0f - std::min(t, 1.0f));
 
     if (position.y >= endY) {
-        Disactivate();
+        Deactivate();
         if (setToPool) {
             setToPool(this);
         }

@@ -28,7 +28,7 @@ class FloatingTextMono {
 
     void Init(SetToPool setToPool_);
     void Activate(const std::string& val, const Vec3& startPose);
-    void Disactivate();
+    void Deactivate();
 
     SceneNode* transform() const { return rt; }
     TextLook* DamageText() const { return damageText; }
@@ -44,13 +44,13 @@ class FloatingTextMono {
 
     SceneNode* rt;
     TextLook* damageText;
-    ITime& _time;
+    ITime& time_;
     bool isActive = false;
     SetToPool setToPool;
     float startY = 0.0f;
     float endY = 0.0f;
     float halfPose = 0.0f;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

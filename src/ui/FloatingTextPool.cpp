@@ -16,7 +16,7 @@ void FloatingTextPool::AddToPool(FloatingTextMono* item) {
     if (item == nullptr) {
         return;
     }
-    item->Disactivate();
+    item->Deactivate();
     MonoPool<FloatingTextMono>::AddToPool(item);
 }
 

@@ -2,15 +2,15 @@
 
 namespace rr {
 
-GoldCurrencyPanel::GoldCurrencyPanel(ICurrencyManager& currencyManager, IUiText& goldtext,
-                                     const NumberFormater& numberFormater, GoldPulse pulse)
-    : _goldtext(goldtext), numberFormater_(numberFormater), pulse_(pulse) {
+GoldCurrencyPanel::GoldCurrencyPanel(ICurrencyManager& currencyManager, IUiText& goldText,
+                                     const NumberFormatter& numberFormatter, GoldPulse pulse)
+    : goldText_(goldText), numberFormatter_(numberFormatter), pulse_(pulse) {
     subscriptions_.Add(currencyManager.onCurrencyChange().Subscribe(
         [this](CurrencyType, std::int32_t amount) { OnGold(amount); }));
 }
 
 void GoldCurrencyPanel::OnGold(std::int32_t amount) {
-    _goldtext.SetText(numberFormater_.FormatNumber(amount));
+    goldText_.SetText(numberFormatter_.FormatNumber(amount));
     // Every upgrade re-announces the gold; only a new amount pulses.
     const bool changed = shown_.has_value() && *shown_ != amount;
     const bool gain = shown_.has_value() && amount > *shown_;
@@ -23,7 +23,7 @@ void GoldCurrencyPanel::SetStill(bool still) {
     still_ = still;
     if (still) {
         pulseTween_.Kill();
-        _goldtext.SetScale(Vec2(1.0f));
+        goldText_.SetScale(Vec2(1.0f));
     }
 }
 
@@ -31,7 +31,7 @@ void GoldCurrencyPanel::Pulse() {
     if (still_ || pulse_.tweens == nullptr)
         return;
     pulseTween_.Kill();
-    IUiText* text = &_goldtext;
+    IUiText* text = &goldText_;
     pulseTween_ = pulse_.tweens->FloatFromTo([text](float s) { text->SetScale(Vec2(s)); },
                                              pulse_.scale, 1.0f, pulse_.seconds, Ease::OutQuad);
 }

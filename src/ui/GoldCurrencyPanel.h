@@ -8,7 +8,7 @@
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"
 #include "platform/Tween.h"
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 
 namespace rr {
 
@@ -26,8 +26,8 @@ struct GoldPulse {
 // settles back) whenever the amount changes, so a kill's pay or a purchase catches the eye.
 class GoldCurrencyPanel {
   public:
-    GoldCurrencyPanel(ICurrencyManager& currencyManager, IUiText& goldtext,
-                      const NumberFormater& numberFormater, GoldPulse pulse = GoldPulse());
+    GoldCurrencyPanel(ICurrencyManager& currencyManager, IUiText& goldText,
+                      const NumberFormatter& numberFormatter, GoldPulse pulse = GoldPulse());
     ~GoldCurrencyPanel() { pulseTween_.Kill(); }
     GoldCurrencyPanel(const GoldCurrencyPanel&) = delete;
     GoldCurrencyPanel& operator=(const GoldCurrencyPanel&) = delete;
@@ -40,8 +40,8 @@ class GoldCurrencyPanel {
   private:
     void OnGold(std::int32_t amount);
 
-    IUiText& _goldtext;
-    const NumberFormater& numberFormater_;
+    IUiText& goldText_;
+    const NumberFormatter& numberFormatter_;
     GoldPulse pulse_;
     std::optional<std::int32_t> shown_;
     bool still_ = false;

@@ -7,9 +7,9 @@
 namespace rr {
 
 void HowToPlayPanel::Init(PauseController& pauseController, std::function<Facts()> facts,
-                          const NumberFormater& numberFormater) {
+                          const NumberFormatter& numberFormatter) {
     facts_ = std::move(facts);
-    numberFormater_ = &numberFormater;
+    numberFormatter_ = &numberFormatter;
     // Handed the pause's value at once, so the screen starts hidden.
     subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool) { Show(false); }));
     if (HowToPlayButton)
@@ -19,8 +19,8 @@ void HowToPlayPanel::Init(PauseController& pauseController, std::function<Facts(
 }
 
 void HowToPlayPanel::Show(bool val) {
-    if (val && facts_ && numberFormater_) {
-        const std::vector<std::string> lines = Lines(facts_(), *numberFormater_);
+    if (val && facts_ && numberFormatter_) {
+        const std::vector<std::string> lines = Lines(facts_(), *numberFormatter_);
         for (std::size_t i = 0; i < lineTexts.size() && i < lines.size(); ++i) {
             if (lineTexts[i])
                 lineTexts[i]->SetText(lines[i]);
@@ -31,7 +31,7 @@ void HowToPlayPanel::Show(bool val) {
 }
 
 std::vector<std::string> HowToPlayPanel::Lines(const Facts& facts,
-                                               const NumberFormater& numberFormater) {
+                                               const NumberFormatter& numberFormatter) {
     return {
         "Drive to bring the cannons round:",
         facts.tapToDrive ? "tap below to go, tap again to stop" : "hold below, let go to stop",
@@ -42,9 +42,9 @@ std::vector<std::string> HowToPlayPanel::Lines(const Facts& facts,
         "At most " + std::to_string(facts.carriageLimit) + " carriages for now,",
         "up to " + std::to_string(facts.carriageCap) + " as they merge higher",
         "SPEED makes the train faster",
-        "by " + numberFormater.FormatPercent(facts.speedPercent) + " of its start speed a level",
+        "by " + numberFormatter.FormatPercent(facts.speedPercent) + " of its start speed a level",
         "DAMAGE makes the cannons stronger",
-        "by " + numberFormater.FormatPercent(facts.damagePercent) + " of their base a level",
+        "by " + numberFormatter.FormatPercent(facts.damagePercent) + " of their base a level",
     };
 }
 

@@ -10,7 +10,7 @@
 #include "platform/IUiFadeGroup.h"
 #include "platform/IUiText.h"
 #include "platform/Subscription.h"
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 
 namespace rr {
 
@@ -50,14 +50,15 @@ class HowToPlayPanel {
 
     // `facts` is asked each time the screen opens, so the lines say what holds then.
     void Init(PauseController& pauseController, std::function<Facts()> facts,
-              const NumberFormater& numberFormater);
+              const NumberFormatter& numberFormatter);
     void Show(bool val);
 
-    static std::vector<std::string> Lines(const Facts& facts, const NumberFormater& numberFormater);
+    static std::vector<std::string> Lines(const Facts& facts,
+                                          const NumberFormatter& numberFormatter);
 
   private:
     std::function<Facts()> facts_;
-    const NumberFormater* numberFormater_ = nullptr;
+    const NumberFormatter* numberFormatter_ = nullptr;
     SubscriptionBag subscriptions_;
 };
 

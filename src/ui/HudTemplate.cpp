@@ -29,12 +29,12 @@ UiRect Box(float x, float y, float w, float h) {
 }  // namespace
 
 HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
-                         NumberFormater numberFormater, ITweenService& tweens,
+                         NumberFormatter numberFormatter, ITweenService& tweens,
                          const GameCredits& credits)
     : canvas_(canvas),
       settings_(settings),
       layout_(settings),
-      container_(std::move(numberFormater)),
+      container_(std::move(numberFormatter)),
       finish_(tweens),
       tweens_(tweens) {
     BuildTopBar();
@@ -61,7 +61,7 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildHowToPlayPanel();
 
     container_.AddButton = &add_;
-    container_.MergeButtom = &merge_;
+    container_.MergeButton = &merge_;
     container_.speedButton = &speed_;
     container_.DamageButton = &damage_;
     container_.trainControlPanel = &drive_;
@@ -136,7 +136,7 @@ void HudTemplate::BuildTopBar() {
     wavePanel_ = wave;
     container_.WaveCountText =
         Label("WaveCountText", box, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
-    container_.enemyleftText = Label("enemyleftText", box, Band(s.waveHeight, s.killsHeight), "",
+    container_.enemyLeftText = Label("enemyleftText", box, Band(s.waveHeight, s.killsHeight), "",
                                      s.titleSize, s.textColor);
     IUiObject* next = canvas_.CreateObject(
         "nextWave", wave, Band(s.waveHeight + s.killsHeight + s.nextWaveGap, s.nextWaveHeight));
@@ -171,9 +171,9 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
 
     // The cannot-buy and blocked layers darken the button's fill but lie under its texts,
     // which stay readable. The blocked layer takes the presses the button would not answer.
-    button.UnActiveLabel = canvas_.CreateFadeGroup("UnActiveLabel", press, UiRect::Stretch());
-    button.UnActiveLabel->SetFillColor(s.unActiveColor);
-    button.UnActiveLabel->SetBlocksInput(false);
+    button.InactiveLabel = canvas_.CreateFadeGroup("UnActiveLabel", press, UiRect::Stretch());
+    button.InactiveLabel->SetFillColor(s.unActiveColor);
+    button.InactiveLabel->SetBlocksInput(false);
     button.blockedLabel = canvas_.CreatePointerTrigger("blockedLabel", press, UiRect::Stretch());
     button.blockedLabel->SetFillColor(s.feedback.blockedColor);
     button.blockedLabel->SetActive(false);
@@ -213,7 +213,7 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
         PointerTag("tutorailVisual", press, layout_.ButtonPointer(place), f.pointerText,
                    layout_.ButtonPointerArrow(place), nullptr, &arrow);
     upgradeArrows_.push_back(arrow);
-    button.tutorailVisual = pointer;
+    button.tutorialVisual = pointer;
     pointers_.push_back(std::make_unique<UiTutorialPointer>(
         tweens_, *pointer, layout_.ButtonPointerBob(place), f.pointerBobSeconds));
     // It stands where the drive label lies, which makes way while it shows.
@@ -257,7 +257,7 @@ void HudTemplate::BuildDriveControl() {
     // towards zombies below the field's edge show.
     IUiObject* pointer = PointerTag("tutorialLabe", label, layout_.DrivePointer(),
                                     f.drivePointerText, f.drivePointerArrow, &drive_.pointerWord);
-    drive_.tutorialLabe = pointer;
+    drive_.tutorialLabel = pointer;
     drivePointer_ = pointer;
     pointers_.push_back(std::make_unique<UiTutorialPointer>(
         tweens_, *pointer, Vec2(f.pointerBob, 0.0f), f.pointerBobSeconds));

@@ -15,7 +15,7 @@
 #include "ui/IHudView.h"
 #include "ui/LevelListPanel.h"
 #include "ui/LoadingScreen.h"
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 #include "ui/OffscreenEnemyArrows.h"
 #include "ui/PausePanel.h"
 #include "ui/UiContainer.h"
@@ -39,7 +39,7 @@ namespace rr {
 // fills is still to be bound with Init.
 class HudTemplate final : public IHudView {
   public:
-    HudTemplate(IUiCanvas& canvas, const HudSettings& settings, NumberFormater numberFormater,
+    HudTemplate(IUiCanvas& canvas, const HudSettings& settings, NumberFormatter numberFormatter,
                 ITweenService& tweens, const GameCredits& credits = GameCredits{});
     HudTemplate(const HudTemplate&) = delete;
     HudTemplate& operator=(const HudTemplate&) = delete;

@@ -5,11 +5,11 @@ namespace rr {
 UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager_,
                                          ICarriageUpgradeManager& trainUpgradeManager_,
                                          UiMonoUpgradeButton& upgradeButton,
-                                         const NumberFormater& numberFormater_)
+                                         const NumberFormatter& numberFormatter_)
     : currencyManager(currencyManager_),
       trainUpgradeManager(trainUpgradeManager_),
       upgradeButtonMono(upgradeButton),
-      numberFormater(numberFormater_) {
+      numberFormatter(numberFormatter_) {
     // The upgrade is the first handler of every press; the tutorial listens after it.
     subscriptions.Add(onClick_.Subscribe([this] { trainUpgradeManager.Upgrade(); }));
     if (upgradeButtonMono.Button)
@@ -18,9 +18,9 @@ UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager_,
         [this](CurrencyType type, std::int32_t amount) { OnCurrencyChange(type, amount); }));
     subscriptions.Add(trainUpgradeManager.onUpgradePriceChanged().Subscribe(
         [this](std::int32_t price) { OnChangePrice(price); }));
-    upgradeButtonMono._disposable.Add(
+    upgradeButtonMono.disposable_.Add(
         trainUpgradeManager.canPurchase().Subscribe([this](bool val) { OnCanPurchase(val); }));
-    upgradeButtonMono._disposable.Add(
+    upgradeButtonMono.disposable_.Add(
         trainUpgradeManager.NotMax().Subscribe([this](bool val) { OnNotMax(val); }));
     if (upgradeButtonMono.blockedLabel) {
         upgradeButtonMono.blockedLabel->AddEntry(UiPointerEvent::PointerDown,
@@ -39,8 +39,8 @@ void UiBaseUpgradeButton::Click() {
 }
 
 void UiBaseUpgradeButton::OnCanPurchase(bool val) {
-    if (upgradeButtonMono.UnActiveLabel)
-        upgradeButtonMono.UnActiveLabel->SetAlpha(val ? 0.0f : 1.0f);
+    if (upgradeButtonMono.InactiveLabel)
+        upgradeButtonMono.InactiveLabel->SetAlpha(val ? 0.0f : 1.0f);
 }
 
 void UiBaseUpgradeButton::OnNotMax(bool val) {
@@ -52,14 +52,14 @@ void UiBaseUpgradeButton::OnNotMax(bool val) {
 
 void UiBaseUpgradeButton::OnChangePrice(std::int32_t price) {
     if (upgradeButtonMono.priceText)
-        upgradeButtonMono.priceText->SetText(numberFormater.FormatNumber(price));
+        upgradeButtonMono.priceText->SetText(numberFormatter.FormatNumber(price));
     CheckEnoughColor(price);
 }
 
 void UiBaseUpgradeButton::CheckEnoughColor(std::int32_t price) {
     if (!upgradeButtonMono.priceText)
         return;
-    if (_ignoreClick) {
+    if (ignoreClick_) {
         // A blocked button cannot be bought from, whatever the gold held.
         upgradeButtonMono.priceText->SetTextColor(upgradeButtonMono.blockedLook.textColor);
         return;
@@ -77,12 +77,12 @@ void UiBaseUpgradeButton::OnCurrencyChange(CurrencyType type, std::int32_t /*amo
 void UiBaseUpgradeButton::ActivateTutorial(bool val) {
     if (upgradeButtonMono.pointer)
         upgradeButtonMono.pointer->SetShown(val);
-    else if (upgradeButtonMono.tutorailVisual)
-        upgradeButtonMono.tutorailVisual->SetActive(val);
+    else if (upgradeButtonMono.tutorialVisual)
+        upgradeButtonMono.tutorialVisual->SetActive(val);
 }
 
 void UiBaseUpgradeButton::SetIgnoreClick(bool ignoreClick) {
-    _ignoreClick = ignoreClick;
+    ignoreClick_ = ignoreClick;
     if (upgradeButtonMono.Button)
         upgradeButtonMono.Button->SetInteractable(!ignoreClick);
     if (upgradeButtonMono.blockedLabel)

@@ -7,7 +7,7 @@
 #include "economy/ICarriageUpgradeManager.h"
 #include "platform/Subscription.h"
 #include "ui/ITutorialAffected.h"
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 #include "ui/UiMonoUpgradeButton.h"
 
 namespace rr {
@@ -19,14 +19,14 @@ class UiBaseUpgradeButton : public ITutorialAffected {
   public:
     UiBaseUpgradeButton(ICurrencyManager& currencyManager,
                         ICarriageUpgradeManager& trainUpgradeManager,
-                        UiMonoUpgradeButton& upgradeButton, const NumberFormater& numberFormater);
+                        UiMonoUpgradeButton& upgradeButton, const NumberFormatter& numberFormatter);
     ~UiBaseUpgradeButton() override = default;
     UiBaseUpgradeButton(const UiBaseUpgradeButton&) = delete;
     UiBaseUpgradeButton& operator=(const UiBaseUpgradeButton&) = delete;
 
     Event<>& OnClick() override { return onClick_; }
     void ActivateTutorial(bool val) override;
-    bool IgnoreClick() const override { return _ignoreClick; }
+    bool IgnoreClick() const override { return ignoreClick_; }
     void SetIgnoreClick(bool ignoreClick) override;
     Event<>& OnBlockedPress() override { return onBlockedPress_; }
 
@@ -42,14 +42,14 @@ class UiBaseUpgradeButton : public ITutorialAffected {
     ICurrencyManager& currencyManager;
     ICarriageUpgradeManager& trainUpgradeManager;
     UiMonoUpgradeButton& upgradeButtonMono;
-    const NumberFormater& numberFormater;
+    const NumberFormatter& numberFormatter;
     // The subscriptions to the services' events, ended with the button.
     SubscriptionBag subscriptions;
 
   private:
     Event<> onClick_;
     Event<> onBlockedPress_;
-    bool _ignoreClick = false;
+    bool ignoreClick_ = false;
 };
 
 }  // namespace rr

@@ -8,7 +8,7 @@ void UiContainer::Init(const UiServices& services) {
     if (damageWorldPool && goldWorldPool && services.enemyController) {
         damageWorldPool->Init();
         goldWorldPool->Init();
-        hitIndicatorPanel_ = std::make_unique<UiWorldHitIndicatorpanel>(
+        hitIndicatorPanel_ = std::make_unique<UiWorldHitIndicatorPanel>(
             *services.enemyController, *damageWorldPool, *goldWorldPool);
     }
     if (trainControlPanel)
@@ -22,14 +22,14 @@ void UiContainer::Init(const UiServices& services) {
     if (FinishLevelPanel && services.enemyController && services.cellCleared) {
         resultCounter_ = std::make_unique<LevelResultCounter>(
             services.levelManager, *services.enemyController, *services.cellCleared);
-        FinishLevelPanel->BindResults(*resultCounter_, services.levelManager, numberFormater_);
+        FinishLevelPanel->BindResults(*resultCounter_, services.levelManager, numberFormatter_);
     }
     if (goldText)
         goldPanel_ = std::make_unique<GoldCurrencyPanel>(services.currencyManager, *goldText,
-                                                         numberFormater_, goldPulse);
-    if (WaveCountText && enemyleftText)
+                                                         numberFormatter_, goldPulse);
+    if (WaveCountText && enemyLeftText)
         wavePanel_ = std::make_unique<UiWaveProgressionPanel>(
-            services.waveController, *WaveCountText, *enemyleftText, nextWave);
+            services.waveController, *WaveCountText, *enemyLeftText, nextWave);
     if (levelText)
         levelPanel_ = std::make_unique<UiLevelPanel>(services.levelManager, *levelText, levelTexts);
     if (waveBanner)
@@ -43,23 +43,23 @@ void UiContainer::Init(const UiServices& services) {
     if (speedButton) {
         speedButton_ = std::make_unique<UiUpgradeLevelButton>(
             StatType::Speed, services.currencyManager, services.speedUpgrade, *speedButton,
-            numberFormater_, speedGain);
-        upgradeSpeedbuttonTutor = speedButton_.get();
+            numberFormatter_, speedGain);
+        upgradeSpeedButtonTutor = speedButton_.get();
     }
     if (DamageButton) {
         damageButton_ = std::make_unique<UiUpgradeLevelButton>(
             StatType::Damage, services.currencyManager, services.damageUpgrade, *DamageButton,
-            numberFormater_, damageGain);
-        upgradeDamagebuttonTutor = damageButton_.get();
+            numberFormatter_, damageGain);
+        upgradeDamageButtonTutor = damageButton_.get();
     }
     if (AddButton) {
         addButton_ = std::make_unique<UiUpgradeAddTrainButton>(
-            services.currencyManager, services.addUpgrade, *AddButton, numberFormater_);
-        upgradeAddbuttonTutor = addButton_.get();
+            services.currencyManager, services.addUpgrade, *AddButton, numberFormatter_);
+        upgradeAddButtonTutor = addButton_.get();
     }
-    if (MergeButtom) {
+    if (MergeButton) {
         mergeButton_ = std::make_unique<UiBaseUpgradeButton>(
-            services.currencyManager, services.mergeUpgrade, *MergeButtom, numberFormater_);
+            services.currencyManager, services.mergeUpgrade, *MergeButton, numberFormatter_);
         mergeButtonTutor = mergeButton_.get();
     }
     if (saveNotice && services.saving)

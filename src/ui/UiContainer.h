@@ -2,7 +2,7 @@
 
 #include "enemies/IEnemyController.h"
 #include "ui/FloatingTextPool.h"
-#include "ui/UiWorldHitIndicatorpanel.h"
+#include "ui/UiWorldHitIndicatorPanel.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@
 #include "ui/LevelListPanel.h"
 #include "ui/LevelResultCounter.h"
 #include "ui/LoadingScreen.h"
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 #include "ui/PausePanel.h"
 #include "ui/UiBaseUpgradeButton.h"
 #include "ui/UiLevelPanel.h"
@@ -69,19 +69,19 @@ struct UiServices {
 // is always the first handler of a press.
 class UiContainer {
   public:
-    explicit UiContainer(NumberFormater numberFormater = NumberFormater())
-        : numberFormater_(std::move(numberFormater)) {}
+    explicit UiContainer(NumberFormatter numberFormatter = NumberFormatter())
+        : numberFormatter_(std::move(numberFormatter)) {}
     UiContainer(const UiContainer&) = delete;
     UiContainer& operator=(const UiContainer&) = delete;
 
     UiMonoUpgradeButton* AddButton = nullptr;
-    UiMonoUpgradeButton* MergeButtom = nullptr;
+    UiMonoUpgradeButton* MergeButton = nullptr;
     UiMonoUpgradeButton* speedButton = nullptr;
     UiMonoUpgradeButton* DamageButton = nullptr;
     UiTrainControlPanel* trainControlPanel = nullptr;
     IUiText* goldText = nullptr;
     IUiText* WaveCountText = nullptr;
-    IUiText* enemyleftText = nullptr;
+    IUiText* enemyLeftText = nullptr;
     // The next wave's size under them; optional.
     UiWaveProgressionPanel::NextWave nextWave;
     rr::FinishLevelPanel* FinishLevelPanel = nullptr;
@@ -114,21 +114,21 @@ class UiContainer {
     std::string mergeHintText = "Tap MERGE first";
 
     // The four buttons as the tutorial sees them; set by Init.
-    ITutorialAffected* upgradeSpeedbuttonTutor = nullptr;
-    ITutorialAffected* upgradeDamagebuttonTutor = nullptr;
-    ITutorialAffected* upgradeAddbuttonTutor = nullptr;
+    ITutorialAffected* upgradeSpeedButtonTutor = nullptr;
+    ITutorialAffected* upgradeDamageButtonTutor = nullptr;
+    ITutorialAffected* upgradeAddButtonTutor = nullptr;
     ITutorialAffected* mergeButtonTutor = nullptr;
 
     // Called once, after the game services are built and before the tutorial.
     void Init(const UiServices& services);
 
-    const NumberFormater& Formater() const { return numberFormater_; }
+    const NumberFormatter& Formatter() const { return numberFormatter_; }
     // The gold counter, once Init has bound it; null without a gold text.
     GoldCurrencyPanel* GoldPanel() const { return goldPanel_.get(); }
 
   private:
-    NumberFormater numberFormater_;
-    std::unique_ptr<UiWorldHitIndicatorpanel> hitIndicatorPanel_;
+    NumberFormatter numberFormatter_;
+    std::unique_ptr<UiWorldHitIndicatorPanel> hitIndicatorPanel_;
     std::unique_ptr<GoldCurrencyPanel> goldPanel_;
     std::unique_ptr<UiWaveProgressionPanel> wavePanel_;
     std::unique_ptr<UiUpgradeLevelButton> speedButton_;

@@ -20,7 +20,7 @@ class UiMonoUpgradeButton {
     // The button's own element, the root of the others.
     IUiObject* node = nullptr;
     // Shown when the upgrade cannot be bought.
-    IUiFadeGroup* UnActiveLabel = nullptr;
+    IUiFadeGroup* InactiveLabel = nullptr;
     // The price area, shown while the upgrade is not at its maximum.
     IUiFadeGroup* goldLabel = nullptr;
     // Shown when the upgrade is at its maximum.
@@ -33,10 +33,10 @@ class UiMonoUpgradeButton {
     IUiText* levelText = nullptr;
     // What the next level of speed or damage gives ("+7%"), inside the price area; optional.
     IUiText* gainText = nullptr;
-    SubscriptionBag _disposable;
+    SubscriptionBag disposable_;
     // The tutorial pointer, shown only while the tutorial singles the button out; optional.
-    IUiObject* tutorailVisual = nullptr;
-    // Moves tutorailVisual while it is shown; optional.
+    IUiObject* tutorialVisual = nullptr;
+    // Moves tutorialVisual while it is shown; optional.
     UiTutorialPointer* pointer = nullptr;
     // Laid over the whole button while the tutorial blocks it: it dims the button and takes
     // the presses that the button would not answer; optional.

@@ -55,7 +55,7 @@ void UiRewards::Init(const UiRewardServices& services) {
     subscriptions_.Add(levels.OnLevelLoaded().Subscribe([this] { playing_ = true; }));
     subscriptions_.Add(levels.OnLevelComplete().Subscribe([this] { playing_ = false; }));
     subscriptions_.Add(services.carriages.onCarriageUpdated().Subscribe(
-        [this](const TranCarriagePtr& carriage) { OnMerge(carriage); }));
+        [this](const TrainCarriagePtr& carriage) { OnMerge(carriage); }));
     subscriptions_.Add(
         services.enemies.OnEnemyKill().Subscribe([this](IEnemy* enemy) { OnKill(enemy); }));
     // The first wave starts while its level loads; every later start ends a wave.
@@ -108,11 +108,11 @@ void UiRewards::Reset() {
     }
 }
 
-void UiRewards::OnMerge(const TranCarriagePtr& carriage) {
+void UiRewards::OnMerge(const TrainCarriagePtr& carriage) {
     if (!playing_ || still_ || !carriage || !canvas_)
         return;
     MonoTrainCarriage& mono = carriage->GetMonoTrainCarriage();
-    if (TextLook* label = mono.leveltext) {
+    if (TextLook* label = mono.levelText) {
         // The same label popping again starts over; otherwise the oldest pop gives way.
         Pop* slot = nullptr;
         for (Pop& pop : pops_) {

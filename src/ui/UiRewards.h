@@ -71,7 +71,7 @@ class UiRewards {
 
     // What the game's events call while a level is played; public, so that a test can raise
     // a burst of them between two frames.
-    void OnMerge(const TranCarriagePtr& carriage);
+    void OnMerge(const TrainCarriagePtr& carriage);
     void OnKill(IEnemy* enemy);
     void OnWaveCleared();
     void OnPurchase(std::size_t button);

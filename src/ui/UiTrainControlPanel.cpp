@@ -63,8 +63,8 @@ void UiTrainControlPanel::ShowLabel() {
 void UiTrainControlPanel::ActivateTutorial(bool val) {
     if (pointer)
         pointer->SetShown(val);
-    else if (tutorialLabe)
-        tutorialLabe->SetActive(val);
+    else if (tutorialLabel)
+        tutorialLabel->SetActive(val);
 }
 
 void UiTrainControlPanel::SetIgnoreClick(bool ignoreClick) {

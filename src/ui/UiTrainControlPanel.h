@@ -26,8 +26,8 @@ class UiTrainControlPanel final : public ITutorialAffected {
     // The label that says how to drive; optional.
     IUiText* label = nullptr;
     // The tutorial pointer; optional.
-    IUiObject* tutorialLabe = nullptr;
-    // Moves tutorialLabe while it is shown; optional.
+    IUiObject* tutorialLabel = nullptr;
+    // Moves tutorialLabel while it is shown; optional.
     UiTutorialPointer* pointer = nullptr;
     // The tutorial pointer's word; optional.
     IUiText* pointerWord = nullptr;

@@ -7,18 +7,18 @@ namespace rr {
 UiUpgradeLevelButton::UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager_,
                                            ICarriageUpgradeManager& trainUpgradeManager_,
                                            UiMonoUpgradeButton& upgradeButton,
-                                           const NumberFormater& numberFormater_,
+                                           const NumberFormatter& numberFormatter_,
                                            std::optional<float> gainPercent)
-    : UiBaseUpgradeButton(currencyManager_, trainUpgradeManager_, upgradeButton, numberFormater_),
-      _statType(statType) {
+    : UiBaseUpgradeButton(currencyManager_, trainUpgradeManager_, upgradeButton, numberFormatter_),
+      statType_(statType) {
     if (gainPercent && upgradeButtonMono.gainText)
-        upgradeButtonMono.gainText->SetText(numberFormater.FormatGain(*gainPercent));
+        upgradeButtonMono.gainText->SetText(numberFormatter.FormatGain(*gainPercent));
     subscriptions.Add(trainUpgradeManager.OnStatUpdate().Subscribe(
         [this](StatType type, std::int32_t level) { OnStatUpdate(type, level); }));
 }
 
 void UiUpgradeLevelButton::OnStatUpdate(StatType type, std::int32_t level) {
-    if (type != _statType || !upgradeButtonMono.levelText)
+    if (type != statType_ || !upgradeButtonMono.levelText)
         return;
     // In 64 bits, so that the largest level still shows one more.
     upgradeButtonMono.levelText->SetText("lvl" +

@@ -16,13 +16,13 @@ class UiUpgradeLevelButton final : public UiBaseUpgradeButton {
   public:
     UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager,
                          ICarriageUpgradeManager& trainUpgradeManager,
-                         UiMonoUpgradeButton& upgradeButton, const NumberFormater& numberFormater,
+                         UiMonoUpgradeButton& upgradeButton, const NumberFormatter& numberFormatter,
                          std::optional<float> gainPercent = std::nullopt);
 
   private:
     void OnStatUpdate(StatType type, std::int32_t level);
 
-    StatType _statType;
+    StatType statType_;
 };
 
 }  // namespace rr

@@ -8,20 +8,20 @@ namespace rr {
 
 UiWaveProgressionPanel::UiWaveProgressionPanel(IWaveController& waveController, IUiText& WaveText,
                                                IUiText& enemyCountText, NextWave nextWave)
-    : _waveController(waveController),
-      _waveText(WaveText),
-      _enemyCountText(enemyCountText),
+    : waveController_(waveController),
+      waveText_(WaveText),
+      enemyCountText_(enemyCountText),
       next_(std::move(nextWave)) {
     subscriptions_.Add(
         waveController.OnWaveStart().Subscribe([this](std::int32_t wave, std::int32_t waveCount) {
             wave_ = wave;
             // In 64 bits, so that the largest wave number still shows one more.
-            _waveText.SetText(fmt::format("{}/{}", static_cast<std::int64_t>(wave) + 1, waveCount));
+            waveText_.SetText(fmt::format("{}/{}", static_cast<std::int64_t>(wave) + 1, waveCount));
             ShowNextWave(0, 0);
         }));
     subscriptions_.Add(
         waveController.OnEnemyChange().Subscribe([this](std::int32_t killed, std::int32_t total) {
-            _enemyCountText.SetText(fmt::format("{}/{}", killed, total));
+            enemyCountText_.SetText(fmt::format("{}/{}", killed, total));
             ShowNextWave(killed, total);
         }));
     subscriptions_.Add(waveController.OnAllWavesComplete().Subscribe([this] {
@@ -39,7 +39,7 @@ void UiWaveProgressionPanel::ShowNextWave(std::int32_t killed, std::int32_t tota
                         static_cast<std::int64_t>(killed) * 100 >=
                             static_cast<std::int64_t>(total) * kNearlyClearedPercent;
     const std::optional<std::int32_t> coming =
-        nearly ? _waveController.WaveEnemies(wave_ + 1) : std::nullopt;
+        nearly ? waveController_.WaveEnemies(wave_ + 1) : std::nullopt;
     next_.panel->SetActive(coming.has_value());
     if (coming)
         next_.text->SetText(next_.prefix + std::to_string(*coming));

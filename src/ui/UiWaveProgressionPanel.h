@@ -33,9 +33,9 @@ class UiWaveProgressionPanel {
   private:
     void ShowNextWave(std::int32_t killed, std::int32_t total);
 
-    IWaveController& _waveController;
-    IUiText& _waveText;
-    IUiText& _enemyCountText;
+    IWaveController& waveController_;
+    IUiText& waveText_;
+    IUiText& enemyCountText_;
     NextWave next_;
     // The wave being played, or -1 before the level's first wave starts.
     std::int32_t wave_ = -1;

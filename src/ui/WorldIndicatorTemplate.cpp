@@ -12,35 +12,35 @@ WorldIndicatorTemplate::WorldIndicatorTemplate(ISceneGraph& graph,
                                                const WorldIndicatorSettings& settings,
                                                IUpdateStreams& streams, ITime& time,
                                                ITweenService& tweens)
-    : _graph(graph), _settings(settings), _streams(streams), _time(time), _tweens(tweens) {}
+    : graph_(graph), settings_(settings), streams_(streams), time_(time), tweens_(tweens) {}
 
 void WorldIndicatorTemplate::FillTextPool(FloatingTextPool& pool, const Color& color) {
-    for (std::int32_t i = 0; i < _settings.textsPerPool; ++i) {
-        SceneNode* node = _graph.CreateNode("FloatingText", pool.Parent());
+    for (std::int32_t i = 0; i < settings_.textsPerPool; ++i) {
+        SceneNode* node = graph_.CreateNode("FloatingText", pool.Parent());
         TextLook& look = node->Add<TextLook>();
-        look.size = _settings.textSize;
+        look.size = settings_.textSize;
         look.color = color;
         look.color.a = 0.0f;
-        pool.AddSceneObject(std::make_unique<FloatingTextMono>(*node, look, _settings.floatingSpeed,
-                                                               _streams, _time));
+        pool.AddSceneObject(std::make_unique<FloatingTextMono>(*node, look, settings_.floatingSpeed,
+                                                               streams_, time_));
     }
 }
 
 std::unique_ptr<CaptureFlagMono> WorldIndicatorTemplate::MakeFlag(SceneNode* parent) {
-    SceneNode* flag = _graph.CreateNode("CaptureFlag", parent);
+    SceneNode* flag = graph_.CreateNode("CaptureFlag", parent);
 
-    SceneNode* pole = _graph.CreateNode("Pole", flag);
-    pole->SetLocalPosition(Vec3(0.0f, _settings.poleScale.y * 0.5f, 0.0f));
-    pole->SetLocalScale(_settings.poleScale);
-    pole->Add<MeshLook>(_settings.poleMesh).SetColor(0, _settings.poleColor);
+    SceneNode* pole = graph_.CreateNode("Pole", flag);
+    pole->SetLocalPosition(Vec3(0.0f, settings_.poleScale.y * 0.5f, 0.0f));
+    pole->SetLocalScale(settings_.poleScale);
+    pole->Add<MeshLook>(settings_.poleMesh).SetColor(0, settings_.poleColor);
 
-    SceneNode* cloth = _graph.CreateNode("Cloth", flag);
-    cloth->SetLocalPosition(Vec3(_settings.clothScale.x * 0.5f + _settings.poleScale.x * 0.5f,
-                                 _settings.poleScale.y - _settings.clothScale.y * 0.5f, 0.0f));
-    cloth->SetLocalScale(_settings.clothScale);
-    cloth->Add<MeshLook>(_settings.clothMesh).SetColor(0, _settings.clothColor);
+    SceneNode* cloth = graph_.CreateNode("Cloth", flag);
+    cloth->SetLocalPosition(Vec3(settings_.clothScale.x * 0.5f + settings_.poleScale.x * 0.5f,
+                                 settings_.poleScale.y - settings_.clothScale.y * 0.5f, 0.0f));
+    cloth->SetLocalScale(settings_.clothScale);
+    cloth->Add<MeshLook>(settings_.clothMesh).SetColor(0, settings_.clothColor);
 
-    return std::make_unique<CaptureFlagMono>(*flag, _tweens);
+    return std::make_unique<CaptureFlagMono>(*flag, tweens_);
 }
 
 FlagPool::Maker WorldIndicatorTemplate::FlagMaker() {

@@ -26,14 +26,14 @@ class WorldIndicatorTemplate {
     // The flag maker for a FlagPool.
     FlagPool::Maker FlagMaker();
 
-    const WorldIndicatorSettings& Settings() const { return _settings; }
+    const WorldIndicatorSettings& Settings() const { return settings_; }
 
   private:
-    ISceneGraph& _graph;
-    WorldIndicatorSettings _settings;
-    IUpdateStreams& _streams;
-    ITime& _time;
-    ITweenService& _tweens;
+    ISceneGraph& graph_;
+    WorldIndicatorSettings settings_;
+    IUpdateStreams& streams_;
+    ITime& time_;
+    ITweenService& tweens_;
 };
 
 }  // namespace rr

@@ -23,15 +23,15 @@ class RecordingClient final : public IAnalyticsClient {
 
 class RecordingSdk final : public ISocialSdk {
   public:
-    explicit RecordingSdk(bool initialized) : _initialized(initialized) {}
-    bool IsInitialized() const override { return _initialized; }
+    explicit RecordingSdk(bool initialized) : initialized_(initialized) {}
+    bool IsInitialized() const override { return initialized_; }
     void Init() override { calls.push_back("init"); }
     void ActivateApp() override { calls.push_back("activate"); }
 
     std::vector<std::string> calls;
 
   private:
-    bool _initialized;
+    bool initialized_;
 };
 
 using Calls = std::vector<std::string>;

@@ -63,8 +63,8 @@ struct ButtonLook {
 std::vector<ButtonLook> UpgradeRow(const UiContainer& ui) {
     std::vector<ButtonLook> row;
     for (const UiMonoUpgradeButton* b :
-         {ui.AddButton, ui.MergeButtom, ui.speedButton, ui.DamageButton})
-        row.push_back({b->UnActiveLabel->Alpha(), b->goldLabel->Alpha(), b->MaxLabel->Alpha(),
+         {ui.AddButton, ui.MergeButton, ui.speedButton, ui.DamageButton})
+        row.push_back({b->InactiveLabel->Alpha(), b->goldLabel->Alpha(), b->MaxLabel->Alpha(),
                        b->priceText->Text()});
     return row;
 }
@@ -77,7 +77,7 @@ void PrintTo(const ButtonLook& b, std::ostream* os) {
 // The shown nodes carrying a carriage body that is not one of the train's carriages.
 int StrayCarriageBodies(GameRig& rig) {
     std::vector<const SceneNode*> train;
-    for (const TranCarriagePtr& c : rig.play().TrainContainer->carriageController->Carriages())
+    for (const TrainCarriagePtr& c : rig.play().TrainContainer->carriageController->Carriages())
         train.push_back(c->transform());
     const std::string body = CarriageSettings{}.bodyMesh;
     int stray = 0;

@@ -23,8 +23,8 @@ TEST(SceneSettingsReaderTest, MembersOverrideDefaultsAndTheRestKeepThem) {
     EXPECT_EQ(s.hud.driveText, "GO");
     EXPECT_EQ(s.hud.driveColor, Color(0.1f, 0.2f, 0.3f));
     EXPECT_EQ(s.hud.nextText, defaults.hud.nextText);
-    ASSERT_EQ(s.carriage.colorsBylevel.size(), 2u);
-    EXPECT_EQ(s.carriage.colorsBylevel[1], Color(0, 1, 0, 0.5f));
+    ASSERT_EQ(s.carriage.colorsByLevel.size(), 2u);
+    EXPECT_EQ(s.carriage.colorsByLevel[1], Color(0, 1, 0, 0.5f));
     EXPECT_EQ(s.cameraOffset, Vec3(0, 12, -8));
 }
 

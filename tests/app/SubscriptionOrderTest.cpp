@@ -39,7 +39,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
     rig.Start();
     FieldContainer& field = rig.field();
     GamePlayContainer& play = rig.play();
-    SavesContainer& saves = *rig.root->_saveContainer;
+    SavesContainer& saves = *rig.root->saveContainer_;
 
     struct Case {
         const char* event;
@@ -66,7 +66,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
           "LevelListPanel"}},
         {"OnFieldLoaded",
          Owners(play.levelManager->OnFieldLoaded().SubscriberTypes()),
-         {"EnemyVasualCollection", "EnemyDataController", "WaveCreator", "TrainDataController",
+         {"EnemyVisualCollection", "EnemyDataController", "WaveCreator", "TrainDataController",
           "LevelRecordKeeper", "EnemyGroundLook"}},
         {"OnLevelLoaded",
          Owners(play.levelManager->OnLevelLoaded().SubscriberTypes()),
@@ -79,7 +79,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          {"GamePlayObserver", "LevelRecordKeeper", "UiTrainControlPanel", "FinishLevelPanel",
           "FinishLevelPanel", "UiRewards", "SoundController", "VibrationController"}},
         {"onDataLoaded",
-         Owners(saves._gameDataSaveManager->onDataLoaded().SubscriberTypes()),
+         Owners(saves.gameDataSaveManager_->onDataLoaded().SubscriberTypes()),
          {"LevelManager", "CurrencyManager", "WaveController", "TutorialController"}},
         {"OnFocus",
          Owners(rig.root->gameFocusController->OnFocus().SubscriberTypes()),
@@ -87,14 +87,14 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
         {"onBorderAdded",
          Owners(field.borderCellStorage->onBorderAdded().SubscriberTypes()),
          {"EnemyController"}},
-        {"OnPendingcellAdded",
-         Owners(field.pendingCellmanager->OnPendingcellAdded().SubscriberTypes()),
+        {"OnPendingCellAdded",
+         Owners(field.pendingCellManager->OnPendingCellAdded().SubscriberTypes()),
          {"FieldPendingCellsManager", "CaptureFlagVisualController"}},
         {"onFakeRailAdded",
          Owners(field.fakeCellStorage->onFakeRailAdded().SubscriberTypes()),
          {"FakeRailsStorage", "CaptureFlagVisualController"}},
         {"CheckPendingControl",
-         Owners(field.pendingCellmanager->CheckPendingControl().SubscriberTypes()),
+         Owners(field.pendingCellManager->CheckPendingControl().SubscriberTypes()),
          {"LastCarriagePositionObserver"}},
         {"onFieldUpdate",
          Owners(field.fieldModifier->onFieldUpdate().SubscriberTypes()),
@@ -113,7 +113,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          {"WaveController", "UiWaveProgressionPanel", "UiWaveBanner"}},
         {"OnEnemyKill",
          Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberTypes()),
-         {"EnemyController", "WaveController", "UiWorldHitIndicatorpanel", "LevelResultCounter",
+         {"EnemyController", "WaveController", "UiWorldHitIndicatorPanel", "LevelResultCounter",
           "UiRewards", "SoundController", "VibrationController"}},
         // The four upgrade managers and the four buttons subscribe in their shared base
         // classes, so only the groups' places show here.

@@ -80,7 +80,7 @@ struct Shot {
     Vec3 startPose;
     IEnemy* target;
     float damage;
-    float speedMultyply;
+    float speedMultiply;
 };
 
 // A projectile source that records every shot instead of flying it.

@@ -92,8 +92,8 @@ class FixedDamage final : public ITrainDamageManager {
     FixedDamage(float reload, float factor) : reload_(reload), factor_(factor) {}
     float PercentDamage() const override { return 0.0f; }
     void SetPercentDamage(float) override {}
-    float GetCanonDamage(std::int32_t) const override { return 1.0f; }
-    float GetCanonReload(std::int32_t) const override { return reload_; }
+    float GetCannonDamage(std::int32_t) const override { return 1.0f; }
+    float GetCannonReload(std::int32_t) const override { return reload_; }
     float GetProjectileSpeed(std::int32_t) const override { return factor_; }
 
   private:
@@ -326,7 +326,7 @@ TEST(Pools, LevelStartTakesEverythingBackLastFirstAndNothingReturnsTwice) {
     // A late return of an object already queued is ignored.
     rig.projectilePool->AddToPool(flying[0]);
     rig.fxPool.AddToPool(effect);
-    effect->Disactivate();
+    effect->Deactivate();
     EXPECT_EQ(rig.projectilePool->pool.size(), 10u);
     EXPECT_EQ(rig.fxPool.pool.size(), fxQueued);
 

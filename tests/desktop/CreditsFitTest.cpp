@@ -33,7 +33,7 @@ TEST(CreditsFitTest, EveryRowOfEveryBuildKeepsItsNameAndLicenceApart) {
             ASSERT_FALSE(credits.components.empty());
             UiCanvas canvas;
             TweenService tweens;
-            HudTemplate hud(canvas, HudSettings{}, NumberFormater{}, tweens, credits);
+            HudTemplate hud(canvas, HudSettings{}, NumberFormatter{}, tweens, credits);
             hud.SetLargeText(large);
             const CreditsPanel& panel = *hud.Container().CreditsPanel;
             ASSERT_EQ(panel.componentTexts.size(), credits.components.size());

@@ -64,8 +64,8 @@ TEST_F(HudTextFitTest, TheBannerAndTheNextWaveLineHoldTheLargestWave) {
     std::int32_t waveCount = 0;
     std::int32_t largest = 0;
     for (const LevelData& level : data_.levels) {
-        waveCount = std::max(waveCount, static_cast<std::int32_t>(level.enemiesPerwaves.size()));
-        for (std::int32_t total : level.enemiesPerwaves)
+        waveCount = std::max(waveCount, static_cast<std::int32_t>(level.enemiesPerWave.size()));
+        for (std::int32_t total : level.enemiesPerWave)
             largest = std::max(largest, total);
     }
     ASSERT_GT(largest, 0);
@@ -107,7 +107,7 @@ TEST_F(HudTextFitTest, TheGainsThePauseButtonsAndTheRulesFitTheirPlaces) {
     for (bool tap : {false, true}) {
         // Two-digit limits and three-digit gains, the widest the numbers can make the lines.
         const std::vector<std::string> lines =
-            HowToPlayPanel::Lines({tap, 12, 12, 100.0f, 100.0f}, ui.Formater());
+            HowToPlayPanel::Lines({tap, 12, 12, 100.0f, 100.0f}, ui.Formatter());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             rules.lineTexts[i]->SetText(lines[i]);
             ExpectFits(*rules.lineTexts[i], 0.0f);
@@ -127,7 +127,7 @@ TEST_F(HudTextFitTest, EveryTextFitsItsPlaceAtNormalAndLargeSizeOnEveryShape) {
             TweenService tweens;
             HudSettings settings;
             settings.quitButton = true;
-            HudTemplate hud(canvas, settings, NumberFormater{}, tweens);
+            HudTemplate hud(canvas, settings, NumberFormatter{}, tweens);
             hud.SetLargeText(large);
             const HudFeedbackSettings& f = settings.feedback;
             Widest(hud, "goldText", "999K");

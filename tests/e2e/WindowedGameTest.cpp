@@ -57,7 +57,7 @@ HudRects DefaultHudRects() {
     HudSettings settings;
     // As the window builds it.
     settings.quitButton = true;
-    HudTemplate hud(canvas, settings, NumberFormater(), tweens);
+    HudTemplate hud(canvas, settings, NumberFormatter(), tweens);
     UiContainer& ui = hud.Container();
     HudRects rects;
     rects.gold = canvas.ScreenRect(*ui.goldText);

@@ -7,7 +7,7 @@
 #include "economy/CarriageLevelManager.h"
 #include "economy/CurrencyManager.h"
 #include "economy/MergeUpgradeController.h"
-#include "economy/TrainCariageUpgradeManager.h"
+#include "economy/TrainCarriageUpgradeManager.h"
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
 #include "persistence/GameSaveController.h"
@@ -34,8 +34,8 @@ class CarriageUpgradeTest : public ::testing::Test {
         balance.multiplyPriceAddLvl = 1.0f;
         balance.startPriceMerge = 30.0f;
         balance.multiplyPriceMergeLvl = 2.0f;
-        add = std::make_unique<TrainCariageUpgradeManager>(carriages, gold, data, balance,
-                                                           levelRules, log);
+        add = std::make_unique<TrainCarriageUpgradeManager>(carriages, gold, data, balance,
+                                                            levelRules, log);
         merge =
             std::make_unique<MergeUpgradeController>(carriages, gold, data, balance, levelRules);
         data.statLoaded.Raise(StatType::Add, 0);
@@ -60,7 +60,7 @@ class CarriageUpgradeTest : public ::testing::Test {
     LevelCarriageFabric fabric;
     TrainCarriageController carriages{fabric};
     CarriageLevelManager levelRules{carriages, levels};
-    std::unique_ptr<TrainCariageUpgradeManager> add;
+    std::unique_ptr<TrainCarriageUpgradeManager> add;
     std::unique_ptr<MergeUpgradeController> merge;
 };
 
@@ -126,8 +126,8 @@ TEST_F(CarriageUpgradeTest, MergeCases) {
 
 TEST_F(CarriageUpgradeTest, MergeKeepsTheEarlierCarriageAndRemovesTheLater) {
     SetTrain({2, 1, 2});
-    const TranCarriagePtr first = carriages.Carriages()[0];
-    const TranCarriagePtr third = carriages.Carriages()[2];
+    const TrainCarriagePtr first = carriages.Carriages()[0];
+    const TrainCarriagePtr third = carriages.Carriages()[2];
     gold.SetCurrency(CurrencyType::Gold, 30);
 
     merge->Upgrade();
@@ -145,7 +145,7 @@ TEST_F(CarriageUpgradeTest, HighestLevelFromEightToNineRaisesTheWeakCarriagesToF
     // The spawn level reached 4 with the first carriage, before the weaker ones came back.
     ASSERT_EQ(Levels(carriages.Carriages()), (Lv{8, 8, 4, 2}));
     ASSERT_EQ(add->MaxCarriageCount(), 11);
-    const TranCarriagePtr weak = carriages.Carriages()[3];
+    const TrainCarriagePtr weak = carriages.Carriages()[3];
     gold.SetCurrency(CurrencyType::Gold, 30);
 
     merge->Upgrade();

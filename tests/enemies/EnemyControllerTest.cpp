@@ -6,12 +6,12 @@
 #include <set>
 
 #include "enemies/EnemiesInFieldData.h"
-#include "enemies/EnemyVasualCollection.h"
+#include "enemies/EnemyVisualCollection.h"
 #include "enemies/WaveInfo.h"
 #include "platform/SceneNode.h"
 #include "support/EnemyFakes.h"
 
-namespace rr::enemytest {
+namespace rr::enemyTest {
 namespace {
 
 // One enemy controller over a 20 x 20 grid of unit cells, the field's centre at (10, 0, 10).
@@ -21,7 +21,7 @@ struct EnemyRig {
     FakeStatController stats;
     FakeEnemyPool pool;
     FakeCurrency gold;
-    EnemyVasualCollection looks;
+    EnemyVisualCollection looks;
     BalanceData balance;
     Random random{7};
     SceneNode centre{"centre"};
@@ -292,4 +292,4 @@ TEST(EnemyController, SavedZombiesOfTheWaveBordersComeBackAtWaveStart) {
 }
 
 }  // namespace
-}  // namespace rr::enemytest
+}  // namespace rr::enemyTest

@@ -86,20 +86,20 @@ TEST(LevelToolTest, ABrokenLevelFailsTheCheckWithItsReason) {
         const char* reason;
     };
     LevelData wrongTotal = FirstShipped();
-    wrongTotal.enemiesPerwaves[1] += 1;
+    wrongTotal.enemiesPerWave[1] += 1;
     LevelData missingTotal = FirstShipped();
-    missingTotal.enemiesPerwaves.pop_back();
+    missingTotal.enemiesPerWave.pop_back();
     LevelData noWaves = FirstShipped();
     noWaves.waves.clear();
     LevelData beyondGrid = FirstShipped();
     // As many rings as the grid is wide: the most the game takes, far past the grid's edge.
     beyondGrid.waves.push_back(WaveData{17, 1});
     beyondGrid.waves.push_back(WaveData{1, 1});
-    beyondGrid.enemiesPerwaves.push_back(0);
-    beyondGrid.enemiesPerwaves.push_back(0);
+    beyondGrid.enemiesPerWave.push_back(0);
+    beyondGrid.enemiesPerWave.push_back(0);
     const Case cases[] = {
         {"border records without zombies", WithField([](FieldSaveData& f) {
-             for (BorderSaveData& b : f.CellsData.bordrs)
+             for (BorderSaveData& b : f.CellsData.borders)
                  b.enemyCount = 0;
          }),
          "saveFieldData", "expected the first wave to hold zombies"},
@@ -132,7 +132,7 @@ TEST(LevelToolTest, TheGeneratorRefusesWhatCannotMakeAPlayableLevel) {
     auto made = LevelGenerator::Generate(good);
     ASSERT_TRUE(made.ok()) << made.error().Message();
     // The border records carry the first wave's zombies, so the totals are the rings' own.
-    EXPECT_EQ(made.value().enemiesPerwaves, (std::vector<std::int32_t>{32, 24}));
+    EXPECT_EQ(made.value().enemiesPerWave, (std::vector<std::int32_t>{32, 24}));
 
     struct Case {
         LevelRecipe recipe;

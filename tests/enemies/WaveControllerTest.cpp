@@ -10,7 +10,7 @@
 #include "support/FakeLevelManager.h"
 #include "support/WaveFakes.h"
 
-namespace rr::enemytest {
+namespace rr::enemyTest {
 namespace {
 
 // A wave controller over a 10 x 10 grid whose collaborators write one shared call log.
@@ -34,7 +34,7 @@ struct WaveRig {
         waves.Init(grids, pending, progress, fieldSave, borders, enemies, levels, players,
                    analytics, saves);
         grids.Announce(MakeUnitGrid(10, 10));
-        level.enemiesPerwaves = std::move(totals);
+        level.enemiesPerWave = std::move(totals);
         waves.OnEnemyChange().Subscribe([this](std::int32_t killed, std::int32_t total) {
             calls.push_back("change " + std::to_string(killed) + "/" + std::to_string(total));
         });
@@ -220,4 +220,4 @@ TEST(WaveController, WavesAreStagesNumberedThroughTheLevels) {
 }
 
 }  // namespace
-}  // namespace rr::enemytest
+}  // namespace rr::enemyTest

@@ -12,7 +12,7 @@
 #include "field/FieldPositionCellHelper.h"
 #include "field/GridCreator.h"
 #include "field/SaveFieldDataController.h"
-#include "field/SaveStartlevelDataController.h"
+#include "field/SaveStartLevelDataController.h"
 #include "support/FakeLevelManager.h"
 
 namespace rr {
@@ -23,7 +23,7 @@ struct WaveRig : testing::Test {
     CapturingLog log;
     FieldPositionCellHelper positions{log};
     GridCreator gridCreator{positions};
-    SaveStartlevelDataController startData;
+    SaveStartLevelDataController startData;
     MemoryKeyValueStore store;
     SaveFieldDataController fieldData{false, false, store, log};
     test::RecordingWaveController waves;
@@ -126,7 +126,7 @@ TEST_F(WaveRig, SavedBorderCountsOverrideTheComputedOnes) {
     Build(15, {{7, 7}});
     Waves({{1, 5}, {1, 5}});
     auto field = std::make_shared<FieldSaveData>();
-    field->CellsData.bordrs = {{{6, 7}, 3}, {{8, 8}, 0}, {{1, 1}, 2}};
+    field->CellsData.borders = {{{6, 7}, 3}, {{8, 8}, 0}, {{1, 1}, 2}};
     fieldData.SetSaveFieldData(field);
     Create(false);
     EXPECT_EQ(grid.At({6, 7})->enemyCount, 3);

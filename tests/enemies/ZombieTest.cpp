@@ -6,7 +6,7 @@
 #include "enemies/EnemyFabric.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/EnemyStatsController.h"
-#include "enemies/EnemyVasualCollection.h"
+#include "enemies/EnemyVisualCollection.h"
 #include "enemies/ZombieEnemy.h"
 #include "enemies/ZombieTemplate.h"
 #include "engine/PhysicsWorld.h"
@@ -179,8 +179,8 @@ TEST_F(ZombieFixture, WalkingUphillDropsTheVerticalPartAfterNormalising) {
 }
 
 TEST_F(ZombieFixture, ABossIgnoresTheWaveScale) {
-    EnemyVasualCollection looks;
-    const EnemyVisualData wave20 = looks.GetVisualdata(20);
+    EnemyVisualCollection looks;
+    const EnemyVisualData wave20 = looks.GetVisualData(20);
     EXPECT_FLOAT_EQ(wave20.scale, looks.minScale + 20.0f * looks.scaleStep);
     for (int i = 0; i < 20; ++i) {
         Spawn(3.0f, {0, 0, 0}, {5, 0, 0}, true, wave20.scale);
@@ -273,18 +273,18 @@ class TwoZoneLooks final : public ILevelVisualController {
 TEST(EnemyLooksTest, ColourComesFromTheLoadedZoneAndIsFullAtWaveTen) {
     FakeLevelManager levels;
     TwoZoneLooks zones;
-    EnemyVasualCollection looks;
+    EnemyVisualCollection looks;
     looks.Init(levels, zones);
     LevelData level;
     level.LevelZoneType = LevelZoneType::Desert;
     levels.fieldLoaded.Raise(level, true);
-    EXPECT_EQ(looks.GetVisualdata(0).color, Color(1, 0, 0));
-    EXPECT_EQ(looks.GetVisualdata(5).color, Color(1, 0.5f, 0));
-    EXPECT_EQ(looks.GetVisualdata(10).color, Color(1, 1, 0));
-    EXPECT_EQ(looks.GetVisualdata(30).color, Color(1, 1, 0));
+    EXPECT_EQ(looks.GetVisualData(0).color, Color(1, 0, 0));
+    EXPECT_EQ(looks.GetVisualData(5).color, Color(1, 0.5f, 0));
+    EXPECT_EQ(looks.GetVisualData(10).color, Color(1, 1, 0));
+    EXPECT_EQ(looks.GetVisualData(30).color, Color(1, 1, 0));
     level.LevelZoneType = LevelZoneType::Grass;
     levels.fieldLoaded.Raise(level, false);
-    EXPECT_EQ(looks.GetVisualdata(10).color, Color(1, 1, 1));
+    EXPECT_EQ(looks.GetVisualData(10).color, Color(1, 1, 1));
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
     ASSERT_NE(panel().TextSizeButton, nullptr);
     EXPECT_EQ(panel().textSizeText->Text(), "TEXT: NORMAL");
     const UiContainer& ui = *rig.root->UiContainer;
-    const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyleftText, ui.AddButton->priceText,
+    const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyLeftText, ui.AddButton->priceText,
                               panel().soundText};
     std::vector<float> normal;
     for (const IUiText* text : texts)

@@ -80,7 +80,7 @@ TEST_F(SoundEventsTest, APressThatBuysRingsAndOneThatCannotBuzzes) {
     EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
     // A merge is heard as a merge, not as a plain purchase.
-    Tap(*ui.MergeButtom->Button);
+    Tap(*ui.MergeButton->Button);
     ASSERT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages);
     EXPECT_EQ(rig.audio.Count(SoundKind::Merge), 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
@@ -112,7 +112,7 @@ TEST(VibrationControllerTest, ABossKillAndALevelCompleteShakeWhileTheSwitchIsOn)
     VibrationController controller(vibration, settings, levels, enemies);
     test::StandingZombie zombie(1);
     test::StandingZombie boss(5);
-    boss.info.isboss = true;
+    boss.info.isBoss = true;
 
     // A boss killed while the level is built is not felt.
     enemies.KillEnemy(&boss);

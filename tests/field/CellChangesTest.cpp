@@ -17,7 +17,7 @@ std::vector<Int2> Indexes(const CellChanges& changes) {
 }
 
 TEST(CellChangesTest, ListsEachChangedCellOnceInTheOrderOfItsFirstChange) {
-    const GridData grid = enemytest::MakeUnitGrid(3, 2);
+    const GridData grid = enemyTest::MakeUnitGrid(3, 2);
     CellChanges changes;
     changes.Attach(grid);
 
@@ -64,8 +64,8 @@ TEST(CellChangesTest, ListsEachChangedCellOnceInTheOrderOfItsFirstChange) {
 }
 
 TEST(CellChangesTest, TheLastAttachedListHearsAndAGoneListIsForgotten) {
-    const GridData first = enemytest::MakeUnitGrid(2, 2);
-    const GridData second = enemytest::MakeUnitGrid(3, 3);
+    const GridData first = enemyTest::MakeUnitGrid(2, 2);
+    const GridData second = enemyTest::MakeUnitGrid(3, 3);
     CellChanges changes;
     changes.Attach(first);
     first.At({1, 1})->SetWaveCount(0);

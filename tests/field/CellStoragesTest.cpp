@@ -79,7 +79,7 @@ TEST_F(StoragesFixture, BordersReachTheSaveDataAfterTheirListeners) {
     borders.AddCell(a);
     borders.AddCell(b);
     EXPECT_EQ(borders.Borders(), (std::vector<GridCellPtr>{a, b}));
-    EXPECT_EQ(cells().bordrs, (std::vector<BorderSaveData>{{{3, 0}, 12}, {{4, 0}, 11}}));
+    EXPECT_EQ(cells().borders, (std::vector<BorderSaveData>{{{3, 0}, 12}, {{4, 0}, 11}}));
 
     // Borders are kept by object: another cell of the same index is not one of
     // them.
@@ -90,7 +90,7 @@ TEST_F(StoragesFixture, BordersReachTheSaveDataAfterTheirListeners) {
     borders.RemoveCell(a);
     borders.RemoveCell(a);
     EXPECT_EQ(borders.Borders(), (std::vector<GridCellPtr>{b}));
-    EXPECT_EQ(cells().bordrs, (std::vector<BorderSaveData>{{{4, 0}, 11}}));
+    EXPECT_EQ(cells().borders, (std::vector<BorderSaveData>{{{4, 0}, 11}}));
     EXPECT_EQ(journal, (std::vector<std::string>{"border+3,0", "border+4,0", "border-3,0"}));
 }
 
@@ -114,19 +114,19 @@ TEST_F(StoragesFixture, PlannedRailsReachTheSaveDataFirstAndLeaveAfterTheirListe
     EXPECT_EQ(cells().fakes, (std::vector<Int2>{{6, 1}}));
     EXPECT_EQ(journal, (std::vector<std::string>{"fake+2,5", "fake+6,1", "fake-2,5"}));
 
-    EXPECT_FALSE(fakes.CheclFakeComplition(*other));
+    EXPECT_FALSE(fakes.CheckFakeCompletion(*other));
     other->isComplete = true;
-    EXPECT_TRUE(fakes.CheclFakeComplition(*other));
+    EXPECT_TRUE(fakes.CheckFakeCompletion(*other));
 }
 
 TEST_F(StoragesFixture, ABorderCapturedLeavesTheBordersBeforeItJoinsTheTerritory) {
     auto cell = Cell({1, 2}, 3);
     states.SetState(cell, CellState::EnemyBorder);
-    EXPECT_EQ(cells().bordrs.size(), 1u);
+    EXPECT_EQ(cells().borders.size(), 1u);
 
     states.SetState(cell, CellState::Player);
     EXPECT_EQ(journal, (std::vector<std::string>{"border+1,2", "border-1,2", "player+1,2"}));
-    EXPECT_TRUE(cells().bordrs.empty());
+    EXPECT_TRUE(cells().borders.empty());
     EXPECT_EQ(players.PlayerCells(), (std::vector<Int2>{{1, 2}}));
 
     states.SetState(cell, CellState::Rail);

@@ -134,7 +134,7 @@ TEST_F(SquareField, CellNextToOneRailBecomesPlannedRail) {
     ASSERT_EQ(f.fakes.fakeRails().size(), 1u);
     const FakeRail& planned = *f.fakes.fakeRails()[0];
     EXPECT_EQ(planned.index, (Int2{1, 3}));
-    EXPECT_EQ(planned.neighbourRail(), f.railManager.Getrail({2, 3}));
+    EXPECT_EQ(planned.neighbourRail(), f.railManager.GetRail({2, 3}));
     EXPECT_FALSE(planned.isComplete);
     EXPECT_EQ(flags, 1);
     EXPECT_EQ(f.Saved().CellsData.fakes, (std::vector<Int2>{{1, 3}}));

@@ -23,15 +23,15 @@ constexpr const char* kSmallFieldText =
     R"("bordrs":[{"index":{"x":4,"y":3,"magnitude":5.0},"enemyCount":7}]}})";
 
 void ExpectSameField(const FieldSaveData& a, const FieldSaveData& b) {
-    EXPECT_EQ(a.fieldProperty->GridsizeX, b.fieldProperty->GridsizeX);
-    EXPECT_EQ(a.fieldProperty->GridsizeY, b.fieldProperty->GridsizeY);
+    EXPECT_EQ(a.fieldProperty->GridSizeX, b.fieldProperty->GridSizeX);
+    EXPECT_EQ(a.fieldProperty->GridSizeY, b.fieldProperty->GridSizeY);
     EXPECT_EQ(a.fieldProperty->CellSize, b.fieldProperty->CellSize);
     EXPECT_EQ(a.fieldProperty->StartPose, b.fieldProperty->StartPose);
     EXPECT_EQ(a.fieldProperty->offset, b.fieldProperty->offset);
     EXPECT_EQ(a.CellsData.fakes, b.CellsData.fakes);
     EXPECT_EQ(a.CellsData.pendings, b.CellsData.pendings);
     EXPECT_EQ(a.CellsData.rails, b.CellsData.rails);
-    EXPECT_EQ(a.CellsData.bordrs, b.CellsData.bordrs);
+    EXPECT_EQ(a.CellsData.borders, b.CellsData.borders);
 }
 
 TEST(FieldSaveDataJson, WritesMembersInRecordOrderWithLengths) {
@@ -53,7 +53,7 @@ TEST(FieldSaveDataJson, ReadsPartialTexts) {
         const char* text;
         std::vector<Int2> fakes;
         std::size_t rails;
-        std::size_t bordrs;
+        std::size_t borders;
     };
     const Case cases[] = {
         {"no lists", R"({"fieldProperty":{"GridsizeX":3,"GridsizeY":3},"CellsData":{}})", {}, 0, 0},
@@ -78,8 +78,8 @@ TEST(FieldSaveDataJson, ReadsPartialTexts) {
         EXPECT_EQ(parsed.data->CellsData.fakes, c.fakes);
         EXPECT_TRUE(parsed.data->CellsData.pendings.empty());
         EXPECT_EQ(parsed.data->CellsData.rails.size(), c.rails);
-        EXPECT_EQ(parsed.data->CellsData.bordrs.size(), c.bordrs);
-        EXPECT_EQ(parsed.data->fieldProperty->GridsizeX, 3);
+        EXPECT_EQ(parsed.data->CellsData.borders.size(), c.borders);
+        EXPECT_EQ(parsed.data->fieldProperty->GridSizeX, 3);
     }
 }
 
@@ -131,7 +131,7 @@ TEST(FieldSaveDataJson, KeepsOnlyTheFirstRecordOfACell) {
     const auto& cells = parsed.data->CellsData;
     EXPECT_EQ(cells.fakes, (std::vector<Int2>{{1, 1}, {2, 2}}));
     EXPECT_EQ(cells.rails, (std::vector<RailSaveData>{RailSaveData({0, 0}, {0, 1}, {1, 0})}));
-    EXPECT_EQ(cells.bordrs, (std::vector<BorderSaveData>{BorderSaveData({3, 3}, 4)}));
+    EXPECT_EQ(cells.borders, (std::vector<BorderSaveData>{BorderSaveData({3, 3}, 4)}));
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "fieldProgress: duplicate fakes record of cell (1, 1) dropped",
                             "fieldProgress: duplicate rails record of cell (0, 0) dropped",
@@ -143,7 +143,7 @@ TEST(LevelStartDataJson, RoundTripsAndDefaults) {
     LevelStartData data;
     data.StartWavePositions = {{3, 4}, {3, 4}};
     data.StartIgnoreCells = {{0, 0}};
-    data.startTraincell = {4, 3};
+    data.startTrainCell = {4, 3};
     const std::string text = SerializeLevelStartData(data);
     EXPECT_EQ(
         text,
@@ -154,13 +154,13 @@ TEST(LevelStartDataJson, RoundTripsAndDefaults) {
     // The same rail may face enemy ground twice; both entries stay.
     EXPECT_EQ(back.data->StartWavePositions, data.StartWavePositions);
     EXPECT_EQ(back.data->StartIgnoreCells, data.StartIgnoreCells);
-    EXPECT_EQ(back.data->startTraincell, data.startTraincell);
+    EXPECT_EQ(back.data->startTrainCell, data.startTrainCell);
 
     const auto empty = ParseLevelStartData(R"({"other":true})", "level");
     ASSERT_TRUE(empty.data);
     EXPECT_TRUE(empty.data->StartWavePositions.empty());
     EXPECT_TRUE(empty.data->StartIgnoreCells.empty());
-    EXPECT_EQ(empty.data->startTraincell, (Int2{0, 0}));
+    EXPECT_EQ(empty.data->startTrainCell, (Int2{0, 0}));
 
     const auto broken = ParseLevelStartData("{", "level 3");
     EXPECT_FALSE(broken.data);

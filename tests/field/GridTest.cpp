@@ -47,7 +47,7 @@ TEST_F(GridFixture, TenByTenFieldMapsPositionsAndIndexesBothWays) {
             const GridCell* cell = data.At({x, y});
             SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
             EXPECT_EQ(cell->index, Int2(x, y));
-            EXPECT_FLOAT_EQ(cell->hafSize, 0.5f);
+            EXPECT_FLOAT_EQ(cell->halfSize, 0.5f);
             EXPECT_EQ(cell->GetCellState(), CellState::Enemy);
             EXPECT_EQ(cell->GetWaveCount(), -1);
             EXPECT_EQ(cell->enemyCount, 0);
@@ -108,7 +108,7 @@ TEST_F(GridFixture, CentresUseRecomputedOffsetHelperUsesStoredOne) {
             Field(c.x, c.y, c.cellSize, Vec2(0.0f, 0.0f), Vec2(100.0f, 200.0f)));
         ExpectVec(data.At({0, 0})->centerPose, c.firstCentre);
         ExpectVec(data.At({c.x - 1, c.y - 1})->centerPose, c.lastCentre);
-        EXPECT_FLOAT_EQ(data.At({0, 0})->hafSize, c.cellSize * 0.5f);
+        EXPECT_FLOAT_EQ(data.At({0, 0})->halfSize, c.cellSize * 0.5f);
         EXPECT_FLOAT_EQ(data.gridProperties->offset.x, 100.0f);
         ExpectVec(caseHelper.IndexToPosition({1, 1}), Vec3(-99.0f, 0.0f, -199.0f));
     }
@@ -194,7 +194,7 @@ TEST(DirectionHelperTest, TablesAndKeysOutsideThem) {
         Direction dir;
         Int2 step;
     } steps[] = {{Direction::Up, {0, 1}},
-                 {Direction::Dowm, {0, -1}},
+                 {Direction::Down, {0, -1}},
                  {Direction::Left, {-1, 0}},
                  {Direction::Right, {1, 0}},
                  {Direction::UR, {1, 1}},

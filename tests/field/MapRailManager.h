@@ -12,7 +12,7 @@ class MapRailManager final : public IRailManager {
   public:
     const RailCollection& railsCollection() const override { return rails; }
     IRailData* LastAddedRail() const override { return last; }
-    IRailData* Getrail(Int2 index) const override {
+    IRailData* GetRail(Int2 index) const override {
         const auto it = rails.find(index);
         return it == rails.end() ? nullptr : it->second.get();
     }

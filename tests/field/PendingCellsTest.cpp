@@ -26,9 +26,9 @@ class OwnGridCreator final : public IGridCreator {
   public:
     GridData CreateGrid(const FieldPropertyPtr& property) override {
         auto cells = std::make_shared<CellArray>();
-        for (int x = 0; x < property->GridsizeX; ++x) {
+        for (int x = 0; x < property->GridSizeX; ++x) {
             cells->emplace_back();
-            for (int y = 0; y < property->GridsizeY; ++y)
+            for (int y = 0; y < property->GridSizeY; ++y)
                 cells->back().push_back(Cell({x, y}));
         }
         GridData data(cells, property);
@@ -65,7 +65,7 @@ class RecordingModifier final : public IFieldModifier {
 class RecordingSave final : public ISaveFieldController {
   public:
     explicit RecordingSave(std::vector<std::string>& journal) : journal_(journal) {}
-    void Addpending(GridCell* c) override { journal_.push_back("save add " + Name(c)); }
+    void AddPending(GridCell* c) override { journal_.push_back("save add " + Name(c)); }
     void RemovePending(GridCell* c) override { journal_.push_back("save remove " + Name(c)); }
     void AddFakeRail(const FakeRail&) override {}
     void RemoveFakeRail(const FakeRail&) override {}
@@ -110,10 +110,10 @@ class PendingCellsTest : public testing::Test {
         grid = creator.CreateGrid(std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2{}, Vec2{}));
         for (const Int2 i : {Int2{2, 2}, Int2{2, 3}, Int2{3, 2}, Int2{0, 4}})
             rails.AddRail(std::make_shared<IndexRail>(i, i, i));
-        manager.OnPendingcellAdded().Subscribe([this](const GridCellPtr& c) {
+        manager.OnPendingCellAdded().Subscribe([this](const GridCellPtr& c) {
             journal.push_back("flag add " + RecordingSave::Name(c.get()));
         });
-        manager.OnPendicCellRemoved().Subscribe([this](const GridCellPtr& c) {
+        manager.OnPendingCellRemoved().Subscribe([this](const GridCellPtr& c) {
             journal.push_back("flag remove " + RecordingSave::Name(c.get()));
         });
     }

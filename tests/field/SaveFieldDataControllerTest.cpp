@@ -7,7 +7,7 @@
 #include "engine/MemoryKeyValueStore.h"
 #include "field/FakeRail.h"
 #include "field/SaveFieldDataController.h"
-#include "field/SaveStartlevelDataController.h"
+#include "field/SaveStartLevelDataController.h"
 
 namespace rr {
 namespace {
@@ -48,8 +48,8 @@ struct SaveFieldFixture : testing::Test {
 
 TEST_F(SaveFieldFixture, FakesHoldEveryPendingCellAndPlannedRailOnce) {
     auto cell = Cell({2, 2});
-    controller.Addpending(cell.get());
-    controller.Addpending(cell.get());
+    controller.AddPending(cell.get());
+    controller.AddPending(cell.get());
     controller.AddFakeRail(FakeRail(Vec3{}, {2, 2}));
     controller.AddFakeRail(FakeRail(Vec3{}, {3, 1}));
     EXPECT_EQ(cells().fakes, (std::vector<Int2>{{2, 2}, {3, 1}}));
@@ -74,16 +74,16 @@ TEST_F(SaveFieldFixture, BorderCountsChangeOnlyThroughChangeBorder) {
     controller.AddBorder(b.get());
     a->enemyCount = 4;
     controller.AddBorder(a.get());
-    EXPECT_EQ(cells().bordrs, (std::vector<BorderSaveData>{{{1, 0}, 5}, {{2, 0}, 3}}));
+    EXPECT_EQ(cells().borders, (std::vector<BorderSaveData>{{{1, 0}, 5}, {{2, 0}, 3}}));
 
     controller.ChangeBorder(a.get());
     controller.ChangeBorder(Cell({7, 7}, 1).get());
-    EXPECT_EQ(cells().bordrs, (std::vector<BorderSaveData>{{{1, 0}, 4}, {{2, 0}, 3}}));
+    EXPECT_EQ(cells().borders, (std::vector<BorderSaveData>{{{1, 0}, 4}, {{2, 0}, 3}}));
 
     // Found by index, so a different cell object of the same index works too.
     controller.RemoveBorder(Cell({1, 0}).get());
     controller.RemoveBorder(Cell({1, 0}).get());
-    EXPECT_EQ(cells().bordrs, (std::vector<BorderSaveData>{{{2, 0}, 3}}));
+    EXPECT_EQ(cells().borders, (std::vector<BorderSaveData>{{{2, 0}, 3}}));
 }
 
 TEST_F(SaveFieldFixture, RailsAreUpdatedInPlaceAndAppendedWhenNew) {
@@ -112,7 +112,7 @@ TEST_F(SaveFieldFixture, ChangesDoNotWriteTheStore) {
     int saves = 0;
     controller.SaveEvent().Subscribe([&] { ++saves; });
     auto cell = Cell({1, 1}, 2);
-    controller.Addpending(cell.get());
+    controller.AddPending(cell.get());
     controller.AddBorder(cell.get());
     cell->enemyCount = 1;
     controller.ChangeBorder(cell.get());
@@ -159,7 +159,7 @@ TEST(SaveFieldDataController, SavingWithoutAFieldIsAnArgumentError) {
     EXPECT_FALSE(store.HasKey("fieldProgress"));
     // Change operations without a field do nothing.
     auto cell = Cell({0, 0});
-    controller.Addpending(cell.get());
+    controller.AddPending(cell.get());
     controller.AddBorder(cell.get());
     controller.AddRail(IndexRail({0, 0}, {1, 0}, {0, 1}));
     EXPECT_EQ(controller.SaveFieldData(), nullptr);
@@ -169,7 +169,7 @@ TEST(SaveFieldDataController, LoadsTheStoredField) {
     MemoryKeyValueStore store;
     CapturingLog log;
     FieldSaveData saved(std::make_shared<FieldProperty>(3, 3, 1.0f, Vec2{}, Vec2{}), CellsData{});
-    saved.CellsData.bordrs = {{{2, 1}, 6}};
+    saved.CellsData.borders = {{{2, 1}, 6}};
     saved.CellsData.rails = SquareLoop();
     store.SetString("fieldProgress", SerializeFieldSaveData(saved));
 
@@ -178,7 +178,7 @@ TEST(SaveFieldDataController, LoadsTheStoredField) {
     controller.SaveEvent().Subscribe([&] { ++saves; });
     controller.LoadData();
     ASSERT_NE(controller.SaveFieldData(), nullptr);
-    EXPECT_EQ(controller.SaveFieldData()->CellsData.bordrs, saved.CellsData.bordrs);
+    EXPECT_EQ(controller.SaveFieldData()->CellsData.borders, saved.CellsData.borders);
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(log.lines.empty());
 }
@@ -246,8 +246,8 @@ TEST(SaveFieldDataController, LogsDuplicateRecordsItDrops) {
     EXPECT_TRUE(log.HasError("fieldProgress: duplicate fakes record of cell (1, 1) dropped"));
 }
 
-TEST(SaveStartlevelDataController, HoldsTheStartDataItIsGiven) {
-    SaveStartlevelDataController controller;
+TEST(SaveStartLevelDataController, HoldsTheStartDataItIsGiven) {
+    SaveStartLevelDataController controller;
     EXPECT_EQ(controller.GetLevelStartData(), nullptr);
     controller.SaveStartWavePoses({{1, 1}}, {{2, 2}, {3, 3}}, {4, 4});
     ASSERT_NE(controller.GetLevelStartData(), nullptr);
@@ -257,7 +257,7 @@ TEST(SaveStartlevelDataController, HoldsTheStartDataItIsGiven) {
     EXPECT_EQ(controller.GetLevelStartData(), data);
     EXPECT_EQ(data->StartWavePositions, (std::vector<Int2>{{1, 1}}));
     EXPECT_EQ(data->StartIgnoreCells, (std::vector<Int2>{{2, 2}, {3, 3}}));
-    EXPECT_EQ(data->startTraincell, (Int2{4, 4}));
+    EXPECT_EQ(data->startTrainCell, (Int2{4, 4}));
 }
 
 }  // namespace

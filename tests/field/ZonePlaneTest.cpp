@@ -108,7 +108,7 @@ class ZonePlaneTest : public testing::Test {
         }
     }
 
-    IRailData* Rail(Int2 i) const { return rails.Getrail(i); }
+    IRailData* Rail(Int2 i) const { return rails.GetRail(i); }
 
     // Captures (3, 3) as the field modifier would: the new rail joins (2, 3) and
     // (3, 2), and the corner (2, 2) leaves the loop with its links kept.

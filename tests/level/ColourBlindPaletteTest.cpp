@@ -9,7 +9,7 @@
 
 #include "ColourVision.h"
 #include "app/SceneSettingsReader.h"
-#include "enemies/EnemyVasualCollection.h"
+#include "enemies/EnemyVisualCollection.h"
 #include "level/EnemyGroundLook.h"
 #include "level/LevelVisualController.h"
 #include "main/LookColours.h"
@@ -64,7 +64,7 @@ std::vector<ZonePalette> ShippedPalettes() {
         FakeLevelManager levels;
         LevelVisualController zones(data.zones, nullptr, nullptr);
         zones.Init();
-        EnemyVasualCollection zombies(settings.enemyLooks);
+        EnemyVisualCollection zombies(settings.enemyLooks);
         zombies.Init(levels, zones);
         levels.fieldLoaded.Raise(*level, true);
         const LevelZoneInfo& zone = zones.GetLevelZoneInfo(type);
@@ -79,7 +79,7 @@ std::vector<ZonePalette> ShippedPalettes() {
             };
             p.tiles.push_back(tile(false));
             p.borderTiles.push_back(tile(true));
-            p.zombies.push_back(zombies.GetVisualdata(w).color);
+            p.zombies.push_back(zombies.GetVisualData(w).color);
         }
         palettes.push_back(p);
     }

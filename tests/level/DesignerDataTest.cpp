@@ -173,7 +173,7 @@ TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMemb
          "waves[0].WaveCellOffset"},
         {"levels/a.json", LevelWith([](LevelData& l) { l.waves[0].enemiesPerCell = 1001; }),
          "waves[0].enemiesPerCell"},
-        {"levels/a.json", LevelWith([](LevelData& l) { l.enemiesPerwaves[0] = 2000000000; }),
+        {"levels/a.json", LevelWith([](LevelData& l) { l.enemiesPerWave[0] = 2000000000; }),
          "enemiesPerwaves[0]"},
         {"levels/a.json", LevelWith([](LevelData& l) {
              l.par = {0.0f, 10.0f};
@@ -207,10 +207,10 @@ TEST_F(DesignerDataTest, NumbersOutsideWhatTheGameCanPlayAreRefusedNamingTheMemb
                    }),
          "saveFieldData.CellsData.bordrs[0].enemyCount"},
         {"levels/a.json", LevelWith([](LevelData& l) {
-             Json start = Json::parse(l.startborderData);
+             Json start = Json::parse(l.startBorderData);
              Json& ignored = start["StartIgnoreCells"];
              ignored.insert(ignored.begin(), Json{{"x", 5}, {"y", -1}, {"magnitude", 5.1}});
-             l.startborderData = start.dump();
+             l.startBorderData = start.dump();
          }),
          "startborderData.StartIgnoreCells[0]"},
     };
@@ -251,7 +251,7 @@ TEST_F(DesignerDataTest, NumbersPastADoublesRangeAreRefusedNamingTheMember) {
     };
     auto levelWithStart = [&](const std::string& from, const std::string& to) {
         LevelData l = level;
-        l.startborderData = Planted(l.startborderData, from, to);
+        l.startBorderData = Planted(l.startBorderData, from, to);
         return DesignerData::WriteLevel(l);
     };
     const std::string levelText = DesignerData::WriteLevel(level);

@@ -19,7 +19,7 @@ const Color kLastWave{1.0f, 0.0f, 0.0f};
 struct GroundRig {
     SceneGraph scene;
     UpdateStreams streams;
-    enemytest::FakeGridCreator grids;
+    enemyTest::FakeGridCreator grids;
     FakeLevelManager levels;
     LevelVisualController zones{{[] {
                                     LevelZoneInfo zone;
@@ -42,7 +42,7 @@ struct GroundRig {
 
 TEST(EnemyGroundLookTest, EnemyCellsAreTintedByTheirWaveAndBorderCellsMarked) {
     GroundRig rig;
-    rig.grids.Announce(enemytest::MakeUnitGrid(4, 4));
+    rig.grids.Announce(enemyTest::MakeUnitGrid(4, 4));
     rig.Cell(0, 0).SetCellState(CellState::Player);
     rig.Cell(1, 0).SetCellState(CellState::Rail);
     rig.Cell(2, 0).SetCellState(CellState::EnemyBorder);
@@ -90,7 +90,7 @@ TEST(EnemyGroundLookTest, EnemyCellsAreTintedByTheirWaveAndBorderCellsMarked) {
     EXPECT_TRUE(rig.look.LookOf({0, 0}).tile && rig.look.LookOf({0, 0}).mark);
     EXPECT_LT(rig.look.LookOf({0, 0}).color.r, later.color.r) << "a border cell of wave 0";
     const std::size_t nodes = rig.scene.Root()->Children().size();
-    rig.grids.Announce(enemytest::MakeUnitGrid(3, 3));
+    rig.grids.Announce(enemyTest::MakeUnitGrid(3, 3));
     rig.streams.Run(UpdateStream::Component);
     EXPECT_EQ(rig.scene.Root()->Children().size(), nodes);
     EXPECT_TRUE(rig.look.LookOf({2, 2}).tile);

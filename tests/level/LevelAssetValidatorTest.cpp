@@ -24,14 +24,14 @@ LevelData MakeLevel(
     auto prop = std::make_shared<FieldProperty>(10, 10, 1.0f, Vec2(-0.5f, -0.5f), Vec2(4.5f, 4.5f));
     FieldSaveData field(prop, CellsData({}, {}, RectangleLoop({3, 3}, {6, 6}), {}));
     LevelStartData start;
-    start.startTraincell = {3, 4};
+    start.startTrainCell = {3, 4};
     start.StartWavePositions = {{3, 4}, {3, 5}};
     LevelData level;
     level.waves = {WaveData{1, 2}};
-    level.enemiesPerwaves = {24};
+    level.enemiesPerWave = {24};
     change(field, start, level);
     level.saveFieldData = SerializeFieldSaveData(field);
-    level.startborderData = SerializeLevelStartData(start);
+    level.startBorderData = SerializeLevelStartData(start);
     return level;
 }
 
@@ -50,7 +50,7 @@ TEST(LevelAssetValidatorTest, RefusesBrokenLevelsByName) {
         {"loop on the edge",
          [](FieldSaveData& f, LevelStartData& s, LevelData&) {
              f.CellsData.rails = RectangleLoop({0, 3}, {3, 6});
-             s.startTraincell = {0, 4};
+             s.startTrainCell = {0, 4};
              s.StartWavePositions = {};
          },
          "saveFieldData", "edge"},
@@ -61,7 +61,7 @@ TEST(LevelAssetValidatorTest, RefusesBrokenLevelsByName) {
          "startborderData.StartWavePositions", "edge"},
         {"train off the loop",
          [](FieldSaveData&, LevelStartData& s, LevelData&) {
-             s.startTraincell = {4, 4};
+             s.startTrainCell = {4, 4};
          },
          "startborderData.startTraincell", "rail"},
         {"no wave", [](FieldSaveData&, LevelStartData&, LevelData& l) { l.waves.clear(); }, "waves",

@@ -66,9 +66,9 @@ TEST(LevelFlowTest, ASavedFieldResumesAsSaved) {
     {
         LevelRig rig(store, TwoLevels());
         rig.Start();
-        auto& bordrs = rig.saves.saveFieldController->SaveFieldData()->CellsData.bordrs;
-        ASSERT_FALSE(bordrs.empty());
-        bordrs.front().enemyCount = 3;
+        auto& borders = rig.saves.saveFieldController->SaveFieldData()->CellsData.borders;
+        ASSERT_FALSE(borders.empty());
+        borders.front().enemyCount = 3;
         rig.saves.saveLoadController->SaveGame();
     }
     const std::string saved = store.GetString("fieldProgress");
@@ -76,8 +76,8 @@ TEST(LevelFlowTest, ASavedFieldResumesAsSaved) {
     again.Start();
     EXPECT_FALSE(again.saves.saveLoadController->IsNewGame());
     ExpectClosedLoop(*again.field.railManager, 12);
-    EXPECT_EQ(again.saves.saveFieldController->SaveFieldData()->CellsData.bordrs.front().enemyCount,
-              3);
+    EXPECT_EQ(
+        again.saves.saveFieldController->SaveFieldData()->CellsData.borders.front().enemyCount, 3);
     EXPECT_EQ(SerializeFieldSaveData(*again.saves.saveFieldController->SaveFieldData()), saved);
 }
 
@@ -105,7 +105,7 @@ TEST(LevelFlowTest, LevelNumbersPastTheListWrapRound) {
     rig.Start();
     rig.levels.NextLevel();
     EXPECT_EQ(rig.levels.currentLevel(), 2);
-    EXPECT_EQ(rig.saves._gameDataSaveManager->levelValue(), 0);
+    EXPECT_EQ(rig.saves.gameDataSaveManager_->levelValue(), 0);
 }
 
 TEST(LevelFlowTest, EachStartAgainFromTheFirstLevelCountsARoundThatSurvivesARestart) {

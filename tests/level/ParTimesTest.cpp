@@ -27,7 +27,7 @@ TEST(ParTimesTest, AFinishEarnsStarsByItsLevelsParTimes) {
 // slacks of a measured time, so both kinds of level are judged alike.
 TEST(ParTimesTest, ALevelWithoutParTimesGetsThemFromItsZombies) {
     LevelData level = MakeRectLevel("a", 12, 12, {4, 4}, {7, 7});
-    level.enemiesPerwaves = {100, 300};
+    level.enemiesPerWave = {100, 300};
     const ParTimes fromWaves = ParTimes::For(level);
     EXPECT_EQ(fromWaves.threeStars, std::ceil(400 * ParTimes::kSecondsPerZombie * 1.1));
     EXPECT_EQ(fromWaves.twoStars, std::ceil(400 * ParTimes::kSecondsPerZombie * 1.5));

@@ -28,7 +28,7 @@ TEST(GameSaveControllerTest, AutoSaveDecidesWhetherUpdatesTouchTheStore) {
         MemoryKeyValueStore store;
         CapturingLog log;
         GameSaveController progress(autoSave, store, log);
-        progress.UpdateWavedata(3);
+        progress.UpdateWaveData(3);
         EXPECT_EQ(store.HasKey("Wave"), autoSave);
         EXPECT_FALSE(store.HasKey("Level"));
         progress.UpdateTutor(1);

@@ -57,7 +57,7 @@ TEST(SaveLoadControllerTest, SaveGameWritesEverySlotInOrderAndResumes) {
     s.train.UpdateData(R"({"carrages":[],"trainPose":{"x":2,"y":3,"magnitude":3.6},"t":0.5})");
     s.upgrade.UpdateData(R"({"stats":{"Add":0,"Merge":0,"Speed":0,"Damage":0}})");
     s.enemies.UpdateData(R"({"enemies":[]})");
-    s.progress.UpdateWavedata(1);
+    s.progress.UpdateWaveData(1);
     s.store.written.clear();
     s.saveLoad.SaveGame();
     EXPECT_EQ(s.store.written,
@@ -76,14 +76,14 @@ TEST(SaveLoadControllerTest, AFailedSaveLeavesThePreviousSaveWhole) {
     Saves s;
     s.saveLoad.LoadSave();
     s.SetField();
-    s.progress.UpdateWavedata(1);
+    s.progress.UpdateWaveData(1);
     s.saveLoad.SaveGame();
     const auto before = s.store.inner.Keys();
     const int waveBefore = s.store.inner.GetInt("Wave", -1);
 
     for (int failAt = 1; failAt <= 8; ++failAt) {
         SCOPED_TRACE(failAt);
-        s.progress.UpdateWavedata(5);
+        s.progress.UpdateWaveData(5);
         s.train.UpdateData("{\"carrages\":[3]}");
         s.store.failAtWrite = failAt;
         s.saveLoad.SaveGame();

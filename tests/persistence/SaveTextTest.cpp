@@ -153,7 +153,7 @@ TEST(SaveTextTest, ASaveAfterTheFirstReachesTheHeapNoMore) {
     enemies.UpdateData(zombies);
     upgrade.UpdateData(StoredJson::ToText(Json(UpgradeSaveData{})));
     progress.UpdateCurrency(CurrencyType::Gold, 950);
-    progress.UpdateWavedata(2);
+    progress.UpdateWaveData(2);
 
     // The first saves size what is kept: the texts of the slots and the store's copies of
     // the values a save replaces.

@@ -87,7 +87,7 @@ TEST(StoredBoundsTest, ProgressNumbersOutsideTheirRangeReadAsAbsent) {
     progress.Load();
     EXPECT_EQ(progress.levelValue(), 0);
     EXPECT_EQ(progress.waveValues(), 0);
-    EXPECT_EQ(progress.completetutor(), 1);
+    EXPECT_EQ(progress.completeTutor(), 1);
     EXPECT_EQ(log.ErrorCount(), 3u);
     EXPECT_EQ(store.GetInt("Level.corrupt"), 1000000000);
     EXPECT_EQ(store.GetString("Wave.corrupt"), "3");

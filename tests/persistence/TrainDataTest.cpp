@@ -8,7 +8,7 @@
 #include "economy/SpeedUpgradeManager.h"
 #include "engine/CapturingLog.h"
 #include "engine/MemoryKeyValueStore.h"
-#include "field/SaveStartlevelDataController.h"
+#include "field/SaveStartLevelDataController.h"
 #include "frame/GameFocusController.h"
 #include "persistence/GameSaveController.h"
 #include "persistence/StringSaveSlot.h"
@@ -36,7 +36,7 @@ class TrainDataTest : public ::testing::Test {
   protected:
     TrainDataTest() {
         auto startData = std::make_shared<LevelStartData>();
-        startData->startTraincell = Int2{3, 4};
+        startData->startTrainCell = Int2{3, 4};
         start.SetLevelStartData(startData);
         balance.startPriceSpeed = 10.0f;
         balance.StartSpeed = 1.0f;
@@ -57,7 +57,7 @@ class TrainDataTest : public ::testing::Test {
     FakeLevelManager levels;
     LevelData level;
     CurrencyManager gold{progress, levels};
-    SaveStartlevelDataController start;
+    SaveStartLevelDataController start;
     TrainSaveDataController trainSlot{store, log};
     UpgradeSaveController upgradeSlot{store, log};
     BalanceData balance;
@@ -129,7 +129,7 @@ TEST_F(TrainDataTest, ResumedLevelRestoresWithoutWritingTheStatsBack) {
 TEST_F(TrainDataTest, RailChangesSnapshotOnlyAfterTheTrainIsBuilt) {
     Random random;
     RailInfo rail(Int2{6, 2}, Vec3(6.0f, 0.0f, 2.0f), random);
-    movement.head.SetupPostion(&rail, 0.75f);
+    movement.head.SetupPosition(&rail, 0.75f);
 
     movement.head.railChange.Raise(&rail);
     EXPECT_FALSE(trainSlot.text().has_value());
@@ -142,7 +142,7 @@ TEST_F(TrainDataTest, RailChangesSnapshotOnlyAfterTheTrainIsBuilt) {
     EXPECT_EQ(
         *trainSlot.text(),
         R"({"carrages":[3,1,1],"trainPose":{"x":6,"y":2,"magnitude":6.324555397033691},"t":0.75})");
-    EXPECT_EQ(controller.TrainData().carrages, (Lv{3, 1, 1}));
+    EXPECT_EQ(controller.trainSaveData().carriages, (Lv{3, 1, 1}));
 }
 
 TEST_F(TrainDataTest, ASaveWritesTheRecordOfTheLastRailChangeAndNothingBefore) {
@@ -153,9 +153,9 @@ TEST_F(TrainDataTest, ASaveWritesTheRecordOfTheLastRailChangeAndNothingBefore) {
     Load();
     FieldLoaded(false);
 
-    movement.head.SetupPostion(&first, 0.25f);
+    movement.head.SetupPosition(&first, 0.25f);
     movement.head.railChange.Raise(&first);
-    movement.head.SetupPostion(&second, 0.5f);
+    movement.head.SetupPosition(&second, 0.5f);
     movement.head.railChange.Raise(&second);
     // Between saves the store keeps the loaded text.
     EXPECT_EQ(store.GetString("TrainData", ""),
@@ -198,8 +198,8 @@ TEST_F(TrainDataTest, RecordsOfAnotherShapeAreKeptAsideAndCountAsAbsent) {
         EXPECT_EQ(freshLog.ErrorCount(), 1u) << c.text;
         EXPECT_NE(freshLog.lines.back().text.find(c.key), std::string::npos) << c.text;
         EXPECT_EQ(freshStore.GetString(std::string(c.key) + ".corrupt", ""), c.text);
-        EXPECT_TRUE(records.TrainData().carrages.empty());
-        EXPECT_EQ(records.TrainData().trainPose, (Int2{0, 0}));
+        EXPECT_TRUE(records.trainSaveData().carriages.empty());
+        EXPECT_EQ(records.trainSaveData().trainPose, (Int2{0, 0}));
         EXPECT_EQ(records.upgradeData().stats.at(StatType::Speed), 0);
     }
 }

@@ -18,7 +18,7 @@ constexpr EnumName<Stat> kStatNames[] = {
 // A record in the shape of the save slots: a list, an Int2, a float and an
 // enum-keyed map whose constructor fills every entry.
 struct Record {
-    std::vector<std::int32_t> carrages;
+    std::vector<std::int32_t> carriages;
     Int2 trainPose;
     float t = 0.0f;
     std::map<Stat, std::int32_t> stats{
@@ -27,14 +27,14 @@ struct Record {
 
 void to_json(Json& j, const Record& r) {
     j = Json::object();
-    j["carrages"] = r.carrages;
+    j["carrages"] = r.carriages;
     j["trainPose"] = r.trainPose;
     j["t"] = r.t;
     j["stats"] = EnumMapToJson(r.stats, kStatNames);
 }
 
 void from_json(const Json& j, Record& r) {
-    r.carrages = ReadList<std::int32_t>(j, "carrages");
+    r.carriages = ReadList<std::int32_t>(j, "carrages");
     ReadMemberInto(j, "trainPose", r.trainPose);
     r.t = ReadMember(j, "t", 0.5f);
     if (j.contains("stats"))
@@ -68,7 +68,7 @@ TEST(JsonRulesTest, VectorsAreObjectsOfFloats) {
 
 TEST(JsonRulesTest, RecordWritesInOrderAndReadsTolerantly) {
     Record r;
-    r.carrages = {2, 0, 5};
+    r.carriages = {2, 0, 5};
     r.trainPose = {3, 4};
     r.t = 0.25f;
     r.stats[Stat::Speed] = 7;
@@ -81,7 +81,7 @@ TEST(JsonRulesTest, RecordWritesInOrderAndReadsTolerantly) {
     const Record back = Json::parse(R"({"extra":{"deep":[1]},"stats":{"Damage":4,"Teleport":9},)"
                                     R"("trainPose":{"x":-1,"y":2}})")
                             .get<Record>();
-    EXPECT_TRUE(back.carrages.empty());
+    EXPECT_TRUE(back.carriages.empty());
     EXPECT_EQ(back.trainPose, Int2(-1, 2));
     EXPECT_EQ(back.t, 0.5f);
     EXPECT_EQ(back.stats,

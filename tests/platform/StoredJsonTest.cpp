@@ -13,12 +13,12 @@ namespace rr {
 namespace {
 
 struct Train {
-    std::vector<std::int32_t> carrages;
+    std::vector<std::int32_t> carriages;
     float t = 0.5f;
 };
 
 void from_json(const Json& j, Train& r) {
-    r.carrages = ReadList<std::int32_t>(j, "carrages");
+    r.carriages = ReadList<std::int32_t>(j, "carrages");
     ReadMemberInto(j, "t", r.t);
 }
 
@@ -133,7 +133,7 @@ TEST_F(StoredJsonTest, RecordLoadKeepsDefaultsAndRejectsMisfits) {
     store.SetString("TrainData", R"({"carrages":[1,3],"unknown":true})");
     const std::optional<Train> train = StoredJson::LoadRecord<Train>(store, "TrainData", log);
     ASSERT_TRUE(train.has_value());
-    EXPECT_EQ(train->carrages, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(train->carriages, (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(train->t, 0.5f);
     EXPECT_TRUE(log.lines.empty());
 

@@ -76,7 +76,7 @@ TEST_F(RailFixture, StraightRailsTable) {
         ASSERT_EQ(rail.GetOutsideDirection().size(), 1u);
         ExpectNear(rail.GetOutsideDirection()[0], c.outside);
         ExpectNear(rail.GetPlayerBorderPoint(), c.border);
-        ExpectNear(rail.minOutsideaPropDirection, c.outside);
+        ExpectNear(rail.minOutsidePropDirection, c.outside);
         ExpectNear(rail.maxOutSidePropDirection, c.outside);
         // t runs from the previous rail's edge to the next rail's edge and stops there.
         ExpectNear(rail.CalculatePosition(0.0f), rail.P0());
@@ -144,7 +144,7 @@ TEST_F(RailFixture, CornerRailsTable) {
             for (int i = 0; i < 3; ++i)
                 ExpectNear(rail.GetOutsideDirection()[i], expected[i]);
             ExpectNear(rail.GetPlayerBorderPoint(), -expected[2]);
-            ExpectNear(rail.minOutsideaPropDirection, expected[2]);
+            ExpectNear(rail.minOutsidePropDirection, expected[2]);
             ExpectNear(rail.maxOutSidePropDirection, expected[2]);
 
             const Vec3 prevEdge = pos + 0.5f * Vec3(prevStep.x, 0, prevStep.y);
@@ -176,12 +176,12 @@ TEST_F(RailFixture, HeadingIsAForwardDifference) {
     ASSERT_EQ(straight.angle(), 90);
     // The second point is clamped to P2 and still lies ahead along the rail.
     const TPositionRotation nearEnd = straight.CalculatePositionRotation(0.995f);
-    ExpectNear(nearEnd.postition - pos, Vec3(0.495f, 0.0f, 0.0f));
+    ExpectNear(nearEnd.position - pos, Vec3(0.495f, 0.0f, 0.0f));
     ExpectNear(Rotation::Rotate(nearEnd.rotation, forward), Vec3(1.0f, 0.0f, 0.0f));
     for (const float t : {1.0f, 1.5f}) {
         SCOPED_TRACE(t);
         const TPositionRotation atEnd = straight.CalculatePositionRotation(t);
-        ExpectNear(atEnd.postition, straight.P2());
+        ExpectNear(atEnd.position, straight.P2());
         EXPECT_EQ(atEnd.rotation, Rotation::Identity());
     }
 
@@ -259,7 +259,7 @@ TEST_F(RailFixture, RandomPropDirection) {
         ExpectNear(straight.GetRandomPropDirection(), Vec3(0, 0, 1));
 
     // With distinct bounds it draws x, then z, from the shared generator and keeps y.
-    straight.minOutsideaPropDirection = Vec3(-1.0f, 0.25f, 2.0f);
+    straight.minOutsidePropDirection = Vec3(-1.0f, 0.25f, 2.0f);
     straight.maxOutSidePropDirection = Vec3(1.0f, 9.0f, 3.0f);
     Random twin{99};
     random.Seed(99);

@@ -96,7 +96,7 @@ TEST(RailFabricTest, LendsByTypeAndTakesEachPieceBackToItsOwnPool) {
     EXPECT_EQ(straight->GetRailType(), RailType::Straight);
     EXPECT_EQ(corner->GetRailType(), RailType::Cone);
     EXPECT_NE(dynamic_cast<LinearRail*>(straight), nullptr);
-    EXPECT_NE(dynamic_cast<BizareRail*>(corner), nullptr);
+    EXPECT_NE(dynamic_cast<BizarreRail*>(corner), nullptr);
 
     rig.fabric.RemoveRail(corner);
     EXPECT_EQ(rig.AngleRailPool.pool.back(), corner);
@@ -111,7 +111,7 @@ TEST(RailFabricTest, LendsByTypeAndTakesEachPieceBackToItsOwnPool) {
 
 TEST(RailPieceTest, CornerShowsTheWallAndPictureOfItsInversion) {
     RailPieceRig rig;
-    auto* corner = static_cast<BizareRail*>(rig.fabric.GetRail(RailType::Cone));
+    auto* corner = static_cast<BizarreRail*>(rig.fabric.GetRail(RailType::Cone));
     ASSERT_NE(corner->invertedImageLook().Node(), nullptr);
     // The picture lies flat above the track from the start; nothing poses it later.
     const SceneNode& picture = *corner->invertedImageLook().Node();

@@ -10,7 +10,7 @@
 #include "field/IFieldPositionCellHelper.h"
 #include "field/ISaveFieldController.h"
 #include "platform/Random.h"
-#include "rails/BizareRail.h"
+#include "rails/BizarreRail.h"
 #include "rails/IRailData.h"
 #include "rails/LinearRail.h"
 #include "rails/MonoRailFabric.h"
@@ -43,7 +43,7 @@ struct RailPieceRig {
         [this](SceneNode* parent) { return LinearRail::Make(graph, tweens, straightLook, parent); },
         linearParent};
     RailPool AngleRailPool{
-        [this](SceneNode* parent) { return BizareRail::Make(graph, tweens, cornerLook, parent); },
+        [this](SceneNode* parent) { return BizarreRail::Make(graph, tweens, cornerLook, parent); },
         angleParent};
     MonoRailFabric fabric{linearRailPool, AngleRailPool};
 };
@@ -51,7 +51,7 @@ struct RailPieceRig {
 // Records what the registry writes to the field save data.
 class FakeSaveFieldController final : public ISaveFieldController {
   public:
-    void Addpending(GridCell*) override {}
+    void AddPending(GridCell*) override {}
     void RemovePending(GridCell*) override {}
     void AddFakeRail(const FakeRail&) override {}
     void RemoveFakeRail(const FakeRail&) override {}

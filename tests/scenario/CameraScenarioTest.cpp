@@ -47,11 +47,11 @@ void ExpectFramed(GameRig& rig, const std::string& where) {
     ASSERT_FALSE(borders.empty()) << where;
     for (const GridCellPtr& cell : borders) {
         for (float side : {-1.0f, 1.0f})
-            EXPECT_TRUE(shows(cell->centerPose + Vec3(side, 0.0f, side) * cell->hafSize * 0.99f))
+            EXPECT_TRUE(shows(cell->centerPose + Vec3(side, 0.0f, side) * cell->halfSize * 0.99f))
                 << where << ": border cell " << cell->index.x << "," << cell->index.y;
         // The ring beyond the border lies inside the framed ground too.
-        EXPECT_LE(r.minX, cell->centerPose.x - 3.0f * cell->hafSize) << where;
-        EXPECT_GE(r.maxX, cell->centerPose.x + 3.0f * cell->hafSize) << where;
+        EXPECT_LE(r.minX, cell->centerPose.x - 3.0f * cell->halfSize) << where;
+        EXPECT_GE(r.maxX, cell->centerPose.x + 3.0f * cell->halfSize) << where;
     }
 }
 

@@ -181,7 +181,7 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
     for (std::size_t i = 0; i < left.zombies.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(resumed.zombies[i].index, left.zombies[i].index);
-        EXPECT_EQ(resumed.zombies[i].isboss, left.zombies[i].isboss);
+        EXPECT_EQ(resumed.zombies[i].isBoss, left.zombies[i].isBoss);
         EXPECT_LT(glm::distance(resumed.zombies[i].pose, left.zombies[i].pose), 0.1f);
     }
     EXPECT_EQ(resumed.gold, left.gold);

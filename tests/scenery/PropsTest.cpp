@@ -33,13 +33,13 @@ struct PropsRig {
 TEST(PropsTest, ChanceDecidesAndNoTwoPropsStandWithinTwoCells) {
     PropsSettings none;
     none.appearChance = 0.0f;
-    EXPECT_TRUE(PropsRig(none).props->inFieldprops().empty());
+    EXPECT_TRUE(PropsRig(none).props->inFieldProps().empty());
 
     PropsSettings all;
     all.appearChance = 100.0f;
     all.trySpawnCount = 4;
     PropsRig rig(all);
-    const auto& props = rig.props->inFieldprops();
+    const auto& props = rig.props->inFieldProps();
     ASSERT_FALSE(props.empty());
     for (std::size_t i = 0; i < props.size(); ++i) {
         for (std::size_t j = i + 1; j < props.size(); ++j)
@@ -57,7 +57,7 @@ TEST(PropsTest, NewRailsClearNearbyPropsAndANewGridClearsAll) {
     s.maxCount = 0;  // new rails add no props, only remove
     s.RemoveDistance = 100.0f;
     PropsRig rig(s);
-    ASSERT_FALSE(rig.props->inFieldprops().empty());
+    ASSERT_FALSE(rig.props->inFieldProps().empty());
     // Two captured cells side by side pair up and lay rails; every prop is within the
     // remove distance of them.
     const std::size_t railsBefore = rig.field.LiveRails().size();
@@ -66,12 +66,12 @@ TEST(PropsTest, NewRailsClearNearbyPropsAndANewGridClearsAll) {
     for (int i = 0; i < 3; ++i)
         rig.field.FixedStep();
     ASSERT_GT(rig.field.LiveRails().size(), railsBefore);
-    EXPECT_TRUE(rig.props->inFieldprops().empty());
+    EXPECT_TRUE(rig.props->inFieldProps().empty());
 
     PropsRig again(s);
-    ASSERT_FALSE(again.props->inFieldprops().empty());
+    ASSERT_FALSE(again.props->inFieldProps().empty());
     again.field.gridCreator.CreateGrid(again.field.grid.gridProperties);
-    EXPECT_TRUE(again.props->inFieldprops().empty());
+    EXPECT_TRUE(again.props->inFieldProps().empty());
     EXPECT_FALSE(again.props->CreateProps());
 }
 
@@ -95,14 +95,14 @@ TEST(PropsTest, ClearedPropsGiveTheirNodesBackForTheNextProps) {
     PropsRig rig(s);
     // The root, the props and the idle nodes made ready for play.
     const std::size_t nodes = rig.scene.NodeCount();
-    ASSERT_FALSE(rig.props->inFieldprops().empty());
-    EXPECT_EQ(rig.props->inFieldprops().size() + IdlePropNodes(*rig.props), nodes - 1);
+    ASSERT_FALSE(rig.props->inFieldProps().empty());
+    EXPECT_EQ(rig.props->inFieldProps().size() + IdlePropNodes(*rig.props), nodes - 1);
 
     rig.field.Capture({2, 5});
     rig.field.Capture({2, 6});
     for (int i = 0; i < 3; ++i)
         rig.field.FixedStep();
-    ASSERT_TRUE(rig.props->inFieldprops().empty());
+    ASSERT_TRUE(rig.props->inFieldProps().empty());
     const std::size_t idleWhileShrinking = IdlePropNodes(*rig.props);
     EXPECT_LT(idleWhileShrinking, nodes - 1);
     rig.tweens.Update(1.0f);
@@ -111,7 +111,7 @@ TEST(PropsTest, ClearedPropsGiveTheirNodesBackForTheNextProps) {
 
     rig.field.Load(rig.field.MakeField(12, 12, test::FieldFixture::Rectangle(3, 3, 6, 6)));
     rig.props->CreateField();
-    const auto& props = rig.props->inFieldprops();
+    const auto& props = rig.props->inFieldProps();
     ASSERT_FALSE(props.empty());
     for (std::size_t i = 0; i < props.size(); ++i) {
         ASSERT_NE(props[i]->node(), nullptr);

@@ -13,23 +13,23 @@ namespace rr::test {
 // A rail piece with its own node and nothing drawn.
 class CountingRailPiece final : public IMonoRail {
   public:
-    explicit CountingRailPiece(RailType type) : _type(type) {}
+    explicit CountingRailPiece(RailType type) : type_(type) {}
 
-    bool IsInverted() const override { return _inverted; }
-    void SetIsInverted(bool inverted) override { _inverted = inverted; }
-    SceneNode* transform() const override { return &_node; }
-    RailType GetRailType() const override { return _type; }
+    bool IsInverted() const override { return inverted_; }
+    void SetIsInverted(bool inverted) override { inverted_ = inverted; }
+    SceneNode* transform() const override { return &node_; }
+    RailType GetRailType() const override { return type_; }
     void SetData(bool inverted, bool /*animated*/, Int2 index_) override {
-        _inverted = inverted;
+        inverted_ = inverted;
         index = index_;
     }
 
     Int2 index;
 
   private:
-    mutable SceneNode _node;
-    RailType _type;
-    bool _inverted = false;
+    mutable SceneNode node_;
+    RailType type_;
+    bool inverted_ = false;
 };
 
 // Lends pieces without a scene and counts how many are out on the field, so that field
@@ -38,19 +38,19 @@ class CountingRailFabric final : public IRailFabric {
   public:
     IMonoRail* GetRail(RailType type) override {
         ++lent;
-        for (std::size_t k = 0; k < _idle.size(); ++k) {
-            if (_idle[k]->GetRailType() == type) {
-                IMonoRail* piece = _idle[k];
-                _idle.erase(_idle.begin() + static_cast<std::ptrdiff_t>(k));
+        for (std::size_t k = 0; k < idle_.size(); ++k) {
+            if (idle_[k]->GetRailType() == type) {
+                IMonoRail* piece = idle_[k];
+                idle_.erase(idle_.begin() + static_cast<std::ptrdiff_t>(k));
                 return piece;
             }
         }
-        _pieces.push_back(std::make_unique<CountingRailPiece>(type));
-        return _pieces.back().get();
+        pieces_.push_back(std::make_unique<CountingRailPiece>(type));
+        return pieces_.back().get();
     }
     void RemoveRail(IMonoRail* rail) override {
         --lent;
-        _idle.push_back(rail);
+        idle_.push_back(rail);
     }
     void OnReset() override {}
 
@@ -58,8 +58,8 @@ class CountingRailFabric final : public IRailFabric {
     std::int32_t lent = 0;
 
   private:
-    std::vector<std::unique_ptr<CountingRailPiece>> _pieces;
-    std::vector<IMonoRail*> _idle;
+    std::vector<std::unique_ptr<CountingRailPiece>> pieces_;
+    std::vector<IMonoRail*> idle_;
 };
 
 }  // namespace rr::test

@@ -8,12 +8,12 @@
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
 #include "enemies/IEnemyPool.h"
-#include "enemies/IEnemyStatController.h"
+#include "enemies/IEnemyStatsController.h"
 #include "field/GridData.h"
 #include "field/IBorderCellStorage.h"
 #include "field/IGridCreator.h"
 
-namespace rr::enemytest {
+namespace rr::enemyTest {
 
 // A grid of sx by sy cells of one unit, cell (x, y) centred at world (x, 0, y).
 inline GridData MakeUnitGrid(std::int32_t sx, std::int32_t sy) {
@@ -99,7 +99,7 @@ class FakeCurrency final : public ICurrencyManager {
 };
 
 // Gold 10 per zombie plus its stats wave, 1000 for a boss; 1 hit point.
-class FakeStatController final : public IEnemyStatController {
+class FakeStatController final : public IEnemyStatsController {
   public:
     EnemyStats GetEnemyStats(std::int32_t wave, bool isBoss) const override {
         return EnemyStats(1.0f, isBoss ? 1000 : 10 + wave);
@@ -110,17 +110,17 @@ class FakeStatController final : public IEnemyStatController {
 // controller, as a real one does.
 class FakeEnemy final : public IEnemy {
   public:
-    explicit FakeEnemy(IEnemyController& controller) : _controller(controller) {}
+    explicit FakeEnemy(IEnemyController& controller) : controller_(controller) {}
 
     void SetDamage(float damage) override {
         if (!dead)
-            _controller.DamageEnemy(this, static_cast<std::int32_t>(damage));
+            controller_.DamageEnemy(this, static_cast<std::int32_t>(damage));
     }
     bool IsDead() const override { return dead; }
     void Move() override { ++moves; }
     void Die() override {
         dead = true;
-        _controller.KillEnemy(this);
+        controller_.KillEnemy(this);
     }
     Int2 Index() const override { return data.index; }
     void SetData(const EnemyData& enemyData) override {
@@ -139,16 +139,16 @@ class FakeEnemy final : public IEnemy {
     int moves = 0;
 
   private:
-    IEnemyController& _controller;
+    IEnemyController& controller_;
 };
 
 // A pool of fake zombies that grows on demand and counts what is out.
 class FakeEnemyPool final : public IEnemyPool {
   public:
-    void CreatePool(IEnemyController& controller) override { _controller = &controller; }
+    void CreatePool(IEnemyController& controller) override { controller_ = &controller; }
     IEnemy* GetFromPool() override {
         if (waiting.empty()) {
-            made.push_back(std::make_unique<FakeEnemy>(*_controller));
+            made.push_back(std::make_unique<FakeEnemy>(*controller_));
             waiting.push_back(made.back().get());
         }
         IEnemy* e = waiting.back();
@@ -167,7 +167,7 @@ class FakeEnemyPool final : public IEnemyPool {
     int out = 0;
 
   private:
-    IEnemyController* _controller = nullptr;
+    IEnemyController* controller_ = nullptr;
 };
 
-}  // namespace rr::enemytest
+}  // namespace rr::enemyTest

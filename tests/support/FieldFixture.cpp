@@ -5,7 +5,7 @@
 namespace rr::test {
 
 FieldFixture::FieldFixture() {
-    _fieldUpdateCount = modifier.onFieldUpdate().Subscribe([this] { ++fieldUpdates; });
+    fieldUpdateCount_ = modifier.onFieldUpdate().Subscribe([this] { ++fieldUpdates; });
 }
 
 FieldSaveDataPtr FieldFixture::MakeField(std::int32_t gridX, std::int32_t gridY,
@@ -47,7 +47,7 @@ void FieldFixture::Load(const FieldSaveDataPtr& data) {
 
 std::vector<Int2> FieldFixture::LoopFrom(Int2 start, std::size_t limit) const {
     std::vector<Int2> cells;
-    const IRailData* first = railManager.Getrail(start);
+    const IRailData* first = railManager.GetRail(start);
     const IRailData* rail = first;
     while (rail && cells.size() < limit) {
         cells.push_back(rail->Index());

@@ -19,7 +19,7 @@
 #include "field/GridCreator.h"
 #include "field/PendingCellsLoader.h"
 #include "field/PlayFieldCreator.h"
-#include "field/RailmanagerN.h"
+#include "field/RailManager.h"
 #include "field/SaveFieldDataController.h"
 #include "grid/DirectionHelper.h"
 #include "platform/Random.h"
@@ -69,7 +69,7 @@ class FieldFixture {
     GridCreator gridCreator{positionHelper};
     CountingRailFabric railFabric;
     SaveFieldDataController saveField{true, true, store, log};
-    RailmanagerN railManager{railFabric, positionHelper, saveField, log, random};
+    RailManager railManager{railFabric, positionHelper, saveField, log, random};
     CellsStorage playerCells{gridCreator};
     BorderCellStorage borders{gridCreator, saveField};
     FakeRailsStorage fakes{gridCreator, saveField};
@@ -88,7 +88,7 @@ class FieldFixture {
     std::int32_t fieldUpdates = 0;
 
   private:
-    Subscription _fieldUpdateCount;
+    Subscription fieldUpdateCount_;
 };
 
 }  // namespace rr::test

@@ -17,24 +17,24 @@ std::string Describe(const char* what, Int2 i) {
 }  // namespace
 
 FieldInvariants::FieldInvariants(const FieldFixture& f)
-    : _f(f),
-      _sizeX(f.grid.SizeX()),
-      _sizeY(f.grid.SizeY()),
-      _onLoop(static_cast<std::size_t>(_sizeX * _sizeY), 0),
-      _saved(_onLoop.size(), 0),
-      _border(_onLoop.size(), 0),
-      _waiting(_onLoop.size(), 0),
-      _fake(_onLoop.size(), 0) {}
+    : f_(f),
+      sizeX_(f.grid.SizeX()),
+      sizeY_(f.grid.SizeY()),
+      onLoop_(static_cast<std::size_t>(sizeX_ * sizeY_), 0),
+      saved_(onLoop_.size(), 0),
+      border_(onLoop_.size(), 0),
+      waiting_(onLoop_.size(), 0),
+      fake_(onLoop_.size(), 0) {}
 
 std::string FieldInvariants::Check() {
-    ++_epoch;
+    ++epoch_;
     std::ostringstream why;
-    const auto& live = _f.railManager.monoRailCollection;
+    const auto& live = f_.railManager.monoRailCollection;
     const std::size_t n = live.size();
     if (n < 4)
         return "fewer than four live rails";
 
-    IRailData* start = _f.railManager.LastAddedRail();
+    IRailData* start = f_.railManager.LastAddedRail();
     if (!start || !live.count(start))
         start = const_cast<IRailData*>(live.begin()->first);
     IRailData* rail = start;
@@ -45,10 +45,10 @@ std::string FieldInvariants::Check() {
         if (!rail->NextRail() || rail->NextRail()->PrevRail() != rail) {
             return Describe("NextRail.PrevRail is not the rail itself", i);
         }
-        if (!Inside(i) || _onLoop[Flat(i)] == _epoch)
+        if (!Inside(i) || onLoop_[Flat(i)] == epoch_)
             return Describe("cell twice on the loop", i);
-        _onLoop[Flat(i)] = _epoch;
-        if (_f.State(i) != CellState::Rail)
+        onLoop_[Flat(i)] = epoch_;
+        if (f_.State(i) != CellState::Rail)
             return Describe("a loop rail's cell is not Rail", i);
         rail = rail->NextRail();
         if (rail == start && k + 1 < n) {
@@ -57,54 +57,54 @@ std::string FieldInvariants::Check() {
     }
     if (rail != start)
         return Describe("the walk round the loop does not return", start->Index());
-    if (_f.railFabric.lent != static_cast<std::int32_t>(n)) {
-        why << _f.railFabric.lent << " pieces out on the field for " << n << " live rails";
+    if (f_.railFabric.lent != static_cast<std::int32_t>(n)) {
+        why << f_.railFabric.lent << " pieces out on the field for " << n << " live rails";
         return why.str();
     }
 
-    const CellsData& cells = _f.Saved().CellsData;
+    const CellsData& cells = f_.Saved().CellsData;
     if (cells.rails.size() != n) {
         why << "saved rails " << cells.rails.size() << " for a loop of " << n;
         return why.str();
     }
     for (const RailSaveData& record : cells.rails) {
-        if (!Inside(record.index) || _onLoop[Flat(record.index)] != _epoch) {
+        if (!Inside(record.index) || onLoop_[Flat(record.index)] != epoch_) {
             return Describe("a saved rail is not on the loop", record.index);
         }
-        if (_saved[Flat(record.index)] == _epoch)
+        if (saved_[Flat(record.index)] == epoch_)
             return Describe("a rail saved twice", record.index);
-        _saved[Flat(record.index)] = _epoch;
-        const IRailData* r = _f.railManager.Getrail(record.index);
+        saved_[Flat(record.index)] = epoch_;
+        const IRailData* r = f_.railManager.GetRail(record.index);
         if (!r || r->NextRail()->Index() != record.NextNeighborIndex ||
             r->PrevRail()->Index() != record.PrevNeighborIndex) {
             return Describe("a saved rail's links differ from the loop", record.index);
         }
     }
 
-    const auto& borders = _f.borders.Borders();
+    const auto& borders = f_.borders.Borders();
     for (const auto& cell : borders)
-        _border[Flat(cell->index)] = _epoch;
-    if (cells.bordrs.size() != borders.size()) {
-        why << "saved borders " << cells.bordrs.size() << " for " << borders.size() << " stored";
+        border_[Flat(cell->index)] = epoch_;
+    if (cells.borders.size() != borders.size()) {
+        why << "saved borders " << cells.borders.size() << " for " << borders.size() << " stored";
         return why.str();
     }
-    for (const BorderSaveData& b : cells.bordrs) {
-        if (!Inside(b.index) || _border[Flat(b.index)] != _epoch) {
+    for (const BorderSaveData& b : cells.borders) {
+        if (!Inside(b.index) || border_[Flat(b.index)] != epoch_) {
             return Describe("a saved border is not in the border storage", b.index);
         }
-        _border[Flat(b.index)] = 0;
+        border_[Flat(b.index)] = 0;
     }
 
     std::size_t waiting = 0;
     auto mark = [&](Int2 i) {
-        if (_waiting[Flat(i)] != _epoch) {
-            _waiting[Flat(i)] = _epoch;
+        if (waiting_[Flat(i)] != epoch_) {
+            waiting_[Flat(i)] = epoch_;
             ++waiting;
         }
     };
-    for (const auto& cell : _f.pending.PendingCells())
+    for (const auto& cell : f_.pending.PendingCells())
         mark(cell->index);
-    for (const auto& planned : _f.fakes.fakeRails()) {
+    for (const auto& planned : f_.fakes.fakeRails()) {
         mark(planned->index);
         if (planned->isComplete)
             return Describe("a built planned rail stayed in the storage", planned->index);
@@ -114,12 +114,12 @@ std::string FieldInvariants::Check() {
         return why.str();
     }
     for (const Int2 i : cells.fakes) {
-        if (!Inside(i) || _waiting[Flat(i)] != _epoch) {
+        if (!Inside(i) || waiting_[Flat(i)] != epoch_) {
             return Describe("a saved fake is neither pending nor planned", i);
         }
-        if (_fake[Flat(i)] == _epoch)
+        if (fake_[Flat(i)] == epoch_)
             return Describe("a fake saved twice", i);
-        _fake[Flat(i)] = _epoch;
+        fake_[Flat(i)] = epoch_;
     }
     return {};
 }

@@ -26,16 +26,16 @@ class FieldInvariants {
 
   private:
     std::size_t Flat(Int2 i) const {
-        return static_cast<std::size_t>(i.x) * static_cast<std::size_t>(_sizeY) +
+        return static_cast<std::size_t>(i.x) * static_cast<std::size_t>(sizeY_) +
                static_cast<std::size_t>(i.y);
     }
-    bool Inside(Int2 i) const { return i.x >= 0 && i.y >= 0 && i.x < _sizeX && i.y < _sizeY; }
+    bool Inside(Int2 i) const { return i.x >= 0 && i.y >= 0 && i.x < sizeX_ && i.y < sizeY_; }
 
-    const FieldFixture& _f;
-    std::int32_t _sizeX;
-    std::int32_t _sizeY;
-    std::uint32_t _epoch = 0;
-    std::vector<std::uint32_t> _onLoop, _saved, _border, _waiting, _fake;
+    const FieldFixture& f_;
+    std::int32_t sizeX_;
+    std::int32_t sizeY_;
+    std::uint32_t epoch_ = 0;
+    std::vector<std::uint32_t> onLoop_, saved_, border_, waiting_, fake_;
 };
 
 }  // namespace rr::test

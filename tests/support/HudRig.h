@@ -20,7 +20,7 @@ struct HudRig {
     UiCanvas canvas{Vec2(1080.0f, 1920.0f)};
     UiEventSystem events{canvas};
     TweenService tweens;
-    HudTemplate hud{canvas, HudSettings{}, NumberFormater{}, tweens};
+    HudTemplate hud{canvas, HudSettings{}, NumberFormatter{}, tweens};
     UiContainer& ui = hud.Container();
 
     std::vector<std::string> log;

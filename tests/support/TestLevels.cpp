@@ -20,7 +20,7 @@ LevelData MakeRectLevel(const std::string& id, int sizeX, int sizeY, Int2 min, I
         borders.emplace_back(r.index, enemiesPerCell);
     FieldSaveData field(prop, CellsData({}, {}, rails, borders));
     LevelStartData start;
-    start.startTraincell = rails.front().index;
+    start.startTrainCell = rails.front().index;
     for (const auto& r : rails)
         start.StartWavePositions.push_back(r.index);
     for (int x = min.x; x <= max.x; ++x)
@@ -29,11 +29,11 @@ LevelData MakeRectLevel(const std::string& id, int sizeX, int sizeY, Int2 min, I
     LevelData level;
     level.levelId = id;
     level.saveFieldData = SerializeFieldSaveData(field);
-    level.startborderData = SerializeLevelStartData(start);
+    level.startBorderData = SerializeLevelStartData(start);
     level.LevelZoneType = zone;
     for (int w = 0; w < waves; ++w) {
         level.waves.push_back(WaveData{1, enemiesPerCell});
-        level.enemiesPerwaves.push_back(enemiesPerCell * 8 * (w + 1));
+        level.enemiesPerWave.push_back(enemiesPerCell * 8 * (w + 1));
     }
     return level;
 }

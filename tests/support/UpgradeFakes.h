@@ -13,14 +13,14 @@
 #include "rails/IRailData.h"
 #include "saveslots/ITrainDataManager.h"
 #include "train/ICarriageFabric.h"
+#include "train/ITrainCarriage.h"
 #include "train/ITrainHeadMover.h"
 #include "train/ITrainMovementController.h"
-#include "train/ITranCarriage.h"
 
 namespace rr::test {
 
 // A carriage that is only a level and the animations it was asked to play.
-class LevelCarriage final : public ITranCarriage {
+class LevelCarriage final : public ITrainCarriage {
   public:
     explicit LevelCarriage(std::int32_t level_) : level(level_) {}
 
@@ -28,9 +28,9 @@ class LevelCarriage final : public ITranCarriage {
     void Move(float) override {}
     float current_t() const override { return 0.0f; }
     IRailData* currentRail() const override { return nullptr; }
-    void SetupPostion(IRailData*, float) override {}
-    void SetupPostion(IRailData*) override {}
-    ICarriageCanon* GetCanon() const override { return nullptr; }
+    void SetupPosition(IRailData*, float) override {}
+    void SetupPosition(IRailData*) override {}
+    ICarriageCannon* GetCannon() const override { return nullptr; }
     std::int32_t Level() const override { return level; }
     void SetLevel(std::int32_t value) override { level = value; }
     [[noreturn]] MonoTrainCarriage& GetMonoTrainCarriage() const override { std::terminate(); }
@@ -43,16 +43,16 @@ class LevelCarriage final : public ITranCarriage {
 // Hands out level-only carriages, so the real carriage controller runs without a scene.
 class LevelCarriageFabric final : public ICarriageFabric {
   public:
-    TranCarriagePtr CreateCarriage(std::int32_t lvl, bool) override {
+    TrainCarriagePtr CreateCarriage(std::int32_t lvl, bool) override {
         return std::make_shared<LevelCarriage>(lvl);
     }
-    void RemoveCarriage(const TranCarriagePtr&) override { ++removed; }
+    void RemoveCarriage(const TrainCarriagePtr&) override { ++removed; }
 
     int removed = 0;
 };
 
 // The levels of a carriage list, in list order.
-inline std::vector<std::int32_t> Levels(const std::vector<TranCarriagePtr>& carriages) {
+inline std::vector<std::int32_t> Levels(const std::vector<TrainCarriagePtr>& carriages) {
     std::vector<std::int32_t> levels;
     for (const auto& carriage : carriages)
         levels.push_back(carriage->Level());
@@ -66,11 +66,11 @@ class PlacedHead final : public ITrainHeadMover {
     void Move(float) override {}
     float current_t() const override { return t; }
     IRailData* currentRail() const override { return rail; }
-    void SetupPostion(IRailData* rail_, float t_) override {
+    void SetupPosition(IRailData* rail_, float t_) override {
         rail = rail_;
         t = t_;
     }
-    void SetupPostion(IRailData* rail_) override { rail = rail_; }
+    void SetupPosition(IRailData* rail_) override { rail = rail_; }
     Event<IRailData*>& onRailChange() override { return railChange; }
 
     IRailData* rail = nullptr;
@@ -101,8 +101,8 @@ class KeptPercentDamage final : public ITrainDamageManager {
   public:
     float PercentDamage() const override { return percent; }
     void SetPercentDamage(float value) override { percent = value; }
-    float GetCanonDamage(std::int32_t) const override { return 0.0f; }
-    float GetCanonReload(std::int32_t) const override { return 0.0f; }
+    float GetCannonDamage(std::int32_t) const override { return 0.0f; }
+    float GetCannonReload(std::int32_t) const override { return 0.0f; }
     float GetProjectileSpeed(std::int32_t) const override { return 0.0f; }
 
     float percent = -1.0f;

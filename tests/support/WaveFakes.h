@@ -7,51 +7,51 @@
 #include "analytics/IAnalyticManager.h"
 #include "enemies/IEnemyController.h"
 #include "enemies/WaveInfo.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "field/IPlayerCellsStorage.h"
 #include "field/ISaveFieldController.h"
 #include "saveslots/IGameDataSaveManager.h"
 #include "saveslots/ISaveLoadController.h"
 #include "support/EnemyFakes.h"
 
-namespace rr::enemytest {
+namespace rr::enemyTest {
 
 // One log of the calls the wave controller makes to its collaborators, in order.
 using CallLog = std::vector<std::string>;
 
-class LoggingPendingCells final : public IPendingCellmanager {
+class LoggingPendingCells final : public IPendingCellManager {
   public:
-    explicit LoggingPendingCells(CallLog& log) : _log(log) {}
+    explicit LoggingPendingCells(CallLog& log) : log_(log) {}
     bool Contains(const GridCell*) const override { return false; }
-    PredicateEvent<bool(IRailData*)>& CheckPendingControl() override { return _check; }
-    Event<const GridCellPtr&>& OnPendingcellAdded() override { return _added; }
-    Event<const GridCellPtr&>& OnPendicCellRemoved() override { return _removed; }
+    PredicateEvent<bool(IRailData*)>& CheckPendingControl() override { return check_; }
+    Event<const GridCellPtr&>& OnPendingCellAdded() override { return added_; }
+    Event<const GridCellPtr&>& OnPendingCellRemoved() override { return removed_; }
     void AddCell(const GridCellPtr& cell) override {
-        _log.push_back("pending " + std::to_string(cell->index.x) + "," +
+        log_.push_back("pending " + std::to_string(cell->index.x) + "," +
                        std::to_string(cell->index.y));
     }
-    bool IsRefrahePendingCheck() const override { return false; }
-    void SetIsRefrahePendingCheck(bool) override {}
-    const std::vector<GridCellPtr>& PendingCells() const override { return _cells; }
-    void SetPendingCells(std::vector<GridCellPtr> cells) override { _cells = std::move(cells); }
+    bool IsRefreshPendingCheck() const override { return false; }
+    void SetIsRefreshPendingCheck(bool) override {}
+    const std::vector<GridCellPtr>& PendingCells() const override { return cells_; }
+    void SetPendingCells(std::vector<GridCellPtr> cells) override { cells_ = std::move(cells); }
     void RemoveCell(const GridCellPtr&) override {}
     void CheckPendingCells() override {}
 
   private:
-    CallLog& _log;
-    PredicateEvent<bool(IRailData*)> _check;
-    Event<const GridCellPtr&> _added;
-    Event<const GridCellPtr&> _removed;
-    std::vector<GridCellPtr> _cells;
+    CallLog& log_;
+    PredicateEvent<bool(IRailData*)> check_;
+    Event<const GridCellPtr&> added_;
+    Event<const GridCellPtr&> removed_;
+    std::vector<GridCellPtr> cells_;
 };
 
 class LoggingProgress final : public IGameDataSaveManager {
   public:
-    explicit LoggingProgress(CallLog& log) : _log(log) {}
+    explicit LoggingProgress(CallLog& log) : log_(log) {}
     void Save() override {}
     void Load() override {}
-    void UpdateWavedata(std::int32_t wave) override {
-        _log.push_back("wave " + std::to_string(wave));
+    void UpdateWaveData(std::int32_t wave) override {
+        log_.push_back("wave " + std::to_string(wave));
     }
     void UpdateLevelData(std::int32_t) override {}
     void UpdateCurrency(CurrencyType, std::int32_t) override {}
@@ -63,13 +63,13 @@ class LoggingProgress final : public IGameDataSaveManager {
     Event<const GamePlayLoadData&> loaded;
 
   private:
-    CallLog& _log;
+    CallLog& log_;
 };
 
 class LoggingFieldSave final : public ISaveFieldController {
   public:
-    explicit LoggingFieldSave(CallLog& log) : _log(log) {}
-    void Addpending(GridCell*) override {}
+    explicit LoggingFieldSave(CallLog& log) : log_(log) {}
+    void AddPending(GridCell*) override {}
     void RemovePending(GridCell*) override {}
     void AddFakeRail(const FakeRail&) override {}
     void RemoveFakeRail(const FakeRail&) override {}
@@ -78,17 +78,17 @@ class LoggingFieldSave final : public ISaveFieldController {
     void AddRail(const IRailData&) override {}
     void RemoveRail(const IRailData&) override {}
     void ChangeBorder(GridCell* cell) override {
-        _log.push_back("border " + std::to_string(cell->index.x) + "," +
+        log_.push_back("border " + std::to_string(cell->index.x) + "," +
                        std::to_string(cell->index.y) + "=" + std::to_string(cell->enemyCount));
     }
-    const FieldSaveDataPtr& SaveFieldData() const override { return _data; }
-    void SetSaveFieldData(FieldSaveDataPtr data) override { _data = std::move(data); }
+    const FieldSaveDataPtr& SaveFieldData() const override { return data_; }
+    void SetSaveFieldData(FieldSaveDataPtr data) override { data_ = std::move(data); }
     void LoadData() override {}
     void SaveData() override {}
 
   private:
-    CallLog& _log;
-    FieldSaveDataPtr _data;
+    CallLog& log_;
+    FieldSaveDataPtr data_;
 };
 
 class FakePlayerCells final : public IPlayerCellsStorage {
@@ -98,81 +98,81 @@ class FakePlayerCells final : public IPlayerCellsStorage {
             AddCell(c);
     }
     void AddCell(Int2 index) override {
-        _cells.push_back(index);
-        _added.Raise(index);
+        cells_.push_back(index);
+        added_.Raise(index);
     }
     void RemoveCell(Int2) override {}
-    void Clear() override { _cells.clear(); }
-    Event<Int2>& OnPlayerCellAdded() override { return _added; }
-    const std::vector<Int2>& PlayerCells() const override { return _cells; }
+    void Clear() override { cells_.clear(); }
+    Event<Int2>& OnPlayerCellAdded() override { return added_; }
+    const std::vector<Int2>& PlayerCells() const override { return cells_; }
 
   private:
-    std::vector<Int2> _cells;
-    Event<Int2> _added;
+    std::vector<Int2> cells_;
+    Event<Int2> added_;
 };
 
 class LoggingAnalytics final : public IAnalyticManager {
   public:
-    explicit LoggingAnalytics(CallLog& log) : _log(log) {}
-    void LevelStartEvent(std::int32_t n) override { _log.push_back("start " + std::to_string(n)); }
+    explicit LoggingAnalytics(CallLog& log) : log_(log) {}
+    void LevelStartEvent(std::int32_t n) override { log_.push_back("start " + std::to_string(n)); }
     void LevelFinishEvent(std::int32_t n) override {
-        _log.push_back("finish " + std::to_string(n));
+        log_.push_back("finish " + std::to_string(n));
     }
 
   private:
-    CallLog& _log;
+    CallLog& log_;
 };
 
 class LoggingSaveLoad final : public ISaveLoadController {
   public:
-    explicit LoggingSaveLoad(CallLog& log) : _log(log) {}
+    explicit LoggingSaveLoad(CallLog& log) : log_(log) {}
     bool IsNewGame() const override { return false; }
     void LoadSave() override {}
-    void SaveGame() override { _log.push_back("save"); }
+    void SaveGame() override { log_.push_back("save"); }
     void SaveCurrency(CurrencyType, std::int32_t) override {}
     void SaveWave(std::int32_t) override {}
     void SaveLevel(std::int32_t) override {}
 
   private:
-    CallLog& _log;
+    CallLog& log_;
 };
 
 // An enemy controller that logs wave starts and force kills; a force kill reports one dead
 // zombie of the cell, as the real controller would for each zombie in play.
 class LoggingEnemyController final : public IEnemyController {
   public:
-    explicit LoggingEnemyController(CallLog& log) : _log(log), _zombie(*this) {}
+    explicit LoggingEnemyController(CallLog& log) : log_(log), zombie_(*this) {}
     void Update() override {}
-    const std::vector<IEnemy*>& enemies() const override { return _enemies; }
-    void KillEnemy(IEnemy* enemy) override { _onKill.Raise(enemy); }
+    const std::vector<IEnemy*>& enemies() const override { return enemies_; }
+    void KillEnemy(IEnemy* enemy) override { onKill_.Raise(enemy); }
     void DamageEnemy(IEnemy*, std::int32_t) override {}
     void KillAllEnemies() override {}
     void ForceKill(Int2 index) override {
-        _log.push_back("forcekill " + std::to_string(index.x) + "," + std::to_string(index.y));
+        log_.push_back("forcekill " + std::to_string(index.x) + "," + std::to_string(index.y));
         Kill(index);
     }
     void SetLoadFieldData(EnemiesInFieldDataPtr) override {}
     void StartWave(std::int32_t waveCount, const WaveInfo& info) override {
-        _log.push_back("enemies " + std::to_string(waveCount) + " " +
+        log_.push_back("enemies " + std::to_string(waveCount) + " " +
                        std::to_string(info.EnemyLeft));
     }
-    Event<IEnemy*>& OnEnemyKill() override { return _onKill; }
-    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return _onDamage; }
+    Event<IEnemy*>& OnEnemyKill() override { return onKill_; }
+    Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return onDamage_; }
 
     // Reports the death of a zombie of the cell at index.
     void Kill(Int2 index) {
         EnemyData data;
         data.index = index;
-        _zombie.SetData(data);
-        _onKill.Raise(&_zombie);
+        zombie_.SetData(data);
+        onKill_.Raise(&zombie_);
     }
 
   private:
-    CallLog& _log;
-    FakeEnemy _zombie;
-    std::vector<IEnemy*> _enemies;
-    Event<IEnemy*> _onKill;
-    Event<IEnemy*, std::int32_t> _onDamage;
+    CallLog& log_;
+    FakeEnemy zombie_;
+    std::vector<IEnemy*> enemies_;
+    Event<IEnemy*> onKill_;
+    Event<IEnemy*, std::int32_t> onDamage_;
 };
 
-}  // namespace rr::enemytest
+}  // namespace rr::enemyTest

@@ -7,7 +7,7 @@
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
 #include "field/IFakeCellStorage.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "platform/ITime.h"
 #include "platform/SceneNode.h"
 #include "saveslots/IGameDataSaveManager.h"
@@ -64,15 +64,15 @@ class RaisingEnemyController final : public IEnemyController {
 };
 
 // A pending-cell manager that only announces the cells the test adds and removes.
-class AnnouncingPendingCells final : public IPendingCellmanager {
+class AnnouncingPendingCells final : public IPendingCellManager {
   public:
     bool Contains(const GridCell*) const override { return false; }
     PredicateEvent<bool(IRailData*)>& CheckPendingControl() override { return check; }
-    Event<const GridCellPtr&>& OnPendingcellAdded() override { return added; }
-    Event<const GridCellPtr&>& OnPendicCellRemoved() override { return removed; }
+    Event<const GridCellPtr&>& OnPendingCellAdded() override { return added; }
+    Event<const GridCellPtr&>& OnPendingCellRemoved() override { return removed; }
     void AddCell(const GridCellPtr& cell) override { added.Raise(cell); }
-    bool IsRefrahePendingCheck() const override { return false; }
-    void SetIsRefrahePendingCheck(bool) override {}
+    bool IsRefreshPendingCheck() const override { return false; }
+    void SetIsRefreshPendingCheck(bool) override {}
     const std::vector<GridCellPtr>& PendingCells() const override { return cells; }
     void SetPendingCells(std::vector<GridCellPtr> list) override { cells = std::move(list); }
     void RemoveCell(const GridCellPtr& cell) override { removed.Raise(cell); }
@@ -93,7 +93,7 @@ class AnnouncingFakeRails final : public IFakeCellStorage {
     Event<const FakeRailPtr&>& onFakeRailRemoved() override { return removed; }
     void AddCell(const FakeRailPtr& rail) override { added.Raise(rail); }
     void RemoveCell(const FakeRailPtr& rail) override { removed.Raise(rail); }
-    bool CheclFakeComplition(const FakeRail&) const override { return false; }
+    bool CheckFakeCompletion(const FakeRail&) const override { return false; }
 
     std::vector<FakeRailPtr> rails;
     Event<const FakeRailPtr&> added;
@@ -105,7 +105,7 @@ class TutorProgress final : public IGameDataSaveManager {
   public:
     void Save() override {}
     void Load() override {}
-    void UpdateWavedata(std::int32_t) override {}
+    void UpdateWaveData(std::int32_t) override {}
     void UpdateLevelData(std::int32_t) override {}
     void UpdateCurrency(CurrencyType, std::int32_t) override {}
     void UpdateCurrency(const CurrencyMap&) override {}

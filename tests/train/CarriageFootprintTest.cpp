@@ -48,7 +48,7 @@ Outline Placed(const Outline& local, const IRailData& rail, float t) {
     const Vec3 right = pose.rotation * Vec3(1.0f, 0.0f, 0.0f);
     Outline world;
     for (const Point& p : local) {
-        const Vec3 w = pose.postition + p.x * right + p.z * forward;
+        const Vec3 w = pose.position + p.x * right + p.z * forward;
         world.push_back({w.x, w.z});
     }
     return world;

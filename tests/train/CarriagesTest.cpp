@@ -6,7 +6,7 @@
 
 #include "TrainRig.h"
 #include "balance/BalanceData.h"
-#include "combat/Canon.h"
+#include "combat/Cannon.h"
 #include "combat/IProjectilePoolManager.h"
 #include "combat/TrainFireManager.h"
 #include "enemies/NullEnemyController.h"
@@ -22,12 +22,12 @@ namespace {
 // Every carriage event as one letter and a level: + added, - removed, u updated, s sorted.
 struct EventLog {
     explicit EventLog(ITrainCarriageController& c) {
-        c.onCarriageAdded().Subscribe([this](const TranCarriagePtr& x) { Note("+", x); });
-        c.onCarriageRemoved().Subscribe([this](const TranCarriagePtr& x) { Note("-", x); });
-        c.onCarriageUpdated().Subscribe([this](const TranCarriagePtr& x) { Note("u", x); });
-        c.onSorted().Subscribe([this](const std::vector<TranCarriagePtr>&) { text += "s "; });
+        c.onCarriageAdded().Subscribe([this](const TrainCarriagePtr& x) { Note("+", x); });
+        c.onCarriageRemoved().Subscribe([this](const TrainCarriagePtr& x) { Note("-", x); });
+        c.onCarriageUpdated().Subscribe([this](const TrainCarriagePtr& x) { Note("u", x); });
+        c.onSorted().Subscribe([this](const std::vector<TrainCarriagePtr>&) { text += "s "; });
     }
-    void Note(const char* what, const TranCarriagePtr& c) {
+    void Note(const char* what, const TrainCarriagePtr& c) {
         text += what + std::to_string(c->Level()) + " ";
     }
     std::string text;
@@ -68,11 +68,11 @@ TEST(CarriagesSortTest, SortPutsHigherLevelsFirstAndKeepsTheOrderOfEqualOnes) {
         rig.Place(levels, kRing[0], 0.5f);
         if (levels.empty())
             rig.carriages.RemoveCarriage(rig.carriages.Carriages().front());
-        const std::vector<TranCarriagePtr> before = rig.carriages.Carriages();
+        const std::vector<TrainCarriagePtr> before = rig.carriages.Carriages();
         rig.carriages.SortCarriages();
-        std::vector<TranCarriagePtr> expected = before;
+        std::vector<TrainCarriagePtr> expected = before;
         std::stable_sort(expected.begin(), expected.end(),
-                         [](const TranCarriagePtr& x, const TranCarriagePtr& y) {
+                         [](const TrainCarriagePtr& x, const TrainCarriagePtr& y) {
                              return y->Level() < x->Level();
                          });
         EXPECT_EQ(rig.carriages.Carriages(), expected) << ::testing::PrintToString(levels);
@@ -84,7 +84,7 @@ TEST_F(CarriagesTest, MergeOfTwoLevelOneCarriagesKeepsTheFirstAndSortsOnce) {
     const auto list = rig.carriages.Carriages();
     EventLog events(rig.carriages);
 
-    rig.carriages.Setlevel(list[0], 2);
+    rig.carriages.SetLevel(list[0], 2);
     // The pop-up starts from half size at once.
     EXPECT_EQ(list[0]->transform()->LocalScale(), Vec3(0.5f));
     rig.carriages.RemoveCarriage(list[2]);
@@ -117,7 +117,7 @@ TEST_F(CarriagesTest, OnlyTheTrainsCarriagesAreDrawnAfterAMergeAndALevelChange) 
     const auto expectOnlyTheTrain = [&](const char* when) {
         SCOPED_TRACE(when);
         std::vector<const SceneNode*> train;
-        for (const TranCarriagePtr& c : rig.carriages.Carriages())
+        for (const TrainCarriagePtr& c : rig.carriages.Carriages())
             train.push_back(c->transform());
         std::vector<const SceneNode*> drawn = DrawnCarriageBodies(rig.graph, body);
         std::sort(train.begin(), train.end());
@@ -128,7 +128,7 @@ TEST_F(CarriagesTest, OnlyTheTrainsCarriagesAreDrawnAfterAMergeAndALevelChange) 
     expectOnlyTheTrain("at the start");
 
     const auto list = rig.carriages.Carriages();
-    rig.carriages.Setlevel(list[0], 2);
+    rig.carriages.SetLevel(list[0], 2);
     rig.carriages.RemoveCarriage(list[2]);
     expectOnlyTheTrain("after a merge");
 
@@ -148,7 +148,7 @@ TEST_F(CarriagesTest, ANewCarriageJoinsASortedTrainAtTheTailWithTheAppearAnimati
 
     EXPECT_EQ(rig.Levels(), (Levels{3, 1, 0}));
     EXPECT_EQ(events.text, "+0 ");
-    const TranCarriagePtr& added = rig.carriages.Carriages()[2];
+    const TrainCarriagePtr& added = rig.carriages.Carriages()[2];
     EXPECT_EQ(added->transform()->LocalScale(), Vec3(0.0f));
     EXPECT_EQ(added->currentRail(), TrainRig::Back(rig.head.currentRail(), 3));
     EXPECT_EQ(added->transform()->Parent(), rig.graph.Root());
@@ -156,24 +156,24 @@ TEST_F(CarriagesTest, ANewCarriageJoinsASortedTrainAtTheTailWithTheAppearAnimati
 
 TEST_F(CarriagesTest, LevelIsShownFromOneAndColoursTheBodyAndTheCannon) {
     rig.Place({0}, kRing[0], 0.5f);
-    const TranCarriagePtr carriage = rig.carriages.Carriages()[0];
+    const TrainCarriagePtr carriage = rig.carriages.Carriages()[0];
     const MonoTrainCarriage& mono = carriage->GetMonoTrainCarriage();
     const CarriageSettings& settings = rig.carriageTemplate.Settings();
 
     for (const std::int32_t level : {0, 4, 14}) {
         SCOPED_TRACE(level);
-        rig.carriages.Setlevel(carriage, level);
-        EXPECT_EQ(mono.leveltext->text, std::to_string(level + 1));
-        const Color& expected = settings.colorsBylevel[static_cast<std::size_t>(level)];
+        rig.carriages.SetLevel(carriage, level);
+        EXPECT_EQ(mono.levelText->text, std::to_string(level + 1));
+        const Color& expected = settings.colorsByLevel[static_cast<std::size_t>(level)];
         for (const std::int32_t slot : settings.coloredMaterials)
             EXPECT_EQ(mono.coloredMesh->GetColor(static_cast<std::size_t>(slot)), expected);
-        EXPECT_EQ(mono.CanonMesh->GetColor(2), expected);
-        EXPECT_EQ(carriage->GetCanon()->Level(), level);
+        EXPECT_EQ(mono.CannonMesh->GetColor(2), expected);
+        EXPECT_EQ(carriage->GetCannon()->Level(), level);
     }
     // A level beyond the designer's colours keeps the last colour and still shows its number.
-    rig.carriages.Setlevel(carriage, 15);
-    EXPECT_EQ(mono.leveltext->text, "16");
-    EXPECT_EQ(mono.CanonMesh->GetColor(2), settings.colorsBylevel[14]);
+    rig.carriages.SetLevel(carriage, 15);
+    EXPECT_EQ(mono.levelText->text, "16");
+    EXPECT_EQ(mono.CannonMesh->GetColor(2), settings.colorsByLevel[14]);
 }
 
 TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
@@ -181,22 +181,22 @@ TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
     const MonoTrainCarriage& mono = rig.carriages.Carriages()[0]->GetMonoTrainCarriage();
     SceneNode* node = mono.transform();
     EXPECT_EQ(node->Get<MeshLook>(), mono.coloredMesh);
-    EXPECT_EQ(mono.leveltext->text, "1");
-    ASSERT_NE(mono.canon, nullptr);
-    SceneNode* base = mono.canon->transform();
+    EXPECT_EQ(mono.levelText->text, "1");
+    ASSERT_NE(mono.cannon, nullptr);
+    SceneNode* base = mono.cannon->transform();
     EXPECT_EQ(base->Parent(), node);
-    EXPECT_EQ(mono.canon->Canon->Parent(), base);
-    EXPECT_EQ(mono.canon->Canon->Get<MeshLook>(), mono.CanonMesh);
-    EXPECT_GE(mono.CanonMesh->SlotCount(), 3u);
-    EXPECT_EQ(mono.canon->firePoint->Parent(), mono.canon->Canon);
-    EXPECT_EQ(mono.canon->firePoint->Get<ParticleLook>(), mono.canon->firePs);
-    EXPECT_EQ(base->Get<AnimatorParams>(), mono.canon->anim);
+    EXPECT_EQ(mono.cannon->Cannon->Parent(), base);
+    EXPECT_EQ(mono.cannon->Cannon->Get<MeshLook>(), mono.CannonMesh);
+    EXPECT_GE(mono.CannonMesh->SlotCount(), 3u);
+    EXPECT_EQ(mono.cannon->firePoint->Parent(), mono.cannon->Cannon);
+    EXPECT_EQ(mono.cannon->firePoint->Get<ParticleLook>(), mono.cannon->firePs);
+    EXPECT_EQ(base->Get<AnimatorParams>(), mono.cannon->anim);
 }
 
 TEST_F(CarriagesTest, ARemovedCarriagesObjectIsReusedWithANewCannonAndUnknownRemovalsAreIgnored) {
     rig.Place({0, 0}, kRing[0], 0.5f);
-    const TranCarriagePtr gone = rig.carriages.Carriages()[1];
-    ICarriageCanon* oldCanon = gone->GetCanon();
+    const TrainCarriagePtr gone = rig.carriages.Carriages()[1];
+    ICarriageCannon* oldCannon = gone->GetCannon();
     rig.carriages.RemoveCarriage(gone);
 
     EventLog events(rig.carriages);
@@ -207,9 +207,9 @@ TEST_F(CarriagesTest, ARemovedCarriagesObjectIsReusedWithANewCannonAndUnknownRem
     // Two objects wait in the pool now; the one at the front is handed out first.
     MonoTrainCarriage* next = rig.carriagePool.pool.front();
     rig.carriages.AddCarriage(3, false);
-    const TranCarriagePtr& added = rig.carriages.Carriages().back();
+    const TrainCarriagePtr& added = rig.carriages.Carriages().back();
     EXPECT_EQ(&added->GetMonoTrainCarriage(), next);
-    EXPECT_NE(added->GetCanon(), oldCanon);
+    EXPECT_NE(added->GetCannon(), oldCannon);
     EXPECT_EQ(rig.carriagePool.OwnedCount(), owned);
 }
 
@@ -277,14 +277,14 @@ TEST(CarriageFabricTest, EveryCarriageGetsItsOwnCannonAtItsLevel) {
     NullEnemyController enemies;
     CarriageFabric fabric(rig.carriagePool, damage, projectiles, enemies, rig.time);
 
-    const TranCarriagePtr first = fabric.CreateCarriage(4, false);
-    const TranCarriagePtr second = fabric.CreateCarriage(4, false);
-    auto* canon = dynamic_cast<Canon*>(first->GetCanon());
-    ASSERT_NE(canon, nullptr);
-    EXPECT_NE(second->GetCanon(), first->GetCanon());
-    EXPECT_EQ(canon->Level(), 4);
-    EXPECT_EQ(canon->PrjectilyMultiplySpeed(), 3.0f);
-    EXPECT_EQ(&canon->GetMonoCanon(), first->GetMonoTrainCarriage().canon.get());
+    const TrainCarriagePtr first = fabric.CreateCarriage(4, false);
+    const TrainCarriagePtr second = fabric.CreateCarriage(4, false);
+    auto* cannon = dynamic_cast<Cannon*>(first->GetCannon());
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_NE(second->GetCannon(), first->GetCannon());
+    EXPECT_EQ(cannon->Level(), 4);
+    EXPECT_EQ(cannon->ProjectileMultiplySpeed(), 3.0f);
+    EXPECT_EQ(&cannon->GetMonoCannon(), first->GetMonoTrainCarriage().cannon.get());
 }
 
 // A carriage in play hangs under the scene root and may carry the camera's anchor: a place

@@ -5,22 +5,22 @@
 #include <vector>
 
 #include "TrainRig.h"
-#include "field/IPendingCellmanager.h"
+#include "field/IPendingCellManager.h"
 #include "train/LastCarriagePositionObserver.h"
 
 namespace rr::test {
 namespace {
 
 // Only the predicate the observer answers.
-class PredicateOnlyPendingManager final : public IPendingCellmanager {
+class PredicateOnlyPendingManager final : public IPendingCellManager {
   public:
     bool Contains(const GridCell*) const override { return false; }
     PredicateEvent<bool(IRailData*)>& CheckPendingControl() override { return check; }
-    Event<const GridCellPtr&>& OnPendingcellAdded() override { return added; }
-    Event<const GridCellPtr&>& OnPendicCellRemoved() override { return removed; }
+    Event<const GridCellPtr&>& OnPendingCellAdded() override { return added; }
+    Event<const GridCellPtr&>& OnPendingCellRemoved() override { return removed; }
     void AddCell(const GridCellPtr&) override {}
-    bool IsRefrahePendingCheck() const override { return false; }
-    void SetIsRefrahePendingCheck(bool) override {}
+    bool IsRefreshPendingCheck() const override { return false; }
+    void SetIsRefreshPendingCheck(bool) override {}
     const std::vector<GridCellPtr>& PendingCells() const override { return cells; }
     void SetPendingCells(std::vector<GridCellPtr>) override {}
     void RemoveCell(const GridCellPtr&) override {}
@@ -39,9 +39,9 @@ struct ObserverCase {
     std::set<std::size_t> busy;
 };
 
-class CompareNeerestRailTest : public ::testing::TestWithParam<ObserverCase> {};
+class CompareNearestRailTest : public ::testing::TestWithParam<ObserverCase> {};
 
-TEST_P(CompareNeerestRailTest, RailsFromThreeAheadBackToTheLastCarriageAreNotClear) {
+TEST_P(CompareNearestRailTest, RailsFromThreeAheadBackToTheLastCarriageAreNotClear) {
     const ObserverCase& c = GetParam();
     TrainRig rig;
     PredicateOnlyPendingManager pending;
@@ -58,7 +58,7 @@ TEST_P(CompareNeerestRailTest, RailsFromThreeAheadBackToTheLastCarriageAreNotCle
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CompareNeerestRailTest,
+    Cases, CompareNearestRailTest,
     ::testing::Values(
         // Head alone: three ahead and its own rail; the rail behind is clear.
         ObserverCase{"HeadAlone", {}, {7, 6, 5, 4}},

@@ -148,7 +148,7 @@ TEST(TrainMovementTest, RemovingAMiddleCarriageClosesTheGapAndTheLastMovesNobody
     rig.Place({0, 0, 0}, kRing[5], 0.4f);
     auto list = rig.carriages.Carriages();
     // The third carriage keeps its own parameter when it closes up.
-    list[2]->SetupPostion(list[2]->currentRail(), 0.9f);
+    list[2]->SetupPosition(list[2]->currentRail(), 0.9f);
 
     rig.carriages.RemoveCarriage(list[1]);
     ASSERT_EQ(rig.movement.moversCount(), 3);
@@ -211,12 +211,12 @@ TEST_P(BadSavedHeadCellTest, HeadStartsOnTheStartCellOrTheFirstRailAndAnErrorIsL
     TrainRig rig;
     if (c.startCell) {
         auto start = std::make_shared<LevelStartData>();
-        start->startTraincell = *c.startCell;
+        start->startTrainCell = *c.startCell;
         rig.startData.SetLevelStartData(start);
     }
     rig.Place({1, 0}, Int2{7, 9}, 0.8f);
 
-    EXPECT_EQ(rig.head.currentRail(), rig.railManager.Getrail(c.expectedCell));
+    EXPECT_EQ(rig.head.currentRail(), rig.railManager.GetRail(c.expectedCell));
     EXPECT_FLOAT_EQ(rig.head.current_t(), 0.5f);
     EXPECT_EQ(rig.log.ErrorCount(), 1u);
     EXPECT_TRUE(rig.log.HasInfo("SAVE DATA  (7, 9)"));

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "combat/ICarriageCanon.h"
+#include "combat/ICarriageCannon.h"
 #include "engine/CapturingLog.h"
 #include "field/FieldSaveData.h"
-#include "field/RailmanagerN.h"
-#include "field/SaveStartlevelDataController.h"
+#include "field/RailManager.h"
+#include "field/SaveStartLevelDataController.h"
 #include "frame/IInputController.h"
 #include "platform/ITime.h"
 #include "platform/Random.h"
@@ -49,7 +49,7 @@ class HoldInput final : public IInputController {
 };
 
 // A cannon that only remembers its level.
-class LevelCanon final : public ICarriageCanon {
+class LevelCannon final : public ICarriageCannon {
   public:
     void Update() override {}
     void Fire() override {}
@@ -79,7 +79,7 @@ struct TrainRig {
     }
 
     IRailData* Rail(std::size_t ringPosition) const {
-        return railManager.Getrail(kRing[ringPosition % kRing.size()]);
+        return railManager.GetRail(kRing[ringPosition % kRing.size()]);
     }
 
     static IRailData* Back(IRailData* rail, std::size_t steps) {
@@ -112,12 +112,12 @@ struct TrainRig {
     FakeSaveFieldController saveField;
     CapturingLog log;
     Random random{11};
-    RailmanagerN railManager{pieces.fabric, positions, saveField, log, random};
+    RailManager railManager{pieces.fabric, positions, saveField, log, random};
     std::vector<RailPtr> rails;
 
     ManualTime time;
     HoldInput input;
-    SaveStartlevelDataController startData;
+    SaveStartLevelDataController startData;
     SceneGraph& graph = pieces.graph;
     SceneNode* headNode = graph.CreateNode("TrainHead");
     SceneNode* camPose = graph.CreateNode("camTransform");
@@ -125,11 +125,11 @@ struct TrainRig {
     CarriageTemplate carriageTemplate{graph, pieces.tweens, CarriageSettings{}};
     MonoCarriagePool carriagePool{
         [this](SceneNode* parent) { return carriageTemplate.Make(parent); }, poolNode};
-    std::vector<std::shared_ptr<LevelCanon>> canons;
+    std::vector<std::shared_ptr<LevelCannon>> cannons;
     CarriageFabric fabric{carriagePool,
                           [this](MonoTrainCarriage&) {
-                              canons.push_back(std::make_shared<LevelCanon>());
-                              return canons.back();
+                              cannons.push_back(std::make_shared<LevelCannon>());
+                              return cannons.back();
                           },
                           time};
     TrainHeadMover head{headNode, time};

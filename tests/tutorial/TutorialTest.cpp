@@ -51,30 +51,30 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
     ITutorialAffected& Of(Control c) {
         switch (c) {
             case Control::Add:
-                return *ui.upgradeAddbuttonTutor;
+                return *ui.upgradeAddButtonTutor;
             case Control::Merge:
                 return *ui.mergeButtonTutor;
             case Control::Drive:
                 return *ui.trainControlPanel;
             case Control::Damage:
-                return *ui.upgradeDamagebuttonTutor;
+                return *ui.upgradeDamageButtonTutor;
             case Control::Speed:
-                return *ui.upgradeSpeedbuttonTutor;
+                return *ui.upgradeSpeedButtonTutor;
         }
         return *ui.trainControlPanel;
     }
     bool PointerShown(Control c) {
         switch (c) {
             case Control::Add:
-                return ui.AddButton->tutorailVisual->ActiveSelf();
+                return ui.AddButton->tutorialVisual->ActiveSelf();
             case Control::Merge:
-                return ui.MergeButtom->tutorailVisual->ActiveSelf();
+                return ui.MergeButton->tutorialVisual->ActiveSelf();
             case Control::Drive:
-                return ui.trainControlPanel->tutorialLabe->ActiveSelf();
+                return ui.trainControlPanel->tutorialLabel->ActiveSelf();
             case Control::Damage:
-                return ui.DamageButton->tutorailVisual->ActiveSelf();
+                return ui.DamageButton->tutorialVisual->ActiveSelf();
             case Control::Speed:
-                return ui.speedButton->tutorailVisual->ActiveSelf();
+                return ui.speedButton->tutorialVisual->ActiveSelf();
         }
         return false;
     }
@@ -83,7 +83,7 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
             case Control::Add:
                 return *ui.AddButton;
             case Control::Merge:
-                return *ui.MergeButtom;
+                return *ui.MergeButton;
             case Control::Damage:
                 return *ui.DamageButton;
             default:
@@ -95,7 +95,7 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
             case Control::Add:
                 return *ui.AddButton->Button;
             case Control::Merge:
-                return *ui.MergeButtom->Button;
+                return *ui.MergeButton->Button;
             case Control::Drive:
                 return *ui.trainControlPanel->trigger;
             case Control::Damage:
@@ -308,7 +308,7 @@ TEST(TutorialController, WithoutStepsNothingStarts) {
     UiFakeCurrency currency;
     TutorialController controller(progress, currency, {});
     progress.LoadTutor(0);
-    controller.Acticate();
+    controller.Activate();
     EXPECT_EQ(currency.gold, 0);
     EXPECT_TRUE(progress.tutor.empty());
     EXPECT_FALSE(controller.Completed());

@@ -123,10 +123,10 @@ TEST_F(HudContrastFixture, EveryTextReadsAtLeastFourAndAHalfToOneInEveryState) {
          [&] {
              currency.SetCurrency(CurrencyType::Gold, 200);
              AllUpgrades(true, true);
-             ui.upgradeAddbuttonTutor->ActivateTutorial(true);
+             ui.upgradeAddButtonTutor->ActivateTutorial(true);
              for (ITutorialAffected* c :
                   {ui.mergeButtonTutor, static_cast<ITutorialAffected*>(ui.trainControlPanel),
-                   ui.upgradeDamagebuttonTutor, ui.upgradeSpeedbuttonTutor})
+                   ui.upgradeDamageButtonTutor, ui.upgradeSpeedButtonTutor})
                  c->SetIgnoreClick(true);
              ui.tutorialGoal->SetActive(true);
              ui.tutorialHint->Show("Tap ADD first");

@@ -29,7 +29,7 @@ struct HudFeedbackFixture : ::testing::Test, test::HudRig {
 };
 
 TEST_F(HudFeedbackFixture, EveryButtonAndTheDriveControlLookPressedWhileHeld) {
-    const IUiObject* buttons[] = {ui.AddButton->Button, ui.MergeButtom->Button,
+    const IUiObject* buttons[] = {ui.AddButton->Button, ui.MergeButton->Button,
                                   ui.speedButton->Button, ui.DamageButton->Button};
     for (const IUiObject* control : buttons) {
         SCOPED_TRACE(control->Name());

@@ -48,7 +48,7 @@ struct HudFixture : ::testing::Test, test::HudRig {
 TEST_F(HudFixture, LayoutIsAPortraitHudWithLargeTouchTargets) {
     const float scale = canvas.CanvasScale();
     const UiScreenRect drive = canvas.ScreenRect(*ui.trainControlPanel->trigger);
-    const UiMonoUpgradeButton* row[] = {ui.AddButton, ui.MergeButtom, ui.speedButton,
+    const UiMonoUpgradeButton* row[] = {ui.AddButton, ui.MergeButton, ui.speedButton,
                                         ui.DamageButton};
     float lastRight = 0.0f;
     for (const UiMonoUpgradeButton* b : row) {
@@ -114,7 +114,7 @@ struct ScreenHud {
     explicit ScreenHud(const PhoneShape& screen, const HudSettings& settings = HudSettings{})
         : canvas(screen.size), where(screen.Name()) {
         canvas.SetSafeInsets(screen.insets);
-        hud = std::make_unique<HudTemplate>(canvas, settings, NumberFormater{}, tweens,
+        hud = std::make_unique<HudTemplate>(canvas, settings, NumberFormatter{}, tweens,
                                             DozenCredits());
     }
     UiCanvas canvas;
@@ -198,7 +198,7 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                                                ui.CreditsPanel->CreditsButton};
             std::vector<const IUiObject*> targets{pause.PauseButton,
                                                   ui.AddButton->Button,
-                                                  ui.MergeButtom->Button,
+                                                  ui.MergeButton->Button,
                                                   ui.speedButton->Button,
                                                   ui.DamageButton->Button,
                                                   ui.trainControlPanel->trigger,
@@ -373,7 +373,7 @@ TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
             UiTutorialPointer* pointer;
         };
         const Pointed pointers[] = {{"ADD", ui.AddButton->pointer},
-                                    {"MERGE", ui.MergeButtom->pointer},
+                                    {"MERGE", ui.MergeButton->pointer},
                                     {"SPEED", ui.speedButton->pointer},
                                     {"DAMAGE", ui.DamageButton->pointer},
                                     {"HOLD", ui.trainControlPanel->pointer}};
@@ -436,13 +436,13 @@ TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
 TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
     TweenService tweens;
     UiCanvas browser(Vec2(540.0f, 960.0f));
-    HudTemplate page(browser, HudSettings{}, NumberFormater{}, tweens);
+    HudTemplate page(browser, HudSettings{}, NumberFormatter{}, tweens);
     EXPECT_EQ(page.Container().PausePanel->QuitButton, nullptr);
 
     UiCanvas canvas(Vec2(540.0f, 960.0f));
     HudSettings settings;
     settings.quitButton = true;
-    HudTemplate hud(canvas, settings, NumberFormater{}, tweens);
+    HudTemplate hud(canvas, settings, NumberFormatter{}, tweens);
     const UiContainer& ui = hud.Container();
     const PausePanel& pause = *ui.PausePanel;
     ASSERT_NE(pause.QuitButton, nullptr);
@@ -590,7 +590,7 @@ TEST(HudLayoutTest, TheSaveNoticeLiesBetweenTheBannerAndTheGoalLine) {
     for (const Vec2& size : {Vec2(540.0f, 960.0f), Vec2(400.0f, 900.0f), Vec2(1080.0f, 1920.0f)}) {
         UiCanvas canvas(size);
         TweenService tweens;
-        HudTemplate hud(canvas, HudSettings{}, NumberFormater{}, tweens);
+        HudTemplate hud(canvas, HudSettings{}, NumberFormatter{}, tweens);
         const UiContainer& ui = hud.Container();
         const UiScreenRect banner = canvas.ScreenRect(ui.waveBanner->Group());
         const UiScreenRect notice = canvas.ScreenRect(ui.saveNotice->Panel());
@@ -604,20 +604,20 @@ TEST(HudLayoutTest, TheSaveNoticeLiesBetweenTheBannerAndTheGoalLine) {
 
 TEST_F(HudFixture, AFreshButtonShowsItsStartingLookWhateverTheUpgradeHolds) {
     // The fakes start with canPurchase true and NotMax false; the look ignores both.
-    for (const UiMonoUpgradeButton* b : {ui.AddButton, ui.MergeButtom, ui.speedButton}) {
-        EXPECT_FLOAT_EQ(b->UnActiveLabel->Alpha(), 0.0f);
+    for (const UiMonoUpgradeButton* b : {ui.AddButton, ui.MergeButton, ui.speedButton}) {
+        EXPECT_FLOAT_EQ(b->InactiveLabel->Alpha(), 0.0f);
         EXPECT_FLOAT_EQ(b->goldLabel->Alpha(), 1.0f);
         EXPECT_FLOAT_EQ(b->MaxLabel->Alpha(), 0.0f);
-        EXPECT_FALSE(b->tutorailVisual->ActiveSelf());
+        EXPECT_FALSE(b->tutorialVisual->ActiveSelf());
     }
 }
 
 TEST_F(HudFixture, ButtonLabelsFollowTheUpgrade) {
     UiMonoUpgradeButton& b = *ui.speedButton;
     speed.purchase.Set(false);
-    EXPECT_FLOAT_EQ(b.UnActiveLabel->Alpha(), 1.0f) << "the cannot-buy overlay";
+    EXPECT_FLOAT_EQ(b.InactiveLabel->Alpha(), 1.0f) << "the cannot-buy overlay";
     speed.purchase.Set(true);
-    EXPECT_FLOAT_EQ(b.UnActiveLabel->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(b.InactiveLabel->Alpha(), 0.0f);
 
     speed.notMax.ForceSet(false);
     EXPECT_FLOAT_EQ(b.goldLabel->Alpha(), 0.0f);
@@ -665,7 +665,7 @@ TEST_F(HudFixture, PriceIsColouredByTheGoldHeld) {
 }
 
 TEST_F(HudFixture, APressUpgradesFirstAndRespectsIgnoreClick) {
-    ui.upgradeAddbuttonTutor->OnClick().Subscribe([this] { log.push_back("tutorial"); });
+    ui.upgradeAddButtonTutor->OnClick().Subscribe([this] { log.push_back("tutorial"); });
     add.purchase.Set(false);
     Tap(*ui.AddButton->Button);
     EXPECT_EQ(log, (std::vector<std::string>{"add", "tutorial"}))
@@ -674,23 +674,23 @@ TEST_F(HudFixture, APressUpgradesFirstAndRespectsIgnoreClick) {
     log.clear();
     ui.mergeButtonTutor->SetIgnoreClick(true);
     EXPECT_TRUE(ui.mergeButtonTutor->IgnoreClick());
-    Tap(*ui.MergeButtom->Button);
+    Tap(*ui.MergeButton->Button);
     Tap(*ui.speedButton->Button);
     EXPECT_EQ(log, std::vector<std::string>{"speed"}) << "a blocked button cannot be pressed";
     ui.mergeButtonTutor->SetIgnoreClick(false);
-    Tap(*ui.MergeButtom->Button);
+    Tap(*ui.MergeButton->Button);
     EXPECT_EQ(log, (std::vector<std::string>{"speed", "merge"}));
 
-    ui.upgradeDamagebuttonTutor->ActivateTutorial(true);
-    EXPECT_TRUE(ui.DamageButton->tutorailVisual->ActiveSelf());
-    ui.upgradeDamagebuttonTutor->ActivateTutorial(false);
-    EXPECT_FALSE(ui.DamageButton->tutorailVisual->ActiveSelf());
+    ui.upgradeDamageButtonTutor->ActivateTutorial(true);
+    EXPECT_TRUE(ui.DamageButton->tutorialVisual->ActiveSelf());
+    ui.upgradeDamageButtonTutor->ActivateTutorial(false);
+    EXPECT_FALSE(ui.DamageButton->tutorialVisual->ActiveSelf());
 }
 
 TEST_F(HudFixture, TheObservedPropertiesStopWithTheComponentsSubscriptions) {
-    ui.MergeButtom->_disposable.Dispose();
+    ui.MergeButton->disposable_.Dispose();
     merge.purchase.Set(false);
-    EXPECT_FLOAT_EQ(ui.MergeButtom->UnActiveLabel->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(ui.MergeButton->InactiveLabel->Alpha(), 0.0f);
 }
 
 TEST_F(HudFixture, TheDriveControlHoldsWhileThePointerIsDown) {
@@ -698,7 +698,7 @@ TEST_F(HudFixture, TheDriveControlHoldsWhileThePointerIsDown) {
         log.push_back(input.IsPressed() ? "tutorial after the input" : "tutorial first");
     });
     IUiPointerTrigger& drive = *ui.trainControlPanel->trigger;
-    EXPECT_FALSE(ui.trainControlPanel->tutorialLabe->ActiveSelf());
+    EXPECT_FALSE(ui.trainControlPanel->tutorialLabel->ActiveSelf());
 
     Down(drive);
     EXPECT_TRUE(input.IsPressed());
@@ -900,7 +900,7 @@ TEST_F(HudFixture, TheWavePanelCountsFromOne) {
     waves.waveStart.Raise(0, 5);
     waves.enemyChange.Raise(15, 40);
     EXPECT_EQ(ui.WaveCountText->Text(), "1/5");
-    EXPECT_EQ(ui.enemyleftText->Text(), "15/40");
+    EXPECT_EQ(ui.enemyLeftText->Text(), "15/40");
 }
 
 // From 80 % of a wave's zombies killed, the panel shows the size of the wave after it, until

@@ -31,7 +31,7 @@ class FixedView final : public IHudView {
 struct ArrowsRig {
     UiCanvas canvas{Vec2(540.0f, 960.0f)};
     TweenService tweens;
-    HudTemplate hud{canvas, HudSettings{}, NumberFormater{}, tweens};
+    HudTemplate hud{canvas, HudSettings{}, NumberFormatter{}, tweens};
     test::RaisingEnemyController enemies;
     std::vector<std::unique_ptr<test::StandingZombie>> zombies;
     FlatCamera camera;

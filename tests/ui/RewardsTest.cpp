@@ -40,7 +40,7 @@ class RewardsTest : public ::testing::Test {
     const std::vector<IEnemy*>& Enemies() {
         return rig.play().EnemyContainer->EnemyController->enemies();
     }
-    const std::vector<TranCarriagePtr>& Carriages() {
+    const std::vector<TrainCarriagePtr>& Carriages() {
         return rig.play().TrainContainer->carriageController->Carriages();
     }
     std::vector<UiParticlePool*> Pools() {
@@ -54,8 +54,8 @@ class RewardsTest : public ::testing::Test {
             rig.engine.tweens.Update(1.0f / 60.0f);
         }
     }
-    TextLook& LabelOf(const TranCarriagePtr& carriage) {
-        return *carriage->GetMonoTrainCarriage().leveltext;
+    TextLook& LabelOf(const TrainCarriagePtr& carriage) {
+        return *carriage->GetMonoTrainCarriage().levelText;
     }
 
     MemoryKeyValueStore store;
@@ -72,7 +72,7 @@ TEST_F(RewardsTest, PoolsNeverGrowAndNothingIsAllocatedUnderABurstOfKillsAndMerg
             elements.insert(p.element);
     }
     IEnemy* zombie = Enemies().front();
-    const TranCarriagePtr carriage = Carriages().front();
+    const TrainCarriagePtr carriage = Carriages().front();
 
     // Far more than any pool holds, all between two frames, then the frames that play them out.
     const long before = test::AllocationCount();
@@ -144,7 +144,7 @@ TEST_F(RewardsTest, ReducedMotionTurnsEveryMotionOffAndStillShowsTheCoin) {
         std::function<void()> start;
         std::function<float()> measure;
     };
-    const TranCarriagePtr carriage = Carriages().front();
+    const TrainCarriagePtr carriage = Carriages().front();
     IEnemy* zombie = Enemies().front();
     FinishLevelPanel& finish = *ui().FinishLevelPanel;
     UiTutorialPointer& pointer = *ui().AddButton->pointer;
@@ -162,7 +162,7 @@ TEST_F(RewardsTest, ReducedMotionTurnsEveryMotionOffAndStillShowsTheCoin) {
         {"wave confetti", [&] { rewards().OnWaveCleared(); },
          [&] { return active(rewards().confetti.get()); }},
         {"purchase bounce", [&] { rewards().OnPurchase(1); },
-         [&] { return away(ui().MergeButtom->Button->Scale()); }},
+         [&] { return away(ui().MergeButton->Button->Scale()); }},
         {"coin flight", [&] { rewards().OnKill(zombie); },
          [&] {
              for (const UiParticle& p : rewards().coins->Particles()) {

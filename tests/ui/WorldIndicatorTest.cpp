@@ -15,7 +15,7 @@
 #include "ui/CaptureFlagVisualController.h"
 #include "ui/FlagPool.h"
 #include "ui/FloatingTextPool.h"
-#include "ui/UiWorldHitIndicatorpanel.h"
+#include "ui/UiWorldHitIndicatorPanel.h"
 #include "ui/WorldIndicatorTemplate.h"
 
 namespace rr {
@@ -54,7 +54,7 @@ struct FloatingTextFixture : ::testing::Test, WorldScene {
     FloatingTextPool damagePool{damageNode};
     FloatingTextPool goldPool{goldNode};
     RaisingEnemyController enemies;
-    std::optional<UiWorldHitIndicatorpanel> panel;
+    std::optional<UiWorldHitIndicatorPanel> panel;
     StandingZombie zombie{7};
 
     static WorldIndicatorSettings TwoFastTexts() {
@@ -160,7 +160,7 @@ TEST_F(FloatingTextFixture, ADryPoolReusesItsOldestTextFromTheNewPosition) {
 TEST_F(FloatingTextFixture, APoolWithoutTextsShowsNothing) {
     FloatingTextPool empty{graph.CreateNode("Empty")};
     empty.Init();
-    UiWorldHitIndicatorpanel bare(enemies, empty, empty);
+    UiWorldHitIndicatorPanel bare(enemies, empty, empty);
     enemies.DamageEnemy(&zombie, 4);
     enemies.KillEnemy(&zombie);
     EXPECT_EQ(empty.GetFromPool(), nullptr);

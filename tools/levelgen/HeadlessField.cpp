@@ -44,9 +44,9 @@ void HeadlessField::Load(const FieldSaveDataPtr& field, const LevelStartDataPtr&
     pending.indexes =
         std::set<Int2>(field->CellsData.pendings.begin(), field->CellsData.pendings.end());
     planned.indexes = std::set<Int2>(field->CellsData.fakes.begin(), field->CellsData.fakes.end());
-    _grid = game.field.gridCreator->CreateGrid(field->fieldProperty);
+    grid_ = game.field.gridCreator->CreateGrid(field->fieldProperty);
     const std::vector<RailPtr> rails = game.field.railManager->CreateRails(*field);
-    game.field.playFieldCreator->CreateField(rails, _grid);
+    game.field.playFieldCreator->CreateField(rails, grid_);
 }
 
 void HeadlessField::CreateWaves(const LevelData& level) {

@@ -29,7 +29,7 @@ class HeadlessField {
     // Divides the loaded field into waves as a new level does and fills the wave table.
     void CreateWaves(const LevelData& level);
 
-    const GridData& Grid() const { return _grid; }
+    const GridData& Grid() const { return grid_; }
     const FieldSaveDataPtr& Field() const {
         return game.saves.saveFieldController->SaveFieldData();
     }
@@ -44,7 +44,7 @@ class HeadlessField {
     WaveTableRecorder waves{*game.field.gridCreator};
     std::unique_ptr<ILevelManager> levels;
     WaveCreator creator;
-    GridData _grid;
+    GridData grid_;
 };
 
 }  // namespace rr

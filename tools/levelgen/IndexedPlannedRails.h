@@ -13,19 +13,19 @@ class IndexedPlannedRails final : public IFakeCellStorage {
     bool Contains(const GridCell* cell) const override {
         return cell && indexes.count(cell->index) > 0;
     }
-    const std::vector<FakeRailPtr>& fakeRails() const override { return _none; }
-    Event<const FakeRailPtr&>& onFakeRailAdded() override { return _added; }
-    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return _removed; }
+    const std::vector<FakeRailPtr>& fakeRails() const override { return none_; }
+    Event<const FakeRailPtr&>& onFakeRailAdded() override { return added_; }
+    Event<const FakeRailPtr&>& onFakeRailRemoved() override { return removed_; }
     void AddCell(const FakeRailPtr&) override {}
     void RemoveCell(const FakeRailPtr&) override {}
-    bool CheclFakeComplition(const FakeRail&) const override { return false; }
+    bool CheckFakeCompletion(const FakeRail&) const override { return false; }
 
     std::set<Int2> indexes;
 
   private:
-    std::vector<FakeRailPtr> _none;
-    Event<const FakeRailPtr&> _added;
-    Event<const FakeRailPtr&> _removed;
+    std::vector<FakeRailPtr> none_;
+    Event<const FakeRailPtr&> added_;
+    Event<const FakeRailPtr&> removed_;
 };
 
 }  // namespace rr

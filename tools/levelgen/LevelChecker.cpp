@@ -43,15 +43,15 @@ AssetResult<std::vector<std::int32_t>> LevelChecker::CheckLevel(const std::strin
                                           "none, so the level would end after wave {}",
                                           w, w - 1)};
     }
-    if (level.enemiesPerwaves.size() != level.waves.size())
+    if (level.enemiesPerWave.size() != level.waves.size())
         return AssetError{file, "enemiesPerwaves",
                           fmt::format("expected one total per wave ({}), not {}",
-                                      level.waves.size(), level.enemiesPerwaves.size())};
+                                      level.waves.size(), level.enemiesPerWave.size())};
     for (std::size_t w = 0; w < held.size(); ++w) {
-        if (level.enemiesPerwaves[w] != held[w])
+        if (level.enemiesPerWave[w] != held[w])
             return AssetError{file, fmt::format("enemiesPerwaves[{}]", w),
                               fmt::format("expected {}, what the rings of wave {} hold, not {}",
-                                          held[w], w, level.enemiesPerwaves[w])};
+                                          held[w], w, level.enemiesPerWave[w])};
     }
     return held;
 }

@@ -64,7 +64,7 @@ void FillStartData(LevelStartData& start, const GridData& grid,
             }
         }
     }
-    start.startTraincell = rails[trainRail].index;
+    start.startTrainCell = rails[trainRail].index;
 }
 
 }  // namespace
@@ -96,8 +96,8 @@ AssetResult<LevelData> LevelGenerator::Generate(const LevelRecipe& recipe) {
                   static_cast<std::size_t>((recipe.startMax.y - recipe.startMin.y) / 2));
     // The play-field creation recorded every border cell with the count it held then,
     // which is none; without records the rings keep the counts they computed.
-    std::vector<BorderSaveData> borders = field->CellsData.bordrs;
-    field->CellsData.bordrs.clear();
+    std::vector<BorderSaveData> borders = field->CellsData.borders;
+    field->CellsData.borders.clear();
     built.CreateWaves(level);
     for (BorderSaveData& b : borders)
         b.enemyCount = built.Grid().At(b.index)->enemyCount;
@@ -110,11 +110,11 @@ AssetResult<LevelData> LevelGenerator::Generate(const LevelRecipe& recipe) {
                                           "lie beyond the grid's edge (grow the grid or take "
                                           "fewer rings)",
                                           w)};
-        level.enemiesPerwaves.push_back(it->second.EnemyLeft);
+        level.enemiesPerWave.push_back(it->second.EnemyLeft);
     }
     level.saveFieldData =
         SerializeFieldSaveData(FieldSaveData(property, CellsData({}, {}, rails, borders)));
-    level.startborderData = SerializeLevelStartData(*start);
+    level.startBorderData = SerializeLevelStartData(*start);
 
     auto checked = LevelChecker::CheckLevel(file, level);
     if (!checked.ok())

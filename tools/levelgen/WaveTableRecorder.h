@@ -21,20 +21,20 @@ class WaveTableRecorder final : public IWaveController {
     void StartWave() override {}
     void SetupWaves(bool newLevel, const LevelData& levelData) override;
     void HitCell(GridCell*) override {}
-    Event<>& OnAllWavesComplete() override { return _allComplete; }
-    Event<std::int32_t, std::int32_t>& OnWaveStart() override { return _waveStart; }
-    Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return _enemyChange; }
+    Event<>& OnAllWavesComplete() override { return allComplete_; }
+    Event<std::int32_t, std::int32_t>& OnWaveStart() override { return waveStart_; }
+    Event<std::int32_t, std::int32_t>& OnEnemyChange() override { return enemyChange_; }
     std::optional<std::int32_t> WaveEnemies(std::int32_t) const override { return std::nullopt; }
 
     // Wave number to its cells and zombies; waves whose rings hold no enemy cell are absent.
     std::map<std::int32_t, WaveInfo> table;
 
   private:
-    GridData _grid;
-    SubscriptionBag _subscriptions;
-    Event<> _allComplete;
-    Event<std::int32_t, std::int32_t> _waveStart;
-    Event<std::int32_t, std::int32_t> _enemyChange;
+    GridData grid_;
+    SubscriptionBag subscriptions_;
+    Event<> allComplete_;
+    Event<std::int32_t, std::int32_t> waveStart_;
+    Event<std::int32_t, std::int32_t> enemyChange_;
 };
 
 }  // namespace rr

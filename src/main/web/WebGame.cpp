@@ -190,7 +190,7 @@ std::string WebGame::Controls() {
                      {"height", (rect.max.y - rect.min.y) / scale}};
     };
     put("add", ui.AddButton ? ui.AddButton->Button : nullptr);
-    put("merge", ui.MergeButtom ? ui.MergeButtom->Button : nullptr);
+    put("merge", ui.MergeButton ? ui.MergeButton->Button : nullptr);
     put("speed", ui.speedButton ? ui.speedButton->Button : nullptr);
     put("damage", ui.DamageButton ? ui.DamageButton->Button : nullptr);
     put("drive", ui.trainControlPanel ? ui.trainControlPanel->trigger : nullptr);

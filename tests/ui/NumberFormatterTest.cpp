@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 
 namespace rr {
 namespace {
 
-TEST(NumberFormater, ShortFormatKeepsThreeSignificantDigitsTruncated) {
+TEST(NumberFormatter, ShortFormatKeepsThreeSignificantDigitsTruncated) {
     struct Case {
         std::int64_t num;
         const char* shown;
@@ -37,12 +37,12 @@ TEST(NumberFormater, ShortFormatKeepsThreeSignificantDigitsTruncated) {
         {-1234567, "-1,234,567"},
         {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
     };
-    const NumberFormater formater;
+    const NumberFormatter formatter;
     for (const Case& c : cases)
-        EXPECT_EQ(formater.FormatNumber(c.num), c.shown) << c.num;
+        EXPECT_EQ(formatter.FormatNumber(c.num), c.shown) << c.num;
 }
 
-TEST(NumberFormater, GainsRoundToWholePercentsAndToTenthsBelowOne) {
+TEST(NumberFormatter, GainsRoundToWholePercentsAndToTenthsBelowOne) {
     struct Case {
         float percent;
         const char* shown;
@@ -50,17 +50,17 @@ TEST(NumberFormater, GainsRoundToWholePercentsAndToTenthsBelowOne) {
     const Case cases[] = {{6.6667f, "+7%"}, {10.0f, "+10%"}, {6.4f, "+6%"},
                           {9.96f, "+10%"},  {0.96f, "+1%"},  {0.4f, "+0.4%"},
                           {0.04f, "+0%"},   {-3.0f, "+0%"},  {250.0f, "+250%"}};
-    const NumberFormater formater;
+    const NumberFormatter formatter;
     for (const Case& c : cases)
-        EXPECT_EQ(formater.FormatGain(c.percent), c.shown) << c.percent;
-    EXPECT_EQ(NumberFormater(NumberSeparators{",", "."}).FormatPercent(0.4f), "0,4%");
+        EXPECT_EQ(formatter.FormatGain(c.percent), c.shown) << c.percent;
+    EXPECT_EQ(NumberFormatter(NumberSeparators{",", "."}).FormatPercent(0.4f), "0,4%");
 }
 
-TEST(NumberFormater, UsesTheLocaleSeparators) {
-    const NumberFormater formater(NumberSeparators{",", "."});
-    EXPECT_EQ(formater.FormatNumber(1234), "1,23K");
-    EXPECT_EQ(formater.FormatNumber(2000), "2K");
-    EXPECT_EQ(formater.FormatNumber(-5000), "-5.000");
+TEST(NumberFormatter, UsesTheLocaleSeparators) {
+    const NumberFormatter formatter(NumberSeparators{",", "."});
+    EXPECT_EQ(formatter.FormatNumber(1234), "1,23K");
+    EXPECT_EQ(formatter.FormatNumber(2000), "2K");
+    EXPECT_EQ(formatter.FormatNumber(-5000), "-5.000");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "field/RailmanagerN.h"
+#include "field/RailManager.h"
 
 #include <fmt/format.h>
 
@@ -27,63 +27,62 @@ constexpr std::size_t kPieceBlock = sizeof(std::pair<const IRailData* const, IMo
 
 }  // namespace
 
-RailmanagerN::RailmanagerN(IRailFabric& railFabric,
-                           IFieldPositionCellHelper& fieldPositionCellHelper,
-                           ISaveFieldController& saveFieldController, ILog& log, Random& random)
-    : _railBlocks(std::make_shared<BlockPool>(kRailBlock)),
-      _entryBlocks(std::make_shared<BlockPool>(kEntryBlock)),
-      _pieceBlocks(std::make_shared<BlockPool>(kPieceBlock)),
+RailManager::RailManager(IRailFabric& railFabric, IFieldPositionCellHelper& fieldPositionCellHelper,
+                         ISaveFieldController& saveFieldController, ILog& log, Random& random)
+    : railBlocks_(std::make_shared<BlockPool>(kRailBlock)),
+      entryBlocks_(std::make_shared<BlockPool>(kEntryBlock)),
+      pieceBlocks_(std::make_shared<BlockPool>(kPieceBlock)),
       monoRailCollection(0, std::hash<const IRailData*>(), std::equal_to<const IRailData*>(),
-                         PieceCollection::allocator_type(_pieceBlocks)),
-      _railFabric(railFabric),
-      _fieldPositionCellHelper(fieldPositionCellHelper),
-      _saveFieldController(saveFieldController),
-      _log(log),
-      _random(random),
-      _railsCollection(RailCollection::allocator_type(_entryBlocks)) {}
+                         PieceCollection::allocator_type(pieceBlocks_)),
+      railFabric_(railFabric),
+      fieldPositionCellHelper_(fieldPositionCellHelper),
+      saveFieldController_(saveFieldController),
+      log_(log),
+      random_(random),
+      railsCollection_(RailCollection::allocator_type(entryBlocks_)) {}
 
-std::shared_ptr<RailInfo> RailmanagerN::MakeRail(Int2 index, Vec3 pose, Random& random) {
-    return std::allocate_shared<RailInfo>(PoolAllocator<RailInfo>(_railBlocks), index, pose,
+std::shared_ptr<RailInfo> RailManager::MakeRail(Int2 index, Vec3 pose, Random& random) {
+    return std::allocate_shared<RailInfo>(PoolAllocator<RailInfo>(railBlocks_), index, pose,
                                           random);
 }
 
-void RailmanagerN::ReserveFor(std::size_t cells) {
-    const std::size_t rails = _railsCollection.size();
+void RailManager::ReserveFor(std::size_t cells) {
+    const std::size_t rails = railsCollection_.size();
     const std::size_t more = cells > rails ? cells - rails : 0;
-    _railBlocks->Reserve(more);
-    _entryBlocks->Reserve(more);
-    _pieceBlocks->Reserve(cells > monoRailCollection.size() ? cells - monoRailCollection.size()
+    railBlocks_->Reserve(more);
+    entryBlocks_->Reserve(more);
+    pieceBlocks_->Reserve(cells > monoRailCollection.size() ? cells - monoRailCollection.size()
                                                             : 0);
     monoRailCollection.reserve(cells);
 }
 
-void RailmanagerN::MakeRoomForLoop(std::size_t rails) {
+void RailManager::MakeRoomForLoop(std::size_t rails) {
     ReserveFor(rails);
-    _railFabric.StockFor(rails);
+    railFabric_.StockFor(rails);
 }
 
-std::size_t RailmanagerN::CellSlot(Int2 index) const {
-    if (index.x < 0 || index.y < 0 || index.x >= _gridSize.x || index.y >= _gridSize.y)
+std::size_t RailManager::CellSlot(Int2 index) const {
+    if (index.x < 0 || index.y < 0 || index.x >= gridSize_.x || index.y >= gridSize_.y)
         return kNoSlot;
-    return static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_gridSize.y) +
+    return static_cast<std::size_t>(index.x) * static_cast<std::size_t>(gridSize_.y) +
            static_cast<std::size_t>(index.y);
 }
 
-void RailmanagerN::Listed(Int2 index, IRailData* rail) {
+void RailManager::Listed(Int2 index, IRailData* rail) {
     const std::size_t slot = CellSlot(index);
     if (slot != kNoSlot)
-        _railsByCell[slot] = rail;
+        railsByCell_[slot] = rail;
 }
 
-IRailData* RailmanagerN::Getrail(Int2 index) const {
+IRailData* RailManager::GetRail(Int2 index) const {
     const std::size_t slot = CellSlot(index);
     if (slot != kNoSlot)
-        return _railsByCell[slot];
-    auto it = _railsCollection.find(index);
-    return it == _railsCollection.end() ? nullptr : it->second.get();
+        return railsByCell_[slot];
+    auto it = railsCollection_.find(index);
+    return it == railsCollection_.end() ? nullptr : it->second.get();
 }
 
-void RailmanagerN::AddRail(RailPtr rail) {
+void RailManager::AddRail(RailPtr rail) {
     if (!rail) {
         return;
     }
@@ -91,28 +90,28 @@ void RailmanagerN::AddRail(RailPtr rail) {
     // drawn that nothing returns and a rail the registry cannot find; the
     // caller's mistake changes nothing.
     const Int2 index = rail->Index();
-    if (_railsCollection.count(index) != 0 || monoRailCollection.count(rail.get()) != 0) {
-        _log.Error(fmt::format("AddRail: cell ({}, {}) already has a rail", index.x, index.y));
+    if (railsCollection_.count(index) != 0 || monoRailCollection.count(rail.get()) != 0) {
+        log_.Error(fmt::format("AddRail: cell ({}, {}) already has a rail", index.x, index.y));
         return;
     }
     AddRail(rail, false);
 }
 
-void RailmanagerN::AddRail(const RailPtr& rail, bool atLoad) {
-    _lastAddedRail = rail.get();
+void RailManager::AddRail(const RailPtr& rail, bool atLoad) {
+    lastAddedRail_ = rail.get();
     rail->UpdateRailData();
     IMonoRail* piece = CreateRail(*rail, !atLoad);
     if (!atLoad) {
-        if (_railsCollection.emplace(rail->Index(), rail).second)
+        if (railsCollection_.emplace(rail->Index(), rail).second)
             Listed(rail->Index(), rail.get());
-        _saveFieldController.AddRail(*rail);
+        saveFieldController_.AddRail(*rail);
     }
     monoRailCollection.emplace(rail.get(), piece);
-    _onRailAdded.Raise(rail.get());
+    onRailAdded_.Raise(rail.get());
 }
 
-IMonoRail* RailmanagerN::CreateRail(const IRailData& rail, bool animated) {
-    IMonoRail* piece = _railFabric.GetRail(rail.GetRailType());
+IMonoRail* RailManager::CreateRail(const IRailData& rail, bool animated) {
+    IMonoRail* piece = railFabric_.GetRail(rail.GetRailType());
     if (piece == nullptr) {
         return nullptr;
     }
@@ -122,24 +121,24 @@ IMonoRail* RailmanagerN::CreateRail(const IRailData& rail, bool animated) {
     return piece;
 }
 
-void RailmanagerN::UpdateRail(IRailData* rail) {
+void RailManager::UpdateRail(IRailData* rail) {
     if (rail == nullptr) {
         return;
     }
     auto it = monoRailCollection.find(rail);
     if (it == monoRailCollection.end()) {
         const Int2 index = rail->Index();
-        _log.Error(
+        log_.Error(
             fmt::format("UpdateRail: the rail on cell ({}, {}) has no piece", index.x, index.y));
         return;
     }
     rail->UpdateRailData();
-    _railFabric.RemoveRail(it->second);
+    railFabric_.RemoveRail(it->second);
     it->second = CreateRail(*rail, true);
-    _saveFieldController.AddRail(*rail);
+    saveFieldController_.AddRail(*rail);
 }
 
-void RailmanagerN::RemoveRail(IRailData* rail) {
+void RailManager::RemoveRail(IRailData* rail) {
     if (rail == nullptr) {
         return;
     }
@@ -147,41 +146,41 @@ void RailmanagerN::RemoveRail(IRailData* rail) {
     if (it == monoRailCollection.end()) {
         return;
     }
-    _railFabric.RemoveRail(it->second);
+    railFabric_.RemoveRail(it->second);
     monoRailCollection.erase(it);
-    _saveFieldController.RemoveRail(*rail);
+    saveFieldController_.RemoveRail(*rail);
 }
 
-void RailmanagerN::Clear() {
+void RailManager::Clear() {
     // In cell order, so that the pools' queues come out the same on every run.
-    for (const auto& entry : _railsCollection) {
+    for (const auto& entry : railsCollection_) {
         auto it = monoRailCollection.find(entry.second.get());
         if (it != monoRailCollection.end()) {
-            _railFabric.RemoveRail(it->second);
+            railFabric_.RemoveRail(it->second);
             monoRailCollection.erase(it);
         }
     }
     for (const auto& entry : monoRailCollection) {
-        _railFabric.RemoveRail(entry.second);
+        railFabric_.RemoveRail(entry.second);
     }
     monoRailCollection.clear();
-    _railsCollection.clear();
-    std::fill(_railsByCell.begin(), _railsByCell.end(), nullptr);
+    railsCollection_.clear();
+    std::fill(railsByCell_.begin(), railsByCell_.end(), nullptr);
 }
 
-std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
-    _previousLevelRails.clear();
-    _previousLevelRails.reserve(_railsCollection.size());
-    for (const auto& entry : _railsCollection) {
-        _previousLevelRails.push_back(entry.second);
+std::vector<RailPtr> RailManager::CreateRails(const FieldSaveData& saveData) {
+    previousLevelRails_.clear();
+    previousLevelRails_.reserve(railsCollection_.size());
+    for (const auto& entry : railsCollection_) {
+        previousLevelRails_.push_back(entry.second);
     }
     Clear();
     // The cells of the new grid; without its size every look-up goes through the registry.
-    _gridSize = saveData.fieldProperty ? Int2(std::max(saveData.fieldProperty->GridsizeX, 0),
-                                              std::max(saveData.fieldProperty->GridsizeY, 0))
+    gridSize_ = saveData.fieldProperty ? Int2(std::max(saveData.fieldProperty->GridSizeX, 0),
+                                              std::max(saveData.fieldProperty->GridSizeY, 0))
                                        : Int2(0, 0);
-    _railsByCell.assign(
-        static_cast<std::size_t>(_gridSize.x) * static_cast<std::size_t>(_gridSize.y), nullptr);
+    railsByCell_.assign(
+        static_cast<std::size_t>(gridSize_.x) * static_cast<std::size_t>(gridSize_.y), nullptr);
 
     const std::vector<RailSaveData>& records = saveData.CellsData.rails;
     std::vector<RailPtr> rails;
@@ -191,9 +190,9 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
     sources.reserve(records.size());
     for (const RailSaveData& record : records) {
         auto rail =
-            MakeRail(record.index, _fieldPositionCellHelper.IndexToPosition(record.index), _random);
-        if (!_railsCollection.emplace(record.index, rail).second) {
-            _log.Error(fmt::format("rails: cell ({}, {}) is recorded twice", record.index.x,
+            MakeRail(record.index, fieldPositionCellHelper_.IndexToPosition(record.index), random_);
+        if (!railsCollection_.emplace(record.index, rail).second) {
+            log_.Error(fmt::format("rails: cell ({}, {}) is recorded twice", record.index.x,
                                    record.index.y));
             continue;
         }
@@ -206,14 +205,14 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
     // not built at all rather than left with rails that lead nowhere.
     for (const RailSaveData& record : records) {
         for (const Int2 neighbour : {record.PrevNeighborIndex, record.NextNeighborIndex}) {
-            if (_railsCollection.count(neighbour) == 0) {
-                _log.Error(
+            if (railsCollection_.count(neighbour) == 0) {
+                log_.Error(
                     fmt::format("rails: the rail on cell ({}, {}) names ({}, {}), which "
                                 "has no rail",
                                 record.index.x, record.index.y, neighbour.x, neighbour.y));
-                _railsCollection.clear();
-                std::fill(_railsByCell.begin(), _railsByCell.end(), nullptr);
-                _lastAddedRail = nullptr;
+                railsCollection_.clear();
+                std::fill(railsByCell_.begin(), railsByCell_.end(), nullptr);
+                lastAddedRail_ = nullptr;
                 return {};
             }
         }
@@ -222,11 +221,11 @@ std::vector<RailPtr> RailmanagerN::CreateRails(const FieldSaveData& saveData) {
     for (std::size_t i = 0; i < rails.size(); ++i) {
         const RailPtr& rail = rails[i];
         const RailSaveData* record = sources[i];
-        rail->SetPrevRail(_railsCollection.at(record->PrevNeighborIndex).get());
-        rail->SetNextRail(_railsCollection.at(record->NextNeighborIndex).get());
+        rail->SetPrevRail(railsCollection_.at(record->PrevNeighborIndex).get());
+        rail->SetNextRail(railsCollection_.at(record->NextNeighborIndex).get());
         AddRail(rail, true);
     }
-    _log.Error(fmt::format("rails {}", rails.size()));
+    log_.Error(fmt::format("rails {}", rails.size()));
     return rails;
 }
 

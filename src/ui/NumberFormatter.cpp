@@ -1,4 +1,4 @@
-#include "ui/NumberFormater.h"
+#include "ui/NumberFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ std::string Grouped(std::int64_t num, const NumberSeparators& separators) {
 
 }  // namespace
 
-std::string NumberFormater::FormatNumber(std::int64_t num, const NumberSeparators& separators) {
+std::string NumberFormatter::FormatNumber(std::int64_t num, const NumberSeparators& separators) {
     if (num > 0) {
         const double exponent = std::max(0.0, std::log10(static_cast<double>(num)) - 2.0);
         std::int64_t step = 1;
@@ -56,14 +56,14 @@ std::string NumberFormater::FormatNumber(std::int64_t num, const NumberSeparator
     return Grouped(num, separators);
 }
 
-std::string NumberFormater::FormatPercent(float percent) const {
+std::string NumberFormatter::FormatPercent(float percent) const {
     const long tenths = std::lround(std::max(percent, 0.0f) * 10.0f);
     if (tenths >= 10 || tenths == 0)
         return fmt::format("{}%", (tenths + 5) / 10);
     return fmt::format("0{}{}%", separators_.decimal, tenths);
 }
 
-std::string NumberFormater::FormatGain(float percent) const {
+std::string NumberFormatter::FormatGain(float percent) const {
     // Written through the formatter: g++ 12 misreads "+" + std::string as an overlapping copy.
     return fmt::format("+{}", FormatPercent(percent));
 }

@@ -13,21 +13,21 @@ class IEnemyController;
 
 // Shows the damage of every hit ("-12") and the gold of every kill ("+5") as floating texts
 // over the zombie.
-class UiWorldHitIndicatorpanel {
+class UiWorldHitIndicatorPanel {
   public:
-    UiWorldHitIndicatorpanel(IEnemyController& enemyController,
+    UiWorldHitIndicatorPanel(IEnemyController& enemyController,
                              IPool<FloatingTextMono*>& damagePool,
                              IPool<FloatingTextMono*>& goldPool);
-    UiWorldHitIndicatorpanel(const UiWorldHitIndicatorpanel&) = delete;
-    UiWorldHitIndicatorpanel& operator=(const UiWorldHitIndicatorpanel&) = delete;
+    UiWorldHitIndicatorPanel(const UiWorldHitIndicatorPanel&) = delete;
+    UiWorldHitIndicatorPanel& operator=(const UiWorldHitIndicatorPanel&) = delete;
 
   private:
     void OnEnemyHit(IEnemy* enemy, std::int32_t damage);
     void OnEnemyDie(IEnemy* enemy);
 
-    IPool<FloatingTextMono*>& _damagePool;
-    IPool<FloatingTextMono*>& _goldPool;
-    SubscriptionBag _subscriptions;
+    IPool<FloatingTextMono*>& damagePool_;
+    IPool<FloatingTextMono*>& goldPool_;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

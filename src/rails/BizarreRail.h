@@ -12,17 +12,17 @@ class PictureLook;
 
 // The corner piece, modelled joining the cell's -z edge to its +x edge. An inverted corner
 // shows another wall and an extra picture, as its curve is run the other way.
-class BizareRail final : public BaseRail {
+class BizarreRail final : public BaseRail {
   public:
-    BizareRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
-               SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
-               ITweenService& tweens);
+    BizarreRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
+                SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
+                ITweenService& tweens);
 
     // Makes a new corner piece under parent: the piece node with a sprite container
     // holding the track picture and the inverted picture, and the two alternative walls.
-    static std::unique_ptr<BizareRail> Make(ISceneGraph& sceneGraph, ITweenService& tweens,
-                                            const RailPieceTemplate& pieceTemplate,
-                                            SceneNode* parent);
+    static std::unique_ptr<BizarreRail> Make(ISceneGraph& sceneGraph, ITweenService& tweens,
+                                             const RailPieceTemplate& pieceTemplate,
+                                             SceneNode* parent);
 
     void SetIsInverted(bool inverted) override;
 

@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "balance/BalanceData.h"
-#include "combat/Canon.h"
+#include "combat/Cannon.h"
 #include "combat/CombatTestDoubles.h"
-#include "combat/MonoCanon.h"
+#include "combat/MonoCannon.h"
 #include "combat/TargetScan.h"
 #include "combat/TrainFireManager.h"
 #include "engine/TweenService.h"
@@ -27,8 +27,8 @@ constexpr float kEps = 1e-4f;
 
 // One cannon on a base node at the origin facing +z, so its left side is -x. The barrel turns
 // under the base; shots leave from a point in front of the barrel.
-struct CanonRig {
-    CanonRig() {
+struct CannonRig {
+    CannonRig() {
         barrel.SetParent(&base);
         firePoint.SetParent(&barrel);
         firePoint.SetLocalPosition(Vec3(0.0f, 0.5f, 1.0f));
@@ -45,7 +45,7 @@ struct CanonRig {
     SceneNode base{"Canon"};
     SceneNode barrel{"Barrel"};
     SceneNode firePoint{"FirePoint"};
-    std::unique_ptr<MonoCanon> mono = MonoCanon::Build(base, &barrel, &firePoint);
+    std::unique_ptr<MonoCannon> mono = MonoCannon::Build(base, &barrel, &firePoint);
     // The damage manager copies the start damage when it is made.
     BalanceData balance = Balance();
     TrainFireManager damage{balance};
@@ -54,7 +54,7 @@ struct CanonRig {
     StepTime time;
     // Left empty, the cannon looks for itself; gathered, it chooses among the scan's zombies.
     TargetScan scan;
-    Canon canon{enemies, damage, *mono, projectiles, time, &scan};
+    Cannon cannon{enemies, damage, *mono, projectiles, time, &scan};
 };
 
 TEST(TrainFireManager, DamageReloadAndSpeedByLevel) {
@@ -81,13 +81,13 @@ TEST(TrainFireManager, DamageReloadAndSpeedByLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         manager.SetPercentDamage(c.percentDamage);
-        EXPECT_NEAR(manager.GetCanonDamage(c.level), c.damage, kEps);
-        EXPECT_NEAR(manager.GetCanonReload(c.level), c.reload, kEps);
+        EXPECT_NEAR(manager.GetCannonDamage(c.level), c.damage, kEps);
+        EXPECT_NEAR(manager.GetCannonReload(c.level), c.reload, kEps);
         EXPECT_EQ(manager.GetProjectileSpeed(c.level), c.speed);
     }
 }
 
-TEST(Canon, TargetTestUsesRangeAndTheLeftSide) {
+TEST(Cannon, TargetTestUsesRangeAndTheLeftSide) {
     struct Case {
         const char* name;
         Vec3 target;
@@ -108,34 +108,34 @@ TEST(Canon, TargetTestUsesRangeAndTheLeftSide) {
         {"left and above", {-3.0f, 4.0f, 0.0f}, false, true},
         {"left and steeply above", {-1.5f, 4.0f, 0.0f}, false, false},
     };
-    CanonRig rig;
+    CannonRig rig;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestEnemy enemy(c.target);
         enemy.dead = c.dead;
-        EXPECT_EQ(rig.canon.IsValidTarget(&enemy), c.valid);
+        EXPECT_EQ(rig.cannon.IsValidTarget(&enemy), c.valid);
     }
-    EXPECT_FALSE(rig.canon.IsValidTarget(nullptr));
+    EXPECT_FALSE(rig.cannon.IsValidTarget(nullptr));
 }
 
-TEST(Canon, TargetSideFollowsTheTurnedBaseNode) {
-    CanonRig rig;
+TEST(Cannon, TargetSideFollowsTheTurnedBaseNode) {
+    CannonRig rig;
     // Turned to face +x, the base node's left is +z.
     rig.base.SetWorldPose(Vec3(10.0f, 0.0f, 10.0f), Rotation::Ry(90.0f));
     TestEnemy left(Vec3(10.0f, 0.0f, 15.0f));
     TestEnemy ahead(Vec3(15.0f, 0.0f, 10.0f));
     TestEnemy formerLeft(Vec3(5.0f, 0.0f, 10.0f));
-    EXPECT_TRUE(rig.canon.IsValidTarget(&left));
-    EXPECT_FALSE(rig.canon.IsValidTarget(&ahead));
-    EXPECT_FALSE(rig.canon.IsValidTarget(&formerLeft));
+    EXPECT_TRUE(rig.cannon.IsValidTarget(&left));
+    EXPECT_FALSE(rig.cannon.IsValidTarget(&ahead));
+    EXPECT_FALSE(rig.cannon.IsValidTarget(&formerLeft));
 }
 
 // The same choices whether the cannon looks through the zombies itself or through a scan
 // gathered for the round of updates, as the fire controller does.
-TEST(Canon, ListOrderChoosesAndTheChoiceHoldsWhileValid) {
+TEST(Cannon, ListOrderChoosesAndTheChoiceHoldsWhileValid) {
     for (const bool scanned : {false, true}) {
         SCOPED_TRACE(scanned ? "scanned" : "alone");
-        CanonRig rig;
+        CannonRig rig;
         TestEnemy far(Vec3(-7.0f, 0.0f, 0.0f));
         TestEnemy near(Vec3(-2.0f, 0.0f, 0.0f));
         TestEnemy outOfRange(Vec3(-20.0f, 0.0f, 0.0f));
@@ -143,34 +143,34 @@ TEST(Canon, ListOrderChoosesAndTheChoiceHoldsWhileValid) {
         auto update = [&] {
             if (scanned)
                 rig.scan.Gather(rig.enemies.list);
-            rig.canon.Update();
+            rig.cannon.Update();
             rig.scan.Clear();
         };
 
         update();
-        EXPECT_EQ(rig.canon.Target(), &far);
+        EXPECT_EQ(rig.cannon.Target(), &far);
 
         // A zombie that comes nearer, even one earlier in the list, does not take over.
         outOfRange.node.SetWorldPosition(Vec3(-1.0f, 0.0f, 0.0f));
         update();
-        EXPECT_EQ(rig.canon.Target(), &far);
+        EXPECT_EQ(rig.cannon.Target(), &far);
 
         far.dead = true;
         update();
-        EXPECT_EQ(rig.canon.Target(), &outOfRange);
+        EXPECT_EQ(rig.cannon.Target(), &outOfRange);
 
         // Leaving the firing side drops the target; the next valid one in the list is taken.
         outOfRange.node.SetWorldPosition(Vec3(1.0f, 0.0f, 0.0f));
         update();
-        EXPECT_EQ(rig.canon.Target(), &near);
+        EXPECT_EQ(rig.cannon.Target(), &near);
 
         near.node.SetWorldPosition(Vec3(-9.0f, 0.0f, 0.0f));
         update();
-        EXPECT_EQ(rig.canon.Target(), nullptr);
+        EXPECT_EQ(rig.cannon.Target(), nullptr);
     }
 }
 
-TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
+TEST(Cannon, IdleCannonFiresAtOnceThenWaitsItsReload) {
     struct Case {
         std::int32_t level;
         float percentDamage;
@@ -182,15 +182,15 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
     const Case cases[] = {{0, 0.0f, 10.0f, 1.0f, 8}, {4, 0.5f, 45.0f, 3.0f, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        CanonRig rig;
+        CannonRig rig;
         rig.damage.SetPercentDamage(c.percentDamage);
-        rig.canon.SetLevel(c.level);
-        EXPECT_EQ(rig.canon.PrjectilyMultiplySpeed(), c.speedFactor);
+        rig.cannon.SetLevel(c.level);
+        EXPECT_EQ(rig.cannon.ProjectileMultiplySpeed(), c.speedFactor);
 
         // Two seconds without a target: no turn, no shot, but the delay grows.
         const Quat barrelBefore = rig.barrel.WorldRotation();
         for (int i = 0; i < 32; ++i) {
-            rig.canon.Update();
+            rig.cannon.Update();
         }
         EXPECT_TRUE(rig.projectiles.shots.empty());
         EXPECT_EQ(rig.barrel.WorldRotation(), barrelBefore);
@@ -198,12 +198,12 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
 
         TestEnemy enemy(Vec3(-5.0f, 0.0f, 0.0f));
         rig.enemies.list = {&enemy};
-        rig.canon.Update();
+        rig.cannon.Update();
         ASSERT_EQ(rig.projectiles.shots.size(), 1u);
         const Shot& shot = rig.projectiles.shots[0];
         EXPECT_EQ(shot.target, &enemy);
         EXPECT_NEAR(shot.damage, c.damage, kEps);
-        EXPECT_EQ(shot.speedMultyply, c.speedFactor);
+        EXPECT_EQ(shot.speedMultiply, c.speedFactor);
         EXPECT_LT(glm::length(shot.startPose - rig.firePoint.WorldPosition()), kEps);
         EXPECT_EQ(rig.mono->anim->CurrentState(), "Fire");
         EXPECT_EQ(rig.mono->firePs, rig.firePoint.Get<ParticleLook>());
@@ -211,7 +211,7 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
 
         int frames = 0;
         while (rig.projectiles.shots.size() == 1u && frames < 100) {
-            rig.canon.Update();
+            rig.cannon.Update();
             ++frames;
         }
         EXPECT_EQ(frames, c.framesBetweenShots);
@@ -219,23 +219,23 @@ TEST(Canon, IdleCannonFiresAtOnceThenWaitsItsReload) {
     }
 }
 
-TEST(Canon, DamageUpgradeCountsFromTheNextShot) {
-    CanonRig rig;
+TEST(Cannon, DamageUpgradeCountsFromTheNextShot) {
+    CannonRig rig;
     TestEnemy enemy(Vec3(-5.0f, 0.0f, 0.0f));
     rig.enemies.list = {&enemy};
     for (int i = 0; i < 8; ++i) {
-        rig.canon.Update();
+        rig.cannon.Update();
     }
     rig.damage.SetPercentDamage(1.0f);
     for (int i = 0; i < 8; ++i) {
-        rig.canon.Update();
+        rig.cannon.Update();
     }
     ASSERT_EQ(rig.projectiles.shots.size(), 2u);
     EXPECT_EQ(rig.projectiles.shots[0].damage, 10.0f);
     EXPECT_EQ(rig.projectiles.shots[1].damage, 20.0f);
 }
 
-TEST(Canon, BarrelTurnsAboutTheVerticalAxisOnly) {
+TEST(Cannon, BarrelTurnsAboutTheVerticalAxisOnly) {
     struct Case {
         const char* name;
         Quat start;
@@ -266,12 +266,12 @@ TEST(Canon, BarrelTurnsAboutTheVerticalAxisOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CanonRig rig;
+        CannonRig rig;
         rig.time.deltaTime = c.deltaTime;
         rig.barrel.SetWorldRotation(c.start);
         TestEnemy enemy(c.target);
         rig.enemies.list = {&enemy};
-        rig.canon.Update();
+        rig.cannon.Update();
         const Quat q = rig.barrel.WorldRotation();
         EXPECT_NEAR(q.x, 0.0f, kEps);
         EXPECT_NEAR(q.z, 0.0f, kEps);
@@ -280,13 +280,13 @@ TEST(Canon, BarrelTurnsAboutTheVerticalAxisOnly) {
     }
 }
 
-TEST(Canon, TiltedBarrelTurnedPartWayStaysLevelAndUnscaled) {
-    CanonRig rig;
+TEST(Cannon, TiltedBarrelTurnedPartWayStaysLevelAndUnscaled) {
+    CannonRig rig;
     rig.time.deltaTime = 0.05f;
     rig.barrel.SetWorldRotation(Rotation::Euler(40.0f, 0.0f, 0.0f));
     TestEnemy enemy(Vec3(-5.0f, 0.0f, 0.0f));
     rig.enemies.list = {&enemy};
-    rig.canon.Update();
+    rig.cannon.Update();
     const Quat q = rig.barrel.WorldRotation();
     EXPECT_NEAR(q.x, 0.0f, kEps);
     EXPECT_NEAR(q.z, 0.0f, kEps);
@@ -296,9 +296,9 @@ TEST(Canon, TiltedBarrelTurnedPartWayStaysLevelAndUnscaled) {
 }
 
 // A cannon that writes its name into a shared log when it is updated.
-class LoggingCanon final : public ICarriageCanon {
+class LoggingCannon final : public ICarriageCannon {
   public:
-    LoggingCanon(std::vector<int>& log_, int id_) : log(log_), id(id_) {}
+    LoggingCannon(std::vector<int>& log_, int id_) : log(log_), id(id_) {}
     void Update() override { log.push_back(id); }
     void Fire() override {}
     std::int32_t Level() const override { return level; }
@@ -310,34 +310,34 @@ class LoggingCanon final : public ICarriageCanon {
 };
 
 // A carriage that is only its cannon and its level.
-class CanonCarriage final : public ITranCarriage {
+class CannonCarriage final : public ITrainCarriage {
   public:
-    CanonCarriage(std::vector<int>& log, int id, TweenService& tweens)
-        : canon(log, id), mono(node, tweens) {}
+    CannonCarriage(std::vector<int>& log, int id, TweenService& tweens)
+        : cannon(log, id), mono(node, tweens) {}
     SceneNode* transform() const override { return &node; }
     void Move(float) override {}
     float current_t() const override { return 0.0f; }
     IRailData* currentRail() const override { return nullptr; }
-    void SetupPostion(IRailData*, float) override {}
-    void SetupPostion(IRailData*) override {}
-    ICarriageCanon* GetCanon() const override { return &canon; }
-    std::int32_t Level() const override { return canon.level; }
-    void SetLevel(std::int32_t level) override { canon.SetLevel(level); }
+    void SetupPosition(IRailData*, float) override {}
+    void SetupPosition(IRailData*) override {}
+    ICarriageCannon* GetCannon() const override { return &cannon; }
+    std::int32_t Level() const override { return cannon.level; }
+    void SetLevel(std::int32_t level) override { cannon.SetLevel(level); }
     MonoTrainCarriage& GetMonoTrainCarriage() const override { return mono; }
     void Animate(AnimateMode) override {}
 
-    mutable LoggingCanon canon;
+    mutable LoggingCannon cannon;
     mutable SceneNode node{"Carriage"};
     mutable MonoTrainCarriage mono;
 };
 
-class CanonCarriageFabric final : public ICarriageFabric {
+class CannonCarriageFabric final : public ICarriageFabric {
   public:
-    explicit CanonCarriageFabric(std::vector<int>& log_) : log(log_) {}
-    TranCarriagePtr CreateCarriage(std::int32_t, bool) override {
-        return std::make_shared<CanonCarriage>(log, nextId++, tweens);
+    explicit CannonCarriageFabric(std::vector<int>& log_) : log(log_) {}
+    TrainCarriagePtr CreateCarriage(std::int32_t, bool) override {
+        return std::make_shared<CannonCarriage>(log, nextId++, tweens);
     }
-    void RemoveCarriage(const TranCarriagePtr&) override {}
+    void RemoveCarriage(const TrainCarriagePtr&) override {}
 
     std::vector<int>& log;
     int nextId = 1;
@@ -346,7 +346,7 @@ class CanonCarriageFabric final : public ICarriageFabric {
 
 TEST(FireController, FollowsTheCarriagesAndUpdatesInAddingOrder) {
     std::vector<int> log;
-    CanonCarriageFabric fabric(log);
+    CannonCarriageFabric fabric(log);
     TrainCarriageController carriages(fabric);
     FireController fire(carriages);
     for (int i = 0; i < 3; ++i) {
@@ -355,16 +355,16 @@ TEST(FireController, FollowsTheCarriagesAndUpdatesInAddingOrder) {
     fire.Update();
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
 
-    const TranCarriagePtr second = carriages.Carriages()[1];
+    const TrainCarriagePtr second = carriages.Carriages()[1];
     carriages.RemoveCarriage(second);
     log.clear();
     fire.Update();
     EXPECT_EQ(log, (std::vector<int>{1, 3}));
 
     // A cannon already held is not added twice; removing an unknown one changes nothing.
-    fire.AddCanon(carriages.Carriages()[0]->GetCanon());
-    fire.RemoveCanon(second->GetCanon());
-    fire.AddCanon(nullptr);
+    fire.AddCannon(carriages.Carriages()[0]->GetCannon());
+    fire.RemoveCannon(second->GetCannon());
+    fire.AddCannon(nullptr);
     log.clear();
     fire.Update();
     EXPECT_EQ(log, (std::vector<int>{1, 3}));

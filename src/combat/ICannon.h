@@ -5,7 +5,7 @@
 namespace rr {
 
 // A cannon that picks its own target, turns to it and fires, once per frame.
-class ICanon : public IObserver {
+class ICannon : public IObserver {
   public:
     // Shoots at the current target once the reload time has passed.
     virtual void Fire() = 0;

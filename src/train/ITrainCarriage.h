@@ -8,13 +8,13 @@
 
 namespace rr {
 
-class ICarriageCanon;
+class ICarriageCannon;
 class MonoTrainCarriage;
 
 // A carriage of the train: a mover with a level and one cannon.
-class ITranCarriage : public virtual ITrainMover {
+class ITrainCarriage : public virtual ITrainMover {
   public:
-    virtual ICarriageCanon* GetCanon() const = 0;
+    virtual ICarriageCannon* GetCannon() const = 0;
     virtual std::int32_t Level() const = 0;
     // Also sets the cannon's level and recolours and relabels the scene object.
     virtual void SetLevel(std::int32_t level) = 0;
@@ -23,6 +23,6 @@ class ITranCarriage : public virtual ITrainMover {
 };
 
 // Carriages are shared reference objects compared by identity.
-using TranCarriagePtr = std::shared_ptr<ITranCarriage>;
+using TrainCarriagePtr = std::shared_ptr<ITrainCarriage>;
 
 }  // namespace rr

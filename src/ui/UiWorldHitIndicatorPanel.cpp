@@ -1,4 +1,4 @@
-#include "ui/UiWorldHitIndicatorpanel.h"
+#include "ui/UiWorldHitIndicatorPanel.h"
 
 #include <fmt/format.h>
 
@@ -26,25 +26,25 @@ void ShowOver(IPool<FloatingTextMono*>& pool, const IEnemy* enemy, const std::st
 
 }  // namespace
 
-UiWorldHitIndicatorpanel::UiWorldHitIndicatorpanel(IEnemyController& enemyController,
+UiWorldHitIndicatorPanel::UiWorldHitIndicatorPanel(IEnemyController& enemyController,
                                                    IPool<FloatingTextMono*>& damagePool,
                                                    IPool<FloatingTextMono*>& goldPool)
-    : _damagePool(damagePool), _goldPool(goldPool) {
-    _subscriptions.Add(
+    : damagePool_(damagePool), goldPool_(goldPool) {
+    subscriptions_.Add(
         enemyController.OnEnemyKill().Subscribe([this](IEnemy* enemy) { OnEnemyDie(enemy); }));
-    _subscriptions.Add(enemyController.OnEnemyDamage().Subscribe(
+    subscriptions_.Add(enemyController.OnEnemyDamage().Subscribe(
         [this](IEnemy* enemy, std::int32_t damage) { OnEnemyHit(enemy, damage); }));
 }
 
-void UiWorldHitIndicatorpanel::OnEnemyHit(IEnemy* enemy, std::int32_t damage) {
-    ShowOver(_damagePool, enemy, fmt::format("-{}", damage), 0.5f);
+void UiWorldHitIndicatorPanel::OnEnemyHit(IEnemy* enemy, std::int32_t damage) {
+    ShowOver(damagePool_, enemy, fmt::format("-{}", damage), 0.5f);
 }
 
-void UiWorldHitIndicatorpanel::OnEnemyDie(IEnemy* enemy) {
+void UiWorldHitIndicatorPanel::OnEnemyDie(IEnemy* enemy) {
     if (enemy == nullptr) {
         return;
     }
-    ShowOver(_goldPool, enemy, fmt::format("+{}", enemy->Gold()), 1.0f);
+    ShowOver(goldPool_, enemy, fmt::format("+{}", enemy->Gold()), 1.0f);
 }
 
 }  // namespace rr

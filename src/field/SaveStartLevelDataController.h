@@ -5,18 +5,18 @@
 namespace rr {
 
 // The start-data controller; holds nothing until a level sets its start data.
-class SaveStartlevelDataController final : public ISaveStartLevelDataController {
+class SaveStartLevelDataController final : public ISaveStartLevelDataController {
   public:
-    SaveStartlevelDataController() = default;
+    SaveStartLevelDataController() = default;
 
     // Creates the start data first when there is none, so the values are not lost.
     void SaveStartWavePoses(const std::vector<Int2>& startWave,
                             const std::vector<Int2>& startIgnoreCells, Int2 startCel) override;
-    const LevelStartDataPtr& GetLevelStartData() const override { return _levelStartData; }
-    void SetLevelStartData(LevelStartDataPtr data) override { _levelStartData = std::move(data); }
+    const LevelStartDataPtr& GetLevelStartData() const override { return levelStartData_; }
+    void SetLevelStartData(LevelStartDataPtr data) override { levelStartData_ = std::move(data); }
 
   private:
-    LevelStartDataPtr _levelStartData;
+    LevelStartDataPtr levelStartData_;
 };
 
 }  // namespace rr

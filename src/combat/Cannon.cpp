@@ -1,4 +1,4 @@
-#include "combat/Canon.h"
+#include "combat/Cannon.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "combat/IProjectile.h"
 #include "combat/IProjectilePoolManager.h"
 #include "combat/ITrainDamageManager.h"
-#include "combat/MonoCanon.h"
+#include "combat/MonoCannon.h"
 #include "combat/TargetScan.h"
 #include "enemies/IEnemy.h"
 #include "enemies/IEnemyController.h"
@@ -24,30 +24,30 @@ constexpr float kNoDirection = 1e-5f;
 
 }  // namespace
 
-Canon::Canon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
-             MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time,
-             const TargetScan* scan)
-    : _monoCanon(monoCanon),
-      _damageManager(damageManager),
-      _enemyController(enemyController),
-      _poolManager(poolManager),
-      _time(time),
-      _scan(scan) {}
+Cannon::Cannon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
+               MonoCannon& monoCannon, IProjectilePoolManager& poolManager, ITime& time,
+               const TargetScan* scan)
+    : monoCannon_(monoCannon),
+      damageManager_(damageManager),
+      enemyController_(enemyController),
+      poolManager_(poolManager),
+      time_(time),
+      scan_(scan) {}
 
-void Canon::SetLevel(std::int32_t level_) {
+void Cannon::SetLevel(std::int32_t level_) {
     level = level_;
-    prjectilyMultiplySpeed = _damageManager.GetProjectileSpeed(level);
+    projectileMultiplySpeed = damageManager_.GetProjectileSpeed(level);
 }
 
-bool Canon::IsValidTarget(const IEnemy* target) const {
-    SceneNode* base = _monoCanon.transform();
+bool Cannon::IsValidTarget(const IEnemy* target) const {
+    SceneNode* base = monoCannon_.transform();
     if (base == nullptr) {
         return false;
     }
     return IsValidTarget(target, Pose{base->WorldPosition(), base->Right()});
 }
 
-bool Canon::IsValidTarget(const IEnemy* target, const Pose& base) const {
+bool Cannon::IsValidTarget(const IEnemy* target, const Pose& base) const {
     if (target == nullptr || target->IsDead()) {
         return false;
     }
@@ -58,7 +58,7 @@ bool Canon::IsValidTarget(const IEnemy* target, const Pose& base) const {
     return InReach(node->WorldPosition(), base);
 }
 
-bool Canon::InReach(const Vec3& position, const Pose& base) const {
+bool Cannon::InReach(const Vec3& position, const Pose& base) const {
     const Vec3 d = position - base.position;
     // Most zombies are far out of range: the squared distance, with a margin for its rounding,
     // turns them down without a square root, and the test below decides the rest.
@@ -76,55 +76,55 @@ bool Canon::InReach(const Vec3& position, const Pose& base) const {
     return -(u.x * r.x + u.z * r.z) >= angleLimiter;
 }
 
-void Canon::SelectTarget() {
-    SceneNode* baseNode = _monoCanon.transform();
+void Cannon::SelectTarget() {
+    SceneNode* baseNode = monoCannon_.transform();
     if (baseNode == nullptr) {
-        _target = nullptr;
+        target_ = nullptr;
         return;
     }
     // The base's pose is worked out once for all the zombies it is tested against.
     const Pose base{baseNode->WorldPosition(), baseNode->Right()};
-    if (_target != nullptr && IsValidTarget(_target, base)) {
+    if (target_ != nullptr && IsValidTarget(target_, base)) {
         return;
     }
-    _target = nullptr;
-    if (_scan != nullptr && _scan->IsGathered()) {
-        for (const TargetScan::Target& candidate : _scan->Targets()) {
+    target_ = nullptr;
+    if (scan_ != nullptr && scan_->IsGathered()) {
+        for (const TargetScan::Target& candidate : scan_->Targets()) {
             if (InReach(candidate.position, base)) {
-                _target = candidate.enemy;
+                target_ = candidate.enemy;
                 return;
             }
         }
         return;
     }
-    for (IEnemy* enemy : _enemyController.enemies()) {
+    for (IEnemy* enemy : enemyController_.enemies()) {
         if (enemy != nullptr && IsValidTarget(enemy, base)) {
-            _target = enemy;
+            target_ = enemy;
             return;
         }
     }
 }
 
-void Canon::Update() {
+void Cannon::Update() {
     SelectTarget();
-    curFireDelay += _time.DeltaTime();
-    if (_target == nullptr) {
+    curFireDelay += time_.DeltaTime();
+    if (target_ == nullptr) {
         return;
     }
     TurnBarrel();
     Fire();
 }
 
-void Canon::TurnBarrel() {
-    SceneNode* barrel = _monoCanon.Canon;
+void Cannon::TurnBarrel() {
+    SceneNode* barrel = monoCannon_.Cannon;
     if (barrel == nullptr) {
         return;
     }
-    const Vec3 targetPosition = _target->transform()->WorldPosition();
+    const Vec3 targetPosition = target_->transform()->WorldPosition();
     const Vec3 barrelPosition = barrel->WorldPosition();
     const Vec3 flat(targetPosition.x - barrelPosition.x, 0.0f, targetPosition.z - barrelPosition.z);
     const Quat look = Rotation::LookRotation(flat, Vec3(0.0f, 1.0f, 0.0f));
-    const float factor = std::min(1.0f, rotateSpeed * _time.DeltaTime());
+    const float factor = std::min(1.0f, rotateSpeed * time_.DeltaTime());
     const Quat s = Rotation::Slerp(barrel->WorldRotation(), look, factor);
     // Only the turn about the vertical axis is kept. Dropping x and z leaves a quaternion that
     // is no longer of unit length when the barrel was tilted, and a longer one would scale the
@@ -135,23 +135,23 @@ void Canon::TurnBarrel() {
     barrel->SetWorldRotation(yaw);
 }
 
-void Canon::Fire() {
-    if (_target == nullptr) {
+void Cannon::Fire() {
+    if (target_ == nullptr) {
         return;
     }
-    if (curFireDelay < _damageManager.GetCanonReload(level)) {
+    if (curFireDelay < damageManager_.GetCannonReload(level)) {
         return;
     }
     curFireDelay = 0.0f;
-    _monoCanon.OnFire();
-    const float damage = _damageManager.GetCanonDamage(level);
-    IProjectile* projectile = _poolManager.GetProjectile(ProjectileType::Proj0);
+    monoCannon_.OnFire();
+    const float damage = damageManager_.GetCannonDamage(level);
+    IProjectile* projectile = poolManager_.GetProjectile(ProjectileType::Proj0);
     if (projectile == nullptr) {
         return;
     }
     SceneNode* firePoint =
-        _monoCanon.firePoint != nullptr ? _monoCanon.firePoint : _monoCanon.transform();
-    projectile->Fire(firePoint->WorldPosition(), _target, damage, prjectilyMultiplySpeed);
+        monoCannon_.firePoint != nullptr ? monoCannon_.firePoint : monoCannon_.transform();
+    projectile->Fire(firePoint->WorldPosition(), target_, damage, projectileMultiplySpeed);
 }
 
 }  // namespace rr

@@ -8,7 +8,7 @@
 #include "RailRig.h"
 #include "field/FieldProperty.h"
 #include "field/FieldSaveData.h"
-#include "field/RailmanagerN.h"
+#include "field/RailManager.h"
 #include "platform/Rotation.h"
 #include "rails/RailInfo.h"
 
@@ -47,9 +47,9 @@ FieldSaveData RingData(std::vector<Int2> offsetRing = kRing) {
     return data;
 }
 
-class RailmanagerNTest : public ::testing::Test {
+class RailManagerTest : public ::testing::Test {
   protected:
-    RailmanagerNTest() {
+    RailManagerTest() {
         manager.onRailAdded().Subscribe([this](IRailData* rail) { added.push_back(rail); });
     }
 
@@ -72,11 +72,11 @@ class RailmanagerNTest : public ::testing::Test {
     FakeSaveFieldController save;
     CapturingLog log;
     Random random{7};
-    RailmanagerN manager{spy, positions, save, log, random};
+    RailManager manager{spy, positions, save, log, random};
     std::vector<IRailData*> added;
 };
 
-TEST_F(RailmanagerNTest, CreateRailsRebuildsTheSavedRingInStoredOrder) {
+TEST_F(RailManagerTest, CreateRailsRebuildsTheSavedRingInStoredOrder) {
     const auto rails = manager.CreateRails(RingData());
 
     ASSERT_EQ(rails.size(), 8u);
@@ -85,7 +85,7 @@ TEST_F(RailmanagerNTest, CreateRailsRebuildsTheSavedRingInStoredOrder) {
         const IRailData& rail = *rails[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(rail.Index(), kRing[i]);
-        EXPECT_EQ(manager.Getrail(kRing[i]), &rail);
+        EXPECT_EQ(manager.GetRail(kRing[i]), &rail);
         EXPECT_EQ(rail.NextRail()->PrevRail(), &rail);
         EXPECT_EQ(rail.NextRail()->Index(), kRing[(i + 1) % 8]);
         EXPECT_EQ(rail.GetRailType(), i % 2 == 0 ? RailType::Cone : RailType::Straight);
@@ -124,28 +124,28 @@ TEST_F(RailmanagerNTest, CreateRailsRebuildsTheSavedRingInStoredOrder) {
     EXPECT_EQ(rig.AngleRailPool.pool.size(), 2u);
 }
 
-TEST_F(RailmanagerNTest, CreateRailsAgainReturnsTheOldPiecesFirstAndKeepsOldRailsOneLevel) {
+TEST_F(RailManagerTest, CreateRailsAgainReturnsTheOldPiecesFirstAndKeepsOldRailsOneLevel) {
     std::weak_ptr<IRailData> firstLoop = manager.CreateRails(RingData())[3];
     spy.calls.clear();
 
     // Taken out of the first loop, so the second rebuild must hand back only seven pieces.
-    manager.RemoveRail(manager.Getrail(kRing[1]));
+    manager.RemoveRail(manager.GetRail(kRing[1]));
     spy.calls.clear();
     const auto second = manager.CreateRails(RingData());
     EXPECT_EQ(spy.calls, std::string(7, 'r') + std::string(8, 'g'));
     EXPECT_EQ(rig.linearRailPool.OwnedCount() + rig.AngleRailPool.OwnedCount(), 12u);
     EXPECT_EQ(manager.railsCollection().size(), 8u);
-    EXPECT_EQ(manager.Getrail(kRing[3]), second[3].get());
+    EXPECT_EQ(manager.GetRail(kRing[3]), second[3].get());
 
     // The old loop's rails outlive the rebuild that replaces them, not the one after.
     EXPECT_FALSE(firstLoop.expired());
     manager.CreateRails(RingData({{5, 5}, {6, 5}, {6, 6}, {5, 6}}));
     EXPECT_TRUE(firstLoop.expired());
     EXPECT_EQ(manager.railsCollection().size(), 4u);
-    EXPECT_EQ(manager.Getrail(kRing[3]), nullptr);
+    EXPECT_EQ(manager.GetRail(kRing[3]), nullptr);
 }
 
-TEST_F(RailmanagerNTest, CreateRailsWithAnUnknownNeighbourBuildsNoLoop) {
+TEST_F(RailManagerTest, CreateRailsWithAnUnknownNeighbourBuildsNoLoop) {
     BuildRing();
     FieldSaveData broken = RingData();
     broken.CellsData.rails[4].NextNeighborIndex = Int2(9, 9);
@@ -159,7 +159,7 @@ TEST_F(RailmanagerNTest, CreateRailsWithAnUnknownNeighbourBuildsNoLoop) {
     EXPECT_EQ(spy.calls, std::string(8, 'r'));
 }
 
-TEST_F(RailmanagerNTest, UpdatedRailGetsAFreshPieceAndRecordsItsLinks) {
+TEST_F(RailManagerTest, UpdatedRailGetsAFreshPieceAndRecordsItsLinks) {
     const auto rails = BuildRing();
     IRailData* straight = rails[1].get();
     IMonoRail* before = PieceOf(straight);
@@ -187,7 +187,7 @@ TEST_F(RailmanagerNTest, UpdatedRailGetsAFreshPieceAndRecordsItsLinks) {
     EXPECT_TRUE(added.empty());
 }
 
-TEST_F(RailmanagerNTest, AddRailInPlayRegistersDrawsAndRecordsTheRail) {
+TEST_F(RailManagerTest, AddRailInPlayRegistersDrawsAndRecordsTheRail) {
     const auto rails = BuildRing();
     auto rail = std::make_shared<RailInfo>(Int2(1, -1), Vec3(1.0f, 0.0f, -1.0f), random);
     RailInfo next(Int2(2, -1), Vec3(2.0f, 0.0f, -1.0f), random);
@@ -195,7 +195,7 @@ TEST_F(RailmanagerNTest, AddRailInPlayRegistersDrawsAndRecordsTheRail) {
     rail->SetNextRail(&next);
 
     manager.AddRail(rail);
-    EXPECT_EQ(manager.Getrail(Int2(1, -1)), rail.get());
+    EXPECT_EQ(manager.GetRail(Int2(1, -1)), rail.get());
     EXPECT_EQ(manager.LastAddedRail(), rail.get());
     EXPECT_EQ(rail->GetRailType(), RailType::Cone);
     ASSERT_NE(PieceOf(rail.get()), nullptr);
@@ -204,7 +204,7 @@ TEST_F(RailmanagerNTest, AddRailInPlayRegistersDrawsAndRecordsTheRail) {
     EXPECT_EQ(added, std::vector<IRailData*>{rail.get()});
 }
 
-TEST_F(RailmanagerNTest, AddRailOnAnOccupiedCellIsRefused) {
+TEST_F(RailManagerTest, AddRailOnAnOccupiedCellIsRefused) {
     const auto rails = BuildRing();
     auto intruder = std::make_shared<RailInfo>(kRing[1], Vec3(1.0f, 0.0f, 0.0f), random);
     intruder->SetPrevRail(rails[0].get());
@@ -213,7 +213,7 @@ TEST_F(RailmanagerNTest, AddRailOnAnOccupiedCellIsRefused) {
     manager.AddRail(intruder);
     // The same rail a second time is refused too.
     manager.AddRail(rails[2]);
-    EXPECT_EQ(manager.Getrail(kRing[1]), rails[1].get());
+    EXPECT_EQ(manager.GetRail(kRing[1]), rails[1].get());
     EXPECT_EQ(manager.LastAddedRail(), rails.back().get());
     EXPECT_EQ(PieceOf(intruder.get()), nullptr);
     EXPECT_EQ(manager.monoRailCollection.size(), 8u);
@@ -223,7 +223,7 @@ TEST_F(RailmanagerNTest, AddRailOnAnOccupiedCellIsRefused) {
     EXPECT_TRUE(added.empty());
 }
 
-TEST_F(RailmanagerNTest, RemoveRailTakesThePieceAndRecordOnlyOfARailWithAPiece) {
+TEST_F(RailManagerTest, RemoveRailTakesThePieceAndRecordOnlyOfARailWithAPiece) {
     const auto rails = BuildRing();
     RailInfo stranger(Int2(7, 7), Vec3(7.0f, 0.0f, 7.0f), random);
 
@@ -240,7 +240,7 @@ TEST_F(RailmanagerNTest, RemoveRailTakesThePieceAndRecordOnlyOfARailWithAPiece) 
     EXPECT_EQ(PieceOf(rails[3].get()), nullptr);
     // The rail keeps its links and its cell entry.
     EXPECT_EQ(rails[3]->NextRail(), rails[4].get());
-    EXPECT_EQ(manager.Getrail(kRing[3]), rails[3].get());
+    EXPECT_EQ(manager.GetRail(kRing[3]), rails[3].get());
 
     // Relinking a rail that has no piece is a caller's mistake and changes nothing.
     manager.UpdateRail(rails[3].get());
@@ -249,9 +249,9 @@ TEST_F(RailmanagerNTest, RemoveRailTakesThePieceAndRecordOnlyOfARailWithAPiece) 
     EXPECT_EQ(log.ErrorCount(), 1u);
 }
 
-// Getrail answers cells of the grid from a table of its own: it must give what the registry
+// GetRail answers cells of the grid from a table of its own: it must give what the registry
 // holds for every cell, inside the grid, beside it and far off, through rebuilds of other sizes.
-TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebuilds) {
+TEST_F(RailManagerTest, GetRailAnswersAsTheRegistryInAndOutOfTheGridThroughRebuilds) {
     const auto expectAsTheRegistry = [this](const char* step) {
         SCOPED_TRACE(step);
         for (std::int32_t x = -2; x <= 7; ++x) {
@@ -259,7 +259,7 @@ TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebu
                 const auto it = manager.railsCollection().find(Int2(x, y));
                 const IRailData* listed =
                     it == manager.railsCollection().end() ? nullptr : it->second.get();
-                EXPECT_EQ(manager.Getrail(Int2(x, y)), listed) << x << ", " << y;
+                EXPECT_EQ(manager.GetRail(Int2(x, y)), listed) << x << ", " << y;
             }
         }
     };
@@ -279,14 +279,14 @@ TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebu
     manager.AddRail(beside);
     manager.RemoveRail(rails[1].get());
     expectAsTheRegistry("rails added in and beside the grid, one removed");
-    EXPECT_EQ(manager.Getrail(Int2(1, 1)), inside.get());
-    EXPECT_EQ(manager.Getrail(kRing[1]), rails[1].get());
+    EXPECT_EQ(manager.GetRail(Int2(1, 1)), inside.get());
+    EXPECT_EQ(manager.GetRail(kRing[1]), rails[1].get());
 
     FieldSaveData small = RingData({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     small.fieldProperty = std::make_shared<FieldProperty>(2, 2, 1.0f, Vec2(0.0f), Vec2(0.0f));
     manager.CreateRails(small);
     expectAsTheRegistry("rebuilt on a smaller grid");
-    EXPECT_EQ(manager.Getrail(kRing[4]), nullptr);
+    EXPECT_EQ(manager.GetRail(kRing[4]), nullptr);
 
     FieldSaveData far = RingData({{5, 5}, {6, 5}, {6, 6}, {5, 6}});
     far.fieldProperty = std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2(0.0f), Vec2(0.0f));
@@ -307,14 +307,14 @@ TEST_F(RailmanagerNTest, GetrailAnswersAsTheRegistryInAndOutOfTheGridThroughRebu
 // A level build makes pieces only for the loop it lays, whatever the grid's size; room made for
 // a longer loop leaves pieces enough of each type to lay it without making one, the refills
 // taking their pieces from the stock.
-TEST_F(RailmanagerNTest, RoomForALoopLeavesPiecesForItAndABuildOnlyForItsOwnLoop) {
+TEST_F(RailManagerTest, RoomForALoopLeavesPiecesForItAndABuildOnlyForItsOwnLoop) {
     struct Case {
         std::int32_t gridSide;
         std::size_t loop;
     };
     for (const Case c : {Case{3, 8}, Case{9, 24}, Case{256, 40}, Case{256, 0}}) {
         RailPieceRig pieces;
-        RailmanagerN built{pieces.fabric, positions, save, log, random};
+        RailManager built{pieces.fabric, positions, save, log, random};
         FieldSaveData ring = RingData();
         ring.fieldProperty =
             std::make_shared<FieldProperty>(c.gridSide, c.gridSide, 1.0f, Vec2(0.0f), Vec2(0.0f));

@@ -12,27 +12,27 @@ class ILevelManager;
 class ILevelVisualController;
 
 // The designer-set members of the zombie look collection.
-struct EnemyVasualCollectionSettings {
+struct EnemyVisualCollectionSettings {
     float minScale = 1.0f;
     float scaleStep = 0.02f;
 };
 
 // The zombies' look by wave: colour from the current zone's wave gradient, reached in
 // full at wave 10, and a scale that grows with the wave without bound.
-class EnemyVasualCollection {
+class EnemyVisualCollection {
   public:
-    explicit EnemyVasualCollection(EnemyVasualCollectionSettings settings = {});
+    explicit EnemyVisualCollection(EnemyVisualCollectionSettings settings = {});
 
     // Takes the zone's wave gradient at every field load.
-    void Init(ILevelManager& levelManager, ILevelVisualController& levelvisualController);
-    EnemyVisualData GetVisualdata(std::int32_t wave) const;
+    void Init(ILevelManager& levelManager, ILevelVisualController& levelVisualController);
+    EnemyVisualData GetVisualData(std::int32_t wave) const;
 
     float minScale;
     float scaleStep;
 
   private:
     Gradient colorGradient;
-    SubscriptionBag _subscriptions;
+    SubscriptionBag subscriptions_;
 };
 
 }  // namespace rr

@@ -1,4 +1,4 @@
-#include "economy/TrainCariageUpgradeManager.h"
+#include "economy/TrainCarriageUpgradeManager.h"
 
 #include <fmt/format.h>
 
@@ -11,69 +11,69 @@
 
 namespace rr {
 
-TrainCariageUpgradeManager::TrainCariageUpgradeManager(
+TrainCarriageUpgradeManager::TrainCarriageUpgradeManager(
     ITrainCarriageController& carriageController_, ICurrencyManager& currencyManager,
     ITrainDataManager& trainDataManager, const BalanceData& balanceData,
     ICarriageLevelManager& carriageLevelManager, ILog& log)
     : BaseUpgradeManager(currencyManager, trainDataManager, balanceData, StatType::Add),
       carriageController(carriageController_),
-      _carriageLevelManager(carriageLevelManager),
-      _log(log) {
-    _levelWalk.reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
-    _carriageLevelManager.onMaxSpawnCountChange().Subscribe(
+      carriageLevelManager_(carriageLevelManager),
+      log_(log) {
+    levelWalk_.reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
+    carriageLevelManager_.onMaxSpawnCountChange().Subscribe(
         [this](std::int32_t count) { SetMaxCarriageCount(count); });
-    _carriageLevelManager.onChangeSpawnCarriageLevel().Subscribe(
+    carriageLevelManager_.onChangeSpawnCarriageLevel().Subscribe(
         [this](std::int32_t spawnLevel) { SetSpawnCarriageLevel(spawnLevel); });
     // The limit depends on the number of carriages, which a level start changes after the
     // stats were loaded: without these the button kept the last level's "at the limit" look.
     carriageController.onCarriageAdded().Subscribe(
-        [this](const TranCarriagePtr&) { SetCanPurchase(); });
+        [this](const TrainCarriagePtr&) { SetCanPurchase(); });
     carriageController.onCarriageRemoved().Subscribe(
-        [this](const TranCarriagePtr&) { SetCanPurchase(); });
+        [this](const TrainCarriagePtr&) { SetCanPurchase(); });
 }
 
-void TrainCariageUpgradeManager::SetMaxCarriageCount(std::int32_t value) {
+void TrainCarriageUpgradeManager::SetMaxCarriageCount(std::int32_t value) {
     maxCarriageCount = value;
     // Written into a buffer on the stack: a merge in play changes the limit.
     char line[48];
     const auto written = fmt::format_to_n(line, sizeof line, "MAX CARRIAGE COUNT{}", value);
-    _log.Error(std::string_view(line, std::min(written.size, sizeof line)));
+    log_.Error(std::string_view(line, std::min(written.size, sizeof line)));
     SetCanPurchase();
 }
 
-void TrainCariageUpgradeManager::SetSpawnCarriageLevel(std::int32_t value) {
-    _spawnCarriageLevel = value;
+void TrainCarriageUpgradeManager::SetSpawnCarriageLevel(std::int32_t value) {
+    spawnCarriageLevel_ = value;
     // A level write may reorder the train, so the walk goes over a copy of the list. The copy
     // lives in a kept buffer; a walk started from inside this one finds it taken and makes its
     // own.
-    std::vector<TranCarriagePtr> carriages = std::move(_levelWalk);
+    std::vector<TrainCarriagePtr> carriages = std::move(levelWalk_);
     carriages.assign(carriageController.Carriages().begin(), carriageController.Carriages().end());
     bool raised = false;
-    for (const TranCarriagePtr& carriage : carriages) {
+    for (const TrainCarriagePtr& carriage : carriages) {
         if (carriage->Level() < value) {
-            carriageController.Setlevel(carriage, value);
+            carriageController.SetLevel(carriage, value);
             raised = true;
         }
     }
     carriages.clear();
-    _levelWalk = std::move(carriages);
+    levelWalk_ = std::move(carriages);
     if (raised)
-        _trainDataManager.UpdateData();
+        trainDataManager_.UpdateData();
 }
 
-void TrainCariageUpgradeManager::CalculateLevelPrice(std::int32_t lvl) {
+void TrainCarriageUpgradeManager::CalculateLevelPrice(std::int32_t lvl) {
     SetUpgradePrice(
-        PriceAtLevel(_balanceData.startPriceAdd, _balanceData.multiplyPriceAddLvl, lvl));
+        PriceAtLevel(balanceData_.startPriceAdd, balanceData_.multiplyPriceAddLvl, lvl));
 }
 
-bool TrainCariageUpgradeManager::CheckCanUpgrade() {
+bool TrainCarriageUpgradeManager::CheckCanUpgrade() {
     NotMax().Set(carriageController.CarriagesCount() < maxCarriageCount);
     return BaseUpgradeManager::CheckCanUpgrade() && NotMax().Value();
 }
 
-void TrainCariageUpgradeManager::UpgradeParametr() {
+void TrainCarriageUpgradeManager::UpgradeParameter() {
     carriageController.AddCarriage(SpawnCarriageLevel(), true);
-    _trainDataManager.UpdateData();
+    trainDataManager_.UpdateData();
 }
 
 }  // namespace rr

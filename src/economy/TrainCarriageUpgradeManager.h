@@ -11,31 +11,31 @@ namespace rr {
 
 // Buys one more carriage at the tail, at the spawn level, while the train is below
 // its carriage limit.
-class TrainCariageUpgradeManager final : public BaseUpgradeManager {
+class TrainCarriageUpgradeManager final : public BaseUpgradeManager {
   public:
-    TrainCariageUpgradeManager(ITrainCarriageController& carriageController,
-                               ICurrencyManager& currencyManager,
-                               ITrainDataManager& trainDataManager, const BalanceData& balanceData,
-                               ICarriageLevelManager& carriageLevelManager, ILog& log);
+    TrainCarriageUpgradeManager(ITrainCarriageController& carriageController,
+                                ICurrencyManager& currencyManager,
+                                ITrainDataManager& trainDataManager, const BalanceData& balanceData,
+                                ICarriageLevelManager& carriageLevelManager, ILog& log);
 
     std::int32_t MaxCarriageCount() const { return maxCarriageCount; }
     void SetMaxCarriageCount(std::int32_t value);
-    std::int32_t SpawnCarriageLevel() const { return _spawnCarriageLevel; }
+    std::int32_t SpawnCarriageLevel() const { return spawnCarriageLevel_; }
     // Raises every weaker carriage to the new spawn level and saves the train if any rose.
     void SetSpawnCarriageLevel(std::int32_t value);
 
     void CalculateLevelPrice(std::int32_t lvl) override;
     bool CheckCanUpgrade() override;
-    void UpgradeParametr() override;
+    void UpgradeParameter() override;
 
   private:
     ITrainCarriageController& carriageController;
     std::int32_t maxCarriageCount = 6;
-    ICarriageLevelManager& _carriageLevelManager;
-    std::int32_t _spawnCarriageLevel = 0;
-    ILog& _log;
+    ICarriageLevelManager& carriageLevelManager_;
+    std::int32_t spawnCarriageLevel_ = 0;
+    ILog& log_;
     // The copy of the train that SetSpawnCarriageLevel walks, kept for its buffer.
-    std::vector<TranCarriagePtr> _levelWalk;
+    std::vector<TrainCarriagePtr> levelWalk_;
 };
 
 }  // namespace rr

@@ -1,4 +1,4 @@
-#include "rails/BizareRail.h"
+#include "rails/BizarreRail.h"
 
 #include <utility>
 
@@ -9,9 +9,9 @@
 
 namespace rr {
 
-BizareRail::BizareRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
-                       SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
-                       ITweenService& tweens)
+BizarreRail::BizarreRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
+                         SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
+                         ITweenService& tweens)
     : BaseRail(RailType::Cone, node_, spriteContainer_, wall_, std::move(animCurve_), tweens),
       wall(&wall_),
       wallInverted(&wallInverted_),
@@ -19,9 +19,9 @@ BizareRail::BizareRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode&
     SetIsInverted(false);
 }
 
-std::unique_ptr<BizareRail> BizareRail::Make(ISceneGraph& sceneGraph, ITweenService& tweens,
-                                             const RailPieceTemplate& pieceTemplate,
-                                             SceneNode* parent) {
+std::unique_ptr<BizarreRail> BizarreRail::Make(ISceneGraph& sceneGraph, ITweenService& tweens,
+                                               const RailPieceTemplate& pieceTemplate,
+                                               SceneNode* parent) {
     SceneNode* node = sceneGraph.CreateNode("BizareRail", parent);
     node->SetLocalScale(pieceTemplate.scale);
     SceneNode* sprites = sceneGraph.CreateNode("spriteContainer", node);
@@ -38,11 +38,11 @@ std::unique_ptr<BizareRail> BizareRail::Make(ISceneGraph& sceneGraph, ITweenServ
     wall->Add<MeshLook>(pieceTemplate.wallMesh);
     SceneNode* wallInverted = sceneGraph.CreateNode("wallInverted", node);
     wallInverted->Add<MeshLook>(pieceTemplate.wallInvertedMesh);
-    return std::make_unique<BizareRail>(*node, *sprites, *wall, *wallInverted, imageLook,
-                                        pieceTemplate.animCurve, tweens);
+    return std::make_unique<BizarreRail>(*node, *sprites, *wall, *wallInverted, imageLook,
+                                         pieceTemplate.animCurve, tweens);
 }
 
-void BizareRail::SetIsInverted(bool inverted) {
+void BizarreRail::SetIsInverted(bool inverted) {
     isInverted = inverted;
     invertedImage->shown = inverted;
     wall->SetActive(!inverted);

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "combat/ICanon.h"
+#include "combat/ICannon.h"
 
 namespace rr {
 
 // The cannon of one carriage; its level is the carriage's.
-class ICarriageCanon : public ICanon {
+class ICarriageCannon : public ICannon {
   public:
     virtual std::int32_t Level() const = 0;
     // Also sets the projectile speed factor for the level.

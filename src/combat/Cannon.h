@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "combat/ICarriageCanon.h"
+#include "combat/ICarriageCannon.h"
 #include "platform/Vec.h"
 
 namespace rr {
@@ -12,20 +12,20 @@ class IEnemyController;
 class IProjectilePoolManager;
 class ITime;
 class ITrainDamageManager;
-class MonoCanon;
+class MonoCannon;
 class TargetScan;
 
 // A carriage's cannon. Every frame it keeps or chooses a zombie in range on its base node's left
 // side, turns its barrel towards it about the vertical axis and fires when its reload time has
 // passed. The zombie list's order decides the choice, not the distance.
-class Canon final : public ICarriageCanon {
+class Cannon final : public ICarriageCannon {
   public:
     // With a scan, the cannon chooses among the zombies it gathered while it holds them.
-    Canon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
-          MonoCanon& monoCanon, IProjectilePoolManager& poolManager, ITime& time,
-          const TargetScan* scan = nullptr);
-    Canon(const Canon&) = delete;
-    Canon& operator=(const Canon&) = delete;
+    Cannon(IEnemyController& enemyController, ITrainDamageManager& damageManager,
+           MonoCannon& monoCannon, IProjectilePoolManager& poolManager, ITime& time,
+           const TargetScan* scan = nullptr);
+    Cannon(const Cannon&) = delete;
+    Cannon& operator=(const Cannon&) = delete;
 
     void Update() override;
     void Fire() override;
@@ -33,10 +33,10 @@ class Canon final : public ICarriageCanon {
     void SetLevel(std::int32_t level_) override;
 
     bool IsValidTarget(const IEnemy* target) const;
-    IEnemy* Target() const { return _target; }
+    IEnemy* Target() const { return target_; }
     float CurFireDelay() const { return curFireDelay; }
-    float PrjectilyMultiplySpeed() const { return prjectilyMultiplySpeed; }
-    MonoCanon& GetMonoCanon() const { return _monoCanon; }
+    float ProjectileMultiplySpeed() const { return projectileMultiplySpeed; }
+    MonoCannon& GetMonoCannon() const { return monoCannon_; }
 
     // The range every cannon is made with.
     static constexpr float kRange = 8.0f;
@@ -61,16 +61,16 @@ class Canon final : public ICarriageCanon {
     void SelectTarget();
     void TurnBarrel();
 
-    IEnemy* _target = nullptr;
-    MonoCanon& _monoCanon;
+    IEnemy* target_ = nullptr;
+    MonoCannon& monoCannon_;
     float curFireDelay = 0.0f;
-    ITrainDamageManager& _damageManager;
-    IEnemyController& _enemyController;
-    IProjectilePoolManager& _poolManager;
-    ITime& _time;
+    ITrainDamageManager& damageManager_;
+    IEnemyController& enemyController_;
+    IProjectilePoolManager& poolManager_;
+    ITime& time_;
     std::int32_t level = 0;
-    float prjectilyMultiplySpeed = 0.0f;
-    const TargetScan* _scan;
+    float projectileMultiplySpeed = 0.0f;
+    const TargetScan* scan_;
 };
 
 }  // namespace rr

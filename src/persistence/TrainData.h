@@ -3,19 +3,19 @@
 #include <span>
 
 #include "platform/Int2.h"
-#include "train/ITranCarriage.h"
+#include "train/ITrainCarriage.h"
 
 namespace rr {
 
 // A snapshot of the running train handed from the train data manager to its controller.
 // The carriages are a view of the live list, read during the call only.
-struct Traindata {
-    Traindata(Int2 trainPose_, float currentT, std::span<const TranCarriagePtr> carriages_)
+struct TrainData {
+    TrainData(Int2 trainPose_, float currentT, std::span<const TrainCarriagePtr> carriages_)
         : trainPose(trainPose_), current_t(currentT), carriages(carriages_) {}
 
     Int2 trainPose{0, 0};
     float current_t = 0.0f;
-    std::span<const TranCarriagePtr> carriages;
+    std::span<const TrainCarriagePtr> carriages;
 };
 
 }  // namespace rr

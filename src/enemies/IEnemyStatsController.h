@@ -7,9 +7,9 @@
 namespace rr {
 
 // Hit points and gold of a zombie by the wave its stats come from.
-class IEnemyStatController {
+class IEnemyStatsController {
   public:
-    virtual ~IEnemyStatController() = default;
+    virtual ~IEnemyStatsController() = default;
     virtual EnemyStats GetEnemyStats(std::int32_t wave, bool isBoss) const = 0;
 };
 
