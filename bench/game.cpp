@@ -284,10 +284,10 @@ class Game {
     rr::GameRoot& root() { return session_->Root(); }
     rr::FieldContainer& field() { return session_->Field(); }
 
-    std::size_t Zombies() { return play().EnemyContainer->EnemyController->enemies().size(); }
-    std::int32_t Carriages() { return play().TrainContainer->carriageController->CarriagesCount(); }
+    std::size_t Zombies() { return play().enemyContainer->enemyController->enemies().size(); }
+    std::int32_t Carriages() { return play().trainContainer->carriageController->CarriagesCount(); }
     std::size_t ShotsInFlight() {
-        return play().PoolContainer->projectilePool->ObjectsInField().size();
+        return play().poolContainer->projectilePool->ObjectsInField().size();
     }
 
   private:
@@ -302,9 +302,9 @@ void BuyCarriage(Game& game) {
     if (play.currencyManager->GetCurrency(rr::CurrencyType::Gold) < 1'000'000'000)
         play.currencyManager->AddCurrency(rr::CurrencyType::Gold, 1'000'000'000);
     const std::int32_t before = game.Carriages();
-    play.TrainContainer->AddUpgradeManager->Upgrade();
+    play.trainContainer->addUpgradeManager->Upgrade();
     if (game.Carriages() == before)
-        play.TrainContainer->MergeUpgradeManager->Upgrade();
+        play.trainContainer->mergeUpgradeManager->Upgrade();
 }
 
 // Points the store at the largest level of the data, starts the game there and holds the drive
@@ -319,11 +319,11 @@ std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& nam
     game->Start();
     rr::GamePlayContainer& play = game->play();
     const rr::RailManager& rails = *game->field().railManager;
-    play.InputController->SetIsPressed(true);
+    play.inputController->SetIsPressed(true);
     for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
         if (game->Carriages() >= kCarriages && game->Zombies() >= kZombies &&
             game->ShotsInFlight() > 0 &&
-            play.EnemyContainer->EnemyController->enemyToSpawnRemaining() >= kWaveReserve)
+            play.enemyContainer->enemyController->enemyToSpawnRemaining() >= kWaveReserve)
             break;
         const auto room = static_cast<std::int32_t>(rails.railsCollection().size()) - 8;
         for (int guard = 0; guard < 64 && game->Carriages() < std::min(kCarriages, room); ++guard)
@@ -345,8 +345,8 @@ double Percentile(std::vector<double> values, double fraction) {
 // flight: the cannons alone keep only a few in the air, their targets being close.
 void TopUpShots(Game& game, std::size_t& next) {
     rr::GamePlayContainer& play = game.play();
-    const std::vector<rr::IEnemy*>& zombies = play.EnemyContainer->EnemyController->enemies();
-    const rr::SceneNode* head = play.TrainContainer->TrainHeadMover->transform();
+    const std::vector<rr::IEnemy*>& zombies = play.enemyContainer->enemyController->enemies();
+    const rr::SceneNode* head = play.trainContainer->trainHeadMover->transform();
     if (zombies.empty() || head == nullptr)
         return;
     const rr::Vec3 from = head->WorldPosition() + rr::Vec3(0.0f, 1.0f, 0.0f);
@@ -355,7 +355,7 @@ void TopUpShots(Game& game, std::size_t& next) {
         if (target == nullptr || target->IsDead())
             continue;
         rr::IProjectile* shot =
-            play.PoolContainer->ProjectilePoolManager->GetProjectile(rr::ProjectileType::Proj0);
+            play.poolContainer->projectilePoolManager->GetProjectile(rr::ProjectileType::Proj0);
         if (shot == nullptr)
             return;
         shot->Fire(from, target, 0.0f, 0.25f);
@@ -373,7 +373,7 @@ void Frame(benchmark::State& state, const rr::DesignerData& data, const std::str
     rr::Subscription railWatch =
         rails.onRailAdded().Subscribe([&](rr::IRailData*) { ++railsAdded; });
     rr::Subscription headWatch =
-        game->play().TrainContainer->TrainHeadMover->onRailChange().Subscribe(
+        game->play().trainContainer->trainHeadMover->onRailChange().Subscribe(
             [&](rr::IRailData*) { ++railsAdded; });
 
     std::vector<double> micros;
@@ -381,7 +381,7 @@ void Frame(benchmark::State& state, const rr::DesignerData& data, const std::str
     long plainAllocations = 0, changeAllocations = 0, plainFrames = 0, changeFrames = 0;
     long worstPlainAllocations = 0;
     std::size_t zombiesMin = game->Zombies(), zombiesSum = 0, shotsSum = 0;
-    rr::EnemyController& enemies = *game->play().EnemyContainer->EnemyController;
+    rr::EnemyController& enemies = *game->play().enemyContainer->enemyController;
     std::size_t nextTarget = 0;
     for (auto _ : state) {
         // The cannons kill faster than one spawn a frame brings zombies in, so the wave's

@@ -155,10 +155,10 @@ class BusyGame {
         session_->Start();
         rr::GamePlayContainer& play = session_->Play();
         const rr::RailManager& rails = *session_->Field().railManager;
-        play.InputController->SetIsPressed(true);
+        play.inputController->SetIsPressed(true);
         for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
             if (Carriages() >= kCarriages && Zombies() >= kZombies && Shots() > 0 &&
-                play.EnemyContainer->EnemyController->enemyToSpawnRemaining() >= kWaveReserve)
+                play.enemyContainer->enemyController->enemyToSpawnRemaining() >= kWaveReserve)
                 break;
             const auto room = static_cast<std::int32_t>(rails.railsCollection().size()) - 8;
             for (int guard = 0; guard < 64 && Carriages() < std::min(kCarriages, room); ++guard)
@@ -173,7 +173,7 @@ class BusyGame {
 
     // One frame of play, undrawn; the wave's next zombies are let in first to keep a hundred.
     void Step() {
-        rr::EnemyController& enemies = *session_->Play().EnemyContainer->EnemyController;
+        rr::EnemyController& enemies = *session_->Play().enemyContainer->enemyController;
         for (int guard = 0;
              guard < kZombies && Zombies() < kZombies && enemies.enemyToSpawnRemaining() != 0;
              ++guard)
@@ -191,13 +191,13 @@ class BusyGame {
     }
 
     std::size_t Zombies() {
-        return session_->Play().EnemyContainer->EnemyController->enemies().size();
+        return session_->Play().enemyContainer->enemyController->enemies().size();
     }
     std::int32_t Carriages() {
-        return session_->Play().TrainContainer->carriageController->CarriagesCount();
+        return session_->Play().trainContainer->carriageController->CarriagesCount();
     }
     std::size_t Shots() {
-        return session_->Play().PoolContainer->projectilePool->ObjectsInField().size();
+        return session_->Play().poolContainer->projectilePool->ObjectsInField().size();
     }
 
   private:
@@ -206,9 +206,9 @@ class BusyGame {
         if (play.currencyManager->GetCurrency(rr::CurrencyType::Gold) < 1'000'000'000)
             play.currencyManager->AddCurrency(rr::CurrencyType::Gold, 1'000'000'000);
         const std::int32_t before = Carriages();
-        play.TrainContainer->AddUpgradeManager->Upgrade();
+        play.trainContainer->addUpgradeManager->Upgrade();
         if (Carriages() == before)
-            play.TrainContainer->MergeUpgradeManager->Upgrade();
+            play.trainContainer->mergeUpgradeManager->Upgrade();
     }
 
     rr::QuietLog log_;

@@ -5,7 +5,7 @@
 namespace rr {
 
 SDKContainer::SDKContainer(IAnalyticsClient& analyticsClient, ISocialSdk& socialSdk, ILog& log)
-    : AnalyticManager(std::make_unique<AnalyticEventManager>(analyticsClient, log)) {
+    : analyticManager(std::make_unique<AnalyticEventManager>(analyticsClient, log)) {
     if (socialSdk.IsInitialized())
         socialSdk.ActivateApp();
     else

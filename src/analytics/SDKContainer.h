@@ -15,7 +15,7 @@ class SDKContainer {
   public:
     SDKContainer(IAnalyticsClient& analyticsClient, ISocialSdk& socialSdk, ILog& log);
 
-    std::unique_ptr<IAnalyticManager> AnalyticManager;
+    std::unique_ptr<IAnalyticManager> analyticManager;
 };
 
 }  // namespace rr

@@ -19,17 +19,17 @@ void EnemyContainer::Init(FieldContainer& fieldContainer, ICurrencyManager& curr
     statsController = std::make_unique<EnemyStatsController>(balanceData);
     enemyFabric = std::make_unique<EnemyFabric>(*zombieTemplate, platform_.random);
     enemyPool = std::make_unique<EnemyPool>(*enemyFabric, enemyPoolTransform);
-    EnemyController = std::make_unique<rr::EnemyController>(
+    enemyController = std::make_unique<rr::EnemyController>(
         centerPoint, *fieldContainer.gridCreator, *fieldContainer.borderCellStorage,
         *statsController, *enemyPool, currencyManager, *enemyVisualCollection, balanceData,
         platform_.random);
     enemyDataController =
-        std::make_unique<EnemyDataController>(*EnemyController, enemySaveController, levelManager,
+        std::make_unique<EnemyDataController>(*enemyController, enemySaveController, levelManager,
                                               focusController, platform_.store, platform_.log);
 }
 
 void EnemyContainer::Execute() {
-    enemyPool->CreatePool(*EnemyController);
+    enemyPool->CreatePool(*enemyController);
 }
 
 }  // namespace rr

@@ -44,7 +44,7 @@ class EnemyContainer {
     std::unique_ptr<EnemyStatsController> statsController;
     std::unique_ptr<EnemyFabric> enemyFabric;
     std::unique_ptr<EnemyPool> enemyPool;
-    std::unique_ptr<rr::EnemyController> EnemyController;
+    std::unique_ptr<rr::EnemyController> enemyController;
     std::unique_ptr<EnemyDataController> enemyDataController;
 
   private:

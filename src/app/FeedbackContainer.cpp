@@ -17,21 +17,21 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
     GamePlayObserver* observer = play.gamePlayObserver.get();
     pauseGate_ = pauseController->IsPaused().Subscribe([observer](bool paused) {
         if (observer)
-            observer->IsPaused = paused;
+            observer->isPaused = paused;
     });
-    if (ui.PausePanel)
-        ui.PausePanel->Init(*pauseController, *settings);
-    if (ui.CreditsPanel)
-        ui.CreditsPanel->Init(*pauseController);
+    if (ui.pausePanel)
+        ui.pausePanel->Init(*pauseController, *settings);
+    if (ui.creditsPanel)
+        ui.creditsPanel->Init(*pauseController);
     if (ui.trainControlPanel)
         ui.trainControlPanel->BindTapToDrive(settings->TapToDrive());
 
-    TrainContainer& train = *play.TrainContainer;
-    if (ui.HowToPlayPanel) {
+    TrainContainer& train = *play.trainContainer;
+    if (ui.howToPlayPanel) {
         const BalanceData& balance = play.balanceData;
-        const TrainCarriageUpgradeManager* add = train.AddUpgradeManager.get();
+        const TrainCarriageUpgradeManager* add = train.addUpgradeManager.get();
         GameSettings* stored = settings.get();
-        ui.HowToPlayPanel->Init(
+        ui.howToPlayPanel->Init(
             *pauseController,
             [&balance, add, stored] {
                 HowToPlayPanel::Facts facts;
@@ -45,52 +45,52 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
             ui.Formatter());
     }
     SoundSources sources{*play.levelManager,
-                         *play.WaveController,
-                         *play.EnemyContainer->EnemyController,
+                         *play.waveController,
+                         *play.enemyContainer->enemyController,
                          *play.currencyManager,
                          *field.playerCellsStorage,
-                         play.PoolContainer->ProjectilePoolManager->OnProjectileFired(),
+                         play.poolContainer->projectilePoolManager->OnProjectileFired(),
                          {},
                          {}};
     auto upgrade = [&sources](UiMonoUpgradeButton* button, ICarriageUpgradeManager* manager) {
-        if (button && button->Button && manager)
-            sources.upgradeButtons.emplace_back(button->Button, manager);
+        if (button && button->button && manager)
+            sources.upgradeButtons.emplace_back(button->button, manager);
     };
-    upgrade(ui.AddButton, train.AddUpgradeManager.get());
-    upgrade(ui.MergeButton, train.MergeUpgradeManager.get());
-    upgrade(ui.speedButton, train.SpeedUpgradeController.get());
-    upgrade(ui.DamageButton, train.DamageUpgradeController.get());
-    sources.mergeUpgrade = train.MergeUpgradeManager.get();
-    if (ui.FinishLevelPanel)
-        sources.buttons.push_back(ui.FinishLevelPanel->NextButton);
-    if (ui.PausePanel) {
-        sources.buttons.push_back(ui.PausePanel->PauseButton);
-        sources.buttons.push_back(ui.PausePanel->ResumeButton);
-        sources.buttons.push_back(ui.PausePanel->SoundButton);
-        sources.buttons.push_back(ui.PausePanel->VibrationButton);
-        sources.buttons.push_back(ui.PausePanel->MotionButton);
-        sources.buttons.push_back(ui.PausePanel->ExportButton);
-        sources.buttons.push_back(ui.PausePanel->ImportButton);
-        sources.buttons.push_back(ui.PausePanel->DriveButton);
+    upgrade(ui.addButton, train.addUpgradeManager.get());
+    upgrade(ui.mergeButton, train.mergeUpgradeManager.get());
+    upgrade(ui.speedButton, train.speedUpgradeController.get());
+    upgrade(ui.damageButton, train.damageUpgradeController.get());
+    sources.mergeUpgrade = train.mergeUpgradeManager.get();
+    if (ui.finishLevelPanel)
+        sources.buttons.push_back(ui.finishLevelPanel->nextButton);
+    if (ui.pausePanel) {
+        sources.buttons.push_back(ui.pausePanel->pauseButton);
+        sources.buttons.push_back(ui.pausePanel->resumeButton);
+        sources.buttons.push_back(ui.pausePanel->soundButton);
+        sources.buttons.push_back(ui.pausePanel->vibrationButton);
+        sources.buttons.push_back(ui.pausePanel->motionButton);
+        sources.buttons.push_back(ui.pausePanel->exportButton);
+        sources.buttons.push_back(ui.pausePanel->importButton);
+        sources.buttons.push_back(ui.pausePanel->driveButton);
     }
-    if (ui.HowToPlayPanel) {
-        sources.buttons.push_back(ui.HowToPlayPanel->HowToPlayButton);
-        sources.buttons.push_back(ui.HowToPlayPanel->BackButton);
+    if (ui.howToPlayPanel) {
+        sources.buttons.push_back(ui.howToPlayPanel->howToPlayButton);
+        sources.buttons.push_back(ui.howToPlayPanel->backButton);
     }
-    if (ui.CreditsPanel) {
-        sources.buttons.push_back(ui.CreditsPanel->CreditsButton);
-        sources.buttons.push_back(ui.CreditsPanel->BackButton);
+    if (ui.creditsPanel) {
+        sources.buttons.push_back(ui.creditsPanel->creditsButton);
+        sources.buttons.push_back(ui.creditsPanel->backButton);
     }
-    if (const LevelListPanel* levels = ui.LevelListPanel) {
-        for (IUiButton* button : {levels->LevelsButton, levels->FinishLevelsButton,
-                                  levels->BackButton, levels->CloseButton})
+    if (const LevelListPanel* levels = ui.levelListPanel) {
+        for (IUiButton* button : {levels->levelsButton, levels->finishLevelsButton,
+                                  levels->backButton, levels->closeButton})
             sources.buttons.push_back(button);
         for (const LevelListPanel::Entry& entry : levels->entries)
             sources.buttons.push_back(entry.button);
     }
     soundController = std::make_unique<SoundController>(audio_, *settings, sources);
     vibrationController = std::make_unique<VibrationController>(
-        vibration_, *settings, *play.levelManager, *play.EnemyContainer->EnemyController);
+        vibration_, *settings, *play.levelManager, *play.enemyContainer->enemyController);
 }
 
 }  // namespace rr

@@ -25,7 +25,7 @@ FieldContainer::FieldContainer(FieldSettings settings, const PlatformServices& p
             return LinearRail::Make(scene, tweens, straight, parent);
         },
         straightParent);
-    AngleRailPool = std::make_unique<RailPool>(
+    angleRailPool = std::make_unique<RailPool>(
         [&scene, &tweens, corner](SceneNode* parent) {
             return BizarreRail::Make(scene, tweens, corner, parent);
         },
@@ -48,8 +48,8 @@ void FieldContainer::Init(SavesContainer& savesContainer) {
     positionCellHelper = std::make_unique<FieldPositionCellHelper>(platform_.log);
     gridCreator = std::make_unique<GridCreator>(*positionCellHelper);
     linearRailPool->Init();
-    AngleRailPool->Init();
-    railFabric = std::make_unique<MonoRailFabric>(*linearRailPool, *AngleRailPool);
+    angleRailPool->Init();
+    railFabric = std::make_unique<MonoRailFabric>(*linearRailPool, *angleRailPool);
     railManager = std::make_unique<RailManager>(*railFabric, *positionCellHelper, saveField,
                                                 platform_.log, platform_.random);
     propsManager->Init(*railManager, *positionCellHelper, *gridCreator);

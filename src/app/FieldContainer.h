@@ -43,7 +43,7 @@ class FieldContainer {
     SceneNode* zonePlaneNode = nullptr;
     std::unique_ptr<PropsManager> propsManager;
     std::unique_ptr<RailPool> linearRailPool;
-    std::unique_ptr<RailPool> AngleRailPool;
+    std::unique_ptr<RailPool> angleRailPool;
     std::unique_ptr<ZonePlane> zonePlane;
 
     std::unique_ptr<DirectionHelper> directionHelper;

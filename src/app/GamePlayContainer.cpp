@@ -16,15 +16,15 @@ GamePlayContainer::GamePlayContainer(const SceneSettings& settings, const Balanc
     // given it when the field container is known, in Init.
     levelVisualController =
         std::make_unique<LevelVisualController>(std::move(zones), groundPlane, nullptr);
-    WaveController = std::make_unique<rr::WaveController>(platform.log);
-    EnemyContainer = std::make_unique<rr::EnemyContainer>(settings, platform);
-    PoolContainer = std::make_unique<rr::PoolContainer>(settings, platform);
-    TrainContainer = std::make_unique<rr::TrainContainer>(settings, platform, followCamera);
+    waveController = std::make_unique<rr::WaveController>(platform.log);
+    enemyContainer = std::make_unique<rr::EnemyContainer>(settings, platform);
+    poolContainer = std::make_unique<rr::PoolContainer>(settings, platform);
+    trainContainer = std::make_unique<rr::TrainContainer>(settings, platform, followCamera);
     worldIndicatorTemplate = std::make_unique<WorldIndicatorTemplate>(
         platform.scene, settings.worldIndicators, platform.streams, platform.time, platform.tweens);
     SceneNode* flagNode = platform.scene.CreateNode("FlagPool");
     flagNode->SetWorldPosition(settings.worldIndicators.flagPoolPosition);
-    FlagPool = std::make_unique<rr::FlagPool>(worldIndicatorTemplate->FlagMaker(), flagNode);
+    flagPool = std::make_unique<rr::FlagPool>(worldIndicatorTemplate->FlagMaker(), flagNode);
     captureFlagVisualizer = std::make_unique<CaptureFlagVisualController>();
     damageWorldPool = std::make_unique<FloatingTextPool>(platform.scene.CreateNode("DamageTexts"));
     goldWorldPool = std::make_unique<FloatingTextPool>(platform.scene.CreateNode("GoldTexts"));
@@ -35,7 +35,7 @@ GamePlayContainer::GamePlayContainer(const SceneSettings& settings, const Balanc
 void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& savesContainer,
                              GameFocusController& gameFocusController, SDKContainer& sdkContainer) {
     SaveLoadController = savesContainer.saveLoadController.get();
-    FlagPool->Init();
+    flagPool->Init();
     levelVisualController->SetSplineField(fieldContainer.zonePlaneNode);
     levelVisualController->Init();
     levelDataSerializer = std::make_unique<LevelDataSerializer>(
@@ -46,38 +46,38 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
                        *fieldContainer.propsManager, gameFocusController, SaveLoadController);
     currencyManager =
         std::make_unique<CurrencyManager>(*savesContainer.gameDataSaveManager_, *levelManager);
-    EnemyContainer->Init(fieldContainer, *currencyManager, *savesContainer.enemySaveController,
+    enemyContainer->Init(fieldContainer, *currencyManager, *savesContainer.enemySaveController,
                          *levelManager, *levelVisualController, gameFocusController, balanceData);
-    WaveController->Init(*fieldContainer.gridCreator, *fieldContainer.pendingCellManager,
+    waveController->Init(*fieldContainer.gridCreator, *fieldContainer.pendingCellManager,
                          *savesContainer.gameDataSaveManager_, *savesContainer.saveFieldController,
-                         *fieldContainer.borderCellStorage, *EnemyContainer->EnemyController,
+                         *fieldContainer.borderCellStorage, *enemyContainer->enemyController,
                          *levelManager, *fieldContainer.playerCellsStorage,
-                         *sdkContainer.AnalyticManager, *SaveLoadController);
+                         *sdkContainer.analyticManager, *SaveLoadController);
     loopRoom = std::make_unique<LoopRoom>(fieldContainer, *savesContainer.saveFieldController,
-                                          *WaveController);
-    InputController = std::make_unique<InputManager>();
+                                          *waveController);
+    inputController = std::make_unique<InputManager>();
     waveCreator = std::make_unique<WaveCreator>(
         *fieldContainer.gridCreator, *savesContainer.saveStartLevelDataController,
-        *savesContainer.saveFieldController, *fieldContainer.positionCellHelper, *WaveController,
+        *savesContainer.saveFieldController, *fieldContainer.positionCellHelper, *waveController,
         *levelManager, *fieldContainer.pendingCellManager, *fieldContainer.fakeCellStorage);
     captureFlagVisualizer->Init(*levelManager, *fieldContainer.pendingCellManager,
-                                *fieldContainer.fakeCellStorage, *FlagPool);
-    PoolContainer->Init(*levelManager);
-    TrainContainer->Init(*currencyManager, *this, savesContainer, fieldContainer,
-                         gameFocusController, *EnemyContainer->EnemyController,
-                         *PoolContainer->ProjectilePoolManager, balanceData);
-    PoolContainer->StockForTrain(*TrainContainer->fireManager,
+                                *fieldContainer.fakeCellStorage, *flagPool);
+    poolContainer->Init(*levelManager);
+    trainContainer->Init(*currencyManager, *this, savesContainer, fieldContainer,
+                         gameFocusController, *enemyContainer->enemyController,
+                         *poolContainer->projectilePoolManager, balanceData);
+    poolContainer->StockForTrain(*trainContainer->fireManager,
                                  CarriageLevelManager::MAX_CarriageCount);
     gamePlayObserver = std::make_unique<GamePlayObserver>(
-        *levelManager, *WaveController, *EnemyContainer->EnemyController,
-        std::vector<IObserver*>{InputController.get(), TrainContainer->FireController.get()},
+        *levelManager, *waveController, *enemyContainer->enemyController,
+        std::vector<IObserver*>{inputController.get(), trainContainer->fireController.get()},
         platform_.streams);
 }
 
 void GamePlayContainer::Execute() {
-    EnemyContainer->Execute();
+    enemyContainer->Execute();
     levelManager->StartLevel(SaveLoadController->IsNewGame());
-    TrainContainer->CameraController->ResetTarget();
+    trainContainer->cameraController->ResetTarget();
 }
 
 }  // namespace rr

@@ -49,20 +49,20 @@ class GamePlayContainer {
     SceneNode* groundPlane = nullptr;
     std::unique_ptr<LevelVisualController> levelVisualController;
     std::unique_ptr<LevelManager> levelManager;
-    std::unique_ptr<rr::WaveController> WaveController;
-    std::unique_ptr<rr::TrainContainer> TrainContainer;
-    std::unique_ptr<rr::EnemyContainer> EnemyContainer;
-    std::unique_ptr<rr::PoolContainer> PoolContainer;
+    std::unique_ptr<rr::WaveController> waveController;
+    std::unique_ptr<rr::TrainContainer> trainContainer;
+    std::unique_ptr<rr::EnemyContainer> enemyContainer;
+    std::unique_ptr<rr::PoolContainer> poolContainer;
     // The world indicators: the flags on pending cells and planned rails, and the
     // pools of floating damage and gold texts the head-up display drives.
     std::unique_ptr<WorldIndicatorTemplate> worldIndicatorTemplate;
-    std::unique_ptr<rr::FlagPool> FlagPool;
+    std::unique_ptr<rr::FlagPool> flagPool;
     std::unique_ptr<CaptureFlagVisualController> captureFlagVisualizer;
     std::unique_ptr<FloatingTextPool> damageWorldPool;
     std::unique_ptr<FloatingTextPool> goldWorldPool;
 
     ISaveLoadController* SaveLoadController = nullptr;
-    std::unique_ptr<InputManager> InputController;
+    std::unique_ptr<InputManager> inputController;
     std::unique_ptr<CurrencyManager> currencyManager;
 
     std::unique_ptr<LevelDataSerializer> levelDataSerializer;

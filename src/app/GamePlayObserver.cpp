@@ -9,28 +9,28 @@ GamePlayObserver::GamePlayObserver(ILevelManager& levelManager, IWaveController&
     : waveController_(waveController),
       enemyController(enemyController_),
       observers(std::move(observers_)) {
-    levelManager.OnLevelStartLoad().Subscribe([this](bool) { IsObserve = false; });
+    levelManager.OnLevelStartLoad().Subscribe([this](bool) { isObserve = false; });
     levelManager.OnLevelLoaded().Subscribe([this] { OnLevelLoaded(); });
-    levelManager.OnLevelComplete().Subscribe([this] { IsObserve = false; });
+    levelManager.OnLevelComplete().Subscribe([this] { isObserve = false; });
     disposable_.Add(updateStreams.Subscribe(UpdateStream::Frame, [this] { ObserveUpdate(); }));
     disposable_.Add(updateStreams.Subscribe(UpdateStream::Late, [this] { ObserveLateUpdate(); }));
 }
 
 void GamePlayObserver::ObserveUpdate() {
-    if (!IsObserve || IsPaused)
+    if (!isObserve || isPaused)
         return;
     for (IObserver* observer : observers)
         observer->Update();
 }
 
 void GamePlayObserver::ObserveLateUpdate() {
-    if (IsObserve && !IsPaused)
+    if (isObserve && !isPaused)
         enemyController.Update();
 }
 
 void GamePlayObserver::OnLevelLoaded() {
     waveController_.StartWave();
-    IsObserve = true;
+    isObserve = true;
 }
 
 }  // namespace rr

@@ -24,10 +24,10 @@ class GamePlayObserver final : public IGameObserver {
     void ObserveUpdate();
     void ObserveLateUpdate();
 
-    bool IsObserve = false;
+    bool isObserve = false;
     // A second gate, the pause's: the level events leave it alone, so a level that loads or
     // completes while paused does not start the play behind the pause panel.
-    bool IsPaused = false;
+    bool isPaused = false;
 
   private:
     void OnLevelLoaded();

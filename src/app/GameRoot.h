@@ -73,18 +73,18 @@ class GameRoot {
     std::unique_ptr<GameFocusController> gameFocusController;
     std::unique_ptr<SDKContainer> sdkContainer;
     std::unique_ptr<SavesContainer> saveContainer_;
-    std::unique_ptr<rr::FieldContainer> FieldContainer;
-    std::unique_ptr<rr::GamePlayContainer> GamePlayContainer;
+    std::unique_ptr<rr::FieldContainer> fieldContainer;
+    std::unique_ptr<rr::GamePlayContainer> gamePlayContainer;
     // Times every level and enters its finishes in the record book.
     std::unique_ptr<LevelRecordKeeper> levelRecords;
     // The head-up display's elements; its container is the UiContainer.
     std::unique_ptr<HudTemplate> hud;
-    rr::UiContainer* UiContainer = nullptr;
+    rr::UiContainer* uiContainer = nullptr;
     std::unique_ptr<rr::TutorialContainer> tutorialContainer;
     // The tint of the enemy ground and the marks on its border.
     std::unique_ptr<EnemyGroundLook> enemyGroundLook;
     // The sound and vibration switches, the pause, and the sounds and vibrations of play.
-    std::unique_ptr<rr::FeedbackContainer> FeedbackContainer;
+    std::unique_ptr<rr::FeedbackContainer> feedbackContainer;
 
   private:
     void Execute();

@@ -7,12 +7,12 @@
 namespace rr {
 
 PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServices& platform)
-    : projectileSpeed_(settings.projectile.Speed),
+    : projectileSpeed_(settings.projectile.speed),
       shotRange_(Cannon::kRange + glm::length(settings.carriage.firePointOffset)),
       effectLifetime_(settings.hitFx.lifeTime) {
-    Projectile0parent = platform.scene.CreateNode("Projectiles");
+    projectile0parent = platform.scene.CreateNode("Projectiles");
     // Idle projectiles wait under this node; flying ones leave it, so it stays hidden.
-    Projectile0parent->SetActive(false);
+    projectile0parent->SetActive(false);
     fxParent = platform.scene.CreateNode("HitEffects");
     projectileTemplate = std::make_unique<ProjectileTemplate>(
         settings.projectile, settings.hitFx, platform.scene, platform.streams, platform.time);
@@ -24,14 +24,14 @@ PoolContainer::PoolContainer(const SceneSettings& settings, const PlatformServic
 
 void PoolContainer::Init(ILevelManager& levelManager) {
     fxPoolProj0->Init();
-    FxPoolManager =
+    fxPoolManager =
         std::make_unique<rr::FxPoolManager>(levelManager, std::vector<FxPool*>{fxPoolProj0.get()});
     ProjectileTemplate* templ = projectileTemplate.get();
     projectileFabric = std::make_unique<ProjectileFabric>(
-        [templ] { return templ->MakeProjectile(); }, *FxPoolManager);
-    projectilePool = std::make_unique<ProjectilePool>(*projectileFabric, Projectile0parent,
+        [templ] { return templ->MakeProjectile(); }, *fxPoolManager);
+    projectilePool = std::make_unique<ProjectilePool>(*projectileFabric, projectile0parent,
                                                       ProjectileType::Proj0);
-    ProjectilePoolManager = std::make_unique<rr::ProjectilePoolManager>(
+    projectilePoolManager = std::make_unique<rr::ProjectilePoolManager>(
         levelManager, std::vector<IProjectilePool*>{projectilePool.get()});
 }
 

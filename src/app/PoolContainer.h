@@ -28,14 +28,14 @@ class PoolContainer {
     // can have at once, so that firing never reaches the heap.
     void StockForTrain(const ITrainDamageManager& damage, std::int32_t cannons);
 
-    SceneNode* Projectile0parent = nullptr;
+    SceneNode* projectile0parent = nullptr;
     SceneNode* fxParent = nullptr;
     std::unique_ptr<ProjectileTemplate> projectileTemplate;
     std::unique_ptr<FxPool> fxPoolProj0;
-    std::unique_ptr<rr::FxPoolManager> FxPoolManager;
+    std::unique_ptr<rr::FxPoolManager> fxPoolManager;
     std::unique_ptr<ProjectileFabric> projectileFabric;
     std::unique_ptr<ProjectilePool> projectilePool;
-    std::unique_ptr<rr::ProjectilePoolManager> ProjectilePoolManager;
+    std::unique_ptr<rr::ProjectilePoolManager> projectilePoolManager;
     // What the stock was made for.
     TrainShotBound stocked;
 

@@ -10,14 +10,14 @@ SavesContainer::SavesContainer(GameFocusController& gameFocusController,
     saveStartLevelDataController = std::make_unique<SaveStartLevelDataController>();
     trainSaveDataController =
         std::make_unique<TrainSaveDataController>(platform.store, platform.log);
-    UpgradeSaveTrainController =
+    upgradeSaveTrainController =
         std::make_unique<UpgradeSaveController>(platform.store, platform.log);
     enemySaveController = std::make_unique<EnemySaveController>(platform.store, platform.log);
     gameDataSaveManager_ =
         std::make_unique<GameSaveController>(false, platform.store, platform.log);
     saveLoadController = std::make_unique<SaveLoadController>(
         *saveFieldController, *gameDataSaveManager_, *trainSaveDataController,
-        *UpgradeSaveTrainController, *enemySaveController, gameFocusController, platform.store,
+        *upgradeSaveTrainController, *enemySaveController, gameFocusController, platform.store,
         platform.log);
     recordBook = std::make_unique<RecordBook>(platform.store, platform.log);
 }

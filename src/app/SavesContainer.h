@@ -25,7 +25,7 @@ class SavesContainer {
     std::unique_ptr<SaveFieldDataController> saveFieldController;
     std::unique_ptr<SaveStartLevelDataController> saveStartLevelDataController;
     std::unique_ptr<TrainSaveDataController> trainSaveDataController;
-    std::unique_ptr<UpgradeSaveController> UpgradeSaveTrainController;
+    std::unique_ptr<UpgradeSaveController> upgradeSaveTrainController;
     std::unique_ptr<EnemySaveController> enemySaveController;
     std::unique_ptr<GameSaveController> gameDataSaveManager_;
     std::unique_ptr<SaveLoadController> saveLoadController;

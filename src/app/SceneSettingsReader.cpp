@@ -152,7 +152,7 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
             Overrides props = f.Section("props");
             props.Field("appearChance", s.field.props.appearChance);
             props.Field("maxCount", s.field.props.maxCount);
-            props.Field("RemoveDistance", s.field.props.RemoveDistance);
+            props.Field("RemoveDistance", s.field.props.removeDistance);
             props.Field("minSpawnDistance", s.field.props.minSpawnDistance);
             props.Field("maxSpawnDistance", s.field.props.maxSpawnDistance);
             props.Field("trySpawnCount", s.field.props.trySpawnCount);
@@ -164,7 +164,7 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
             Overrides z = root.Section("zombie");
             z.Field("bodyMesh", s.zombie.bodyMesh);
             z.Field("bodyMaterial", s.zombie.bodyMaterial);
-            z.Field("DeadMaterial", s.zombie.zombie.DeadMaterial);
+            z.Field("DeadMaterial", s.zombie.zombie.deadMaterial);
             z.Field("minBossScale", s.zombie.zombie.minBossScale);
             z.Field("maxBossScale", s.zombie.zombie.maxBossScale);
             z.Finish();
@@ -176,7 +176,7 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
         {
             Overrides p = root.Section("projectile");
             p.Field("mesh", s.projectile.mesh);
-            p.Field("Speed", s.projectile.Speed);
+            p.Field("Speed", s.projectile.speed);
             p.Field("hitDistance", s.projectile.hitDistance);
             p.Finish();
             Overrides h = root.Section("hitFx");
@@ -221,8 +221,8 @@ AssetResult<SceneSettings> ReadSceneSettings(const std::string& file, const Json
                                        {"driveColor", &u.driveColor},
                                        {"driveAreaColor", &u.driveAreaColor},
                                        {"unActiveColor", &u.unActiveColor},
-                                       {"EnoughColor", &u.EnoughColor},
-                                       {"NotEnoughColor", &u.NotEnoughColor},
+                                       {"EnoughColor", &u.enoughColor},
+                                       {"NotEnoughColor", &u.notEnoughColor},
                                        {"tutorialColor", &u.tutorialColor},
                                        {"arrowColor", &u.arrowColor},
                                        {"dimColor", &u.dimColor},
@@ -300,7 +300,7 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     const PropsSettings& props = s.field.props;
     check("field.props.appearChance", props.appearChance, R::From(0, 100));
     check("field.props.maxCount", props.maxCount, R::Whole(0, 1000));
-    check("field.props.RemoveDistance", props.RemoveDistance, R::From(0, 100));
+    check("field.props.RemoveDistance", props.removeDistance, R::From(0, 100));
     check("field.props.minSpawnDistance", props.minSpawnDistance, R::From(0, 100));
     check("field.props.maxSpawnDistance", props.maxSpawnDistance,
           R::From(props.minSpawnDistance, 100));
@@ -311,7 +311,7 @@ void CheckRanges(const std::string& file, const SceneSettings& s) {
     check("zombie.maxBossScale", zombie.maxBossScale, R::From(zombie.minBossScale, 100));
     check("enemyLooks.minScale", s.enemyLooks.minScale, R::Above(0, 100));
     check("enemyLooks.scaleStep", s.enemyLooks.scaleStep, R::From(0, 10));
-    check("projectile.Speed", s.projectile.Speed, R::Above(0, 1000));
+    check("projectile.Speed", s.projectile.speed, R::Above(0, 1000));
     check("projectile.hitDistance", s.projectile.hitDistance, R::Above(0, 100));
     check("hitFx.lifeTime", s.hitFx.lifeTime, R::Above(0, 60));
     check("hitFxPoolSize", s.hitFxPoolSize, R::Whole(1, 1000));

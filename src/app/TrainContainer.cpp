@@ -21,9 +21,9 @@ TrainContainer::TrainContainer(const SceneSettings& settings, const PlatformServ
     carriageTemplate =
         std::make_unique<CarriageTemplate>(platform.scene, platform.tweens, settings.carriage);
     CarriageTemplate* templ = carriageTemplate.get();
-    CarriagePool = std::make_unique<MonoCarriagePool>(
+    carriagePool = std::make_unique<MonoCarriagePool>(
         [templ](SceneNode* parent) { return templ->Make(parent); }, carriagePoolNode);
-    CameraController = std::make_unique<rr::CameraController>(followCamera);
+    cameraController = std::make_unique<rr::CameraController>(followCamera);
 }
 
 void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& gamePlayContainer,
@@ -32,29 +32,29 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                           IEnemyController& enemyController,
                           IProjectilePoolManager& projectilePoolManager,
                           const BalanceData& balanceData) {
-    CarriagePool->Init();
+    carriagePool->Init();
     // Objects for the longest train and one refill more, so that buying a carriage in play
     // never makes one.
-    CarriagePool->MakeSpares(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount) +
-                             static_cast<std::size_t>(std::max(CarriagePool->generateCount, 0)));
+    carriagePool->MakeSpares(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount) +
+                             static_cast<std::size_t>(std::max(carriagePool->generateCount, 0)));
     fireManager = std::make_unique<TrainFireManager>(balanceData);
     carriageFabric =
-        std::make_unique<CarriageFabric>(*CarriagePool, *fireManager, projectilePoolManager,
+        std::make_unique<CarriageFabric>(*carriagePool, *fireManager, projectilePoolManager,
                                          enemyController, platform_.time, &targetScan);
-    TrainHeadMover = std::make_unique<rr::TrainHeadMover>(trainHeadNode, platform_.time);
+    trainHeadMover = std::make_unique<rr::TrainHeadMover>(trainHeadNode, platform_.time);
     carriageController = std::make_unique<TrainCarriageController>(*carriageFabric);
     carriageController->Reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
-    FireController =
+    fireController =
         std::make_unique<rr::FireController>(*carriageController, &targetScan, &enemyController);
     // The scan gathers from the controller's list, which has room for every zombie in play.
     targetScan.Reserve(enemyController.enemies().capacity());
     movementController = std::make_unique<TrainMovementController>(
-        *carriageController, *TrainHeadMover, *gamePlayContainer.InputController,
+        *carriageController, *trainHeadMover, *gamePlayContainer.inputController,
         *fieldContainer.railManager, camTransform, *savesContainer.saveStartLevelDataController,
         platform_.log);
     trainDataController = std::make_unique<TrainDataController>(
         *gamePlayContainer.levelManager, *savesContainer.saveStartLevelDataController,
-        *savesContainer.trainSaveDataController, *savesContainer.UpgradeSaveTrainController,
+        *savesContainer.trainSaveDataController, *savesContainer.upgradeSaveTrainController,
         gameFocusController, platform_.store, platform_.log);
     trainDataController->ReserveCarriages(
         static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
@@ -62,19 +62,19 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                                                                   *gamePlayContainer.levelManager);
     trainDataManager = std::make_unique<TrainDataManager>(*trainDataController, *movementController,
                                                           *carriageController);
-    AddUpgradeManager = std::make_unique<TrainCarriageUpgradeManager>(
+    addUpgradeManager = std::make_unique<TrainCarriageUpgradeManager>(
         *carriageController, currencyManager, *trainDataManager, balanceData, *carriageLevelManager,
         platform_.log);
-    MergeUpgradeManager = std::make_unique<MergeUpgradeController>(
+    mergeUpgradeManager = std::make_unique<MergeUpgradeController>(
         *carriageController, currencyManager, *trainDataManager, balanceData,
         *carriageLevelManager);
-    SpeedUpgradeController = std::make_unique<SpeedUpgradeManager>(
+    speedUpgradeController = std::make_unique<SpeedUpgradeManager>(
         *movementController, currencyManager, *trainDataManager, balanceData, platform_.log);
-    DamageUpgradeController = std::make_unique<rr::DamageUpgradeController>(
+    damageUpgradeController = std::make_unique<rr::DamageUpgradeController>(
         *fireManager, currencyManager, *trainDataManager, balanceData);
     lastCarriagePositionObserver = std::make_unique<LastCarriagePositionObserver>(
         *fieldContainer.pendingCellManager, *movementController);
-    CameraController->Init(camTransform);
+    cameraController->Init(camTransform);
 }
 
 }  // namespace rr

@@ -53,24 +53,24 @@ class TrainContainer {
     SceneNode* camTransform = nullptr;
     SceneNode* carriagePoolNode = nullptr;
     std::unique_ptr<CarriageTemplate> carriageTemplate;
-    std::unique_ptr<MonoCarriagePool> CarriagePool;
-    std::unique_ptr<rr::CameraController> CameraController;
+    std::unique_ptr<MonoCarriagePool> carriagePool;
+    std::unique_ptr<rr::CameraController> cameraController;
 
     std::unique_ptr<TrainFireManager> fireManager;
     // The zombies the cannons choose from, gathered once a frame for all of them.
     TargetScan targetScan;
     std::unique_ptr<CarriageFabric> carriageFabric;
-    std::unique_ptr<rr::TrainHeadMover> TrainHeadMover;
+    std::unique_ptr<rr::TrainHeadMover> trainHeadMover;
     std::unique_ptr<TrainCarriageController> carriageController;
-    std::unique_ptr<rr::FireController> FireController;
+    std::unique_ptr<rr::FireController> fireController;
     std::unique_ptr<TrainMovementController> movementController;
     std::unique_ptr<TrainDataController> trainDataController;
     std::unique_ptr<CarriageLevelManager> carriageLevelManager;
     std::unique_ptr<TrainDataManager> trainDataManager;
-    std::unique_ptr<TrainCarriageUpgradeManager> AddUpgradeManager;
-    std::unique_ptr<MergeUpgradeController> MergeUpgradeManager;
-    std::unique_ptr<SpeedUpgradeManager> SpeedUpgradeController;
-    std::unique_ptr<rr::DamageUpgradeController> DamageUpgradeController;
+    std::unique_ptr<TrainCarriageUpgradeManager> addUpgradeManager;
+    std::unique_ptr<MergeUpgradeController> mergeUpgradeManager;
+    std::unique_ptr<SpeedUpgradeManager> speedUpgradeController;
+    std::unique_ptr<rr::DamageUpgradeController> damageUpgradeController;
     std::unique_ptr<LastCarriagePositionObserver> lastCarriagePositionObserver;
 
   private:

@@ -20,15 +20,15 @@ void ForEachMember(BalanceData& b, Fn&& fn) {
     fn("coinsPerUnit", b.coinsPerUnit, R::Whole(0, 1e6));
     fn("multiplyCoinPerWave", b.multiplyCoinPerWave, R::From(0, 1000));
     fn("bossMultiplyCoins", b.bossMultiplyCoins, R::From(0, 100));
-    fn("EnemyHp", b.EnemyHp, R::Above(0, kBig));
+    fn("EnemyHp", b.enemyHp, R::Above(0, kBig));
     fn("multiplyEnemyHpPerWave", b.multiplyEnemyHpPerWave, R::From(0, kBig));
     fn("bossMultiplyHp", b.bossMultiplyHp, R::Above(0, 1000));
-    fn("StartDamage", b.StartDamage, R::Above(0, kBig));
-    fn("DamagePerCarriageLevel", b.DamagePerCarriageLevel, R::From(0, kBig));
-    fn("DamagePerUpgradeLevel", b.DamagePerUpgradeLevel, R::From(0, 100));
+    fn("StartDamage", b.startDamage, R::Above(0, kBig));
+    fn("DamagePerCarriageLevel", b.damagePerCarriageLevel, R::From(0, kBig));
+    fn("DamagePerUpgradeLevel", b.damagePerUpgradeLevel, R::From(0, 100));
     // A train that stands still when driven cannot reach the cells it clears.
-    fn("StartSpeed", b.StartSpeed, R::Above(0, 50));
-    fn("MultiplySpeedPerUpgrade", b.MultiplySpeedPerUpgrade, R::From(0, 10));
+    fn("StartSpeed", b.startSpeed, R::Above(0, 50));
+    fn("MultiplySpeedPerUpgrade", b.multiplySpeedPerUpgrade, R::From(0, 10));
     fn("fireDelay", b.fireDelay, R::Above(0, 60));
     fn("startPriceAdd", b.startPriceAdd, R::From(1, kBig));
     fn("multiplyPriceAddLvl", b.multiplyPriceAddLvl, R::From(0, 100));
@@ -39,8 +39,8 @@ void ForEachMember(BalanceData& b, Fn&& fn) {
     fn("startPriceDamage", b.startPriceDamage, R::From(1, kBig));
     fn("multiplyPriceDamageLvl", b.multiplyPriceDamageLvl, R::From(0, 100));
     fn("startCarriageCount", b.startCarriageCount, R::Whole(0, 12));
-    fn("ModStartCarriageLevel", b.ModStartCarriageLevel, R::Whole(0, 1000));
-    fn("ModStartCarriageCountLevel", b.ModStartCarriageCountLevel, R::Whole(0, 1000));
+    fn("ModStartCarriageLevel", b.modStartCarriageLevel, R::Whole(0, 1000));
+    fn("ModStartCarriageCountLevel", b.modStartCarriageCountLevel, R::Whole(0, 1000));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Cannon::Cannon(IEnemyController& enemyController, ITrainDamageManager& damageMan
 
 void Cannon::SetLevel(std::int32_t level_) {
     level = level_;
-    projectileMultiplySpeed = damageManager_.GetProjectileSpeed(level);
+    projectileMultiplySpeed_ = damageManager_.GetProjectileSpeed(level);
 }
 
 bool Cannon::IsValidTarget(const IEnemy* target) const {
@@ -107,7 +107,7 @@ void Cannon::SelectTarget() {
 
 void Cannon::Update() {
     SelectTarget();
-    curFireDelay += time_.DeltaTime();
+    curFireDelay_ += time_.DeltaTime();
     if (target_ == nullptr) {
         return;
     }
@@ -139,10 +139,10 @@ void Cannon::Fire() {
     if (target_ == nullptr) {
         return;
     }
-    if (curFireDelay < damageManager_.GetCannonReload(level)) {
+    if (curFireDelay_ < damageManager_.GetCannonReload(level)) {
         return;
     }
-    curFireDelay = 0.0f;
+    curFireDelay_ = 0.0f;
     monoCannon_.OnFire();
     const float damage = damageManager_.GetCannonDamage(level);
     IProjectile* projectile = poolManager_.GetProjectile(ProjectileType::Proj0);
@@ -151,7 +151,7 @@ void Cannon::Fire() {
     }
     SceneNode* firePoint =
         monoCannon_.firePoint != nullptr ? monoCannon_.firePoint : monoCannon_.transform();
-    projectile->Fire(firePoint->WorldPosition(), target_, damage, projectileMultiplySpeed);
+    projectile->Fire(firePoint->WorldPosition(), target_, damage, projectileMultiplySpeed_);
 }
 
 }  // namespace rr

@@ -34,8 +34,8 @@ class Cannon final : public ICarriageCannon {
 
     bool IsValidTarget(const IEnemy* target) const;
     IEnemy* Target() const { return target_; }
-    float CurFireDelay() const { return curFireDelay; }
-    float ProjectileMultiplySpeed() const { return projectileMultiplySpeed; }
+    float CurFireDelay() const { return curFireDelay_; }
+    float ProjectileMultiplySpeed() const { return projectileMultiplySpeed_; }
     MonoCannon& GetMonoCannon() const { return monoCannon_; }
 
     // The range every cannon is made with.
@@ -63,13 +63,13 @@ class Cannon final : public ICarriageCannon {
 
     IEnemy* target_ = nullptr;
     MonoCannon& monoCannon_;
-    float curFireDelay = 0.0f;
+    float curFireDelay_ = 0.0f;
     ITrainDamageManager& damageManager_;
     IEnemyController& enemyController_;
     IProjectilePoolManager& poolManager_;
     ITime& time_;
     std::int32_t level = 0;
-    float projectileMultiplySpeed = 0.0f;
+    float projectileMultiplySpeed_ = 0.0f;
     const TargetScan* scan_;
 };
 

@@ -12,9 +12,9 @@ namespace rr {
 struct ProjectileSettings {
     std::string mesh = "projectile";
     // The base speed in units per second, before a cannon's factor.
-    float Speed = 10.0f;
+    float speed = 10.0f;
     float hitDistance = 0.65f;
-    ParticleType HitFxType = ParticleType::Proj0;
+    ParticleType hitFxType = ParticleType::Proj0;
 };
 
 // The designer values of a hit-effect pool and its effect template.

@@ -22,33 +22,33 @@ void PoolParticle::Init(FxPool* pool_) {
 }
 
 void PoolParticle::Activate() {
-    curLifeTime = 0.0f;
-    isActive = true;
+    curLifeTime_ = 0.0f;
+    isActive_ = true;
     if (ParticleSystem != nullptr) {
         ParticleSystem->Play();
     }
 }
 
 void PoolParticle::Deactivate() {
-    isActive = false;
+    isActive_ = false;
     if (pool != nullptr) {
         pool->AddToPool(this);
     }
 }
 
 void PoolParticle::EndEffect() {
-    isActive = false;
+    isActive_ = false;
     if (ParticleSystem != nullptr) {
         ParticleSystem->Stop();
     }
 }
 
 void PoolParticle::Update() {
-    if (!isActive) {
+    if (!isActive_) {
         return;
     }
-    curLifeTime += time_.DeltaTime();
-    if (curLifeTime > lifeTime) {
+    curLifeTime_ += time_.DeltaTime();
+    if (curLifeTime_ > lifeTime) {
         Deactivate();
     }
 }

@@ -29,8 +29,8 @@ class PoolParticle {
     void EndEffect();
 
     SceneNode* transform() const { return node_; }
-    bool IsActive() const { return isActive; }
-    float CurLifeTime() const { return curLifeTime; }
+    bool IsActive() const { return isActive_; }
+    float CurLifeTime() const { return curLifeTime_; }
     FxPool* Pool() const { return pool; }
 
     ParticleLook* ParticleSystem;
@@ -42,8 +42,8 @@ class PoolParticle {
 
     SceneNode* node_;
     ITime& time_;
-    float curLifeTime = 0.0f;
-    bool isActive = false;
+    float curLifeTime_ = 0.0f;
+    bool isActive_ = false;
     FxPool* pool = nullptr;
     SubscriptionBag subscriptions_;
 };

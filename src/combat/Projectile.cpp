@@ -21,12 +21,12 @@ constexpr float kAtEndPoint = 1e-5f;
 
 Projectile::Projectile(SceneNode& node, float speed_, ParticleType hitFxType,
                        IUpdateStreams& streams, ITime& time)
-    : Speed(speed_), HitFxType(hitFxType), node_(&node), time_(time) {
+    : speed(speed_), HitFxType(hitFxType), node_(&node), time_(time) {
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
 void Projectile::Init(IFxPoolManager& fxPoolManager) {
-    defaultSpeed = Speed;
+    defaultSpeed_ = speed;
     getParticle = [&fxPoolManager](ParticleType type) { return fxPoolManager.GetFromPool(type); };
 }
 
@@ -34,41 +34,41 @@ void Projectile::Fire(const Vec3& startPose, IEnemy* target_, float Damage, floa
     node_->SetWorldPosition(startPose);
     // A shot at nothing has nowhere to fly: it ends at once, so that its pool takes it back.
     if (target_ == nullptr || target_->transform() == nullptr) {
-        isActive = false;
+        isActive_ = false;
         target = nullptr;
         onCompleteFire_.Raise(this);
         return;
     }
-    endPose = target_->transform()->WorldPosition();
+    endPose_ = target_->transform()->WorldPosition();
     target = target_;
-    damage = Damage;
-    isActive = true;
-    Speed = defaultSpeed * speedMultiply;
+    damage_ = Damage;
+    isActive_ = true;
+    speed = defaultSpeed_ * speedMultiply;
 }
 
 void Projectile::EndFlight() {
-    isActive = false;
+    isActive_ = false;
     target = nullptr;
 }
 
 void Projectile::Update() {
-    if (!isActive) {
+    if (!isActive_) {
         return;
     }
     const Vec3 position = node_->WorldPosition();
-    const Vec3 toEnd = endPose - position;
+    const Vec3 toEnd = endPose_ - position;
     const float distance = glm::length(toEnd);
     const Vec3 direction = distance > kAtEndPoint ? toEnd / distance : Vec3(0.0f);
     // A step is never longer than the way left: a fast shot that stepped over the arrival
     // radius would otherwise swing back and forth across the end point for ever.
-    float step = time_.DeltaTime() * Speed;
+    float step = time_.DeltaTime() * speed;
     if (step > distance) {
         step = distance;
     }
     const Vec3 next = position + direction * step;
     node_->SetWorldPosition(next);
     node_->SetWorldRotation(Rotation::LookRotation(direction));
-    if (glm::length(endPose - next) <= hitDistance || target->IsDead()) {
+    if (glm::length(endPose_ - next) <= hitDistance || target->IsDead()) {
         Complete();
     }
 }
@@ -76,7 +76,7 @@ void Projectile::Update() {
 void Projectile::Complete() {
     // The flight is over before anyone hears of it, so a handler that fires this projectile
     // again, or a reset inside the damage, is not undone afterwards.
-    isActive = false;
+    isActive_ = false;
     IEnemy* hit = target;
     target = nullptr;
     SceneNode* hitNode = hit->transform();
@@ -86,7 +86,7 @@ void Projectile::Complete() {
             effect->transform()->SetWorldPosition(hitNode->WorldPosition());
         }
     }
-    hit->SetDamage(damage);
+    hit->SetDamage(damage_);
     onCompleteFire_.Raise(this);
 }
 

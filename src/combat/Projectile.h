@@ -31,16 +31,16 @@ class Projectile final : public IProjectile {
     void Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultiply) override;
     void EndFlight() override;
 
-    bool IsActive() const { return isActive; }
-    const Vec3& EndPose() const { return endPose; }
-    float GetDamage() const { return damage; }
+    bool IsActive() const { return isActive_; }
+    const Vec3& EndPose() const { return endPose_; }
+    float GetDamage() const { return damage_; }
     IEnemy* Target() const { return target; }
-    float DefaultSpeed() const { return defaultSpeed; }
+    float DefaultSpeed() const { return defaultSpeed_; }
 
     // The arrival radius around the end point.
     float hitDistance = 0.65f;
     // The base speed until Init, then the speed of the current flight.
-    float Speed;
+    float speed;
     ParticleType HitFxType;
 
   private:
@@ -49,11 +49,11 @@ class Projectile final : public IProjectile {
 
     SceneNode* node_;
     ITime& time_;
-    float defaultSpeed = 0.0f;
-    Vec3 endPose{0.0f};
-    float damage = 0.0f;
+    float defaultSpeed_ = 0.0f;
+    Vec3 endPose_{0.0f};
+    float damage_ = 0.0f;
     IEnemy* target = nullptr;
-    bool isActive = false;
+    bool isActive_ = false;
     std::function<PoolParticle*(ParticleType)> getParticle;
     Event<IProjectile*> onCompleteFire_;
     SubscriptionBag subscriptions_;

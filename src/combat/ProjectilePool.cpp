@@ -24,7 +24,7 @@ IProjectile* ProjectilePool::GetFromPool() {
     }
     IProjectile* projectile = pool.front();
     pool.pop_front();
-    objectsInField.push_back(projectile);
+    objectsInField_.push_back(projectile);
     if (SceneNode* node = projectile->transform()) {
         node->SetParent(nullptr, true);
     }
@@ -32,11 +32,11 @@ IProjectile* ProjectilePool::GetFromPool() {
 }
 
 void ProjectilePool::AddToPool(IProjectile* item) {
-    auto it = std::find(objectsInField.begin(), objectsInField.end(), item);
-    if (item == nullptr || it == objectsInField.end()) {
+    auto it = std::find(objectsInField_.begin(), objectsInField_.end(), item);
+    if (item == nullptr || it == objectsInField_.end()) {
         return;
     }
-    objectsInField.erase(it);
+    objectsInField_.erase(it);
     pool.push_back(item);
     if (SceneNode* node = item->transform()) {
         node->SetParent(parent, true);
@@ -44,8 +44,8 @@ void ProjectilePool::AddToPool(IProjectile* item) {
 }
 
 void ProjectilePool::ResetPool() {
-    while (!objectsInField.empty()) {
-        IProjectile* projectile = objectsInField.back();
+    while (!objectsInField_.empty()) {
+        IProjectile* projectile = objectsInField_.back();
         projectile->EndFlight();
         AddToPool(projectile);
     }
@@ -81,7 +81,7 @@ IProjectile* ProjectilePool::MakeItem() {
     owned_.push_back(std::move(projectile));
     // Room for every projectile in flight at once, or idle at once, so that firing never
     // reaches the heap.
-    objectsInField.reserve(owned_.size());
+    objectsInField_.reserve(owned_.size());
     pool.reserve(owned_.size());
     return item;
 }

@@ -32,7 +32,7 @@ class ProjectilePool final : public IProjectilePool {
     // Projectiles made ahead of need that no refill has taken yet.
     std::size_t StockCount() const { return stock_.size() - nextStock_; }
 
-    const std::vector<IProjectile*>& ObjectsInField() const { return objectsInField; }
+    const std::vector<IProjectile*>& ObjectsInField() const { return objectsInField_; }
     // Every projectile the pool has made, idle or flying.
     std::size_t OwnedCount() const { return owned_.size(); }
 
@@ -51,7 +51,7 @@ class ProjectilePool final : public IProjectilePool {
     IProjectile* MakeItem();
 
     ProjectileType projectileType_;
-    std::vector<IProjectile*> objectsInField;
+    std::vector<IProjectile*> objectsInField_;
     SceneNode* parent;
     IProjectileFabric& projectileFabric_;
     std::vector<std::unique_ptr<IProjectile>> owned_;

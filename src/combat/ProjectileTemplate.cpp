@@ -22,7 +22,7 @@ ProjectileTemplate::ProjectileTemplate(ProjectileSettings projectile, HitFxSetti
 std::unique_ptr<Projectile> ProjectileTemplate::MakeProjectile() const {
     SceneNode* node = sceneGraph_.CreateNode("Projectile");
     node->Add<MeshLook>(projectile_.mesh);
-    auto projectile = std::make_unique<Projectile>(*node, projectile_.Speed, projectile_.HitFxType,
+    auto projectile = std::make_unique<Projectile>(*node, projectile_.speed, projectile_.hitFxType,
                                                    streams_, time_);
     projectile->hitDistance = projectile_.hitDistance;
     return projectile;

@@ -7,10 +7,10 @@
 namespace rr {
 
 TrainFireManager::TrainFireManager(const BalanceData& balance)
-    : StartDamage(balance.StartDamage), balance_(balance) {}
+    : startDamage(balance.startDamage), balance_(balance) {}
 
 float TrainFireManager::GetCannonDamage(std::int32_t lvl) const {
-    return (StartDamage + balance_.DamagePerCarriageLevel * static_cast<float>(lvl)) *
+    return (startDamage + balance_.damagePerCarriageLevel * static_cast<float>(lvl)) *
            (percentDamage_ + 1.0f);
 }
 

@@ -20,7 +20,7 @@ class TrainFireManager final : public ITrainDamageManager {
     float GetCannonReload(std::int32_t lvl) const override;
     float GetProjectileSpeed(std::int32_t lvl) const override;
 
-    float StartDamage;
+    float startDamage;
     float startReloadTime = 0.5f;
 
   private:

@@ -45,13 +45,13 @@ std::optional<AssetError> BalanceChecker::Check(const std::string& balanceFile,
 
     // The end of a rail is where a float parameter moves least for a step.
     const float endOfRail = std::nextafter(1.0f, 0.0f);
-    if (!(endOfRail + balance.StartSpeed * kFrameTime > endOfRail))
+    if (!(endOfRail + balance.startSpeed * kFrameTime > endOfRail))
         return AssetError{
             balanceFile, "StartSpeed",
             fmt::format("expected a train that moves: at {} rails a second a frame of 1/60 s "
                         "does not move it along a rail, so it never reaches the cells of {} "
                         "beyond its cannon",
-                        balance.StartSpeed, levelFile)};
+                        balance.startSpeed, levelFile)};
     return std::nullopt;
 }
 

@@ -56,7 +56,7 @@ AssetResult<LevelData> DesignerData::ReadLevel(const std::string& file, const st
         if (!type)
             r.Fail("LevelZoneType",
                    "expected \"Grass\", \"Desert\" or \"Violet\", not \"" + zone + "\"");
-        level.LevelZoneType = *type;
+        level.levelZoneType = *type;
         StrictJsonReader waves = r.ArrayAt("waves");
         for (std::size_t i = 0; i < waves.Size(); ++i) {
             StrictJsonReader w = waves.Element(i);
@@ -93,11 +93,11 @@ std::string DesignerData::WriteLevel(const LevelData& level) {
     j["levelId"] = level.levelId;
     j["saveFieldData"] = level.saveFieldData;
     j["startborderData"] = level.startBorderData;
-    j["LevelZoneType"] = std::string(LevelZoneName(level.LevelZoneType));
+    j["LevelZoneType"] = std::string(LevelZoneName(level.levelZoneType));
     Json waves = Json::array();
     for (const auto& w : level.waves)
         waves.push_back(
-            Json{{"WaveCellOffset", w.WaveCellOffset}, {"enemiesPerCell", w.enemiesPerCell}});
+            Json{{"WaveCellOffset", w.waveCellOffset}, {"enemiesPerCell", w.enemiesPerCell}});
     j["waves"] = waves;
     j["enemiesPerwaves"] = level.enemiesPerWave;
     // Written last, so that measuring a level's par times leaves the rest of its file as it was.
@@ -139,7 +139,7 @@ AssetResult<std::vector<LevelZoneInfo>> DesignerData::ReadZones(const std::strin
                     key.Fail("time", "expected a time in [0, 1]");
                 gradient.push_back(Gradient::Key{ReadColor(key, "color"), t});
             }
-            info.EnemyWaveGradient = Gradient(std::move(gradient));
+            info.enemyWaveGradient = Gradient(std::move(gradient));
             StrictJsonReader props = z.ArrayAt("fieldProps");
             if (props.Size() > kMaxListed)
                 z.Fail("fieldProps", fmt::format("expected at most {} prop templates, not {}",
@@ -201,11 +201,11 @@ AssetResult<DesignerData> DesignerData::Load(const IAssetSource& assets) {
                 return level.error();
             bool zoneKnown = false;
             for (const auto& z : data.zones)
-                zoneKnown = zoneKnown || z.levelZoneType == level.value().LevelZoneType;
+                zoneKnown = zoneKnown || z.levelZoneType == level.value().levelZoneType;
             if (!zoneKnown)
                 return AssetError{file, "LevelZoneType",
                                   "expected a zone that zones.json describes; \"" +
-                                      std::string(LevelZoneName(level.value().LevelZoneType)) +
+                                      std::string(LevelZoneName(level.value().levelZoneType)) +
                                       "\" is not there"};
             data.levels.push_back(std::move(level.value()));
             data.levelFiles.push_back(file);

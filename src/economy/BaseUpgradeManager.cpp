@@ -32,9 +32,9 @@ void BaseUpgradeManager::Upgrade() {
 }
 
 void BaseUpgradeManager::SetLevel(std::int32_t value) {
-    level = value;
+    level_ = value;
     CalculateLevelPrice(value);
-    onStatUpdate_.Raise(statType_, level);
+    onStatUpdate_.Raise(statType_, level_);
 }
 
 void BaseUpgradeManager::CalculateLevelPrice(std::int32_t) {}
@@ -53,7 +53,7 @@ bool BaseUpgradeManager::CheckCanUpgrade() {
 }
 
 void BaseUpgradeManager::SetUpgradePrice(std::int32_t value) {
-    upgradePrice = value;
+    upgradePrice_ = value;
     onUpgradePriceChanged_.Raise(value);
 }
 

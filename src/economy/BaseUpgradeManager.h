@@ -19,7 +19,7 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
     BaseUpgradeManager& operator=(const BaseUpgradeManager&) = delete;
 
     Observable<bool>& NotMax() override { return notMax_; }
-    std::int32_t UpgradePrice() const override { return upgradePrice; }
+    std::int32_t UpgradePrice() const override { return upgradePrice_; }
     Event<StatType, std::int32_t>& OnStatUpdate() override { return onStatUpdate_; }
     Event<std::int32_t>& onUpgradePriceChanged() override { return onUpgradePriceChanged_; }
     Observable<bool>& canPurchase() override { return canPurchase_; }
@@ -27,7 +27,7 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
     // raises the level.
     void Upgrade() override;
 
-    virtual std::int32_t Level() const { return level; }
+    virtual std::int32_t Level() const { return level_; }
     // Stores the level, recomputes the price and announces the level, which saves it.
     virtual void SetLevel(std::int32_t value);
     virtual void CalculateLevelPrice(std::int32_t lvl);
@@ -54,9 +54,9 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
   private:
     void OnCurrencyChange(CurrencyType type, std::int32_t val);
 
-    std::int32_t level = 0;
+    std::int32_t level_ = 0;
     StatType statType_;
-    std::int32_t upgradePrice = 0;
+    std::int32_t upgradePrice_ = 0;
     Event<StatType, std::int32_t> onStatUpdate_;
     Event<std::int32_t> onUpgradePriceChanged_;
     Observable<bool> canPurchase_{true};

@@ -22,16 +22,16 @@ void CarriageLevelManager::SetSpawnCarriageLevel(std::int32_t value) {
 }
 
 void CarriageLevelManager::CheckMaxLevel(const ITrainCarriage& carriage) {
-    if (carriage.Level() > maxCreatedLevel)
+    if (carriage.Level() > maxCreatedLevel_)
         SetMaxCreatedLevel(carriage.Level());
 }
 
 void CarriageLevelManager::SetMaxCreatedLevel(std::int32_t value) {
-    maxCreatedLevel = value;
+    maxCreatedLevel_ = value;
     spawnCarriageLevel_ = std::max(value - 4, 0);
     onChangeSpawnCarriageLevel_.Raise(spawnCarriageLevel_);
     maxSpawnCreateCount_ =
-        std::min(startCount + std::max(maxCreatedLevel - 3, 0), MAX_CarriageCount);
+        std::min(startCount_ + std::max(maxCreatedLevel_ - 3, 0), MAX_CarriageCount);
     onMaxSpawnCountChange_.Raise(maxSpawnCreateCount_);
 }
 

@@ -26,15 +26,15 @@ class CarriageLevelManager final : public ICarriageLevelManager {
         return onChangeSpawnCarriageLevel_;
     }
 
-    std::int32_t MaxCreatedLevel() const { return maxCreatedLevel; }
+    std::int32_t MaxCreatedLevel() const { return maxCreatedLevel_; }
     // Announces the spawn level, then the limit, both even when unchanged.
     void SetMaxCreatedLevel(std::int32_t value);
     std::int32_t MaxSpawnCreateCount() const { return maxSpawnCreateCount_; }
 
   private:
-    std::int32_t maxCreatedLevel = 0;
+    std::int32_t maxCreatedLevel_ = 0;
     std::int32_t spawnCarriageLevel_ = 0;
-    std::int32_t startCount = 6;
+    std::int32_t startCount_ = 6;
     std::int32_t maxSpawnCreateCount_ = 0;
     Event<std::int32_t> onMaxSpawnCountChange_;
     Event<std::int32_t> onChangeSpawnCarriageLevel_;

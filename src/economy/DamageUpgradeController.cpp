@@ -14,7 +14,7 @@ DamageUpgradeController::DamageUpgradeController(ITrainDamageManager& trainDamag
 void DamageUpgradeController::SetLevel(std::int32_t value) {
     BaseUpgradeManager::SetLevel(value);
     NotMax().ForceSet(Level() != MaxLevel);
-    trainDamageManager_.SetPercentDamage(balanceData_.DamagePerUpgradeLevel *
+    trainDamageManager_.SetPercentDamage(balanceData_.damagePerUpgradeLevel *
                                          static_cast<float>(Level()));
 }
 

@@ -10,36 +10,36 @@ MergeUpgradeController::MergeUpgradeController(ITrainCarriageController& trainCa
                                                const BalanceData& balanceData,
                                                ICarriageLevelManager& carriageLevelManager)
     : BaseUpgradeManager(currencyManager, trainDataManager, balanceData, StatType::Merge),
-      carriageController(trainCarriageController),
+      carriageController_(trainCarriageController),
       carriageLevelManager_(carriageLevelManager) {
-    carriageController.onCarriageUpdated().Subscribe(
+    carriageController_.onCarriageUpdated().Subscribe(
         [this](const TrainCarriagePtr& carriage) { OnCarriageLevelChanged(carriage); });
     const auto recheck = [this](const TrainCarriagePtr&) {
         CheckSame();
         SetCanPurchase();
     };
-    carriageController.onCarriageAdded().Subscribe(recheck);
-    carriageController.onCarriageRemoved().Subscribe(recheck);
+    carriageController_.onCarriageAdded().Subscribe(recheck);
+    carriageController_.onCarriageRemoved().Subscribe(recheck);
 }
 
 void MergeUpgradeController::SetMaxLevel(std::int32_t value) {
-    maxCarriageLevel = value;
+    maxCarriageLevel_ = value;
     SetCanPurchase();
 }
 
 void MergeUpgradeController::CheckSame() {
-    haveSame = false;
-    const std::vector<TrainCarriagePtr>& carriages = carriageController.Carriages();
+    haveSame_ = false;
+    const std::vector<TrainCarriagePtr>& carriages = carriageController_.Carriages();
     std::size_t atMaximum = 0;
     for (std::size_t i = 0; i < carriages.size(); ++i) {
         const std::int32_t level = carriages[i]->Level();
-        if (level >= maxCarriageLevel) {
+        if (level >= maxCarriageLevel_) {
             ++atMaximum;
             continue;
         }
         for (std::size_t j = 0; j < carriages.size(); ++j) {
             if (j != i && carriages[j]->Level() == level) {
-                haveSame = true;
+                haveSame_ = true;
                 NotMax().ForceSet(true);
                 return;
             }
@@ -50,8 +50,8 @@ void MergeUpgradeController::CheckSame() {
 
 bool MergeUpgradeController::CheckCanUpgrade() {
     CheckSame();
-    return BaseUpgradeManager::CheckCanUpgrade() && carriageController.CarriagesCount() > 1 &&
-           haveSame;
+    return BaseUpgradeManager::CheckCanUpgrade() && carriageController_.CarriagesCount() > 1 &&
+           haveSame_;
 }
 
 void MergeUpgradeController::CalculateLevelPrice(std::int32_t lvl) {
@@ -60,10 +60,10 @@ void MergeUpgradeController::CalculateLevelPrice(std::int32_t lvl) {
 }
 
 void MergeUpgradeController::UpgradeParameter() {
-    const std::vector<TrainCarriagePtr>& carriages = carriageController.Carriages();
+    const std::vector<TrainCarriagePtr>& carriages = carriageController_.Carriages();
     for (std::size_t i = 0; i < carriages.size(); ++i) {
         const std::int32_t level = carriages[i]->Level();
-        if (level == maxCarriageLevel)
+        if (level == maxCarriageLevel_)
             continue;
         for (std::size_t j = 0; j < carriages.size(); ++j) {
             if (j == i || carriages[j]->Level() != level)
@@ -71,8 +71,8 @@ void MergeUpgradeController::UpgradeParameter() {
             // Held by value: the level write and the removal both reorder the list.
             const TrainCarriagePtr kept = carriages[i];
             const TrainCarriagePtr partner = carriages[j];
-            carriageController.SetLevel(kept, level + 1);
-            carriageController.RemoveCarriage(partner);
+            carriageController_.SetLevel(kept, level + 1);
+            carriageController_.RemoveCarriage(partner);
             trainDataManager_.UpdateData();
             return;
         }

@@ -15,9 +15,9 @@ class MergeUpgradeController final : public BaseUpgradeManager {
                            ICarriageLevelManager& carriageLevelManager);
 
     // Carriages at this level are never merged.
-    std::int32_t MaxLevel() const { return maxCarriageLevel; }
+    std::int32_t MaxLevel() const { return maxCarriageLevel_; }
     void SetMaxLevel(std::int32_t value);
-    bool HaveSame() const { return haveSame; }
+    bool HaveSame() const { return haveSame_; }
 
     // Looks for two carriages below the top level that share a level.
     void CheckSame();
@@ -29,9 +29,9 @@ class MergeUpgradeController final : public BaseUpgradeManager {
   private:
     void OnCarriageLevelChanged(const TrainCarriagePtr& carriage);
 
-    std::int32_t maxCarriageLevel = 14;
-    bool haveSame = false;
-    ITrainCarriageController& carriageController;
+    std::int32_t maxCarriageLevel_ = 14;
+    bool haveSame_ = false;
+    ITrainCarriageController& carriageController_;
     ICarriageLevelManager& carriageLevelManager_;
 };
 

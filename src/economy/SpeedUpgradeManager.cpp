@@ -13,7 +13,7 @@ SpeedUpgradeManager::SpeedUpgradeManager(ITrainMovementController& movementContr
 void SpeedUpgradeManager::SetLevel(std::int32_t value) {
     BaseUpgradeManager::SetLevel(value);
     NotMax().ForceSet(Level() != MaxLevel);
-    movementController_.SetSpeed(balanceData_.StartSpeed + balanceData_.MultiplySpeedPerUpgrade *
+    movementController_.SetSpeed(balanceData_.startSpeed + balanceData_.multiplySpeedPerUpgrade *
                                                                static_cast<float>(Level()));
 }
 

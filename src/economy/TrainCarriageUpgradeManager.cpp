@@ -33,7 +33,7 @@ TrainCarriageUpgradeManager::TrainCarriageUpgradeManager(
 }
 
 void TrainCarriageUpgradeManager::SetMaxCarriageCount(std::int32_t value) {
-    maxCarriageCount = value;
+    maxCarriageCount_ = value;
     // Written into a buffer on the stack: a merge in play changes the limit.
     char line[48];
     const auto written = fmt::format_to_n(line, sizeof line, "MAX CARRIAGE COUNT{}", value);
@@ -67,7 +67,7 @@ void TrainCarriageUpgradeManager::CalculateLevelPrice(std::int32_t lvl) {
 }
 
 bool TrainCarriageUpgradeManager::CheckCanUpgrade() {
-    NotMax().Set(carriageController.CarriagesCount() < maxCarriageCount);
+    NotMax().Set(carriageController.CarriagesCount() < maxCarriageCount_);
     return BaseUpgradeManager::CheckCanUpgrade() && NotMax().Value();
 }
 

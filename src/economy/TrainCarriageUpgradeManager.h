@@ -18,7 +18,7 @@ class TrainCarriageUpgradeManager final : public BaseUpgradeManager {
                                 ITrainDataManager& trainDataManager, const BalanceData& balanceData,
                                 ICarriageLevelManager& carriageLevelManager, ILog& log);
 
-    std::int32_t MaxCarriageCount() const { return maxCarriageCount; }
+    std::int32_t MaxCarriageCount() const { return maxCarriageCount_; }
     void SetMaxCarriageCount(std::int32_t value);
     std::int32_t SpawnCarriageLevel() const { return spawnCarriageLevel_; }
     // Raises every weaker carriage to the new spawn level and saves the train if any rose.
@@ -30,7 +30,7 @@ class TrainCarriageUpgradeManager final : public BaseUpgradeManager {
 
   private:
     ITrainCarriageController& carriageController;
-    std::int32_t maxCarriageCount = 6;
+    std::int32_t maxCarriageCount_ = 6;
     ICarriageLevelManager& carriageLevelManager_;
     std::int32_t spawnCarriageLevel_ = 0;
     ILog& log_;

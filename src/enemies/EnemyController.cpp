@@ -91,7 +91,7 @@ void EnemyController::RemoveEnemyBorder(const GridCellPtr& cell) {
 void EnemyController::StartWave(std::int32_t waveCount, const WaveInfo& waveInfo) {
     ignoreUpdate_ = true;
     currentWave_ = waveCount;
-    enemyToSpawnRemaining_ = waveInfo.EnemyLeft;
+    enemyToSpawnRemaining_ = waveInfo.enemyLeft;
     borders_.clear();
     for (const GridCellPtr& cell : borderCellStorage_.Borders()) {
         if (cell->GetWaveCount() == currentWave_)

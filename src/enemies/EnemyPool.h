@@ -26,7 +26,7 @@ class EnemyPool final : public IEnemyPool {
     void AddToPool(IEnemy* item) override;
     void ResetPool() override;
 
-    const std::vector<IEnemy*>& ObjectsInField() const { return objectsInField; }
+    const std::vector<IEnemy*>& ObjectsInField() const { return objectsInField_; }
     // Every zombie the pool has made, waiting or handed out.
     std::size_t OwnedCount() const { return made_.size(); }
 
@@ -39,9 +39,9 @@ class EnemyPool final : public IEnemyPool {
   private:
     void MakeOne();
 
-    std::vector<IEnemy*> objectsInField;
-    SceneNode* parent;
-    IEnemyController* enemyController = nullptr;
+    std::vector<IEnemy*> objectsInField_;
+    SceneNode* parent_;
+    IEnemyController* enemyController_ = nullptr;
     IEnemyFabric& enemyFabric_;
     std::vector<std::unique_ptr<IEnemy>> made_;
 };

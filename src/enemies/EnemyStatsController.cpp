@@ -11,7 +11,7 @@ EnemyStats EnemyStatsController::GetEnemyStats(std::int32_t wave, bool isBoss) c
     const float goldFactor = isBoss ? b.bossMultiplyCoins : 1.0f;
     const float hpFactor = isBoss ? b.bossMultiplyHp : 1.0f;
     const float gold = b.multiplyCoinPerWave * w * goldFactor + static_cast<float>(b.coinsPerUnit);
-    const float hp = (b.EnemyHp + b.multiplyEnemyHpPerWave * w) * hpFactor;
+    const float hp = (b.enemyHp + b.multiplyEnemyHpPerWave * w) * hpFactor;
     return EnemyStats(hp, static_cast<std::int32_t>(gold));
 }
 

@@ -12,14 +12,14 @@ void EnemyVisualCollection::Init(ILevelManager& levelManager,
                                  ILevelVisualController& levelVisualController) {
     subscriptions_.Add(levelManager.OnFieldLoaded().Subscribe(
         [this, &levelVisualController](const LevelData& levelData, bool) {
-            colorGradient =
-                levelVisualController.GetLevelZoneInfo(levelData.LevelZoneType).EnemyWaveGradient;
+            colorGradient_ =
+                levelVisualController.GetLevelZoneInfo(levelData.levelZoneType).enemyWaveGradient;
         }));
 }
 
 EnemyVisualData EnemyVisualCollection::GetVisualData(std::int32_t wave) const {
     const float w = static_cast<float>(wave);
-    return EnemyVisualData(colorGradient.Evaluate(w / 10.0f), minScale + scaleStep * w);
+    return EnemyVisualData(colorGradient_.Evaluate(w / 10.0f), minScale + scaleStep * w);
 }
 
 }  // namespace rr

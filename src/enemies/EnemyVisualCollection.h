@@ -31,7 +31,7 @@ class EnemyVisualCollection {
     float scaleStep;
 
   private:
-    Gradient colorGradient;
+    Gradient colorGradient_;
     SubscriptionBag subscriptions_;
 };
 

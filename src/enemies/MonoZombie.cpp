@@ -18,7 +18,7 @@ MonoZombie::MonoZombie(SceneNode* node, AnimatorParams* animator_, PhysicsBody* 
     : animator(animator_),
       rb(rb_),
       mr(mr_),
-      DeadMaterial(std::move(settings.DeadMaterial)),
+      deadMaterial(std::move(settings.deadMaterial)),
       minBossScale(settings.minBossScale),
       maxBossScale(settings.maxBossScale),
       node_(node),
@@ -45,7 +45,7 @@ void MonoZombie::SetData(const EnemyVisualData& visualData, float walkAnim, bool
 
 void MonoZombie::OnDie() {
     if (mr)
-        mr->SetAllMaterials(DeadMaterial);
+        mr->SetAllMaterials(deadMaterial);
 }
 
 }  // namespace rr

@@ -14,7 +14,7 @@ class SceneNode;
 
 // The designer-set members of the zombie template.
 struct MonoZombieSettings {
-    std::string DeadMaterial = "zombie_dead";
+    std::string deadMaterial = "zombie_dead";
     float minBossScale = 1.6f;
     float maxBossScale = 2.0f;
 };
@@ -37,7 +37,7 @@ class MonoZombie {
     AnimatorParams* animator;
     PhysicsBody* rb;
     MeshLook* mr;
-    std::string DeadMaterial;
+    std::string deadMaterial;
     float minBossScale;
     float maxBossScale;
 

@@ -23,8 +23,8 @@ void WaveController::Init(IGridCreator& gridCreator, IPendingCellManager& pendin
                           ILevelManager& levelManager, IPlayerCellsStorage& playerCellsStorage,
                           IAnalyticManager& analyticManager,
                           ISaveLoadController& saveLoadController) {
-    this->saveLoadController = &saveLoadController;
-    this->levelManager = &levelManager;
+    this->saveLoadController_ = &saveLoadController;
+    this->levelManager_ = &levelManager;
     analyticManager_ = &analyticManager;
     subscriptions_.Add(playerCellsStorage.OnPlayerCellAdded().Subscribe(
         [this](Int2 index) { CheckForceSkip(index); }));
@@ -63,7 +63,7 @@ std::int32_t WaveController::CellCount() const {
 
 std::int32_t WaveController::EnemyLeft() const {
     const WaveInfo* entry = CurrentEntry();
-    return entry ? entry->EnemyLeft : 0;
+    return entry ? entry->enemyLeft : 0;
 }
 
 std::optional<std::int32_t> WaveController::WaveEnemies(std::int32_t wave) const {
@@ -76,7 +76,7 @@ std::optional<std::int32_t> WaveController::WaveEnemies(std::int32_t wave) const
 void WaveController::RaiseEnemyChange() {
     const WaveInfo* entry = CurrentEntry();
     const std::int32_t total = entry ? entry->totalEnemies : 0;
-    const std::int32_t left = entry ? entry->EnemyLeft : 0;
+    const std::int32_t left = entry ? entry->enemyLeft : 0;
     onEnemyChange_.Raise(total - left, total);
 }
 
@@ -88,7 +88,7 @@ void WaveController::SetupWaves(bool newLevel, const LevelData& levelData) {
     }
     SetFieldData(levelData);
     if (curWave_ >= maxWaveCount_) {
-        levelManager->NextLevel();
+        levelManager_->NextLevel();
         return;
     }
     RaiseEnemyChange();
@@ -120,7 +120,7 @@ void WaveController::StartWave() {
     WaveInfo* entry = CurrentEntry();
     // A wave without cells (none of its ring was enemy ground, or the save points past the
     // table) is played as an empty wave: it completes at once.
-    if (!entry || entry->EnemyLeft == 0) {
+    if (!entry || entry->enemyLeft == 0) {
         CompleteWave(true);
         return;
     }
@@ -156,7 +156,7 @@ void WaveController::ClearCell(GridCell* gridCell) {
         onCellClear_.Raise(gridCells_.Ptr(gridCell->index));
     // The handlers may have run a whole capture; look the entry up again.
     entry = CurrentEntry();
-    if (entry && entry->EnemyLeft == 0)
+    if (entry && entry->enemyLeft == 0)
         CompleteWave(true);
 }
 
@@ -171,7 +171,7 @@ void WaveController::CheckForceSkip(Int2 cellIndex) {
         it->second.KillCell(cell);
     if (cell->GetWaveCount() == curWave_) {
         const WaveInfo* entry = CurrentEntry();
-        if (entry && entry->EnemyLeft == 0)
+        if (entry && entry->enemyLeft == 0)
             CompleteWave(true);
     }
 }
@@ -181,7 +181,7 @@ void WaveController::CompleteWave(bool sentEvent) {
         SentWaveEvent(false);
     ++curWave_;
     gameDataSaveManager_->UpdateWaveData(curWave_);
-    saveLoadController->SaveGame();
+    saveLoadController_->SaveGame();
     if (CurrentEntry())
         StartWave();
     else
@@ -194,7 +194,7 @@ void WaveController::OnAllWaveComplete() {
 }
 
 void WaveController::SentWaveEvent(bool start) {
-    const std::int32_t n = levelManager->currentLevel() * maxWaveCount_ + curWave_;
+    const std::int32_t n = levelManager_->currentLevel() * maxWaveCount_ + curWave_;
     if (start)
         analyticManager_->LevelStartEvent(n);
     else

@@ -78,8 +78,8 @@ class WaveController final : public IWaveController {
     IEnemyController* enemyController_ = nullptr;
     IBorderCellStorage* borderCellStorage_ = nullptr;
     IAnalyticManager* analyticManager_ = nullptr;
-    ILevelManager* levelManager = nullptr;
-    ISaveLoadController* saveLoadController = nullptr;
+    ILevelManager* levelManager_ = nullptr;
+    ISaveLoadController* saveLoadController_ = nullptr;
 
     Event<> onAllWavesComplete_;
     Event<std::int32_t, std::int32_t> onWaveStart_;

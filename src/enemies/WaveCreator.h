@@ -42,14 +42,14 @@ class WaveCreator final : public IWavesCreator {
     void Assign(GridCell& cell, std::int32_t wave);
     std::int32_t& RingOf(const GridCell& cell);
 
-    std::vector<GridCell*> lastCircle;
-    std::vector<GridCell*> prelastCircle;
-    GridData gridCells;
+    std::vector<GridCell*> lastCircle_;
+    std::vector<GridCell*> prelastCircle_;
+    GridData gridCells_;
     // The newest ring each cell joined, by cell, so that the look-back needs no search:
     // the ignore cells are ring 0, the first ring 1, and so on.
     std::vector<std::int32_t> ringOf_;
     std::int32_t lastRing_ = 0;
-    const LevelData* levelData = nullptr;
+    const LevelData* levelData_ = nullptr;
     ISaveStartLevelDataController& saveStartLevelDataController_;
     ISaveFieldController& saveFieldController_;
     IFieldPositionCellHelper& positionCellHelper_;

@@ -15,14 +15,14 @@ void WaveInfo::AddCell(GridCell* cell) {
         return;
     if (!Contains(cell->index))
         cellsIndexes.push_back(cell->index);
-    EnemyLeft += cell->enemyCount;
+    enemyLeft += cell->enemyCount;
 }
 
 bool WaveInfo::OnCellHit(GridCell* cell) {
     if (!cell || !Contains(cell->index))
         return false;
     --cell->enemyCount;
-    --EnemyLeft;
+    --enemyLeft;
     return cell->enemyCount == 0;
 }
 
@@ -32,7 +32,7 @@ void WaveInfo::RemoveCell(GridCell* cell) {
     auto it = std::find(cellsIndexes.begin(), cellsIndexes.end(), cell->index);
     if (it != cellsIndexes.end())
         cellsIndexes.erase(it);
-    EnemyLeft -= cell->enemyCount;
+    enemyLeft -= cell->enemyCount;
 }
 
 void WaveInfo::KillCell(GridCell* cell) {

@@ -29,7 +29,7 @@ class WaveInfo {
     bool Contains(Int2 index) const;
 
     std::vector<Int2> cellsIndexes;
-    std::int32_t EnemyLeft = 0;
+    std::int32_t enemyLeft = 0;
     // The designed total, from the level asset.
     std::int32_t totalEnemies = 0;
 };

@@ -25,13 +25,13 @@ void ZombieEnemy::SetData(const EnemyData& d) {
     transform()->SetWorldPosition(d.startPose);
     gold_ = d.stats.gold;
     HP = d.stats.hp;
-    MaxHP = d.stats.hp;
+    maxHP = d.stats.hp;
     Wave = d.wave;
     isDead_ = false;
     movedFrom_.reset();
     index_ = d.index;
-    Speed = random_.Range(minSpeed, MaxSpeed);
-    monoZombie_->SetData(d.VisualData, Speed / MaxSpeed, d.isBoss);
+    Speed = random_.Range(minSpeed, maxSpeed);
+    monoZombie_->SetData(d.VisualData, Speed / maxSpeed, d.isBoss);
 }
 
 void ZombieEnemy::Move() {
@@ -67,7 +67,7 @@ void ZombieEnemy::Move() {
 void ZombieEnemy::SetDamage(float damage) {
     if (isDead_)
         return;
-    HP = std::max(std::min(HP - damage, MaxHP), 0.0f);
+    HP = std::max(std::min(HP - damage, maxHP), 0.0f);
     enemyController_.DamageEnemy(this, static_cast<std::int32_t>(damage));
     if (HP <= 0.0f)
         Die();

@@ -32,12 +32,12 @@ class ZombieEnemy final : public IEnemy {
     MonoZombie& monoZombie() const { return *monoZombie_; }
 
     float HP = 0.0f;
-    float MaxHP = 0.0f;
+    float maxHP = 0.0f;
     std::int32_t Wave = 0;
     float attackDistance = 1.0f;
     float Speed = 0.0f;
     float minSpeed = 0.5f;
-    float MaxSpeed = 1.0f;
+    float maxSpeed = 1.0f;
 
   private:
     const Vec3& target() const { return enemyInfo_.endPose; }

@@ -27,14 +27,14 @@ void CellChanges::Attach(const GridData& grid) {
         static_cast<std::size_t>(grid.SizeX()) * static_cast<std::size_t>(grid.SizeY());
     changed_.reserve(count);
     listed_.assign(count, 0);
-    ForEachCellOf(grid_, [this](GridCell& cell) { cell.changes = this; });
+    ForEachCellOf(grid_, [this](GridCell& cell) { cell.changes_ = this; });
 }
 
 void CellChanges::Detach() {
     // A cell that another list has taken over since stays with that list.
     ForEachCellOf(grid_, [this](GridCell& cell) {
-        if (cell.changes == this)
-            cell.changes = nullptr;
+        if (cell.changes_ == this)
+            cell.changes_ = nullptr;
     });
     grid_ = GridData();
     changed_.clear();

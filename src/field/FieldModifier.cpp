@@ -56,7 +56,7 @@ FieldModifier::FieldModifier(IGridCreator& gridCreator, IRailManager& railManage
 void FieldModifier::SetFieldData(const GridData& gridData) {
     gridData_ = gridData;
     pairsDirty_ = true;
-    cellSize = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
+    cellSize_ = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
     const std::size_t cells =
         static_cast<std::size_t>(gridData_.SizeX()) * static_cast<std::size_t>(gridData_.SizeY());
     fakeHead_.assign(cells, -1);
@@ -128,7 +128,7 @@ bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t c
         return false;
     }
     IRailData* prev = way.PrevMonoRail;
-    IRailData* next = way.NextMonoRail;
+    IRailData* next = way.nextMonoRail;
     IRailData* first = prev->NextRail();
 
     const std::shared_ptr<RailInfo> rail =
@@ -141,7 +141,7 @@ bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t c
     railManager_.AddRail(rail);
     railManager_.UpdateRail(prev);
     railManager_.UpdateRail(next);
-    updateField = true;
+    updateField_ = true;
     pairsDirty_ = true;
     ++loopChanges_;
 
@@ -226,7 +226,7 @@ void FieldModifier::CheckFakeRails() {
                 continue;
             if (item->isComplete || !item->neighbourRail())
                 break;
-            if (glm::distance(item->position, other->position) == cellSize)
+            if (glm::distance(item->position, other->position) == cellSize_)
                 BuildPair(*item, *other);
         }
     }
@@ -252,7 +252,7 @@ void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
     item.isComplete = true;
     other.isComplete = true;
     IRailData* prev = way.PrevMonoRail;
-    IRailData* next = way.NextMonoRail;
+    IRailData* next = way.nextMonoRail;
     // Written into a buffer of its own, since a pair is built in play, where nothing may
     // reach the heap.
     fmt::memory_buffer line;
@@ -286,7 +286,7 @@ void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
     borderChecker_.CheckBorders(*a);
     railManager_.UpdateRail(prev);
     railManager_.UpdateRail(next);
-    updateField = true;
+    updateField_ = true;
     pairsDirty_ = true;
     ++loopChanges_;
 }
@@ -323,7 +323,7 @@ void FieldModifier::CheckAddedCells() {
         if (built)
             f->isComplete = true;
     }
-    if (!updateField)
+    if (!updateField_)
         return;
     for (std::size_t j = fakes.size(); j-- > 0;) {
         if (j >= fakes.size())
@@ -332,7 +332,7 @@ void FieldModifier::CheckAddedCells() {
         if (fakeCellStorage_.CheckFakeCompletion(*f))
             fakeCellStorage_.RemoveCell(f);
     }
-    updateField = false;
+    updateField_ = false;
     onFieldUpdate_.Raise();
 }
 

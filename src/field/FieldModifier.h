@@ -89,8 +89,8 @@ class FieldModifier final : public IFieldModifier {
     // Handed to the rails the modifier creates.
     Random& random_;
     GridData gridData_;
-    float cellSize = 1.0f;
-    bool updateField = false;
+    float cellSize_ = 1.0f;
+    bool updateField_ = false;
     // Set by every change that can make a new pair: a new grid, a new planned rail, a
     // planned rail given a neighbour, a loop change.
     bool pairsDirty_ = true;

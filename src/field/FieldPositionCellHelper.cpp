@@ -28,17 +28,17 @@ void FieldPositionCellHelper::SetGridData(const GridData& fieldData) {
         return;
     }
     const FieldProperty& properties = *fieldData.gridProperties;
-    offset = properties.offset;
-    startPose = properties.StartPose;
+    offset_ = properties.offset;
+    startPose_ = properties.StartPose;
     GridSizeX = properties.GridSizeX;
     GridSizeY = properties.GridSizeY;
-    cellSize = properties.CellSize;
+    cellSize_ = properties.CellSize;
 }
 
 Vec2 FieldPositionCellHelper::PositionToCellIndex(const Vec3& pose) const {
     // One cell per world unit: the position is deliberately not divided by the cell size.
-    const float ix = pose.x + offset.x + cellSize * 0.5f - startPose.x;
-    const float iy = pose.z + offset.y + cellSize * 0.5f - startPose.y;
+    const float ix = pose.x + offset_.x + cellSize_ * 0.5f - startPose_.x;
+    const float iy = pose.z + offset_.y + cellSize_ * 0.5f - startPose_.y;
     return Vec2(ClampIndex(ix, static_cast<float>(GridSizeX - 1)),
                 ClampIndex(iy, static_cast<float>(GridSizeY - 1)));
 }
@@ -61,8 +61,8 @@ const GridCellPtr& FieldPositionCellHelper::GetcellByPose(const Vec3& pose) cons
 }
 
 Vec3 FieldPositionCellHelper::IndexToPosition(Int2 index) const {
-    return Vec3(startPose.x + static_cast<float>(index.x) - offset.x, 0.0f,
-                startPose.y + static_cast<float>(index.y) - offset.y);
+    return Vec3(startPose_.x + static_cast<float>(index.x) - offset_.x, 0.0f,
+                startPose_.y + static_cast<float>(index.y) - offset_.y);
 }
 
 }  // namespace rr

@@ -23,9 +23,9 @@ class FieldPositionCellHelper : public IFieldPositionCellHelper {
 
   private:
     GridData gridData_;
-    Vec2 offset{0.0f, 0.0f};
-    Vec2 startPose{0.0f, 0.0f};
-    float cellSize = 1.0f;
+    Vec2 offset_{0.0f, 0.0f};
+    Vec2 startPose_{0.0f, 0.0f};
+    float cellSize_ = 1.0f;
     std::int32_t GridSizeX = 0;
     std::int32_t GridSizeY = 0;
     ILog& log_;

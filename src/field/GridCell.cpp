@@ -5,7 +5,7 @@
 namespace rr {
 
 void GridCell::NoteChange() {
-    changes->Note(*this);
+    changes_->Note(*this);
 }
 
 }  // namespace rr

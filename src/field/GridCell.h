@@ -24,12 +24,12 @@ class GridCell {
         SetCellState(CellState::Enemy);
     }
 
-    CellState GetCellState() const { return cellState; }
+    CellState GetCellState() const { return cellState_; }
     void SetCellState(CellState state) {
-        if (state == cellState)
+        if (state == cellState_)
             return;
-        cellState = state;
-        if (changes)
+        cellState_ = state;
+        if (changes_)
             NoteChange();
     }
 
@@ -39,7 +39,7 @@ class GridCell {
         if (wave == WaveCount)
             return;
         WaveCount = wave;
-        if (changes)
+        if (changes_)
             NoteChange();
     }
 
@@ -54,9 +54,9 @@ class GridCell {
     void NoteChange();
 
     std::int32_t WaveCount = -1;
-    CellState cellState = CellState::Enemy;
+    CellState cellState_ = CellState::Enemy;
     // The list that is told when the state or the wave changes, set by that list itself.
-    CellChanges* changes = nullptr;
+    CellChanges* changes_ = nullptr;
 };
 
 using GridCellPtr = std::shared_ptr<GridCell>;

@@ -25,20 +25,20 @@ GridCreator::GridCreator(IFieldPositionCellHelper& fieldPositionCellHelper) {
 
 GridData GridCreator::CreateGrid(const FieldPropertyPtr& fieldProperty) {
     if (!fieldProperty)
-        return GridData(gridCells, fieldProperty);
-    oldX = GridSizeX;
-    oldY = GridSizeY;
+        return GridData(gridCells_, fieldProperty);
+    oldX_ = GridSizeX;
+    oldY_ = GridSizeY;
     GridSizeX = fieldProperty->GridSizeX;
     GridSizeY = fieldProperty->GridSizeY;
-    startPose = fieldProperty->StartPose;
-    cellSize = fieldProperty->CellSize;
-    offset = fieldProperty->offset;
-    if (gridCells && GridSizeX == oldX && GridSizeY == oldY) {
+    startPose_ = fieldProperty->StartPose;
+    cellSize_ = fieldProperty->CellSize;
+    offset_ = fieldProperty->offset;
+    if (gridCells_ && GridSizeX == oldX_ && GridSizeY == oldY_) {
         ReuseGrid();
     } else {
         BuildNewGrid();
     }
-    GridData data(gridCells, fieldProperty);
+    GridData data(gridCells_, fieldProperty);
     onGridCreated_.Raise(data);
     return data;
 }
@@ -46,10 +46,10 @@ GridData GridCreator::CreateGrid(const FieldPropertyPtr& fieldProperty) {
 void GridCreator::BuildNewGrid() {
     auto cells = std::make_shared<CellArray>(ArraySize(GridSizeX),
                                              std::vector<GridCellPtr>(ArraySize(GridSizeY)));
-    const float half = cellSize * 0.5f;
+    const float half = cellSize_ * 0.5f;
     // The integer division comes first: an even size puts the anchor half a cell off centre.
-    offset.x = half + cellSize * static_cast<float>((GridSizeX - 1) / 2);
-    offset.y = half + cellSize * static_cast<float>((GridSizeY - 1) / 2);
+    offset_.x = half + cellSize_ * static_cast<float>((GridSizeX - 1) / 2);
+    offset_.y = half + cellSize_ * static_cast<float>((GridSizeY - 1) / 2);
     // The cells lie side by side in one block, column after column, that every cell pointer
     // keeps alive: the walks over the whole grid each frame then read memory in order instead
     // of chasing one allocation per cell.
@@ -57,25 +57,25 @@ void GridCreator::BuildNewGrid() {
     block->reserve(ArraySize(GridSizeX) * ArraySize(GridSizeY));
     for (std::int32_t x = 0; x < GridSizeX; ++x) {
         for (std::int32_t y = 0; y < GridSizeY; ++y) {
-            const Vec3 center(startPose.x + cellSize * static_cast<float>(x) - offset.x, 0.0f,
-                              cellSize * static_cast<float>(y) + startPose.y - offset.y);
+            const Vec3 center(startPose_.x + cellSize_ * static_cast<float>(x) - offset_.x, 0.0f,
+                              cellSize_ * static_cast<float>(y) + startPose_.y - offset_.y);
             GridCell& cell = block->emplace_back(center, half, Int2(x, y));
             (*cells)[x][y] = GridCellPtr(block, &cell);
         }
     }
-    gridCells = std::move(cells);
+    gridCells_ = std::move(cells);
 }
 
 void GridCreator::ReuseGrid() {
     // A new array, so holders of the previous grid data keep theirs; the cells are the same.
-    auto cells = std::make_shared<CellArray>(*gridCells);
+    auto cells = std::make_shared<CellArray>(*gridCells_);
     for (auto& column : *cells) {
         for (auto& cell : column) {
             if (cell)
                 cell->Refresh();
         }
     }
-    gridCells = std::move(cells);
+    gridCells_ = std::move(cells);
 }
 
 }  // namespace rr

@@ -26,15 +26,15 @@ class GridCreator : public IGridCreator {
     void BuildNewGrid();
     void ReuseGrid();
 
-    float cellSize = 1.0f;
+    float cellSize_ = 1.0f;
     std::int32_t GridSizeX = 10;
     std::int32_t GridSizeY = 10;
-    std::shared_ptr<const CellArray> gridCells;
-    Vec2 offset{0.0f, 0.0f};
-    Vec2 startPose{0.0f, 0.0f};
+    std::shared_ptr<const CellArray> gridCells_;
+    Vec2 offset_{0.0f, 0.0f};
+    Vec2 startPose_{0.0f, 0.0f};
     Event<const GridData&> onGridCreated_;
-    std::int32_t oldX = 0;
-    std::int32_t oldY = 0;
+    std::int32_t oldX_ = 0;
+    std::int32_t oldY_ = 0;
 };
 
 }  // namespace rr

@@ -18,9 +18,9 @@ class LevelStartData {
     LevelStartData() = default;
 
     // A start-loop rail once for each of its outside directions facing enemy ground.
-    std::vector<Int2> StartWavePositions;
+    std::vector<Int2> startWavePositions;
     // Territory and rail cells next to the start loop, never part of a wave.
-    std::vector<Int2> StartIgnoreCells;
+    std::vector<Int2> startIgnoreCells;
     Int2 startTrainCell{0, 0};
 };
 
@@ -38,8 +38,8 @@ std::string SerializeLevelStartData(const LevelStartData& data);
 // The stored form of a level's start, read from level files only.
 constexpr auto StoredMembers(RecordTag<LevelStartData>) {
     return std::tuple{
-        Stored("StartWavePositions", &LevelStartData::StartWavePositions),
-        Stored("StartIgnoreCells", &LevelStartData::StartIgnoreCells),
+        Stored("StartWavePositions", &LevelStartData::startWavePositions),
+        Stored("StartIgnoreCells", &LevelStartData::startIgnoreCells),
         Stored("startTraincell", &LevelStartData::startTrainCell),
     };
 }

@@ -11,7 +11,7 @@ class IRailData;
 struct RailDirectionResults {
     RailDirectionResults() = default;
     RailDirectionResults(IRailData* prevMonoRail, IRailData* neExtMonoRail, std::int32_t steps_)
-        : steps(steps_), PrevMonoRail(prevMonoRail), NextMonoRail(neExtMonoRail) {}
+        : steps(steps_), PrevMonoRail(prevMonoRail), nextMonoRail(neExtMonoRail) {}
 
     // False when the two rails asked about were not found on one closed loop.
     bool Found() const { return PrevMonoRail != nullptr; }
@@ -19,7 +19,7 @@ struct RailDirectionResults {
     // The number of rails in the stretch; -1 when nothing was found.
     std::int32_t steps = -1;
     IRailData* PrevMonoRail = nullptr;
-    IRailData* NextMonoRail = nullptr;
+    IRailData* nextMonoRail = nullptr;
 };
 
 }  // namespace rr

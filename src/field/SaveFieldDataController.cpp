@@ -71,7 +71,7 @@ void SaveFieldDataController::LoadData() {
 }
 
 void SaveFieldDataController::Changed() {
-    if (isSaveAfterEachChange)
+    if (isSaveAfterEachChange_)
         saveEvent_.Raise();
 }
 

@@ -52,7 +52,7 @@ class SaveFieldDataController final : public ISaveFieldController {
 
     FieldSaveDataPtr saveFieldData_;
     // Never switched on in the game: change operations only touch the memory image.
-    bool isSaveAfterEachChange = false;
+    bool isSaveAfterEachChange_ = false;
     Event<> saveEvent_;
     std::string saveKey_;
     // The text of the last save, kept so that the next one writes into the same memory.

@@ -7,8 +7,8 @@ void SaveStartLevelDataController::SaveStartWavePoses(const std::vector<Int2>& s
                                                       Int2 startCel) {
     if (!levelStartData_)
         levelStartData_ = std::make_shared<LevelStartData>();
-    levelStartData_->StartWavePositions = startWave;
-    levelStartData_->StartIgnoreCells = startIgnoreCells;
+    levelStartData_->startWavePositions = startWave;
+    levelStartData_->startIgnoreCells = startIgnoreCells;
     levelStartData_->startTrainCell = startCel;
 }
 

@@ -30,9 +30,9 @@ void EnemyGroundLook::Init(IGridCreator& gridCreator, ILevelManager& levelManage
         gridCreator.onGridCreated().Subscribe([this](const GridData& grid) { OnGrid(grid); }));
     subscriptions_.Add(
         levelManager.OnFieldLoaded().Subscribe([this, &zones](const LevelData& level, bool) {
-            const LevelZoneInfo& zone = zones.GetLevelZoneInfo(level.LevelZoneType);
+            const LevelZoneInfo& zone = zones.GetLevelZoneInfo(level.levelZoneType);
             ground_ = zone.planeMaterial.color;
-            waves_ = zone.EnemyWaveGradient;
+            waves_ = zone.enemyWaveGradient;
             allStale_ = true;
         }));
     subscriptions_.Add(levelManager.OnLevelLoaded().Subscribe([this] { MakeMarks(); }));

@@ -149,14 +149,14 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         ParseLevelStartData(level.startBorderData, file + " startborderData");
     if (!start.data)
         return AssetError{file, "startborderData", "expected a start-data text: " + start.error};
-    const std::vector<Int2>& ignored = start.data->StartIgnoreCells;
+    const std::vector<Int2>& ignored = start.data->startIgnoreCells;
     for (std::size_t i = 0; i < ignored.size(); ++i) {
         if (!OnGrid(prop, ignored[i]))
             return AssetError{file, fmt::format("startborderData.StartIgnoreCells[{}]", i),
                               fmt::format("expected a cell of the {} x {} grid, not {}",
                                           prop.GridSizeX, prop.GridSizeY, Cell(ignored[i]))};
     }
-    for (Int2 c : start.data->StartWavePositions) {
+    for (Int2 c : start.data->startWavePositions) {
         if (!Inside(prop, c))
             return AssetError{
                 file, "startborderData.StartWavePositions",
@@ -188,7 +188,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         DesignerRange::Whole(1, static_cast<double>(std::max(prop.GridSizeX, prop.GridSizeY)));
     for (std::size_t i = 0; i < level.waves.size(); ++i) {
         if (auto bad = OutOfRange(file, fmt::format("waves[{}].WaveCellOffset", i),
-                                  level.waves[i].WaveCellOffset, rings))
+                                  level.waves[i].waveCellOffset, rings))
             return *bad;
         if (auto bad = OutOfRange(file, fmt::format("waves[{}].enemiesPerCell", i),
                                   level.waves[i].enemiesPerCell, perCell))

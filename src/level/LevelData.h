@@ -17,7 +17,7 @@ class LevelData {
     std::string levelId;
     std::string saveFieldData;
     std::string startBorderData;
-    rr::LevelZoneType LevelZoneType = rr::LevelZoneType::Grass;
+    rr::LevelZoneType levelZoneType = rr::LevelZoneType::Grass;
     std::vector<WaveData> waves;
     std::vector<std::int32_t> enemiesPerWave;
     // The par times in seconds of game time, [three stars, two stars], as the level tool

@@ -47,7 +47,7 @@ void LevelManager::StartLevel(bool newLevel) {
     if (newLevel)
         levelDataSerializer_->CreateLevelData(asset);
     levelDataSerializer_->CreateBorderData(asset);
-    const LevelZoneInfo& zone = levelVisualController_->OnLevelLoad(asset.LevelZoneType);
+    const LevelZoneInfo& zone = levelVisualController_->OnLevelLoad(asset.levelZoneType);
     propsManager_->SetPropTemplates(zone.fieldProps);
     fieldLoader_->LoadField();
     onFieldLoaded_.Raise(asset, newLevel);

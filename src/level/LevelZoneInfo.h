@@ -21,7 +21,7 @@ struct LevelZoneInfo {
     LevelZoneType levelZoneType = LevelZoneType::Grass;
     ZoneMaterial planeMaterial;
     ZoneMaterial playerZoneMaterial;
-    Gradient EnemyWaveGradient;
+    Gradient enemyWaveGradient;
     // Names of prop templates.
     std::vector<std::string> fieldProps;
 };

@@ -28,33 +28,33 @@ bool Autoplayer::Shown(const IUiObject* element) const {
 }
 
 bool Autoplayer::CanBuy(const UiMonoUpgradeButton* button) const {
-    return button && button->Button && Shown(button->Button) && !Shown(button->InactiveLabel) &&
-           !Shown(button->MaxLabel);
+    return button && button->button && Shown(button->button) && !Shown(button->inactiveLabel) &&
+           !Shown(button->maxLabel);
 }
 
 IUiObject* Autoplayer::NextPress() const {
     // A window that lost its focus comes back paused; a player would go on at once.
-    if (ui_.PausePanel && Shown(ui_.PausePanel->ResumeButton))
-        return ui_.PausePanel->ResumeButton;
-    if (ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton)) {
+    if (ui_.pausePanel && Shown(ui_.pausePanel->resumeButton))
+        return ui_.pausePanel->resumeButton;
+    if (ui_.finishLevelPanel && Shown(ui_.finishLevelPanel->nextButton)) {
         if (finishShownFrames_ < kFinishLookFrames)
             return nullptr;
-        return ui_.FinishLevelPanel->NextButton;
+        return ui_.finishLevelPanel->nextButton;
     }
     if (mode_ != AutoplayMode::Full)
         return nullptr;
-    UiMonoUpgradeButton* buttons[] = {ui_.AddButton, ui_.MergeButton, ui_.DamageButton,
+    UiMonoUpgradeButton* buttons[] = {ui_.addButton, ui_.mergeButton, ui_.damageButton,
                                       ui_.speedButton};
     // What the tutorial points at comes first; while it points at something, nothing else counts.
     for (UiMonoUpgradeButton* b : buttons) {
         if (b && Shown(b->tutorialVisual))
-            return b->Button;
+            return b->button;
     }
     if (ui_.trainControlPanel && Shown(ui_.trainControlPanel->tutorialLabel))
         return nullptr;
     for (UiMonoUpgradeButton* b : buttons) {
         if (CanBuy(b))
-            return b->Button;
+            return b->button;
     }
     return nullptr;
 }
@@ -87,7 +87,7 @@ void Autoplayer::AfterFrame() {
         case Finger::OnDrive:
             break;
     }
-    const bool finishShown = ui_.FinishLevelPanel && Shown(ui_.FinishLevelPanel->NextButton);
+    const bool finishShown = ui_.finishLevelPanel && Shown(ui_.finishLevelPanel->nextButton);
     finishShownFrames_ = finishShown ? finishShownFrames_ + 1 : 0;
     if (cooldown_ > 0)
         --cooldown_;

@@ -115,7 +115,7 @@ void GameSession::Build(IKeyValueStore& store, bool replay) {
     FollowCamera& camera = parts_->camera;
     parts_->cameraUpdate = engine.streams.Subscribe(
         UpdateStream::Late, [&camera, &engine] { camera.Update(engine.clock.DeltaTime()); });
-    if (LevelListPanel* levels = root_->UiContainer->LevelListPanel) {
+    if (LevelListPanel* levels = root_->uiContainer->levelListPanel) {
         parts_->replayRequests.Add(
             levels->OnReplay().Subscribe([this](std::int32_t level) { RequestReplay(level); }));
         parts_->replayRequests.Add(levels->OnLeave().Subscribe([this] { RequestLeaveReplay(); }));
@@ -124,10 +124,10 @@ void GameSession::Build(IKeyValueStore& store, bool replay) {
         engine.loop.SetRender(draw_);
 
     if (settings_.progress != nullptr) {
-        GamePlayContainer& play = *root_->GamePlayContainer;
+        GamePlayContainer& play = *root_->gamePlayContainer;
         // Built before the start, so that the first wave's start is reported too.
         parts_->progress.emplace(
-            *play.levelManager, *play.WaveController,
+            *play.levelManager, *play.waveController,
             [&play] {
                 return play.currencyManager ? play.currencyManager->GetCurrency(CurrencyType::Gold)
                                             : 0;
@@ -151,7 +151,7 @@ void GameSession::TearDown() {
 }
 
 void GameSession::PrintSaveNotice() {
-    UiSaveNotice* notice = root_->UiContainer->saveNotice;
+    UiSaveNotice* notice = root_->uiContainer->saveNotice;
     if (notice == nullptr)
         return;
     std::FILE* out = settings_.progress;
@@ -178,7 +178,7 @@ void GameSession::Start() {
 void GameSession::StartGame() {
     root_->Start();
     parts_->camera.Snap();
-    parts_->autoplayer.emplace(settings_.autoplay, *root_->UiContainer, *canvas_, engine_->loop);
+    parts_->autoplayer.emplace(settings_.autoplay, *root_->uiContainer, *canvas_, engine_->loop);
 }
 
 bool GameSession::Step(float deltaTime) {
@@ -225,7 +225,7 @@ void GameSession::Switch() {
     if (!replay && !leave)
         return;
     if (replay && !Replaying()) {
-        const LevelListPanel* levels = root_->UiContainer->LevelListPanel;
+        const LevelListPanel* levels = root_->uiContainer->levelListPanel;
         if (levels == nullptr || !levels->Replayable(*replay)) {
             log_.Error(
                 fmt::format("level {} cannot be replayed: it is not finished yet", *replay + 1));
@@ -261,9 +261,9 @@ void GameSession::Switch() {
     // The saved game comes back paused, as the player left it on the pause or finish panel, and
     // as a phone app comes back from the background.
     if (leave) {
-        root_->FeedbackContainer->pauseController->Pause();
+        root_->feedbackContainer->pauseController->Pause();
         log_.Info(fmt::format("back to the saved game at level {}",
-                              root_->GamePlayContainer->levelManager->currentLevel() + 1));
+                              root_->gamePlayContainer->levelManager->currentLevel() + 1));
     }
     if (settings_.progress != nullptr) {
         std::fprintf(settings_.progress, "%s\n",
@@ -281,7 +281,7 @@ bool GameSession::Done() const {
     if (replayLeft_)
         return true;
     return settings_.untilLevel && started_ && !Replaying() &&
-           root_->GamePlayContainer->levelManager->currentLevel() >= *settings_.untilLevel;
+           root_->gamePlayContainer->levelManager->currentLevel() >= *settings_.untilLevel;
 }
 
 void GameSession::End(bool quittingPosted) {
@@ -333,11 +333,11 @@ FrameLoop& GameSession::Loop() {
 }
 
 GamePlayContainer& GameSession::Play() {
-    return *root_->GamePlayContainer;
+    return *root_->gamePlayContainer;
 }
 
 FieldContainer& GameSession::Field() {
-    return *root_->FieldContainer;
+    return *root_->fieldContainer;
 }
 
 }  // namespace rr

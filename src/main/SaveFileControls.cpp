@@ -12,8 +12,8 @@ SaveFileControls::SaveFileControls(PausePanel& panel, Handler onExport, Handler 
         subscriptions_.Add(button->OnPress().Subscribe(
             [this, handler = std::move(handler)] { panel_.ShowTransfer(handler()); }));
     };
-    bind(panel.ExportButton, std::move(onExport));
-    bind(panel.ImportButton, std::move(onImport));
+    bind(panel.exportButton, std::move(onExport));
+    bind(panel.importButton, std::move(onImport));
 }
 
 }  // namespace rr

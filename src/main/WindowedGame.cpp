@@ -170,12 +170,12 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
             hud.emplace(session.Canvas(), display.renderer.Overlay(), display.fonts);
             saveFile.reset();
             quit = Subscription();
-            if (PausePanel* panel = session.Root().UiContainer->PausePanel) {
+            if (PausePanel* panel = session.Root().uiContainer->pausePanel) {
                 saveFile.emplace(*panel, DesktopExport(*files.store, log),
                                  DesktopImport(*files.store, log, imported));
                 // QUIT on the pause panel ends the run as closing the window does.
-                if (panel->QuitButton)
-                    quit = panel->QuitButton->OnPress().Subscribe(
+                if (panel->quitButton)
+                    quit = panel->quitButton->OnPress().Subscribe(
                         [&binding] { binding.quitPressed = true; });
             }
             binding.sink.emplace(session.Loop());
@@ -187,7 +187,7 @@ WindowedRunResult RunWindowedGame(const Options& options, GameFiles& files, ILog
             const Clock::time_point drawStart = Clock::now();
             // Asked every frame: a replay is a game of its own, with its own switches.
             display.renderer.ShowFlashes(
-                !session.Root().FeedbackContainer->settings->ReducedMotion().Value());
+                !session.Root().feedbackContainer->settings->ReducedMotion().Value());
             draw();
             drawCalls += Clock::now() - drawStart;
         });

@@ -19,26 +19,26 @@ TrainDataManager::TrainDataManager(ITrainDataController& trainDataController,
 }
 
 void TrainDataManager::CreateStat(const UpgradeSaveData& upgradeSave) {
-    statsCreated = false;
+    statsCreated_ = false;
     for (const auto& [type, level] : upgradeSave.stats)
         onStatLoaded_.Raise(type, level);
-    statsCreated = true;
+    statsCreated_ = true;
 }
 
 void TrainDataManager::CreateTrain(const TrainSaveData& trainData) {
-    trainCreated = false;
+    trainCreated_ = false;
     movementController_.SetupTrainData(trainData);
     carriageController_.SetupTrainData(trainData);
-    trainCreated = true;
+    trainCreated_ = true;
 }
 
 void TrainDataManager::UpdateUpgradeData(StatType statType, std::int32_t lvl) {
-    if (statsCreated)
+    if (statsCreated_)
         trainDataController_.UpdateUpgradeData(statType, lvl);
 }
 
 void TrainDataManager::UpdateData() {
-    if (!trainCreated)
+    if (!trainCreated_)
         return;
     const ITrainHeadMover& head = movementController_.HeadMover();
     const IRailData* rail = head.currentRail();

@@ -30,9 +30,9 @@ class TrainDataManager final : public ITrainDataManager {
     ITrainCarriageController& carriageController_;
     Event<StatType, std::int32_t> onStatLoaded_;
     // False while the train is being rebuilt and before the first build: no snapshot.
-    bool trainCreated = false;
+    bool trainCreated_ = false;
     // False while the stats are restored: the levels reported back are not written.
-    bool statsCreated = false;
+    bool statsCreated_ = false;
 };
 
 }  // namespace rr

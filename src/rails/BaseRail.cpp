@@ -30,9 +30,9 @@ BaseRail::BaseRail(RailType railType_, SceneNode& node_, SceneNode& spriteContai
       node(&node_),
       spriteContainer(&spriteContainer_),
       wallContainer(&wallContainer_),
-      startScale(node_.LocalScale()),
+      startScale_(node_.LocalScale()),
       animCurve(std::move(animCurve_)),
-      animateSequence(tweens.CreateSequence()),
+      animateSequence_(tweens.CreateSequence()),
       tweens_(tweens),
       ease_(EaseOf(animCurve)) {}
 
@@ -41,13 +41,13 @@ void BaseRail::SetData(bool inverted, bool animated, Int2 index_) {
     SetIsInverted(inverted);
     // A piece can come back from its pool while it is still growing in; its old animation
     // must not keep writing the scale of the piece's new set-up.
-    animateSequence.Kill(false);
+    animateSequence_.Kill(false);
     if (animated) {
-        animateSequence = tweens_.CreateSequence();
-        animateSequence.Append(
-            tweens_.ScaleFromTo(*node, Vec3(0.0f), startScale, kAppearDuration, ease_));
+        animateSequence_ = tweens_.CreateSequence();
+        animateSequence_.Append(
+            tweens_.ScaleFromTo(*node, Vec3(0.0f), startScale_, kAppearDuration, ease_));
     } else {
-        node->SetLocalScale(startScale);
+        node->SetLocalScale(startScale_);
         spriteContainer->SetLocalPosition(Vec3(0.0f));
         wallContainer->SetLocalScale(Vec3(1.0f));
     }
@@ -60,8 +60,8 @@ void BaseRail::CorrectPosition() {
 
 void BaseRail::Rotate() {
     const float heading = Rotation::EulerAngles(node->WorldRotation()).y;
-    lastAngle = static_cast<std::int32_t>(heading) + 90;
-    node->SetWorldRotation(Rotation::Ry(static_cast<float>(lastAngle)));
+    lastAngle_ = static_cast<std::int32_t>(heading) + 90;
+    node->SetWorldRotation(Rotation::Ry(static_cast<float>(lastAngle_)));
 }
 
 }  // namespace rr

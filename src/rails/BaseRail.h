@@ -22,8 +22,8 @@ class BaseRail : public IMonoRail {
     BaseRail(const BaseRail&) = delete;
     BaseRail& operator=(const BaseRail&) = delete;
 
-    bool IsInverted() const override { return isInverted; }
-    void SetIsInverted(bool inverted) override { isInverted = inverted; }
+    bool IsInverted() const override { return isInverted_; }
+    void SetIsInverted(bool inverted) override { isInverted_ = inverted; }
     SceneNode* transform() const override { return node; }
     RailType GetRailType() const override { return railType; }
     void SetData(bool inverted, bool animated, Int2 index_) override;
@@ -36,8 +36,8 @@ class BaseRail : public IMonoRail {
     Int2 Index() const { return index; }
     SceneNode* spriteContainerNode() const { return spriteContainer; }
     SceneNode* wallContainerNode() const { return wallContainer; }
-    const Vec3& StartScale() const { return startScale; }
-    std::int32_t LastAngle() const { return lastAngle; }
+    const Vec3& StartScale() const { return startScale_; }
+    std::int32_t LastAngle() const { return lastAngle_; }
 
   protected:
     // Remembers the node's scale as the one the appear animation grows to.
@@ -49,12 +49,12 @@ class BaseRail : public IMonoRail {
     SceneNode* node;
     SceneNode* spriteContainer;
     SceneNode* wallContainer;
-    Vec3 startScale;
+    Vec3 startScale_;
     Curve animCurve;
     // Holds the running appear animation, so that a new set-up of the piece can stop it.
-    TweenSequence animateSequence;
-    bool isInverted = false;
-    std::int32_t lastAngle = 0;
+    TweenSequence animateSequence_;
+    bool isInverted_ = false;
+    std::int32_t lastAngle_ = 0;
 
   private:
     ITweenService& tweens_;

@@ -43,7 +43,7 @@ std::unique_ptr<BizarreRail> BizarreRail::Make(ISceneGraph& sceneGraph, ITweenSe
 }
 
 void BizarreRail::SetIsInverted(bool inverted) {
-    isInverted = inverted;
+    isInverted_ = inverted;
     invertedImage->shown = inverted;
     wall->SetActive(!inverted);
     wallInverted->SetActive(inverted);

@@ -66,7 +66,7 @@ void RailInfo::UpdateRailData() {
                                          static_cast<float>(dp.x), static_cast<float>(dp.y)));
     if (!heading)
         return;
-    railType = type;
+    railType_ = type;
     angle_ = *heading;
     CheckInverted();
     SetupVectorsPoint();
@@ -75,31 +75,31 @@ void RailInfo::UpdateRailData() {
 void RailInfo::SetNextRail(IRailData* rail) {
     nextRail = rail;
     if (rail)
-        nextRailIndex = rail->Index();
+        nextRailIndex_ = rail->Index();
 }
 
 void RailInfo::SetPrevRail(IRailData* rail) {
     prevRail = rail;
     if (rail)
-        prevRailIndex = rail->Index();
+        prevRailIndex_ = rail->Index();
 }
 
 void RailInfo::CheckInverted() {
     const float a = static_cast<float>(angle_);
     const Vec3 f = Rotate(a, kForward);
     const Vec3 r = Rotate(a, kRight);
-    if (railType == RailType::Straight) {
+    if (railType_ == RailType::Straight) {
         outsideDirections[0] = -r;
         outsideCount = 1;
         minOutsidePropDirection = outsideDirections[0];
         maxOutSidePropDirection = outsideDirections[0];
-        isInverted = false;
+        isInverted_ = false;
         return;
     }
     const Vec3 toPrev = prevRail ? DirectionOrZero(prevRail->position() - position_) : Vec3(0.0f);
     const Vec3 miss = toPrev - r;
-    isInverted = glm::dot(miss, miss) < kInvertedTolerance;
-    if (!isInverted)
+    isInverted_ = glm::dot(miss, miss) < kInvertedTolerance;
+    if (!isInverted_)
         outsideDirections = {-r, f, Rotate(45.0f, -r)};
     else
         outsideDirections = {Rotate(180.0f, -r), Rotate(180.0f, f), Rotate(225.0f, -r)};
@@ -110,15 +110,15 @@ void RailInfo::CheckInverted() {
 
 void RailInfo::SetupVectorsPoint() {
     const float a = static_cast<float>(angle_);
-    p1 = position_;
-    p0 = position_ + Rotate(a, Vec3(0.0f, 0.0f, -0.5f));
-    p2 = position_ +
-         Rotate(a, railType == RailType::Cone ? Vec3(0.5f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 0.5f));
+    p1_ = position_;
+    p0_ = position_ + Rotate(a, Vec3(0.0f, 0.0f, -0.5f));
+    p2_ = position_ +
+          Rotate(a, railType_ == RailType::Cone ? Vec3(0.5f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 0.5f));
 }
 
 Vec3 RailInfo::GetPlayerBorderPoint() const {
     // Before the first UpdateRailData the list is empty; there is no side to point to then.
-    const std::size_t slot = railType == RailType::Cone ? 2 : 0;
+    const std::size_t slot = railType_ == RailType::Cone ? 2 : 0;
     if (slot >= outsideCount)
         return Vec3(0.0f);
     return -outsideDirections[slot];
@@ -131,15 +131,15 @@ Vec3 RailInfo::GetRandomPropDirection() {
 }
 
 Vec3 RailInfo::CalculatePosition(float t) const {
-    if (railType == RailType::Cone) {
+    if (railType_ == RailType::Cone) {
         // Not clamped: the train reads slightly past the ends, where the parabola goes on.
-        if (isInverted)
+        if (isInverted_)
             t = 1.0f - t;
         const float u = 1.0f - t;
-        return u * u * p0 + 2.0f * t * u * p1 + t * t * p2;
+        return u * u * p0_ + 2.0f * t * u * p1_ + t * t * p2_;
     }
     t = std::clamp(t, 0.0f, 1.0f);
-    return p0 + (p2 - p0) * t;
+    return p0_ + (p2_ - p0_) * t;
 }
 
 TPositionRotation RailInfo::CalculatePositionRotation(float t) const {

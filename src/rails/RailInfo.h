@@ -30,11 +30,11 @@ class RailInfo : public IRailData, public IGridObject {
     RailInfo(const RailInfo&) = delete;
     RailInfo& operator=(const RailInfo&) = delete;
 
-    RailType GetRailType() const override { return railType; }
+    RailType GetRailType() const override { return railType_; }
     Vec3 position() const override { return position_; }
     std::int32_t angle() const override { return angle_; }
-    bool IsInverted() const override { return isInverted; }
-    void SetIsInverted(bool inverted) override { isInverted = inverted; }
+    bool IsInverted() const override { return isInverted_; }
+    void SetIsInverted(bool inverted) override { isInverted_ = inverted; }
     void UpdateRailData() override;
     IRailData* NextRail() const override { return nextRail; }
     void SetNextRail(IRailData* rail) override;
@@ -47,16 +47,16 @@ class RailInfo : public IRailData, public IGridObject {
     Vec3 GetRandomPropDirection() override;
     Int2 Index() const override { return index; }
     void SetIndex(Int2 index_) override { index = index_; }
-    Int2 NextRailIndex() const override { return nextRailIndex; }
-    Int2 PrevRailIndex() const override { return prevRailIndex; }
+    Int2 NextRailIndex() const override { return nextRailIndex_; }
+    Int2 PrevRailIndex() const override { return prevRailIndex_; }
     Vec3 CalculatePosition(float t) const override;
     TPositionRotation CalculatePositionRotation(float t) const override;
-    Vec3 P0() const override { return p0; }
-    void SetP0(Vec3 p) override { p0 = p; }
-    Vec3 P1() const override { return p1; }
-    void SetP1(Vec3 p) override { p1 = p; }
-    Vec3 P2() const override { return p2; }
-    void SetP2(Vec3 p) override { p2 = p; }
+    Vec3 P0() const override { return p0_; }
+    void SetP0(Vec3 p) override { p0_ = p; }
+    Vec3 P1() const override { return p1_; }
+    void SetP1(Vec3 p) override { p1_ = p; }
+    Vec3 P2() const override { return p2_; }
+    void SetP2(Vec3 p) override { p2_ = p; }
 
     // Fills IsInverted, the outside directions and the prop-direction bounds from the
     // current shape, heading and previous rail.
@@ -68,11 +68,11 @@ class RailInfo : public IRailData, public IGridObject {
     IRailData* nextRail = nullptr;
     IRailData* prevRail = nullptr;
     Int2 index;
-    Vec3 p0{0.0f, 0.0f, 0.0f};
-    Vec3 p1{0.0f, 0.0f, 0.0f};
-    Vec3 p2{0.0f, 0.0f, 0.0f};
-    Int2 nextRailIndex;
-    Int2 prevRailIndex;
+    Vec3 p0_{0.0f, 0.0f, 0.0f};
+    Vec3 p1_{0.0f, 0.0f, 0.0f};
+    Vec3 p2_{0.0f, 0.0f, 0.0f};
+    Int2 nextRailIndex_;
+    Int2 prevRailIndex_;
 
   public:
     // The two bounds of the range prop directions are drawn from.
@@ -82,7 +82,7 @@ class RailInfo : public IRailData, public IGridObject {
   private:
     Vec3 position_{0.0f, 0.0f, 0.0f};
     std::int32_t angle_ = 0;
-    bool isInverted = false;
+    bool isInverted_ = false;
 
   public:
     // Unit directions away from the territory, the first outsideCount of them, refilled in
@@ -91,7 +91,7 @@ class RailInfo : public IRailData, public IGridObject {
     std::size_t outsideCount = 0;
 
   private:
-    RailType railType = RailType::Straight;
+    RailType railType_ = RailType::Straight;
     Random* random;
 };
 

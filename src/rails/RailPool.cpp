@@ -11,7 +11,7 @@ RailPool::RailPool(RailPieceMaker pieceTemplate, SceneNode* parent_)
     : template_(std::move(pieceTemplate)), parent(parent_) {}
 
 void RailPool::Init() {
-    railsInField.clear();
+    railsInField_.clear();
 }
 
 IMonoRail* RailPool::GetFromPool() {
@@ -23,7 +23,7 @@ IMonoRail* RailPool::GetFromPool() {
     }
     IMonoRail* rail = pool.front();
     pool.pop_front();
-    railsInField.push_back(rail);
+    railsInField_.push_back(rail);
     return rail;
 }
 
@@ -33,15 +33,15 @@ void RailPool::AddToPool(IMonoRail* rail) {
     }
     pool.push_back(rail);
     rail->transform()->SetLocalPosition(Vec3(0.0f));
-    auto it = std::find(railsInField.begin(), railsInField.end(), rail);
-    if (it != railsInField.end()) {
-        railsInField.erase(it);
+    auto it = std::find(railsInField_.begin(), railsInField_.end(), rail);
+    if (it != railsInField_.end()) {
+        railsInField_.erase(it);
     }
 }
 
 void RailPool::ResetPool() {
-    while (!railsInField.empty()) {
-        AddToPool(railsInField.back());
+    while (!railsInField_.empty()) {
+        AddToPool(railsInField_.back());
     }
 }
 
@@ -62,7 +62,7 @@ void RailPool::Generate() {
     }
     // Room for every piece in the field at once, so that handing pieces out never reaches the
     // heap.
-    railsInField.reserve(pieces_.size());
+    railsInField_.reserve(pieces_.size());
 }
 
 void RailPool::Prepare(std::size_t idle) {
@@ -96,7 +96,7 @@ void RailPool::StockUpTo(std::size_t owned) {
     }
     // Room for every piece in the queue or in the field at once.
     pool.reserve(pieces_.size());
-    railsInField.reserve(pieces_.size());
+    railsInField_.reserve(pieces_.size());
 }
 
 }  // namespace rr

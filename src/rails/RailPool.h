@@ -36,7 +36,7 @@ class RailPool final : public IPool<IMonoRail*> {
     // Pieces made ahead of need that no refill has taken yet.
     std::size_t StockCount() const { return stock_.size() - nextStock_; }
 
-    const std::vector<IMonoRail*>& RailsInField() const { return railsInField; }
+    const std::vector<IMonoRail*>& RailsInField() const { return railsInField_; }
     // Every piece the pool has made, idle or handed out.
     std::size_t OwnedCount() const { return pieces_.size(); }
 
@@ -52,7 +52,7 @@ class RailPool final : public IPool<IMonoRail*> {
 
     RailPieceMaker template_;
     SceneNode* parent;
-    std::vector<IMonoRail*> railsInField;
+    std::vector<IMonoRail*> railsInField_;
     std::vector<std::unique_ptr<BaseRail>> pieces_;
     // Made by StockUpTo, taken by Generate from nextStock_ on.
     std::vector<IMonoRail*> stock_;

@@ -103,7 +103,7 @@ void PropsManager::OnRailAdded(IRailData* rail) {
     for (std::size_t i = inFieldProps_.size(); i-- > 0;) {
         WorldMonoProp& prop = *inFieldProps_[i];
         if (prop.node() &&
-            glm::length(prop.node()->WorldPosition() - railPos) < settings_.RemoveDistance) {
+            glm::length(prop.node()->WorldPosition() - railPos) < settings_.removeDistance) {
             prop.Remove(true);
             idleProps_.push_back(std::move(inFieldProps_[i]));
             inFieldProps_.erase(inFieldProps_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -11,7 +11,7 @@ struct PropsSettings {
     // No props are added on new rails once this many stand.
     std::int32_t maxCount = 20;
     // Props closer than this to a newly laid rail are removed.
-    float RemoveDistance = 1.2f;
+    float removeDistance = 1.2f;
     float minSpawnDistance = 2.0f;
     float maxSpawnDistance = 4.0f;
     std::int32_t trySpawnCount = 2;

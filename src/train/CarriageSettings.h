@@ -32,8 +32,8 @@ struct CarriageSettings {
     Vec3 cannonOffset{0.0f, 0.5f, 0.0f};
     Vec3 firePointOffset{0.0f, 0.0f, 0.45f};
     std::string muzzleEffect = "muzzleFlash";
-    Curve AppearCurve = Curve::FromEase(Ease::OutCirc);
-    Curve PopUpCurve = Curve::FromEase(Ease::OutQuad);
+    Curve appearCurve = Curve::FromEase(Ease::OutCirc);
+    Curve popUpCurve = Curve::FromEase(Ease::OutQuad);
 };
 
 }  // namespace rr

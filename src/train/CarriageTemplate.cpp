@@ -30,7 +30,7 @@ std::unique_ptr<MonoTrainCarriage> CarriageTemplate::Make(SceneNode* parent) con
     SceneNode* cannon = sceneGraph_.CreateNode("Canon", node);
     cannon->SetLocalPosition(settings_.cannonOffset);
     SceneNode* barrel = sceneGraph_.CreateNode("Barrel", cannon);
-    carriage->CannonMesh = &barrel->Add<MeshLook>(settings_.cannonMesh, settings_.cannonSlotCount);
+    carriage->cannonMesh = &barrel->Add<MeshLook>(settings_.cannonMesh, settings_.cannonSlotCount);
     SceneNode* firePoint = sceneGraph_.CreateNode("FirePoint", barrel);
     firePoint->SetLocalPosition(settings_.firePointOffset);
     carriage->cannon = std::make_unique<MonoCannon>(*cannon);
@@ -41,8 +41,8 @@ std::unique_ptr<MonoTrainCarriage> CarriageTemplate::Make(SceneNode* parent) con
 
     carriage->coloredMaterials = settings_.coloredMaterials;
     carriage->colorsByLevel = settings_.colorsByLevel;
-    carriage->AppearCurve = settings_.AppearCurve;
-    carriage->PopUpCurve = settings_.PopUpCurve;
+    carriage->appearCurve = settings_.appearCurve;
+    carriage->popUpCurve = settings_.popUpCurve;
     return carriage;
 }
 

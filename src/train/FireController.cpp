@@ -14,7 +14,7 @@ FireController::FireController(ITrainCarriageController& carriageController, Tar
     : scan_(scan), enemies_(enemies) {
     // A cannon a carriage: room for as many as the carriage list has, so that a carriage bought
     // in play never grows this list.
-    cannons.reserve(carriageController.Carriages().capacity());
+    cannons_.reserve(carriageController.Carriages().capacity());
     subscriptions_.Add(
         carriageController.onCarriageAdded().Subscribe([this](const TrainCarriagePtr& carriage) {
             if (carriage) {
@@ -30,25 +30,26 @@ FireController::FireController(ITrainCarriageController& carriageController, Tar
 }
 
 void FireController::AddCannon(ICannon* cannon) {
-    if (cannon == nullptr || std::find(cannons.begin(), cannons.end(), cannon) != cannons.end()) {
+    if (cannon == nullptr ||
+        std::find(cannons_.begin(), cannons_.end(), cannon) != cannons_.end()) {
         return;
     }
-    cannons.push_back(cannon);
+    cannons_.push_back(cannon);
 }
 
 void FireController::RemoveCannon(ICannon* cannon) {
-    auto it = std::find(cannons.begin(), cannons.end(), cannon);
-    if (it != cannons.end()) {
-        cannons.erase(it);
+    auto it = std::find(cannons_.begin(), cannons_.end(), cannon);
+    if (it != cannons_.end()) {
+        cannons_.erase(it);
     }
 }
 
 void FireController::Update() {
-    const bool scanning = scan_ != nullptr && enemies_ != nullptr && !cannons.empty();
+    const bool scanning = scan_ != nullptr && enemies_ != nullptr && !cannons_.empty();
     if (scanning) {
         scan_->Gather(enemies_->enemies());
     }
-    for (ICannon* cannon : cannons) {
+    for (ICannon* cannon : cannons_) {
         cannon->Update();
     }
     if (scanning) {

@@ -25,10 +25,10 @@ class FireController final : public IFireController {
     void RemoveCannon(ICannon* cannon) override;
     void Update() override;
 
-    const std::vector<ICannon*>& Cannons() const { return cannons; }
+    const std::vector<ICannon*>& Cannons() const { return cannons_; }
 
   private:
-    std::vector<ICannon*> cannons;
+    std::vector<ICannon*> cannons_;
     TargetScan* scan_;
     IEnemyController* enemies_;
     SubscriptionBag subscriptions_;

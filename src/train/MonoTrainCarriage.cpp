@@ -24,11 +24,11 @@ MonoTrainCarriage::MonoTrainCarriage(SceneNode& node, ITweenService& tweens)
 MonoTrainCarriage::~MonoTrainCarriage() = default;
 
 void MonoTrainCarriage::Appear() {
-    Animate(0.0f, AppearCurve);
+    Animate(0.0f, appearCurve);
 }
 
 void MonoTrainCarriage::PopUp() {
-    Animate(0.5f, PopUpCurve);
+    Animate(0.5f, popUpCurve);
 }
 
 void MonoTrainCarriage::Animate(float from, const Curve& ease) {
@@ -53,8 +53,8 @@ void MonoTrainCarriage::OnLevelChange(std::int32_t lvl) {
             }
         }
     }
-    if (CannonMesh != nullptr) {
-        CannonMesh->SetColor(kCannonColorSlot, color);
+    if (cannonMesh != nullptr) {
+        cannonMesh->SetColor(kCannonColorSlot, color);
     }
 }
 

@@ -38,12 +38,12 @@ class MonoTrainCarriage {
     // The cannon's scene parts: its base node, turning barrel, fire point, effect, animator.
     std::unique_ptr<MonoCannon> cannon;
     MeshLook* coloredMesh = nullptr;
-    MeshLook* CannonMesh = nullptr;
+    MeshLook* cannonMesh = nullptr;
     std::vector<std::int32_t> coloredMaterials;
     std::vector<Color> colorsByLevel;
     TextLook* levelText = nullptr;
-    Curve AppearCurve;
-    Curve PopUpCurve;
+    Curve appearCurve;
+    Curve popUpCurve;
 
   private:
     void Animate(float from, const Curve& ease);

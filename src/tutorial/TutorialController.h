@@ -27,20 +27,20 @@ class TutorialController {
     // Starts the current step.
     void Activate();
 
-    std::int32_t Step() const { return step; }
-    bool Completed() const { return completed; }
+    std::int32_t Step() const { return step_; }
+    bool Completed() const { return completed_; }
     // True when a step starts, false when the last one is done: the goal line shows between.
     Event<bool>& OnRunning() { return onRunning_; }
-    const std::vector<std::unique_ptr<ITutorialStep>>& Steps() const { return tutorialSteps; }
+    const std::vector<std::unique_ptr<ITutorialStep>>& Steps() const { return tutorialSteps_; }
 
   private:
     void Next();
 
-    std::int32_t step = 0;
-    std::vector<std::unique_ptr<ITutorialStep>> tutorialSteps;
+    std::int32_t step_ = 0;
+    std::vector<std::unique_ptr<ITutorialStep>> tutorialSteps_;
     IGameDataSaveManager& saveDataController_;
     ICurrencyManager& currencyManager_;
-    bool completed = false;
+    bool completed_ = false;
     Event<bool> onRunning_;
     SubscriptionBag subscriptions_;
 };

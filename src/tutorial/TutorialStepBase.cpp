@@ -14,7 +14,7 @@ TutorialStepBase::TutorialStepBase(ITutorialAffected& listener,
             continue;
         }
         subscriptions_.Add(blocked->OnBlockedPress().Subscribe([this] {
-            if (isActive && hint_) {
+            if (isActive_ && hint_) {
                 hint_();
             }
         }));
@@ -22,7 +22,7 @@ TutorialStepBase::TutorialStepBase(ITutorialAffected& listener,
 }
 
 void TutorialStepBase::Activate() {
-    isActive = true;
+    isActive_ = true;
     listener_.ActivateTutorial(true);
     for (ITutorialAffected* blocked : ignore_) {
         if (blocked != nullptr) {
@@ -32,7 +32,7 @@ void TutorialStepBase::Activate() {
 }
 
 void TutorialStepBase::Complete() {
-    if (!isActive) {
+    if (!isActive_) {
         return;
     }
     listener_.ActivateTutorial(false);
@@ -41,8 +41,8 @@ void TutorialStepBase::Complete() {
             blocked->SetIgnoreClick(false);
         }
     }
-    isActive = false;
-    onComplete.Raise();
+    isActive_ = false;
+    onComplete_.Raise();
 }
 
 }  // namespace rr

@@ -23,16 +23,16 @@ class TutorialStepBase : public ITutorialStep {
     void Activate() override;
     // Ignored unless the step is active.
     void Complete() override;
-    Event<>& OnComplete() override { return onComplete; }
+    Event<>& OnComplete() override { return onComplete_; }
 
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return isActive_; }
 
   private:
     ITutorialAffected& listener_;
     std::vector<ITutorialAffected*> ignore_;
     std::function<void()> hint_;
-    bool isActive = false;
-    Event<> onComplete;
+    bool isActive_ = false;
+    Event<> onComplete_;
     SubscriptionBag subscriptions_;
 };
 

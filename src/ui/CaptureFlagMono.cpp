@@ -12,10 +12,10 @@ CaptureFlagMono::CaptureFlagMono(SceneNode& node, ITweenService& tweens)
 // start, at scale 0), so a flag placed without animation is put back to its full size, and a
 // pop-up still running from an earlier use is stopped before a new one starts.
 void CaptureFlagMono::Place(const Vec3& pose, bool animated) {
-    animTween.Kill();
+    animTween_.Kill();
     node_->SetWorldPosition(pose);
     if (animated) {
-        animTween =
+        animTween_ =
             tweens_.ScaleFromTo(*node_, Vec3(0.0f), Vec3(1.0f), kPopUpDuration, TweenEase());
     } else {
         node_->SetLocalScale(Vec3(1.0f));
@@ -23,7 +23,7 @@ void CaptureFlagMono::Place(const Vec3& pose, bool animated) {
 }
 
 void CaptureFlagMono::OnRemove() {
-    animTween.Kill();
+    animTween_.Kill();
 }
 
 }  // namespace rr

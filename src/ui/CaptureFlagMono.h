@@ -23,12 +23,12 @@ class CaptureFlagMono {
     void OnRemove();
 
     SceneNode* transform() const { return node_; }
-    const Tween& AnimTween() const { return animTween; }
+    const Tween& AnimTween() const { return animTween_; }
 
   private:
     SceneNode* node_;
     ITweenService& tweens_;
-    Tween animTween;
+    Tween animTween_;
 };
 
 }  // namespace rr

@@ -29,7 +29,7 @@ void CaptureFlagVisualController::Init(ILevelManager& levelManager,
     flagPool = &flagPool_;
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe(
         [this](bool /*newLevel*/) { OnLevelStartLoading(); }));
-    subscriptions_.Add(levelManager.OnLevelLoaded().Subscribe([this] { isAnimated = true; }));
+    subscriptions_.Add(levelManager.OnLevelLoaded().Subscribe([this] { isAnimated_ = true; }));
     subscriptions_.Add(
         pendingCellManager.OnPendingCellAdded().Subscribe([this](const GridCellPtr& cell) {
             if (cell) {
@@ -68,15 +68,15 @@ void CaptureFlagVisualController::CreateFlag(const Vec3& pose, Int2 index, bool 
     if (flag == nullptr) {
         return;
     }
-    bool animated = isAnimated;
-    if (!pending && isAnimated) {
-        animated = !(index == lastAddedPending);
+    bool animated = isAnimated_;
+    if (!pending && isAnimated_) {
+        animated = !(index == lastAddedPending_);
     }
     flag->Place(pose, animated);
     pendingFlags.emplace(index, flag);
     mostFlags_ = std::max(mostFlags_, pendingFlags.size());
     if (pending) {
-        lastAddedPending = index;
+        lastAddedPending_ = index;
     }
 }
 
@@ -92,8 +92,8 @@ void CaptureFlagVisualController::RemoveFlag(Int2 index) {
 }
 
 void CaptureFlagVisualController::OnLevelStartLoading() {
-    lastAddedPending = Int2(0, 0);
-    isAnimated = false;
+    lastAddedPending_ = Int2(0, 0);
+    isAnimated_ = false;
     if (flagPool != nullptr) {
         for (const auto& entry : pendingFlags) {
             flagPool->AddToPool(entry.second);

@@ -37,7 +37,7 @@ class CaptureFlagVisualController {
     // The flag standing at index, or nullptr.
     CaptureFlagMono* FlagAt(Int2 index) const;
     std::size_t FlagCount() const { return pendingFlags.size(); }
-    bool IsAnimated() const { return isAnimated; }
+    bool IsAnimated() const { return isAnimated_; }
 
   private:
     void CreateFlag(const Vec3& pose, Int2 index, bool pending);
@@ -51,8 +51,8 @@ class CaptureFlagVisualController {
              PoolAllocator<std::pair<const Int2, CaptureFlagMono*>>>
         pendingFlags;
     std::size_t mostFlags_ = 0;
-    bool isAnimated = false;
-    Int2 lastAddedPending{0, 0};
+    bool isAnimated_ = false;
+    Int2 lastAddedPending_{0, 0};
     IPool<CaptureFlagMono*>* flagPool = nullptr;
     SubscriptionBag subscriptions_;
 };

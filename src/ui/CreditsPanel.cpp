@@ -7,10 +7,10 @@ namespace rr {
 void CreditsPanel::Init(PauseController& pauseController) {
     // Handed the pause's value at once, so the screen starts hidden.
     subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool) { Show(false); }));
-    if (CreditsButton)
-        subscriptions_.Add(CreditsButton->OnPress().Subscribe([this] { Show(true); }));
-    if (BackButton)
-        subscriptions_.Add(BackButton->OnPress().Subscribe([this] { Show(false); }));
+    if (creditsButton)
+        subscriptions_.Add(creditsButton->OnPress().Subscribe([this] { Show(true); }));
+    if (backButton)
+        subscriptions_.Add(backButton->OnPress().Subscribe([this] { Show(false); }));
 }
 
 void CreditsPanel::Show(bool val) {

@@ -21,10 +21,10 @@ class CreditsPanel {
     CreditsPanel& operator=(const CreditsPanel&) = delete;
 
     // The pause panel's button that opens the screen.
-    IUiButton* CreditsButton = nullptr;
+    IUiButton* creditsButton = nullptr;
     // The whole screen, dimmer included.
     IUiFadeGroup* cg = nullptr;
-    IUiButton* BackButton = nullptr;
+    IUiButton* backButton = nullptr;
     // The game's name and version, and one row per component: its name and version, and its
     // licence.
     IUiText* gameText = nullptr;

@@ -19,9 +19,9 @@ FinishLevelPanel::FinishLevelPanel(ITweenService& tweens)
 void FinishLevelPanel::Init(ILevelManager& levelManager) {
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { Show(false); }));
     subscriptions_.Add(levelManager.OnLevelComplete().Subscribe([this] { Show(true); }));
-    if (NextButton && nextStartsLevel)
+    if (nextButton && nextStartsLevel)
         subscriptions_.Add(
-            NextButton->OnPress().Subscribe([&levelManager] { levelManager.NextLevel(); }));
+            nextButton->OnPress().Subscribe([&levelManager] { levelManager.NextLevel(); }));
     Show(false);
 }
 

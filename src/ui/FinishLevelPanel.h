@@ -49,7 +49,7 @@ class FinishLevelPanel {
     IUiFadeGroup* cg = nullptr;
     // The screen dimmer behind it, which fades in.
     IUiFadeGroup* fadeCg = nullptr;
-    IUiButton* NextButton = nullptr;
+    IUiButton* nextButton = nullptr;
     // The level's figures, each the value of one row; optional.
     IUiText* killsValue = nullptr;
     IUiText* goldValue = nullptr;

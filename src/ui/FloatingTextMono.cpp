@@ -24,14 +24,14 @@ void FloatingTextMono::Activate(const std::string& val, const Vec3& startPose) {
     damageText->text = val;
     rt->SetWorldPosition(startPose);
     SetOpacity(1.0f);
-    startY = rt->LocalPosition().y;
-    endY = startY + 1.0f;
-    halfPose = (endY - startY) * 0.5f;
-    isActive = true;
+    startY_ = rt->LocalPosition().y;
+    endY_ = startY_ + 1.0f;
+    halfPose_ = (endY_ - startY_) * 0.5f;
+    isActive_ = true;
 }
 
 void FloatingTextMono::Deactivate() {
-    isActive = false;
+    isActive_ = false;
     SetOpacity(0.0f);
 }
 
@@ -44,17 +44,17 @@ void FloatingTextMono::SetOpacity(float opacity) {
 }
 
 void FloatingTextMono::Update() {
-    if (!isActive) {
+    if (!isActive_) {
         return;
     }
     Vec3 position = rt->LocalPosition();
     position.y += floatingSpeed * time_.DeltaTime();
     rt->SetLocalPosition(position);
 
-    const float t = (position.y - startY - halfPose) / (endY - startY);
+    const float t = (position.y - startY_ - halfPose_) / (endY_ - startY_);
     SetOpacity(t < 0.0f ? 1.0f : 1.0f - std::min(t, 1.0f));
 
-    if (position.y >= endY) {
+    if (position.y >= endY_) {
         Deactivate();
         if (setToPool) {
             setToPool(this);

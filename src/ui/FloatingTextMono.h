@@ -32,7 +32,7 @@ class FloatingTextMono {
 
     SceneNode* transform() const { return rt; }
     TextLook* DamageText() const { return damageText; }
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return isActive_; }
     float Opacity() const;
 
     // Rise speed in units of the pool node's space per second.
@@ -45,11 +45,11 @@ class FloatingTextMono {
     SceneNode* rt;
     TextLook* damageText;
     ITime& time_;
-    bool isActive = false;
+    bool isActive_ = false;
     SetToPool setToPool;
-    float startY = 0.0f;
-    float endY = 0.0f;
-    float halfPose = 0.0f;
+    float startY_ = 0.0f;
+    float endY_ = 0.0f;
+    float halfPose_ = 0.0f;
     SubscriptionBag subscriptions_;
 };
 

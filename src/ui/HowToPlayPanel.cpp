@@ -12,10 +12,10 @@ void HowToPlayPanel::Init(PauseController& pauseController, std::function<Facts(
     numberFormatter_ = &numberFormatter;
     // Handed the pause's value at once, so the screen starts hidden.
     subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool) { Show(false); }));
-    if (HowToPlayButton)
-        subscriptions_.Add(HowToPlayButton->OnPress().Subscribe([this] { Show(true); }));
-    if (BackButton)
-        subscriptions_.Add(BackButton->OnPress().Subscribe([this] { Show(false); }));
+    if (howToPlayButton)
+        subscriptions_.Add(howToPlayButton->OnPress().Subscribe([this] { Show(true); }));
+    if (backButton)
+        subscriptions_.Add(backButton->OnPress().Subscribe([this] { Show(false); }));
 }
 
 void HowToPlayPanel::Show(bool val) {

@@ -38,10 +38,10 @@ class HowToPlayPanel {
     HowToPlayPanel& operator=(const HowToPlayPanel&) = delete;
 
     // The pause panel's button that opens the screen.
-    IUiButton* HowToPlayButton = nullptr;
+    IUiButton* howToPlayButton = nullptr;
     // The whole screen, dimmer included.
     IUiFadeGroup* cg = nullptr;
-    IUiButton* BackButton = nullptr;
+    IUiButton* backButton = nullptr;
     IUiText* titleText = nullptr;
     // The lines, in the order Lines gives them.
     std::vector<IUiText*> lineTexts;

@@ -145,8 +145,8 @@ struct HudSettings {
     Color driveAreaColor{0.0f, 0.0f, 0.0f, 0.0f};
     // Laid over a button's fill, under its texts, when the upgrade cannot be bought.
     Color unActiveColor{0.05f, 0.06f, 0.09f, 0.8f};
-    Color EnoughColor{1.0f, 1.0f, 1.0f};
-    Color NotEnoughColor{1.0f, 0.35f, 0.3f};
+    Color enoughColor{1.0f, 1.0f, 1.0f};
+    Color notEnoughColor{1.0f, 0.35f, 0.3f};
     Color tutorialColor{1.0f, 0.9f, 0.1f};
     Color arrowColor{1.0f, 0.55f, 0.35f};
     Color dimColor{0.0f, 0.0f, 0.0f, 0.6f};

@@ -60,23 +60,23 @@ HudTemplate::HudTemplate(IUiCanvas& canvas, const HudSettings& settings,
     BuildCreditsPanel(credits);
     BuildHowToPlayPanel();
 
-    container_.AddButton = &add_;
-    container_.MergeButton = &merge_;
+    container_.addButton = &add_;
+    container_.mergeButton = &merge_;
     container_.speedButton = &speed_;
-    container_.DamageButton = &damage_;
+    container_.damageButton = &damage_;
     container_.trainControlPanel = &drive_;
-    container_.FinishLevelPanel = &finish_;
-    container_.LoadingScreen = &loading_;
+    container_.finishLevelPanel = &finish_;
+    container_.loadingScreen = &loading_;
     const HudFeedbackSettings& f = settings_.feedback;
     container_.levelTexts = {f.levelPrefix, f.shortLevelPrefix, f.roundPrefix};
     // The coins that fly to the counter make it pulse as they land.
     container_.goldPulse = {&tweens_, f.goldPulseScale, f.goldPulseSeconds, false};
     container_.addHintText = "Tap " + settings_.addTitle + " first";
     container_.mergeHintText = "Tap " + settings_.mergeTitle + " first";
-    container_.PausePanel = &pause_;
+    container_.pausePanel = &pause_;
     container_.saveNotice = saveNotice_.get();
-    container_.CreditsPanel = &credits_;
-    container_.HowToPlayPanel = &howToPlay_;
+    container_.creditsPanel = &credits_;
+    container_.howToPlayPanel = &howToPlay_;
     Relayout();
 }
 
@@ -134,7 +134,7 @@ void HudTemplate::BuildTopBar() {
         canvas_.CreateObject("waveBox", wave, Band(0.0f, s.waveHeight + s.killsHeight));
     box->SetFillColor(s.panelColor);
     wavePanel_ = wave;
-    container_.WaveCountText =
+    container_.waveCountText =
         Label("WaveCountText", box, Band(0.0f, s.waveHeight), "", s.valueSize, s.textColor);
     container_.enemyLeftText = Label("enemyleftText", box, Band(s.waveHeight, s.killsHeight), "",
                                      s.titleSize, s.textColor);
@@ -165,15 +165,15 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
     panels_.push_back(press);
     upgradePresses_.push_back(press);
     button.node = press;
-    button.Button = press;
-    button.EnoughColor = s.EnoughColor;
-    button.NotEnoughColor = s.NotEnoughColor;
+    button.button = press;
+    button.enoughColor = s.enoughColor;
+    button.notEnoughColor = s.notEnoughColor;
 
     // The cannot-buy and blocked layers darken the button's fill but lie under its texts,
     // which stay readable. The blocked layer takes the presses the button would not answer.
-    button.InactiveLabel = canvas_.CreateFadeGroup("UnActiveLabel", press, UiRect::Stretch());
-    button.InactiveLabel->SetFillColor(s.unActiveColor);
-    button.InactiveLabel->SetBlocksInput(false);
+    button.inactiveLabel = canvas_.CreateFadeGroup("UnActiveLabel", press, UiRect::Stretch());
+    button.inactiveLabel->SetFillColor(s.unActiveColor);
+    button.inactiveLabel->SetBlocksInput(false);
     button.blockedLabel = canvas_.CreatePointerTrigger("blockedLabel", press, UiRect::Stretch());
     button.blockedLabel->SetFillColor(s.feedback.blockedColor);
     button.blockedLabel->SetActive(false);
@@ -201,10 +201,10 @@ void HudTemplate::BuildUpgradeButton(UiMonoUpgradeButton& button, const std::str
         priceRect.offsetMin.y = s.gainHeight;
     }
     button.priceText =
-        Label("priceText", button.goldLabel, priceRect, "", s.valueSize, s.EnoughColor);
-    button.MaxLabel = canvas_.CreateFadeGroup("MaxLabel", press, priceArea);
+        Label("priceText", button.goldLabel, priceRect, "", s.valueSize, s.enoughColor);
+    button.maxLabel = canvas_.CreateFadeGroup("MaxLabel", press, priceArea);
     blocked.texts.push_back(
-        {Label("max", button.MaxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor),
+        {Label("max", button.maxLabel, UiRect::Stretch(), s.maxText, s.valueSize, s.goldColor),
          s.goldColor});
 
     const HudFeedbackSettings& f = s.feedback;
@@ -303,12 +303,12 @@ void HudTemplate::BuildBannerAndTutorialLines() {
 
 void HudTemplate::BuildLevelList(std::int32_t levelCount) {
     LevelListTemplate(canvas_, settings_)
-        .Build(levels_, LevelListTemplate::Parents{*pauseBg_, *finishBg_, finish_.NextButton},
+        .Build(levels_, LevelListTemplate::Parents{*pauseBg_, *finishBg_, finish_.nextButton},
                levelCount);
     LevelListTemplate::Place(levels_, settings_, layout_.Landscape());
-    container_.LevelListPanel = &levels_;
+    container_.levelListPanel = &levels_;
     // LEVELS above the finish panel's NEXT joins it beside the results in landscape.
-    finishLevelsRect_ = levels_.FinishLevelsButton->Rect();
+    finishLevelsRect_ = levels_.finishLevelsButton->Rect();
     PlaceFinishPanel();
 }
 
@@ -461,7 +461,7 @@ void HudTemplate::BuildFinishPanel() {
     finish_.cg = cg;
     finish_.fadeCg = dim;
     finish_.bg = bg;
-    finish_.NextButton = next;
+    finish_.nextButton = next;
     finishBg_ = bg;
 }
 
@@ -479,7 +479,7 @@ void HudTemplate::BuildPauseButton() {
     IUiButton* button = canvas_.CreateButton("PauseButton", canvas_.SafeArea(), layout_.Pause());
     button->SetFillColor(s.panelColor);
     Label("label", button, UiRect::Stretch(), s.pauseText, s.valueSize, s.textColor);
-    pause_.PauseButton = button;
+    pause_.pauseButton = button;
     pauseButton_ = button;
 }
 
@@ -506,18 +506,18 @@ void HudTemplate::BuildPausePanel() {
         IUiText** label;
     };
     const Entry entries[] = {
-        {"ResumeButton", s.resumeText, Cell::Wide, &pause_.ResumeButton, nullptr},
-        {"SoundButton", s.soundOnText, Cell::Row, &pause_.SoundButton, &pause_.soundText},
-        {"VibrationButton", s.vibrationOnText, Cell::Row, &pause_.VibrationButton,
+        {"ResumeButton", s.resumeText, Cell::Wide, &pause_.resumeButton, nullptr},
+        {"SoundButton", s.soundOnText, Cell::Row, &pause_.soundButton, &pause_.soundText},
+        {"VibrationButton", s.vibrationOnText, Cell::Row, &pause_.vibrationButton,
          &pause_.vibrationText},
-        {"MotionButton", s.motionFullText, Cell::Row, &pause_.MotionButton, &pause_.motionText},
-        {"DriveButton", s.driveHoldSwitchText, Cell::Row, &pause_.DriveButton, &pause_.driveText},
-        {"HowToPlayButton", s.howToPlayText, Cell::Row, &howToPlay_.HowToPlayButton, nullptr},
+        {"MotionButton", s.motionFullText, Cell::Row, &pause_.motionButton, &pause_.motionText},
+        {"DriveButton", s.driveHoldSwitchText, Cell::Row, &pause_.driveButton, &pause_.driveText},
+        {"HowToPlayButton", s.howToPlayText, Cell::Row, &howToPlay_.howToPlayButton, nullptr},
         {"TextSizeButton", s.textNormalText, Cell::Row, &pause_.TextSizeButton,
          &pause_.textSizeText},
         // Export and import always share a row.
-        {"ExportButton", s.exportText, Cell::Half, &pause_.ExportButton, nullptr},
-        {"ImportButton", s.importText, Cell::Half, &pause_.ImportButton, nullptr},
+        {"ExportButton", s.exportText, Cell::Half, &pause_.exportButton, nullptr},
+        {"ImportButton", s.importText, Cell::Half, &pause_.importButton, nullptr},
     };
     for (const Entry& entry : entries)
         pauseCells_.push_back(entry.cell);
@@ -583,7 +583,7 @@ IUiButton* HudTemplate::FootButton(const std::string& name, IUiObject* parent, f
 void HudTemplate::BuildCreditsButton(IUiObject* pausePanel) {
     const HudSettings& s = settings_;
     const Vec2 size(s.creditsButtonWidth, s.creditsButtonHeight);
-    credits_.CreditsButton = FootButton("CreditsButton", pausePanel, s.creditsButtonGap, size,
+    credits_.creditsButton = FootButton("CreditsButton", pausePanel, s.creditsButtonGap, size,
                                         s.creditsText, s.titleSize);
     if (!s.quitButton)
         return;
@@ -591,11 +591,11 @@ void HudTemplate::BuildCreditsButton(IUiObject* pausePanel) {
     const float half = (s.pauseRowWidth - s.pauseRowSpacing) * 0.5f;
     const float shift = (half + s.pauseRowSpacing) * 0.5f;
     const Vec2 halfSize(half, s.creditsButtonHeight);
-    credits_.CreditsButton->SetRect(
+    credits_.creditsButton->SetRect(
         UiRect::At(kUiBottomCentre, Vec2(-shift, -s.creditsButtonGap), halfSize, kUiBottomCentre));
-    pause_.QuitButton =
+    pause_.quitButton =
         FootButton("QuitButton", pausePanel, s.creditsButtonGap, halfSize, s.quitText, s.titleSize);
-    pause_.QuitButton->SetRect(
+    pause_.quitButton->SetRect(
         UiRect::At(kUiBottomCentre, Vec2(shift, -s.creditsButtonGap), halfSize, kUiBottomCentre));
 }
 
@@ -631,7 +631,7 @@ void HudTemplate::BuildCreditsPanel(const GameCredits& credits) {
     }
     for (const std::string& note : s.creditsNote)
         creditsNotes_.push_back(Label("note", bg, {}, note, s.creditsNoteSize, s.textColor));
-    credits_.BackButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
+    credits_.backButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
                                      s.backText, s.valueSize);
     credits_.cg = cg;
     // Hidden until it is opened; Init keeps it so until then.
@@ -668,7 +668,7 @@ void HudTemplate::BuildHowToPlayPanel() {
             howToPlay_.lineTexts.push_back(text);
         }
     }
-    howToPlay_.BackButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
+    howToPlay_.backButton = FootButton("BackButton", bg, 28.0f, Vec2(s.backWidth, s.backHeight),
                                        s.backText, s.valueSize);
     howToPlay_.cg = cg;
     PlaceHowToPlayPanel();
@@ -828,7 +828,7 @@ void HudTemplate::PlaceCreditsPanel() {
         top += s.creditsNoteHeight;
     }
     const Vec2 back(s.backWidth, s.backHeight);
-    credits_.BackButton->SetRect(
+    credits_.backButton->SetRect(
         wide ? UiRect::At(kUiBottomRight, Vec2(-edge, -edge), back, kUiBottomRight)
              : UiRect::At(kUiBottomCentre, Vec2(0.0f, -edge), back, kUiBottomCentre));
 }
@@ -875,7 +875,7 @@ void HudTemplate::PlaceFinishPanel() {
     const Vec2 size = wide ? Vec2(s.finishWidth + side, finishContentHeight_ + edge)
                            : Vec2(s.finishWidth, finishHeight_);
     finishBg_->SetRect(UiRect::At(kCentre, Vec2(0.0f), size));
-    IUiButton* levels = levels_.FinishLevelsButton;
+    IUiButton* levels = levels_.finishLevelsButton;
     // The first call keeps the portrait places the panel was built with.
     if (finishBandRects_.empty()) {
         for (const IUiObject* band : finishBands_)
@@ -888,7 +888,7 @@ void HudTemplate::PlaceFinishPanel() {
     }
     const Vec2 next(s.nextWidth, s.nextHeight);
     if (!wide) {
-        finish_.NextButton->SetRect(
+        finish_.nextButton->SetRect(
             UiRect::At(kUiBottomCentre, Vec2(0.0f, -edge), next, kUiBottomCentre));
         if (levels)
             levels->SetRect(finishLevelsRect_);
@@ -899,7 +899,7 @@ void HudTemplate::PlaceFinishPanel() {
     const float levelsHeight = levels ? levelsSize.y : 0.0f;
     const float gap = 16.0f;
     const float x = -(edge + s.nextWidth * 0.5f);
-    finish_.NextButton->SetRect(
+    finish_.nextButton->SetRect(
         UiRect::At(right, Vec2(x, -(levelsHeight + gap) * 0.5f), next, Vec2(0.5f)));
     if (levels)
         levels->SetRect(

@@ -23,7 +23,7 @@ void LevelListPanel::Init(PauseController& pauseController, ILevelManager& level
     // Handed the pause's value at once, so the list starts hidden.
     subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool) { Show(false); }));
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe([this](bool) { Show(false); }));
-    for (IUiButton* open : {LevelsButton, FinishLevelsButton}) {
+    for (IUiButton* open : {levelsButton, finishLevelsButton}) {
         if (open == nullptr)
             continue;
         // A replay lists nothing: it only goes back to the saved game.
@@ -33,14 +33,14 @@ void LevelListPanel::Init(PauseController& pauseController, ILevelManager& level
             Show(true);
         }));
     }
-    if (CloseButton)
-        subscriptions_.Add(CloseButton->OnPress().Subscribe([this] { Show(false); }));
-    if (BackButton) {
-        BackButton->SetActive(replaying);
-        subscriptions_.Add(BackButton->OnPress().Subscribe([this] { onLeave_.Raise(); }));
+    if (closeButton)
+        subscriptions_.Add(closeButton->OnPress().Subscribe([this] { Show(false); }));
+    if (backButton) {
+        backButton->SetActive(replaying);
+        subscriptions_.Add(backButton->OnPress().Subscribe([this] { onLeave_.Raise(); }));
     }
-    if (NextButton && replaying)
-        subscriptions_.Add(NextButton->OnPress().Subscribe([this] { onLeave_.Raise(); }));
+    if (nextButton && replaying)
+        subscriptions_.Add(nextButton->OnPress().Subscribe([this] { onLeave_.Raise(); }));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].button == nullptr)
             continue;

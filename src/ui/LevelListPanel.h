@@ -40,15 +40,15 @@ class LevelListPanel {
     LevelListPanel& operator=(const LevelListPanel&) = delete;
 
     // The pause panel's and the finish panel's buttons that open the list.
-    IUiButton* LevelsButton = nullptr;
-    IUiButton* FinishLevelsButton = nullptr;
+    IUiButton* levelsButton = nullptr;
+    IUiButton* finishLevelsButton = nullptr;
     // The pause panel's button that leaves a replay; shown only in one.
-    IUiButton* BackButton = nullptr;
+    IUiButton* backButton = nullptr;
     // The finish panel's next button, which leaves a replay instead of starting a level.
-    IUiButton* NextButton = nullptr;
+    IUiButton* nextButton = nullptr;
     // The whole list, dimmer included.
     IUiFadeGroup* cg = nullptr;
-    IUiButton* CloseButton = nullptr;
+    IUiButton* closeButton = nullptr;
     IUiText* totalText = nullptr;
     // The list's background and title, which move as the screen turns.
     IUiObject* bg = nullptr;

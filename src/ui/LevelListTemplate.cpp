@@ -83,25 +83,25 @@ void LevelListTemplate::Build(LevelListPanel& panel, const Parents& parents,
     // The pause panel's title band holds LEVELS at its right end and, in a replay, BACK at its
     // left end, so the panel's rows below stay as they are.
     const float bandMiddle = 32.0f + 30.0f;
-    panel.LevelsButton = Button(
+    panel.levelsButton = Button(
         "LevelsButton", &parents.pausePanel,
         UiRect::At(kUiTopRight, Vec2(-l.buttonMargin, bandMiddle), l.buttonSize, Vec2(1.0f, 0.5f)),
         l.levelsText, s_.titleSize);
-    panel.BackButton = Button(
+    panel.backButton = Button(
         "LeaveReplayButton", &parents.pausePanel,
         UiRect::At(kUiTopLeft, Vec2(l.buttonMargin, bandMiddle), l.buttonSize, Vec2(0.0f, 0.5f)),
         l.backText, s_.titleSize);
-    panel.BackButton->SetActive(false);
+    panel.backButton->SetActive(false);
     // Inside the finish panel, just above its NEXT, in the row the panel keeps for it, so it
     // rises in with the panel and stands clear of the dimmed controls below.
     const float nextTop =
         parents.nextButton != nullptr ? parents.nextButton->Rect().offsetMin.y : 0.0f;
-    panel.FinishLevelsButton =
+    panel.finishLevelsButton =
         Button("FinishLevelsButton", &parents.finishPanel,
                UiRect::At(kUiBottomCentre, Vec2(0.0f, nextTop - l.finishGap),
                           Vec2(l.buttonSize.x * 1.6f, l.buttonSize.y), kUiBottomCentre),
                l.levelsText, s_.titleSize);
-    panel.NextButton = parents.nextButton;
+    panel.nextButton = parents.nextButton;
 
     IUiFadeGroup* cg = canvas_.CreateFadeGroup("LevelListPanel", nullptr);
     // The dimmer takes the pointer, so nothing behind the list can be pressed while it shows.
@@ -116,7 +116,7 @@ void LevelListTemplate::Build(LevelListPanel& panel, const Parents& parents,
     panel.totalText = Label("total", bg, {}, "", s_.valueSize, s_.goldColor);
     for (std::int32_t i = 0; i < levelCount; ++i)
         BuildRow(panel, bg);
-    panel.CloseButton = Button("CloseButton", bg, {}, l.closeText, s_.valueSize);
+    panel.closeButton = Button("CloseButton", bg, {}, l.closeText, s_.valueSize);
     Place(panel, s_, false);
     panel.cg = cg;
     // Hidden until it is opened.
@@ -124,7 +124,7 @@ void LevelListTemplate::Build(LevelListPanel& panel, const Parents& parents,
 }
 
 void LevelListTemplate::Place(LevelListPanel& panel, const HudSettings& settings, bool landscape) {
-    if (!panel.bg || !panel.CloseButton)
+    if (!panel.bg || !panel.closeButton)
         return;
     const LevelListSettings& l = settings.levelList;
     const int count = static_cast<int>(panel.entries.size());
@@ -149,7 +149,7 @@ void LevelListTemplate::Place(LevelListPanel& panel, const HudSettings& settings
                                       : rowsTop + static_cast<float>(perColumn) * step + kCloseGap;
     const float closeMiddle = besideRows ? (static_cast<float>(columns) - 0.5f) * l.width
                                          : 0.5f * static_cast<float>(columns) * l.width;
-    panel.CloseButton->SetRect(UiRect::At(kUiTopLeft, Vec2(closeMiddle, closeTop),
+    panel.closeButton->SetRect(UiRect::At(kUiTopLeft, Vec2(closeMiddle, closeTop),
                                           Vec2(settings.backWidth, settings.backHeight),
                                           kUiTopCentre));
     const float rowsEnd = rowsTop + static_cast<float>(perColumn) * step;

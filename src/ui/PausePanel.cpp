@@ -6,27 +6,27 @@ namespace rr {
 
 void PausePanel::Init(PauseController& pauseController, GameSettings& settings) {
     subscriptions_.Add(pauseController.IsPaused().Subscribe([this](bool paused) { Show(paused); }));
-    if (PauseButton)
+    if (pauseButton)
         subscriptions_.Add(
-            PauseButton->OnPress().Subscribe([&pauseController] { pauseController.Pause(); }));
-    if (ResumeButton)
+            pauseButton->OnPress().Subscribe([&pauseController] { pauseController.Pause(); }));
+    if (resumeButton)
         subscriptions_.Add(
-            ResumeButton->OnPress().Subscribe([&pauseController] { pauseController.Resume(); }));
-    if (SoundButton)
-        subscriptions_.Add(SoundButton->OnPress().Subscribe(
+            resumeButton->OnPress().Subscribe([&pauseController] { pauseController.Resume(); }));
+    if (soundButton)
+        subscriptions_.Add(soundButton->OnPress().Subscribe(
             [&settings] { settings.SetSound(!settings.SoundOn().Value()); }));
-    if (VibrationButton)
-        subscriptions_.Add(VibrationButton->OnPress().Subscribe(
+    if (vibrationButton)
+        subscriptions_.Add(vibrationButton->OnPress().Subscribe(
             [&settings] { settings.SetVibration(!settings.VibrationOn().Value()); }));
-    if (MotionButton)
-        subscriptions_.Add(MotionButton->OnPress().Subscribe(
+    if (motionButton)
+        subscriptions_.Add(motionButton->OnPress().Subscribe(
             [&settings] { settings.SetReducedMotion(!settings.ReducedMotion().Value()); }));
     subscriptions_.Add(settings.ReducedMotion().Subscribe([this](bool reduced) {
         if (motionText)
             motionText->SetText(reduced ? motionReducedText : motionFullText);
     }));
-    if (DriveButton)
-        subscriptions_.Add(DriveButton->OnPress().Subscribe(
+    if (driveButton)
+        subscriptions_.Add(driveButton->OnPress().Subscribe(
             [&settings] { settings.SetTapToDrive(!settings.TapToDrive().Value()); }));
     subscriptions_.Add(settings.TapToDrive().Subscribe([this](bool tap) {
         if (driveText)

@@ -22,25 +22,25 @@ class PausePanel {
     PausePanel(const PausePanel&) = delete;
     PausePanel& operator=(const PausePanel&) = delete;
 
-    IUiButton* PauseButton = nullptr;
+    IUiButton* pauseButton = nullptr;
     // The whole panel, dimmer included.
     IUiFadeGroup* cg = nullptr;
-    IUiButton* ResumeButton = nullptr;
-    IUiButton* SoundButton = nullptr;
-    IUiButton* VibrationButton = nullptr;
+    IUiButton* resumeButton = nullptr;
+    IUiButton* soundButton = nullptr;
+    IUiButton* vibrationButton = nullptr;
     IUiText* soundText = nullptr;
     IUiText* vibrationText = nullptr;
     // The reduced-motion switch; optional.
-    IUiButton* MotionButton = nullptr;
+    IUiButton* motionButton = nullptr;
     IUiText* motionText = nullptr;
     // The switch between holding the drive control and tapping it.
-    IUiButton* DriveButton = nullptr;
+    IUiButton* driveButton = nullptr;
     IUiText* driveText = nullptr;
-    IUiButton* ExportButton = nullptr;
-    IUiButton* ImportButton = nullptr;
+    IUiButton* exportButton = nullptr;
+    IUiButton* importButton = nullptr;
     IUiText* transferText = nullptr;
     // Only where the front end can end the game itself; it binds the press to its own quit.
-    IUiButton* QuitButton = nullptr;
+    IUiButton* quitButton = nullptr;
     // The text size switch, normal or large.
     IUiButton* TextSizeButton = nullptr;
     IUiText* textSizeText = nullptr;

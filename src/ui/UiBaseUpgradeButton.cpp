@@ -8,24 +8,24 @@ UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager_,
                                          const NumberFormatter& numberFormatter_)
     : currencyManager(currencyManager_),
       trainUpgradeManager(trainUpgradeManager_),
-      upgradeButtonMono(upgradeButton),
+      upgradeButtonMono_(upgradeButton),
       numberFormatter(numberFormatter_) {
     // The upgrade is the first handler of every press; the tutorial listens after it.
-    subscriptions.Add(onClick_.Subscribe([this] { trainUpgradeManager.Upgrade(); }));
-    if (upgradeButtonMono.Button)
-        subscriptions.Add(upgradeButtonMono.Button->OnPress().Subscribe([this] { Click(); }));
-    subscriptions.Add(currencyManager.onCurrencyChange().Subscribe(
+    subscriptions_.Add(onClick_.Subscribe([this] { trainUpgradeManager.Upgrade(); }));
+    if (upgradeButtonMono_.button)
+        subscriptions_.Add(upgradeButtonMono_.button->OnPress().Subscribe([this] { Click(); }));
+    subscriptions_.Add(currencyManager.onCurrencyChange().Subscribe(
         [this](CurrencyType type, std::int32_t amount) { OnCurrencyChange(type, amount); }));
-    subscriptions.Add(trainUpgradeManager.onUpgradePriceChanged().Subscribe(
+    subscriptions_.Add(trainUpgradeManager.onUpgradePriceChanged().Subscribe(
         [this](std::int32_t price) { OnChangePrice(price); }));
-    upgradeButtonMono.disposable_.Add(
+    upgradeButtonMono_.disposable_.Add(
         trainUpgradeManager.canPurchase().Subscribe([this](bool val) { OnCanPurchase(val); }));
-    upgradeButtonMono.disposable_.Add(
+    upgradeButtonMono_.disposable_.Add(
         trainUpgradeManager.NotMax().Subscribe([this](bool val) { OnNotMax(val); }));
-    if (upgradeButtonMono.blockedLabel) {
-        upgradeButtonMono.blockedLabel->AddEntry(UiPointerEvent::PointerDown,
-                                                 [this] { onBlockedPress_.Raise(); });
-        upgradeButtonMono.blockedLabel->SetActive(false);
+    if (upgradeButtonMono_.blockedLabel) {
+        upgradeButtonMono_.blockedLabel->AddEntry(UiPointerEvent::PointerDown,
+                                                  [this] { onBlockedPress_.Raise(); });
+        upgradeButtonMono_.blockedLabel->SetActive(false);
     }
     // The starting look, whatever the properties hold; the price stays as designed until the
     // first price event.
@@ -39,34 +39,34 @@ void UiBaseUpgradeButton::Click() {
 }
 
 void UiBaseUpgradeButton::OnCanPurchase(bool val) {
-    if (upgradeButtonMono.InactiveLabel)
-        upgradeButtonMono.InactiveLabel->SetAlpha(val ? 0.0f : 1.0f);
+    if (upgradeButtonMono_.inactiveLabel)
+        upgradeButtonMono_.inactiveLabel->SetAlpha(val ? 0.0f : 1.0f);
 }
 
 void UiBaseUpgradeButton::OnNotMax(bool val) {
-    if (upgradeButtonMono.goldLabel)
-        upgradeButtonMono.goldLabel->SetAlpha(val ? 1.0f : 0.0f);
-    if (upgradeButtonMono.MaxLabel)
-        upgradeButtonMono.MaxLabel->SetAlpha(val ? 0.0f : 1.0f);
+    if (upgradeButtonMono_.goldLabel)
+        upgradeButtonMono_.goldLabel->SetAlpha(val ? 1.0f : 0.0f);
+    if (upgradeButtonMono_.maxLabel)
+        upgradeButtonMono_.maxLabel->SetAlpha(val ? 0.0f : 1.0f);
 }
 
 void UiBaseUpgradeButton::OnChangePrice(std::int32_t price) {
-    if (upgradeButtonMono.priceText)
-        upgradeButtonMono.priceText->SetText(numberFormatter.FormatNumber(price));
+    if (upgradeButtonMono_.priceText)
+        upgradeButtonMono_.priceText->SetText(numberFormatter.FormatNumber(price));
     CheckEnoughColor(price);
 }
 
 void UiBaseUpgradeButton::CheckEnoughColor(std::int32_t price) {
-    if (!upgradeButtonMono.priceText)
+    if (!upgradeButtonMono_.priceText)
         return;
     if (ignoreClick_) {
         // A blocked button cannot be bought from, whatever the gold held.
-        upgradeButtonMono.priceText->SetTextColor(upgradeButtonMono.blockedLook.textColor);
+        upgradeButtonMono_.priceText->SetTextColor(upgradeButtonMono_.blockedLook.textColor);
         return;
     }
-    upgradeButtonMono.priceText->SetTextColor(currencyManager.IsEnough(CurrencyType::Gold, price)
-                                                  ? upgradeButtonMono.EnoughColor
-                                                  : upgradeButtonMono.NotEnoughColor);
+    upgradeButtonMono_.priceText->SetTextColor(currencyManager.IsEnough(CurrencyType::Gold, price)
+                                                   ? upgradeButtonMono_.enoughColor
+                                                   : upgradeButtonMono_.notEnoughColor);
 }
 
 void UiBaseUpgradeButton::OnCurrencyChange(CurrencyType type, std::int32_t /*amount*/) {
@@ -75,19 +75,19 @@ void UiBaseUpgradeButton::OnCurrencyChange(CurrencyType type, std::int32_t /*amo
 }
 
 void UiBaseUpgradeButton::ActivateTutorial(bool val) {
-    if (upgradeButtonMono.pointer)
-        upgradeButtonMono.pointer->SetShown(val);
-    else if (upgradeButtonMono.tutorialVisual)
-        upgradeButtonMono.tutorialVisual->SetActive(val);
+    if (upgradeButtonMono_.pointer)
+        upgradeButtonMono_.pointer->SetShown(val);
+    else if (upgradeButtonMono_.tutorialVisual)
+        upgradeButtonMono_.tutorialVisual->SetActive(val);
 }
 
 void UiBaseUpgradeButton::SetIgnoreClick(bool ignoreClick) {
     ignoreClick_ = ignoreClick;
-    if (upgradeButtonMono.Button)
-        upgradeButtonMono.Button->SetInteractable(!ignoreClick);
-    if (upgradeButtonMono.blockedLabel)
-        upgradeButtonMono.blockedLabel->SetActive(ignoreClick);
-    upgradeButtonMono.blockedLook.Show(ignoreClick);
+    if (upgradeButtonMono_.button)
+        upgradeButtonMono_.button->SetInteractable(!ignoreClick);
+    if (upgradeButtonMono_.blockedLabel)
+        upgradeButtonMono_.blockedLabel->SetActive(ignoreClick);
+    upgradeButtonMono_.blockedLook.Show(ignoreClick);
     CheckEnoughColor(trainUpgradeManager.UpgradePrice());
 }
 

@@ -41,10 +41,10 @@ class UiBaseUpgradeButton : public ITutorialAffected {
 
     ICurrencyManager& currencyManager;
     ICarriageUpgradeManager& trainUpgradeManager;
-    UiMonoUpgradeButton& upgradeButtonMono;
+    UiMonoUpgradeButton& upgradeButtonMono_;
     const NumberFormatter& numberFormatter;
     // The subscriptions to the services' events, ended with the button.
-    SubscriptionBag subscriptions;
+    SubscriptionBag subscriptions_;
 
   private:
     Event<> onClick_;

@@ -13,23 +13,23 @@ void UiContainer::Init(const UiServices& services) {
     }
     if (trainControlPanel)
         trainControlPanel->Init(services.inputController, &services.levelManager);
-    if (FinishLevelPanel)
-        FinishLevelPanel->Init(services.levelManager);
-    if (FinishLevelPanel && services.records)
-        FinishLevelPanel->BindRecords(*services.records);
-    if (LoadingScreen)
-        LoadingScreen->Init(services.levelManager);
-    if (FinishLevelPanel && services.enemyController && services.cellCleared) {
+    if (finishLevelPanel)
+        finishLevelPanel->Init(services.levelManager);
+    if (finishLevelPanel && services.records)
+        finishLevelPanel->BindRecords(*services.records);
+    if (loadingScreen)
+        loadingScreen->Init(services.levelManager);
+    if (finishLevelPanel && services.enemyController && services.cellCleared) {
         resultCounter_ = std::make_unique<LevelResultCounter>(
             services.levelManager, *services.enemyController, *services.cellCleared);
-        FinishLevelPanel->BindResults(*resultCounter_, services.levelManager, numberFormatter_);
+        finishLevelPanel->BindResults(*resultCounter_, services.levelManager, numberFormatter_);
     }
     if (goldText)
         goldPanel_ = std::make_unique<GoldCurrencyPanel>(services.currencyManager, *goldText,
                                                          numberFormatter_, goldPulse);
-    if (WaveCountText && enemyLeftText)
+    if (waveCountText && enemyLeftText)
         wavePanel_ = std::make_unique<UiWaveProgressionPanel>(
-            services.waveController, *WaveCountText, *enemyLeftText, nextWave);
+            services.waveController, *waveCountText, *enemyLeftText, nextWave);
     if (levelText)
         levelPanel_ = std::make_unique<UiLevelPanel>(services.levelManager, *levelText, levelTexts);
     if (waveBanner)
@@ -46,20 +46,20 @@ void UiContainer::Init(const UiServices& services) {
             numberFormatter_, speedGain);
         upgradeSpeedButtonTutor = speedButton_.get();
     }
-    if (DamageButton) {
+    if (damageButton) {
         damageButton_ = std::make_unique<UiUpgradeLevelButton>(
-            StatType::Damage, services.currencyManager, services.damageUpgrade, *DamageButton,
+            StatType::Damage, services.currencyManager, services.damageUpgrade, *damageButton,
             numberFormatter_, damageGain);
         upgradeDamageButtonTutor = damageButton_.get();
     }
-    if (AddButton) {
+    if (addButton) {
         addButton_ = std::make_unique<UiUpgradeAddTrainButton>(
-            services.currencyManager, services.addUpgrade, *AddButton, numberFormatter_);
+            services.currencyManager, services.addUpgrade, *addButton, numberFormatter_);
         upgradeAddButtonTutor = addButton_.get();
     }
-    if (MergeButton) {
+    if (mergeButton) {
         mergeButton_ = std::make_unique<UiBaseUpgradeButton>(
-            services.currencyManager, services.mergeUpgrade, *MergeButton, numberFormatter_);
+            services.currencyManager, services.mergeUpgrade, *mergeButton, numberFormatter_);
         mergeButtonTutor = mergeButton_.get();
     }
     if (saveNotice && services.saving)

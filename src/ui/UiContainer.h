@@ -74,26 +74,26 @@ class UiContainer {
     UiContainer(const UiContainer&) = delete;
     UiContainer& operator=(const UiContainer&) = delete;
 
-    UiMonoUpgradeButton* AddButton = nullptr;
-    UiMonoUpgradeButton* MergeButton = nullptr;
+    UiMonoUpgradeButton* addButton = nullptr;
+    UiMonoUpgradeButton* mergeButton = nullptr;
     UiMonoUpgradeButton* speedButton = nullptr;
-    UiMonoUpgradeButton* DamageButton = nullptr;
+    UiMonoUpgradeButton* damageButton = nullptr;
     UiTrainControlPanel* trainControlPanel = nullptr;
     IUiText* goldText = nullptr;
-    IUiText* WaveCountText = nullptr;
+    IUiText* waveCountText = nullptr;
     IUiText* enemyLeftText = nullptr;
     // The next wave's size under them; optional.
     UiWaveProgressionPanel::NextWave nextWave;
-    rr::FinishLevelPanel* FinishLevelPanel = nullptr;
-    rr::LoadingScreen* LoadingScreen = nullptr;
+    rr::FinishLevelPanel* finishLevelPanel = nullptr;
+    rr::LoadingScreen* loadingScreen = nullptr;
     // The pause button and its panel; bound by the pause's owner, not by Init.
-    rr::PausePanel* PausePanel = nullptr;
+    rr::PausePanel* pausePanel = nullptr;
     // The credits screen the pause panel opens; bound with the pause panel.
-    rr::CreditsPanel* CreditsPanel = nullptr;
+    rr::CreditsPanel* creditsPanel = nullptr;
     // The level list the pause and finish panels open; bound by the game root.
-    rr::LevelListPanel* LevelListPanel = nullptr;
+    rr::LevelListPanel* levelListPanel = nullptr;
     // The rules' screen the pause panel opens; bound with the pause panel.
-    rr::HowToPlayPanel* HowToPlayPanel = nullptr;
+    rr::HowToPlayPanel* howToPlayPanel = nullptr;
     // The floating damage and gold texts in the world.
     FloatingTextPool* damageWorldPool = nullptr;
     FloatingTextPool* goldWorldPool = nullptr;

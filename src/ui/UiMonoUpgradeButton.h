@@ -20,15 +20,15 @@ class UiMonoUpgradeButton {
     // The button's own element, the root of the others.
     IUiObject* node = nullptr;
     // Shown when the upgrade cannot be bought.
-    IUiFadeGroup* InactiveLabel = nullptr;
+    IUiFadeGroup* inactiveLabel = nullptr;
     // The price area, shown while the upgrade is not at its maximum.
     IUiFadeGroup* goldLabel = nullptr;
     // Shown when the upgrade is at its maximum.
-    IUiFadeGroup* MaxLabel = nullptr;
-    Color EnoughColor{1.0f, 1.0f, 1.0f};
-    Color NotEnoughColor{1.0f, 0.3f, 0.3f};
+    IUiFadeGroup* maxLabel = nullptr;
+    Color enoughColor{1.0f, 1.0f, 1.0f};
+    Color notEnoughColor{1.0f, 0.3f, 0.3f};
     IUiText* priceText = nullptr;
-    IUiButton* Button = nullptr;
+    IUiButton* button = nullptr;
     // The upgrade level of the speed and damage buttons.
     IUiText* levelText = nullptr;
     // What the next level of speed or damage gives ("+7%"), inside the price area; optional.

@@ -11,18 +11,18 @@ UiUpgradeLevelButton::UiUpgradeLevelButton(StatType statType, ICurrencyManager& 
                                            std::optional<float> gainPercent)
     : UiBaseUpgradeButton(currencyManager_, trainUpgradeManager_, upgradeButton, numberFormatter_),
       statType_(statType) {
-    if (gainPercent && upgradeButtonMono.gainText)
-        upgradeButtonMono.gainText->SetText(numberFormatter.FormatGain(*gainPercent));
-    subscriptions.Add(trainUpgradeManager.OnStatUpdate().Subscribe(
+    if (gainPercent && upgradeButtonMono_.gainText)
+        upgradeButtonMono_.gainText->SetText(numberFormatter.FormatGain(*gainPercent));
+    subscriptions_.Add(trainUpgradeManager.OnStatUpdate().Subscribe(
         [this](StatType type, std::int32_t level) { OnStatUpdate(type, level); }));
 }
 
 void UiUpgradeLevelButton::OnStatUpdate(StatType type, std::int32_t level) {
-    if (type != statType_ || !upgradeButtonMono.levelText)
+    if (type != statType_ || !upgradeButtonMono_.levelText)
         return;
     // In 64 bits, so that the largest level still shows one more.
-    upgradeButtonMono.levelText->SetText("lvl" +
-                                         std::to_string(static_cast<std::int64_t>(level) + 1));
+    upgradeButtonMono_.levelText->SetText("lvl" +
+                                          std::to_string(static_cast<std::int64_t>(level) + 1));
 }
 
 }  // namespace rr

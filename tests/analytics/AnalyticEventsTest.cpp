@@ -67,9 +67,9 @@ TEST(SDKContainer, ActivatesAnInitialisedSdkAndInitialisesAnother) {
         RecordingSdk sdk(initialized);
         CapturingLog log;
         SDKContainer container(client, sdk, log);
-        ASSERT_NE(container.AnalyticManager, nullptr);
+        ASSERT_NE(container.analyticManager, nullptr);
         EXPECT_EQ(sdk.calls, (Calls{initialized ? "activate" : "init"}));
-        container.AnalyticManager->LevelFinishEvent(0);
+        container.analyticManager->LevelFinishEvent(0);
         EXPECT_EQ(client.calls.size(), 2u);
     }
 }

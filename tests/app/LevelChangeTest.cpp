@@ -37,7 +37,7 @@ struct TwoLevelGame {
             rig.play().levelManager->OnLevelComplete().Subscribe([&complete] { complete = true; });
         for (int frame = 0; frame < 6000 && !complete; ++frame) {
             const std::vector<IEnemy*> inPlay =
-                rig.play().EnemyContainer->EnemyController->enemies();
+                rig.play().enemyContainer->enemyController->enemies();
             for (IEnemy* enemy : inPlay)
                 enemy->SetDamage(1.0e6f);
             rig.RunFrames(1);
@@ -63,8 +63,8 @@ struct ButtonLook {
 std::vector<ButtonLook> UpgradeRow(const UiContainer& ui) {
     std::vector<ButtonLook> row;
     for (const UiMonoUpgradeButton* b :
-         {ui.AddButton, ui.MergeButton, ui.speedButton, ui.DamageButton})
-        row.push_back({b->InactiveLabel->Alpha(), b->goldLabel->Alpha(), b->MaxLabel->Alpha(),
+         {ui.addButton, ui.mergeButton, ui.speedButton, ui.damageButton})
+        row.push_back({b->inactiveLabel->Alpha(), b->goldLabel->Alpha(), b->maxLabel->Alpha(),
                        b->priceText->Text()});
     return row;
 }
@@ -77,7 +77,7 @@ void PrintTo(const ButtonLook& b, std::ostream* os) {
 // The shown nodes carrying a carriage body that is not one of the train's carriages.
 int StrayCarriageBodies(GameRig& rig) {
     std::vector<const SceneNode*> train;
-    for (const TrainCarriagePtr& c : rig.play().TrainContainer->carriageController->Carriages())
+    for (const TrainCarriagePtr& c : rig.play().trainContainer->carriageController->Carriages())
         train.push_back(c->transform());
     const std::string body = CarriageSettings{}.bodyMesh;
     int stray = 0;
@@ -93,24 +93,24 @@ int StrayCarriageBodies(GameRig& rig) {
 TEST(LevelChangeTest, ALevelEndedAtTheCarriageLimitLeavesNoGhostsAndAFreshUpgradeRow) {
     MemoryKeyValueStore freshStore;
     TwoLevelGame fresh(freshStore);
-    const std::vector<ButtonLook> freshRow = UpgradeRow(*fresh.rig.root->UiContainer);
+    const std::vector<ButtonLook> freshRow = UpgradeRow(*fresh.rig.root->uiContainer);
 
     MemoryKeyValueStore store;
     TwoLevelGame game(store);
-    TrainContainer& train = *game.rig.play().TrainContainer;
+    TrainContainer& train = *game.rig.play().trainContainer;
     game.rig.play().currencyManager->AddCurrency(CurrencyType::Gold, 1000000);
     // Two merges leave carriages behind; then the train is filled to the limit of six.
     for (int i = 0; i < 3; ++i)
-        train.AddUpgradeManager->Upgrade();
-    train.MergeUpgradeManager->Upgrade();
-    train.MergeUpgradeManager->Upgrade();
+        train.addUpgradeManager->Upgrade();
+    train.mergeUpgradeManager->Upgrade();
+    train.mergeUpgradeManager->Upgrade();
     game.rig.RunFrames(1);
     EXPECT_EQ(StrayCarriageBodies(game.rig), 0) << "after the merges";
-    while (train.AddUpgradeManager->NotMax().Value() &&
+    while (train.addUpgradeManager->NotMax().Value() &&
            train.carriageController->CarriagesCount() < 12)
-        train.AddUpgradeManager->Upgrade();
+        train.addUpgradeManager->Upgrade();
     ASSERT_EQ(train.carriageController->CarriagesCount(), 6);
-    ASSERT_EQ(game.rig.root->UiContainer->AddButton->MaxLabel->Alpha(), 1.0f);
+    ASSERT_EQ(game.rig.root->uiContainer->addButton->maxLabel->Alpha(), 1.0f);
 
     game.PlayLevelToTheEnd();
     game.rig.play().levelManager->NextLevel();
@@ -118,7 +118,7 @@ TEST(LevelChangeTest, ALevelEndedAtTheCarriageLimitLeavesNoGhostsAndAFreshUpgrad
 
     ASSERT_EQ(train.carriageController->CarriagesCount(), 1);
     EXPECT_EQ(StrayCarriageBodies(game.rig), 0) << "after the level change";
-    EXPECT_EQ(UpgradeRow(*game.rig.root->UiContainer), freshRow);
+    EXPECT_EQ(UpgradeRow(*game.rig.root->uiContainer), freshRow);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Game {
     }
 
     LevelRecordKeeper& records() { return *rig.root->levelRecords; }
-    FinishLevelPanel& panel() { return *rig.root->UiContainer->FinishLevelPanel; }
+    FinishLevelPanel& panel() { return *rig.root->uiContainer->finishLevelPanel; }
 
     // Kills every zombie in play frame after frame until the level is complete; the frames run.
     int PlayToTheEnd() {
@@ -38,7 +38,7 @@ struct Game {
             rig.play().levelManager->OnLevelComplete().Subscribe([&complete] { complete = true; });
         int frames = 0;
         for (; frames < 6000 && !complete; ++frames) {
-            for (IEnemy* enemy : rig.play().EnemyContainer->EnemyController->enemies())
+            for (IEnemy* enemy : rig.play().enemyContainer->enemyController->enemies())
                 enemy->SetDamage(1.0e6f);
             rig.RunFrames(1);
         }
@@ -60,7 +60,7 @@ TEST(LevelRecordsTest, ALevelIsTimedInGameTimeAcrossAPauseAndARestart) {
         const double atStart = game.records().Seconds();
         game.rig.RunFrames(120);
         EXPECT_NEAR(game.records().Seconds() - atStart, 120 * kFrame, kSlack);
-        PauseController& pause = *game.rig.root->FeedbackContainer->pauseController;
+        PauseController& pause = *game.rig.root->feedbackContainer->pauseController;
         pause.Pause();
         const double paused = game.records().Seconds();
         game.rig.RunFrames(300);

@@ -106,13 +106,13 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          Owners(field.playerCellsStorage->OnPlayerCellAdded().SubscriberTypes()),
          {"WaveController", "SoundController"}},
         {"OnCellClear",
-         Owners(play.WaveController->OnCellClear().SubscriberTypes()),
+         Owners(play.waveController->OnCellClear().SubscriberTypes()),
          {"WaveController", "LevelResultCounter"}},
         {"OnAllWavesComplete",
-         Owners(play.WaveController->OnAllWavesComplete().SubscriberTypes()),
+         Owners(play.waveController->OnAllWavesComplete().SubscriberTypes()),
          {"WaveController", "UiWaveProgressionPanel", "UiWaveBanner"}},
         {"OnEnemyKill",
-         Owners(play.EnemyContainer->EnemyController->OnEnemyKill().SubscriberTypes()),
+         Owners(play.enemyContainer->enemyController->OnEnemyKill().SubscriberTypes()),
          {"EnemyController", "WaveController", "UiWorldHitIndicatorPanel", "LevelResultCounter",
           "UiRewards", "SoundController", "VibrationController"}},
         // The four upgrade managers and the four buttons subscribe in their shared base
@@ -123,7 +123,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
           "GoldCurrencyPanel", "UiBaseUpgradeButton", "UiBaseUpgradeButton", "UiBaseUpgradeButton",
           "UiBaseUpgradeButton", "SoundController", "CurrencyManager"}},
         {"onInputHold",
-         Owners(play.InputController->onInputHold().SubscriberTypes()),
+         Owners(play.inputController->onInputHold().SubscriberTypes()),
          {"TrainMovementController"}},
     };
     for (const auto& c : cases) {

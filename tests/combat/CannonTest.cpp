@@ -37,8 +37,8 @@ struct CannonRig {
 
     static BalanceData Balance() {
         BalanceData balance;
-        balance.StartDamage = 10.0f;
-        balance.DamagePerCarriageLevel = 5.0f;
+        balance.startDamage = 10.0f;
+        balance.damagePerCarriageLevel = 5.0f;
         return balance;
     }
 
@@ -74,8 +74,8 @@ TEST(TrainFireManager, DamageReloadAndSpeedByLevel) {
         {18, 0.0f, 100.0f, 0.1f, 10.0f}, {40, 1.0f, 420.0f, 0.1f, 10.0f},
     };
     BalanceData balance;
-    balance.StartDamage = 10.0f;
-    balance.DamagePerCarriageLevel = 5.0f;
+    balance.startDamage = 10.0f;
+    balance.damagePerCarriageLevel = 5.0f;
     TrainFireManager manager(balance);
     EXPECT_EQ(manager.PercentDamage(), 0.0f);
     for (const Case& c : cases) {

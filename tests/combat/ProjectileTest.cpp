@@ -154,7 +154,7 @@ TEST(Projectile, FlightEndsNearWhereTheTargetStoodAndHitsItWhereverItIs) {
         EXPECT_EQ(p, shot);
         ++completions;
     });
-    EXPECT_EQ(shot->Speed, 10.0f);
+    EXPECT_EQ(shot->speed, 10.0f);
     EXPECT_EQ(shot->EndPose(), Vec3(5.0f, 0.0f, 0.0f));
 
     // 4.35 units at 1/6 unit a frame: still flying after 26 frames, done in the 27th (0.45 s).

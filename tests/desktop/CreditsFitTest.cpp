@@ -35,7 +35,7 @@ TEST(CreditsFitTest, EveryRowOfEveryBuildKeepsItsNameAndLicenceApart) {
             TweenService tweens;
             HudTemplate hud(canvas, HudSettings{}, NumberFormatter{}, tweens, credits);
             hud.SetLargeText(large);
-            const CreditsPanel& panel = *hud.Container().CreditsPanel;
+            const CreditsPanel& panel = *hud.Container().creditsPanel;
             ASSERT_EQ(panel.componentTexts.size(), credits.components.size());
             auto width = [&](const IUiText& text) {
                 return atlas.Measure(loaded.font, text.Text(), text.FontSize());

@@ -84,12 +84,12 @@ TEST_F(HudTextFitTest, TheBannerAndTheNextWaveLineHoldTheLargestWave) {
 }
 
 TEST_F(HudTextFitTest, TheGainsThePauseButtonsAndTheRulesFitTheirPlaces) {
-    for (const UiMonoUpgradeButton* button : {ui.speedButton, ui.DamageButton}) {
+    for (const UiMonoUpgradeButton* button : {ui.speedButton, ui.damageButton}) {
         // The widest gain a balance could give a button.
         button->gainText->SetText("+100%");
         ExpectFits(*button->gainText);
     }
-    PausePanel& pause = *ui.PausePanel;
+    PausePanel& pause = *ui.pausePanel;
     CanvasGroupHelper::Show(*pause.cg, true);
     const std::string states[][2] = {{pause.soundOnText, pause.soundOffText},
                                      {pause.vibrationOnText, pause.vibrationOffText},
@@ -102,7 +102,7 @@ TEST_F(HudTextFitTest, TheGainsThePauseButtonsAndTheRulesFitTheirPlaces) {
             ExpectFits(*switches[i]);
         }
     }
-    HowToPlayPanel& rules = *ui.HowToPlayPanel;
+    HowToPlayPanel& rules = *ui.howToPlayPanel;
     ASSERT_EQ(rules.lineTexts.size(), HowToPlayPanel::kLineCount);
     for (bool tap : {false, true}) {
         // Two-digit limits and three-digit gains, the widest the numbers can make the lines.
@@ -139,7 +139,7 @@ TEST_F(HudTextFitTest, EveryTextFitsItsPlaceAtNormalAndLargeSizeOnEveryShape) {
             Widest(hud, "bannerText", f.waveStartPrefix + "10" + f.waveClearedSuffix);
             Widest(hud, "hintText", "Tap " + settings.mergeTitle + " first");
             Widest(hud, "value", "999K");
-            const PausePanel& pause = *hud.Container().PausePanel;
+            const PausePanel& pause = *hud.Container().pausePanel;
             pause.soundText->SetText(settings.soundOffText);
             pause.vibrationText->SetText(settings.vibrationOffText);
             pause.motionText->SetText(settings.motionReducedText);

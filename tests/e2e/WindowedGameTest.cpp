@@ -61,19 +61,19 @@ HudRects DefaultHudRects() {
     UiContainer& ui = hud.Container();
     HudRects rects;
     rects.gold = canvas.ScreenRect(*ui.goldText);
-    rects.addButton = canvas.ScreenRect(*ui.AddButton->Button);
-    rects.damageButton = canvas.ScreenRect(*ui.DamageButton->Button);
+    rects.addButton = canvas.ScreenRect(*ui.addButton->button);
+    rects.damageButton = canvas.ScreenRect(*ui.damageButton->button);
     rects.drive = canvas.ScreenRect(*ui.trainControlPanel->trigger);
     rects.driveLabel = canvas.ScreenRect(*hud.DriveLabel());
-    rects.exportButton = canvas.ScreenRect(*ui.PausePanel->ExportButton);
-    rects.importButton = canvas.ScreenRect(*ui.PausePanel->ImportButton);
-    rects.quitButton = canvas.ScreenRect(*ui.PausePanel->QuitButton);
+    rects.exportButton = canvas.ScreenRect(*ui.pausePanel->exportButton);
+    rects.importButton = canvas.ScreenRect(*ui.pausePanel->importButton);
+    rects.quitButton = canvas.ScreenRect(*ui.pausePanel->quitButton);
     // The shipped list's seven levels.
     hud.BuildLevelList(7);
-    rects.levelsButton = canvas.ScreenRect(*ui.LevelListPanel->LevelsButton);
-    rects.leaveReplayButton = canvas.ScreenRect(*ui.LevelListPanel->BackButton);
-    rects.firstLevel = canvas.ScreenRect(*ui.LevelListPanel->entries[0].button);
-    rects.driveSwitch = canvas.ScreenRect(*ui.PausePanel->DriveButton);
+    rects.levelsButton = canvas.ScreenRect(*ui.levelListPanel->levelsButton);
+    rects.leaveReplayButton = canvas.ScreenRect(*ui.levelListPanel->backButton);
+    rects.firstLevel = canvas.ScreenRect(*ui.levelListPanel->entries[0].button);
+    rects.driveSwitch = canvas.ScreenRect(*ui.pausePanel->driveButton);
     return rects;
 }
 

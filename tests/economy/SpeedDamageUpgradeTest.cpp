@@ -31,9 +31,9 @@ class SpeedDamageUpgradeTest : public ::testing::Test {
         balance.multiplyPriceSpeedLvl = 0.5f;
         balance.startPriceDamage = 40.0f;
         balance.multiplyPriceDamageLvl = 0.25f;
-        balance.StartSpeed = 2.0f;
-        balance.MultiplySpeedPerUpgrade = 0.1f;
-        balance.DamagePerUpgradeLevel = 0.1f;
+        balance.startSpeed = 2.0f;
+        balance.multiplySpeedPerUpgrade = 0.1f;
+        balance.damagePerUpgradeLevel = 0.1f;
         speed = std::make_unique<SpeedUpgradeManager>(movement, gold, data, balance, log);
         damage = std::make_unique<DamageUpgradeController>(percent, gold, data, balance);
     }
@@ -138,9 +138,9 @@ TEST_F(SpeedDamageUpgradeTest, TheShownGainsAreWhatEachLevelAdds) {
     // The fixture's own, the shipped balance's, and a small step.
     for (const Numbers n :
          {Numbers{2.0f, 0.1f, 0.1f}, Numbers{1.2f, 0.08f, 0.1f}, Numbers{5.0f, 0.02f, 0.004f}}) {
-        balance.StartSpeed = n.startSpeed;
-        balance.MultiplySpeedPerUpgrade = n.speedStep;
-        balance.DamagePerUpgradeLevel = n.damageStep;
+        balance.startSpeed = n.startSpeed;
+        balance.multiplySpeedPerUpgrade = n.speedStep;
+        balance.damagePerUpgradeLevel = n.damageStep;
         const float speedGain = UpgradeGains::SpeedPercentPerLevel(balance) / 100.0f;
         const float damageGain = UpgradeGains::DamagePercentPerLevel(balance) / 100.0f;
         Load(StatType::Speed, 0);
@@ -158,7 +158,7 @@ TEST_F(SpeedDamageUpgradeTest, TheShownGainsAreWhatEachLevelAdds) {
             EXPECT_NEAR(1.0f + percent.percent - damageBefore, damageGain, 1e-4f);
         }
     }
-    balance.StartSpeed = 0.0f;
+    balance.startSpeed = 0.0f;
     EXPECT_EQ(UpgradeGains::SpeedPercentPerLevel(balance), 0.0f) << "no division by 0";
 }
 

@@ -48,7 +48,7 @@ struct EnemyRig {
     }
     void Start(std::int32_t wave, std::int32_t budget) {
         WaveInfo info;
-        info.EnemyLeft = budget;
+        info.enemyLeft = budget;
         controller.StartWave(wave, info);
     }
     void Frames(int n) {

@@ -38,7 +38,7 @@ TEST(LevelToolTest, EveryShippedLevelPassesTheCheck) {
         const std::string text = Read(Source("assets/" + file));
         auto held = LevelChecker::Check(file, text);
         ASSERT_TRUE(held.ok()) << held.error().Message();
-        zones.insert(DesignerData::ReadLevel(file, text).value().LevelZoneType);
+        zones.insert(DesignerData::ReadLevel(file, text).value().levelZoneType);
     }
     EXPECT_EQ(zones.size(), 3u);
 }

@@ -79,7 +79,7 @@ TEST(WaveController, SetupCountsTheWaveCellsAgainstTheDesignedTotal) {
     EXPECT_EQ(rig.waves.EnemyLeft(), 25);
     ASSERT_EQ(rig.waves.WaveTable().count(1), 1u);
     EXPECT_EQ(rig.waves.WaveTable().at(1).totalEnemies, 0);
-    EXPECT_EQ(rig.waves.WaveTable().at(1).EnemyLeft, 7);
+    EXPECT_EQ(rig.waves.WaveTable().at(1).enemyLeft, 7);
 }
 
 TEST(WaveController, ResumedGamePastItsLastWaveMovesOn) {

@@ -42,8 +42,8 @@ struct WaveRig : testing::Test {
         for (Int2 s : starts)
             grid.At(s)->SetCellState(CellState::Rail);
         auto start = std::make_shared<LevelStartData>();
-        start->StartWavePositions = std::move(starts);
-        start->StartIgnoreCells = std::move(ignore);
+        start->startWavePositions = std::move(starts);
+        start->startIgnoreCells = std::move(ignore);
         startData.SetLevelStartData(start);
     }
     void Waves(std::vector<WaveData> w) { level.waves = std::move(w); }
@@ -160,7 +160,7 @@ TEST(WaveInfoTest, CountsFollowTheListedCells) {
     wave.AddCell(&a);
     wave.AddCell(&b);
     EXPECT_EQ(wave.CellsCount(), 2);
-    EXPECT_EQ(wave.EnemyLeft, 5);
+    EXPECT_EQ(wave.enemyLeft, 5);
     EXPECT_EQ(wave.totalEnemies, 40);
 
     EXPECT_FALSE(wave.OnCellHit(&a));
@@ -168,14 +168,14 @@ TEST(WaveInfoTest, CountsFollowTheListedCells) {
     EXPECT_TRUE(wave.OnCellHit(&b));
     EXPECT_EQ(b.enemyCount, 0);
     EXPECT_FALSE(wave.OnCellHit(&stranger));
-    EXPECT_EQ(wave.EnemyLeft, 3);
+    EXPECT_EQ(wave.enemyLeft, 3);
 
     wave.KillCell(&stranger);
     EXPECT_EQ(stranger.enemyCount, 4);
-    EXPECT_EQ(wave.EnemyLeft, 3);
+    EXPECT_EQ(wave.enemyLeft, 3);
     wave.KillCell(&a);
     EXPECT_EQ(a.enemyCount, 0);
-    EXPECT_EQ(wave.EnemyLeft, 2);
+    EXPECT_EQ(wave.enemyLeft, 2);
     EXPECT_EQ(wave.cellsIndexes, std::vector<Int2>{b.index});
     wave.RemoveCell(&b);
     EXPECT_EQ(wave.CellsCount(), 0);

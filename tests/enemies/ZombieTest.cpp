@@ -27,7 +27,7 @@ TEST(EnemyStatsTest, FollowTheBalanceFormulas) {
     b.coinsPerUnit = 10;
     b.multiplyCoinPerWave = 2.0f;
     b.bossMultiplyCoins = 3.0f;
-    b.EnemyHp = 5.0f;
+    b.enemyHp = 5.0f;
     b.multiplyEnemyHpPerWave = 1.5f;
     b.bossMultiplyHp = 4.0f;
     struct Case {
@@ -79,8 +79,8 @@ TEST_F(ZombieFixture, SpawnSetsItsRecordLooksAndAnimatorParameters) {
     EXPECT_EQ(zombie.transform()->WorldPosition(), Vec3(1, 0, 2));
     EXPECT_GE(zombie.Speed, 0.5f);
     EXPECT_LE(zombie.Speed, 1.0f);
-    EXPECT_FLOAT_EQ(Animator().GetFloat("WalkId"), zombie.Speed / zombie.MaxSpeed);
-    EXPECT_FLOAT_EQ(Animator().GetFloat("DieId"), zombie.Speed / zombie.MaxSpeed);
+    EXPECT_FLOAT_EQ(Animator().GetFloat("WalkId"), zombie.Speed / zombie.maxSpeed);
+    EXPECT_FLOAT_EQ(Animator().GetFloat("DieId"), zombie.Speed / zombie.maxSpeed);
     const float attack = Animator().GetFloat("AttackId");
     EXPECT_TRUE(attack == 0.0f || attack == 0.5f || attack == 1.0f) << attack;
     EXPECT_FALSE(Body().isKinematic);
@@ -260,8 +260,8 @@ namespace {
 class TwoZoneLooks final : public ILevelVisualController {
   public:
     TwoZoneLooks() {
-        grass.EnemyWaveGradient = Gradient::Between(Color(0, 0, 0), Color(1, 1, 1));
-        desert.EnemyWaveGradient = Gradient::Between(Color(1, 0, 0), Color(1, 1, 0));
+        grass.enemyWaveGradient = Gradient::Between(Color(0, 0, 0), Color(1, 1, 1));
+        desert.enemyWaveGradient = Gradient::Between(Color(1, 0, 0), Color(1, 1, 0));
     }
     const LevelZoneInfo& OnLevelLoad(LevelZoneType type) override { return GetLevelZoneInfo(type); }
     const LevelZoneInfo& GetLevelZoneInfo(LevelZoneType type) const override {
@@ -276,13 +276,13 @@ TEST(EnemyLooksTest, ColourComesFromTheLoadedZoneAndIsFullAtWaveTen) {
     EnemyVisualCollection looks;
     looks.Init(levels, zones);
     LevelData level;
-    level.LevelZoneType = LevelZoneType::Desert;
+    level.levelZoneType = LevelZoneType::Desert;
     levels.fieldLoaded.Raise(level, true);
     EXPECT_EQ(looks.GetVisualData(0).color, Color(1, 0, 0));
     EXPECT_EQ(looks.GetVisualData(5).color, Color(1, 0.5f, 0));
     EXPECT_EQ(looks.GetVisualData(10).color, Color(1, 1, 0));
     EXPECT_EQ(looks.GetVisualData(30).color, Color(1, 1, 0));
-    level.LevelZoneType = LevelZoneType::Grass;
+    level.levelZoneType = LevelZoneType::Grass;
     levels.fieldLoaded.Raise(level, false);
     EXPECT_EQ(looks.GetVisualData(10).color, Color(1, 1, 1));
 }

@@ -22,9 +22,9 @@ class CreditsTest : public ::testing::Test {
   protected:
     void SetUp() override { rig.Start(); }
 
-    CreditsPanel& credits() { return *rig.root->UiContainer->CreditsPanel; }
-    PausePanel& pause() { return *rig.root->UiContainer->PausePanel; }
-    bool Paused() { return rig.root->FeedbackContainer->pauseController->IsPaused().Value(); }
+    CreditsPanel& credits() { return *rig.root->uiContainer->creditsPanel; }
+    PausePanel& pause() { return *rig.root->uiContainer->pausePanel; }
+    bool Paused() { return rig.root->feedbackContainer->pauseController->IsPaused().Value(); }
     static bool Shown(const IUiFadeGroup& group) {
         return group.Alpha() == 1.0f && group.BlocksInput() && group.Interactable();
     }
@@ -35,35 +35,35 @@ class CreditsTest : public ::testing::Test {
 
 TEST_F(CreditsTest, OpenFromThePausePanelAndCloseWithBackOrWhenThePauseEnds) {
     EXPECT_FALSE(Shown(*credits().cg));
-    rig.Tap(*pause().PauseButton);
+    rig.Tap(*pause().pauseButton);
     ASSERT_TRUE(Paused());
     EXPECT_FALSE(Shown(*credits().cg)) << "a pause opens on the pause panel";
 
-    rig.Tap(*credits().CreditsButton);
+    rig.Tap(*credits().creditsButton);
     EXPECT_TRUE(Shown(*credits().cg));
     int resumes = 0;
-    Subscription resume = pause().ResumeButton->OnPress().Subscribe([&] { ++resumes; });
-    rig.Tap(*pause().ResumeButton);
+    Subscription resume = pause().resumeButton->OnPress().Subscribe([&] { ++resumes; });
+    rig.Tap(*pause().resumeButton);
     EXPECT_EQ(resumes, 0) << "the credits lie over the pause panel and take the pointer";
     EXPECT_TRUE(Paused());
 
-    rig.Tap(*credits().BackButton);
+    rig.Tap(*credits().backButton);
     EXPECT_FALSE(Shown(*credits().cg));
     EXPECT_TRUE(Shown(*pause().cg)) << "Back returns to the pause panel";
     EXPECT_TRUE(Paused());
 
     // The back key (Escape) with the credits open resumes the game, and the next pause opens
     // on the pause panel again.
-    rig.Tap(*credits().CreditsButton);
+    rig.Tap(*credits().creditsButton);
     ASSERT_TRUE(Shown(*credits().cg));
     rig.engine.loop.PostBack();
     rig.RunFrames(1);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(Shown(*credits().cg));
-    rig.Tap(*pause().PauseButton);
+    rig.Tap(*pause().pauseButton);
     EXPECT_TRUE(Paused());
     EXPECT_FALSE(Shown(*credits().cg));
-    rig.Tap(*pause().ResumeButton);
+    rig.Tap(*pause().resumeButton);
     EXPECT_EQ(resumes, 1);
 }
 

@@ -52,8 +52,8 @@ class PauseTest : public ::testing::Test {
         rig.RunFrames(1);
     }
 
-    PausePanel& panel() { return *rig.root->UiContainer->PausePanel; }
-    bool Paused() { return rig.root->FeedbackContainer->pauseController->IsPaused().Value(); }
+    PausePanel& panel() { return *rig.root->uiContainer->pausePanel; }
+    bool Paused() { return rig.root->feedbackContainer->pauseController->IsPaused().Value(); }
     bool PanelShown() { return panel().cg->Alpha() == 1.0f && panel().cg->BlocksInput(); }
 
     MemoryKeyValueStore store;
@@ -63,12 +63,12 @@ class PauseTest : public ::testing::Test {
 TEST_F(PauseTest, PausedNothingMovesAndNoPressReachesTheControlsBehindThePanel) {
     GamePlayContainer& play = rig.play();
     // The drive stays held all through: only the pause keeps the train still.
-    play.InputController->SetIsPressed(true);
+    play.inputController->SetIsPressed(true);
     rig.RunFrames(300);
-    ASSERT_FALSE(play.EnemyContainer->EnemyController->enemies().empty());
+    ASSERT_FALSE(play.enemyContainer->enemyController->enemies().empty());
     EXPECT_FALSE(PanelShown());
 
-    Tap(*panel().PauseButton);
+    Tap(*panel().pauseButton);
     ASSERT_TRUE(Paused());
     EXPECT_TRUE(PanelShown());
     const std::vector<NodeState> before = Snapshot(rig.engine.scene);
@@ -76,29 +76,29 @@ TEST_F(PauseTest, PausedNothingMovesAndNoPressReachesTheControlsBehindThePanel) 
     const std::int32_t gold = play.currencyManager->GetCurrency(CurrencyType::Gold);
 
     int addPresses = 0;
-    UiContainer& ui = *rig.root->UiContainer;
-    Subscription add = ui.AddButton->Button->OnPress().Subscribe([&] { ++addPresses; });
+    UiContainer& ui = *rig.root->uiContainer;
+    Subscription add = ui.addButton->button->OnPress().Subscribe([&] { ++addPresses; });
     // The drive control is tapped on its label: the centre of its area may lie under one of the
     // panel's buttons, which would take the tap.
     for (int i = 0; i < 5; ++i) {
-        Tap(*ui.AddButton->Button);
+        Tap(*ui.addButton->button);
         Tap(*rig.root->hud->DriveLabel());
         rig.RunFrames(60);
     }
     EXPECT_EQ(addPresses, 0);
     // A release on the drive control would have let it go.
-    EXPECT_TRUE(play.InputController->IsPressed());
+    EXPECT_TRUE(play.inputController->IsPressed());
     EXPECT_EQ(rig.engine.clock.Time(), time);
     EXPECT_EQ(play.currencyManager->GetCurrency(CurrencyType::Gold), gold);
     EXPECT_EQ(FirstMoved(before, Snapshot(rig.engine.scene)), "") << "moved while paused";
 
-    Tap(*panel().ResumeButton);
+    Tap(*panel().resumeButton);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(PanelShown());
     rig.RunFrames(60);
     EXPECT_GT(rig.engine.clock.Time(), time);
     EXPECT_NE(FirstMoved(before, Snapshot(rig.engine.scene)), "");
-    Tap(*ui.AddButton->Button);
+    Tap(*ui.addButton->button);
     EXPECT_EQ(addPresses, 1) << "the controls answer again once the panel is gone";
 }
 
@@ -134,45 +134,45 @@ TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
     rig.engine.loop.PostBack();
     rig.RunFrames(1);
     EXPECT_EQ(panel().soundText->Text(), "SOUND: ON");
-    Tap(*panel().SoundButton);
-    Tap(*panel().VibrationButton);
+    Tap(*panel().soundButton);
+    Tap(*panel().vibrationButton);
     EXPECT_TRUE(rig.audio.IsMuted());
     EXPECT_EQ(panel().soundText->Text(), "SOUND: OFF");
     EXPECT_EQ(panel().vibrationText->Text(), "VIBRATION: OFF");
     EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
-    Tap(*panel().SoundButton);
+    Tap(*panel().soundButton);
     EXPECT_FALSE(rig.audio.IsMuted());
     EXPECT_EQ(rig.audio.played.back(), SoundKind::ButtonPress) << "switching on is heard";
-    Tap(*panel().SoundButton);
+    Tap(*panel().soundButton);
     rig.Quit();
 
     GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
     next.Start();
     EXPECT_TRUE(next.audio.IsMuted());
-    EXPECT_EQ(next.root->UiContainer->PausePanel->soundText->Text(), "SOUND: OFF");
-    EXPECT_FALSE(next.root->FeedbackContainer->settings->VibrationOn().Value());
+    EXPECT_EQ(next.root->uiContainer->pausePanel->soundText->Text(), "SOUND: OFF");
+    EXPECT_FALSE(next.root->feedbackContainer->settings->VibrationOn().Value());
 }
 
 // The drive switch on the panel turns the drive control to tap and back; the choice is stored
 // and the next run starts with it, its label and the control's saying so.
 TEST_F(PauseTest, TheDriveSwitchIsStoredAndTurnsTheControlToTapping) {
-    UiTrainControlPanel& drive = *rig.root->UiContainer->trainControlPanel;
+    UiTrainControlPanel& drive = *rig.root->uiContainer->trainControlPanel;
     EXPECT_EQ(drive.label->Text(), "HOLD TO DRIVE");
-    Tap(*panel().PauseButton);
+    Tap(*panel().pauseButton);
     EXPECT_EQ(panel().driveText->Text(), "DRIVE: HOLD");
-    Tap(*panel().DriveButton);
+    Tap(*panel().driveButton);
     EXPECT_EQ(panel().driveText->Text(), "DRIVE: TAP");
     EXPECT_EQ(store.GetString("Settings"), R"({"sound":true,"vibration":true,"drive":"tap"})");
     EXPECT_TRUE(drive.TapToDrive());
     EXPECT_EQ(drive.label->Text(), "TAP TO DRIVE");
-    Tap(*panel().ResumeButton);
+    Tap(*panel().resumeButton);
     rig.Quit();
 
     GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
     next.Start();
-    UiContainer& ui = *next.root->UiContainer;
+    UiContainer& ui = *next.root->uiContainer;
     EXPECT_TRUE(ui.trainControlPanel->TapToDrive());
-    EXPECT_EQ(ui.PausePanel->driveText->Text(), "DRIVE: TAP");
+    EXPECT_EQ(ui.pausePanel->driveText->Text(), "DRIVE: TAP");
     EXPECT_EQ(ui.trainControlPanel->label->Text(), "TAP TO DRIVE");
 }
 
@@ -180,35 +180,35 @@ TEST_F(PauseTest, TheDriveSwitchIsStoredAndTurnsTheControlToTapping) {
 // it stands and the gains the SPEED and DAMAGE buttons show; BACK and any change of the pause
 // close them, so the next pause opens on the panel.
 TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
-    UiContainer& ui = *rig.root->UiContainer;
-    HowToPlayPanel& rules = *ui.HowToPlayPanel;
+    UiContainer& ui = *rig.root->uiContainer;
+    HowToPlayPanel& rules = *ui.howToPlayPanel;
     auto shown = [](const IUiFadeGroup& cg) { return cg.Alpha() == 1.0f && cg.BlocksInput(); };
     EXPECT_FALSE(shown(*rules.cg));
-    Tap(*panel().PauseButton);
-    Tap(*rules.HowToPlayButton);
+    Tap(*panel().pauseButton);
+    Tap(*rules.howToPlayButton);
     ASSERT_TRUE(shown(*rules.cg));
     std::string text;
     for (const IUiText* line : rules.lineTexts)
         text += line->Text() + "\n";
-    const std::int32_t limit = rig.play().TrainContainer->AddUpgradeManager->MaxCarriageCount();
+    const std::int32_t limit = rig.play().trainContainer->addUpgradeManager->MaxCarriageCount();
     EXPECT_NE(text.find("At most " + std::to_string(limit) + " carriages"), std::string::npos)
         << text;
     EXPECT_NE(text.find("hold below"), std::string::npos) << text;
-    for (const UiMonoUpgradeButton* button : {ui.speedButton, ui.DamageButton}) {
+    for (const UiMonoUpgradeButton* button : {ui.speedButton, ui.damageButton}) {
         const std::string gain = button->gainText->Text();
         ASSERT_EQ(gain.front(), '+');
         EXPECT_NE(text.find("by " + gain.substr(1) + " of"), std::string::npos) << text;
     }
-    Tap(*rules.BackButton);
+    Tap(*rules.backButton);
     EXPECT_FALSE(shown(*rules.cg));
     EXPECT_TRUE(PanelShown());
 
     // Opened again after switching to tap, the drive line follows the switch.
-    Tap(*panel().DriveButton);
-    Tap(*rules.HowToPlayButton);
+    Tap(*panel().driveButton);
+    Tap(*rules.howToPlayButton);
     EXPECT_EQ(rules.lineTexts[1]->Text(), "tap below to go, tap again to stop");
-    Tap(*rules.BackButton);
-    Tap(*rules.HowToPlayButton);
+    Tap(*rules.backButton);
+    Tap(*rules.howToPlayButton);
     rig.engine.loop.PostBack();
     rig.RunFrames(1);
     EXPECT_FALSE(Paused());
@@ -222,8 +222,8 @@ TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
     rig.RunFrames(1);
     ASSERT_NE(panel().TextSizeButton, nullptr);
     EXPECT_EQ(panel().textSizeText->Text(), "TEXT: NORMAL");
-    const UiContainer& ui = *rig.root->UiContainer;
-    const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyLeftText, ui.AddButton->priceText,
+    const UiContainer& ui = *rig.root->uiContainer;
+    const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyLeftText, ui.addButton->priceText,
                               panel().soundText};
     std::vector<float> normal;
     for (const IUiText* text : texts)
@@ -239,8 +239,8 @@ TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
     GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
     next.Start();
     EXPECT_TRUE(next.root->hud->LargeText());
-    EXPECT_EQ(next.root->UiContainer->PausePanel->textSizeText->Text(), "TEXT: LARGE");
-    EXPECT_GT(next.root->UiContainer->levelText->FontSize(), normal[1]);
+    EXPECT_EQ(next.root->uiContainer->pausePanel->textSizeText->Text(), "TEXT: LARGE");
+    EXPECT_GT(next.root->uiContainer->levelText->FontSize(), normal[1]);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ class SoundEventsTest : public ::testing::Test {
     // generous number of frames.
     bool RunUntilWave(std::int32_t wave) {
         std::int32_t current = 0;
-        Subscription s = rig.play().WaveController->OnWaveStart().Subscribe(
+        Subscription s = rig.play().waveController->OnWaveStart().Subscribe(
             [&](std::int32_t w, std::int32_t) { current = w; });
-        rig.play().InputController->SetIsPressed(true);
+        rig.play().inputController->SetIsPressed(true);
         for (int i = 0; i < 60 * 60 * 5 && current <= wave; ++i)
             rig.RunFrames(1);
         return current > wave;
@@ -49,7 +49,7 @@ TEST_F(SoundEventsTest, AWaveOfPlayIsHeardAndTheLevelsBuildIsNot) {
             ADD_FAILURE() << "heard " << static_cast<int>(kind) << " at the start";
     }
     rig.audio.played.clear();
-    const std::int32_t firstWave = rig.play().WaveController->curWave();
+    const std::int32_t firstWave = rig.play().waveController->curWave();
     ASSERT_TRUE(RunUntilWave(firstWave));
     const test::RecordingAudioDevice& audio = rig.audio;
     for (SoundKind kind : {SoundKind::Shot, SoundKind::Hit, SoundKind::ZombieFall, SoundKind::Coin,
@@ -67,21 +67,21 @@ TEST_F(SoundEventsTest, APressThatBuysRingsAndOneThatCannotBuzzes) {
     // Past the tutorial, which would block the button after its first press.
     store.SetInt("Tutor", 1);
     rig.Start();
-    UiContainer& ui = *rig.root->UiContainer;
+    UiContainer& ui = *rig.root->uiContainer;
     ICurrencyManager& gold = *rig.play().currencyManager;
     gold.SetCurrency(CurrencyType::Gold, 0);
-    Tap(*ui.AddButton->Button);
+    Tap(*ui.addButton->button);
     EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 0);
-    const std::size_t carriages = rig.play().TrainContainer->carriageController->Carriages().size();
+    const std::size_t carriages = rig.play().trainContainer->carriageController->Carriages().size();
     gold.SetCurrency(CurrencyType::Gold, 1000000);
-    Tap(*ui.AddButton->Button);
-    ASSERT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages + 1);
+    Tap(*ui.addButton->button);
+    ASSERT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), carriages + 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
     // A merge is heard as a merge, not as a plain purchase.
-    Tap(*ui.MergeButton->Button);
-    ASSERT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages);
+    Tap(*ui.mergeButton->button);
+    ASSERT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), carriages);
     EXPECT_EQ(rig.audio.Count(SoundKind::Merge), 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
     EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 0);
@@ -89,12 +89,12 @@ TEST_F(SoundEventsTest, APressThatBuysRingsAndOneThatCannotBuzzes) {
 
 TEST_F(SoundEventsTest, TheLastWaveIsHeardAsTheLevelCompleteAndTheSoundSwitchMutes) {
     rig.Start();
-    rig.root->FeedbackContainer->settings->SetSound(false);
+    rig.root->feedbackContainer->settings->SetSound(false);
     EXPECT_TRUE(rig.audio.IsMuted());
-    rig.root->FeedbackContainer->settings->SetSound(true);
+    rig.root->feedbackContainer->settings->SetSound(true);
     int completes = 0;
     Subscription s = rig.play().levelManager->OnLevelComplete().Subscribe([&] { ++completes; });
-    rig.play().InputController->SetIsPressed(true);
+    rig.play().inputController->SetIsPressed(true);
     for (int i = 0; i < 60 * 60 * 10 && completes == 0; ++i)
         rig.RunFrames(1);
     ASSERT_EQ(completes, 1);

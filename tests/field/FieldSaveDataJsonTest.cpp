@@ -141,8 +141,8 @@ TEST(FieldSaveDataJson, KeepsOnlyTheFirstRecordOfACell) {
 
 TEST(LevelStartDataJson, RoundTripsAndDefaults) {
     LevelStartData data;
-    data.StartWavePositions = {{3, 4}, {3, 4}};
-    data.StartIgnoreCells = {{0, 0}};
+    data.startWavePositions = {{3, 4}, {3, 4}};
+    data.startIgnoreCells = {{0, 0}};
     data.startTrainCell = {4, 3};
     const std::string text = SerializeLevelStartData(data);
     EXPECT_EQ(
@@ -152,14 +152,14 @@ TEST(LevelStartDataJson, RoundTripsAndDefaults) {
     const auto back = ParseLevelStartData(text, "level");
     ASSERT_TRUE(back.data) << back.error;
     // The same rail may face enemy ground twice; both entries stay.
-    EXPECT_EQ(back.data->StartWavePositions, data.StartWavePositions);
-    EXPECT_EQ(back.data->StartIgnoreCells, data.StartIgnoreCells);
+    EXPECT_EQ(back.data->startWavePositions, data.startWavePositions);
+    EXPECT_EQ(back.data->startIgnoreCells, data.startIgnoreCells);
     EXPECT_EQ(back.data->startTrainCell, data.startTrainCell);
 
     const auto empty = ParseLevelStartData(R"({"other":true})", "level");
     ASSERT_TRUE(empty.data);
-    EXPECT_TRUE(empty.data->StartWavePositions.empty());
-    EXPECT_TRUE(empty.data->StartIgnoreCells.empty());
+    EXPECT_TRUE(empty.data->startWavePositions.empty());
+    EXPECT_TRUE(empty.data->startIgnoreCells.empty());
     EXPECT_EQ(empty.data->startTrainCell, (Int2{0, 0}));
 
     const auto broken = ParseLevelStartData("{", "level 3");

@@ -255,8 +255,8 @@ TEST(SaveStartLevelDataController, HoldsTheStartDataItIsGiven) {
     controller.SetLevelStartData(data);
     controller.SaveStartWavePoses({{1, 1}}, {{2, 2}, {3, 3}}, {4, 4});
     EXPECT_EQ(controller.GetLevelStartData(), data);
-    EXPECT_EQ(data->StartWavePositions, (std::vector<Int2>{{1, 1}}));
-    EXPECT_EQ(data->StartIgnoreCells, (std::vector<Int2>{{2, 2}, {3, 3}}));
+    EXPECT_EQ(data->startWavePositions, (std::vector<Int2>{{1, 1}}));
+    EXPECT_EQ(data->startIgnoreCells, (std::vector<Int2>{{2, 2}, {3, 3}}));
     EXPECT_EQ(data->startTrainCell, (Int2{4, 4}));
 }
 

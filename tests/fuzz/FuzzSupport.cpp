@@ -527,17 +527,17 @@ std::string PlayAndCheck(IKeyValueStore& store, const DesignerData& data, std::u
     GameRig& rig = *rigOut;
     logOut = &rig.log;
     rig.Start();
-    auto& train = *rig.play().TrainContainer;
-    if (train.TrainHeadMover->currentRail() == nullptr)
+    auto& train = *rig.play().trainContainer;
+    if (train.trainHeadMover->currentRail() == nullptr)
         return "no train: the head stands on no rail";
     if (train.carriageController->Carriages().empty())
         return "no train: no carriages";
-    rig.play().InputController->SetIsPressed(true);
-    const HeadPlace before{train.TrainHeadMover->currentRail(), train.TrainHeadMover->current_t()};
+    rig.play().inputController->SetIsPressed(true);
+    const HeadPlace before{train.trainHeadMover->currentRail(), train.trainHeadMover->current_t()};
     rig.RunFrames(kFrames);
-    if (train.TrainHeadMover->currentRail() == nullptr)
+    if (train.trainHeadMover->currentRail() == nullptr)
         return "no train after driving";
-    const HeadPlace after{train.TrainHeadMover->currentRail(), train.TrainHeadMover->current_t()};
+    const HeadPlace after{train.trainHeadMover->currentRail(), train.trainHeadMover->current_t()};
     if (after == before)
         return "the train does not move when driven";
     return {};

@@ -20,14 +20,14 @@ TEST(TodaySaveTest, ASaveOfTheFormatBeforeVersionsResumesAndPlays) {
     GameRig rig(store, ShippedDesignerData());
     rig.Start();
     EXPECT_FALSE(rig.play().SaveLoadController->IsNewGame());
-    EXPECT_EQ(rig.play().WaveController->curWave(), 1);
+    EXPECT_EQ(rig.play().waveController->curWave(), 1);
     EXPECT_EQ(rig.play().currencyManager->GetCurrency(CurrencyType::Gold), 175);
-    EXPECT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), 3u);
-    IRailData* start = rig.play().TrainContainer->TrainHeadMover->currentRail();
+    EXPECT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), 3u);
+    IRailData* start = rig.play().trainContainer->trainHeadMover->currentRail();
     ASSERT_NE(start, nullptr);
-    rig.play().InputController->SetIsPressed(true);
+    rig.play().inputController->SetIsPressed(true);
     rig.RunFrames(300);
-    EXPECT_NE(rig.play().TrainContainer->TrainHeadMover->currentRail(), start);
+    EXPECT_NE(rig.play().trainContainer->trainHeadMover->currentRail(), start);
     for (const auto& line : rig.log.lines)
         EXPECT_EQ(line.text.find("cannot be read"), std::string::npos) << line.text;
     rig.Quit();
@@ -51,9 +51,9 @@ TEST(TodaySaveTest, AFieldWithoutAClosedLoopRestartsTheLevelWithATrain) {
     rig.Start();
     EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().levelManager->currentLevel(), 2);
-    EXPECT_EQ(rig.play().WaveController->curWave(), 0);
+    EXPECT_EQ(rig.play().waveController->curWave(), 0);
     EXPECT_EQ(rig.play().currencyManager->GetCurrency(CurrencyType::Gold), 0);
-    ASSERT_NE(rig.play().TrainContainer->TrainHeadMover->currentRail(), nullptr);
+    ASSERT_NE(rig.play().trainContainer->trainHeadMover->currentRail(), nullptr);
     EXPECT_EQ(store.GetString("fieldProgress.corrupt"), dump["fieldProgress"].get<std::string>());
     bool named = false;
     for (const auto& line : rig.log.lines)
@@ -78,8 +78,8 @@ TEST(TodaySaveTest, AnUnreadableLevelRestartsTheFirstLevelAndKeepsTheFieldAside)
     rig.Start();
     EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().levelManager->currentLevel(), 0);
-    EXPECT_EQ(rig.play().WaveController->curWave(), 0);
-    ASSERT_NE(rig.play().TrainContainer->TrainHeadMover->currentRail(), nullptr);
+    EXPECT_EQ(rig.play().waveController->curWave(), 0);
+    ASSERT_NE(rig.play().trainContainer->trainHeadMover->currentRail(), nullptr);
     EXPECT_EQ(store.GetString("Level.corrupt"), "1");
     EXPECT_EQ(store.GetString("fieldProgress.corrupt"), dump["fieldProgress"].get<std::string>());
     EXPECT_EQ(store.GetInt("Level", -1), 0);

@@ -55,7 +55,7 @@ std::vector<ZonePalette> ShippedPalettes() {
     const SceneSettings settings = scene.ok() ? scene.value() : SceneSettings{};
     std::map<LevelZoneType, const LevelData*> longest;
     for (const LevelData& level : data.levels) {
-        const LevelData*& kept = longest[level.LevelZoneType];
+        const LevelData*& kept = longest[level.levelZoneType];
         if (kept == nullptr || level.waves.size() > kept->waves.size())
             kept = &level;
     }
@@ -75,7 +75,7 @@ std::vector<ZonePalette> ShippedPalettes() {
         for (std::int32_t w = 0; w < static_cast<std::int32_t>(level->waves.size()); ++w) {
             const auto tile = [&](bool border) {
                 return EnemyGroundLook::TileColor(settings.enemyGround, p.field,
-                                                  zone.EnemyWaveGradient, w, border);
+                                                  zone.enemyWaveGradient, w, border);
             };
             p.tiles.push_back(tile(false));
             p.borderTiles.push_back(tile(true));

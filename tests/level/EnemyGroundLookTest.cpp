@@ -24,7 +24,7 @@ struct GroundRig {
     LevelVisualController zones{{[] {
                                     LevelZoneInfo zone;
                                     zone.planeMaterial.color = kGround;
-                                    zone.EnemyWaveGradient =
+                                    zone.enemyWaveGradient =
                                         Gradient::Between(kFirstWave, kLastWave);
                                     return zone;
                                 }()},

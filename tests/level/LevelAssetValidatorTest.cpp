@@ -25,7 +25,7 @@ LevelData MakeLevel(
     FieldSaveData field(prop, CellsData({}, {}, RectangleLoop({3, 3}, {6, 6}), {}));
     LevelStartData start;
     start.startTrainCell = {3, 4};
-    start.StartWavePositions = {{3, 4}, {3, 5}};
+    start.startWavePositions = {{3, 4}, {3, 5}};
     LevelData level;
     level.waves = {WaveData{1, 2}};
     level.enemiesPerWave = {24};
@@ -51,12 +51,12 @@ TEST(LevelAssetValidatorTest, RefusesBrokenLevelsByName) {
          [](FieldSaveData& f, LevelStartData& s, LevelData&) {
              f.CellsData.rails = RectangleLoop({0, 3}, {3, 6});
              s.startTrainCell = {0, 4};
-             s.StartWavePositions = {};
+             s.startWavePositions = {};
          },
          "saveFieldData", "edge"},
         {"start cell on the edge",
          [](FieldSaveData&, LevelStartData& s, LevelData&) {
-             s.StartWavePositions.push_back({0, 4});
+             s.startWavePositions.push_back({0, 4});
          },
          "startborderData.StartWavePositions", "edge"},
         {"train off the loop",

@@ -39,7 +39,7 @@ std::vector<std::string> CorruptCopies(const MemoryKeyValueStore& store) {
 
 std::vector<std::int32_t> CarriageLevels(GameRig& rig) {
     std::vector<std::int32_t> levels;
-    for (const auto& carriage : rig.play().TrainContainer->carriageController->Carriages())
+    for (const auto& carriage : rig.play().trainContainer->carriageController->Carriages())
         levels.push_back(carriage->Level());
     return levels;
 }
@@ -82,8 +82,8 @@ class FastTrainTest : public ::testing::TestWithParam<SpeedCase> {};
 TEST_P(FastTrainTest, ASaveTakenAtAnySpeedResumesWithItsTrain) {
     const SpeedCase& c = GetParam();
     DesignerData data = ShippedDesignerData();
-    data.balance.StartSpeed = c.startSpeed;
-    data.balance.MultiplySpeedPerUpgrade = c.speedPerLevel;
+    data.balance.startSpeed = c.startSpeed;
+    data.balance.multiplySpeedPerUpgrade = c.speedPerLevel;
     data.balance.startPriceSpeed = 1.0f;
     data.balance.multiplyPriceSpeedLvl = 0.0f;
     MemoryKeyValueStore store;
@@ -91,14 +91,14 @@ TEST_P(FastTrainTest, ASaveTakenAtAnySpeedResumesWithItsTrain) {
 
     auto rig = std::make_unique<GameRig>(store, data);
     rig->Start();
-    TrainContainer& train = *rig->play().TrainContainer;
+    TrainContainer& train = *rig->play().trainContainer;
     rig->play().currencyManager->SetCurrency(CurrencyType::Gold, 1000000);
     for (std::int32_t i = 0; i < c.speedLevel; ++i)
-        train.SpeedUpgradeController->Upgrade();
-    train.AddUpgradeManager->Upgrade();
-    train.AddUpgradeManager->Upgrade();
-    ASSERT_EQ(train.SpeedUpgradeController->Level(), c.speedLevel);
-    rig->play().InputController->SetIsPressed(true);
+        train.speedUpgradeController->Upgrade();
+    train.addUpgradeManager->Upgrade();
+    train.addUpgradeManager->Upgrade();
+    ASSERT_EQ(train.speedUpgradeController->Level(), c.speedLevel);
+    rig->play().inputController->SetIsPressed(true);
     rig->RunFrames(90);
     const std::vector<std::int32_t> levels = CarriageLevels(*rig);
     ASSERT_EQ(levels.size(), 3u);
@@ -111,16 +111,16 @@ TEST_P(FastTrainTest, ASaveTakenAtAnySpeedResumesWithItsTrain) {
 
     rig = std::make_unique<GameRig>(store, data);
     rig->Start();
-    TrainContainer& again = *rig->play().TrainContainer;
+    TrainContainer& again = *rig->play().trainContainer;
     EXPECT_TRUE(RefusalLines(rig->log).empty()) << RefusalLines(rig->log).front();
     EXPECT_TRUE(CorruptCopies(store).empty());
     EXPECT_EQ(CarriageLevels(*rig), levels);
-    ASSERT_NE(again.TrainHeadMover->currentRail(), nullptr);
-    EXPECT_EQ(again.TrainHeadMover->currentRail()->Index(),
+    ASSERT_NE(again.trainHeadMover->currentRail(), nullptr);
+    EXPECT_EQ(again.trainHeadMover->currentRail()->Index(),
               Int2(saved["trainPose"]["x"].get<std::int32_t>(),
                    saved["trainPose"]["y"].get<std::int32_t>()));
-    EXPECT_EQ(again.TrainHeadMover->current_t(), savedT);
-    EXPECT_EQ(again.SpeedUpgradeController->Level(), c.speedLevel);
+    EXPECT_EQ(again.trainHeadMover->current_t(), savedT);
+    EXPECT_EQ(again.speedUpgradeController->Level(), c.speedLevel);
     Close(rig);
 }
 
@@ -148,9 +148,9 @@ TEST(UpgradePropertyTest, ExtremeDataAndGoldSaveWhatTheGameReadsBackUnchanged) {
         BalanceData& b = data.balance;
         b.coinsPerUnit = random() % 2 == 0 ? 1 : 1000000;
         b.multiplyCoinPerWave = pick(0.0f, 1000.0f);
-        b.StartSpeed = pick(1.2f, 50.0f);
-        b.MultiplySpeedPerUpgrade = pick(0.0f, 10.0f);
-        b.DamagePerUpgradeLevel = pick(0.0f, 100.0f);
+        b.startSpeed = pick(1.2f, 50.0f);
+        b.multiplySpeedPerUpgrade = pick(0.0f, 10.0f);
+        b.damagePerUpgradeLevel = pick(0.0f, 100.0f);
         for (auto [start, growth] : {std::pair{&b.startPriceAdd, &b.multiplyPriceAddLvl},
                                      {&b.startPriceMerge, &b.multiplyPriceMergeLvl},
                                      {&b.startPriceSpeed, &b.multiplyPriceSpeedLvl},
@@ -169,19 +169,19 @@ TEST(UpgradePropertyTest, ExtremeDataAndGoldSaveWhatTheGameReadsBackUnchanged) {
 
         auto rig = std::make_unique<GameRig>(store, data, seed);
         rig->Start();
-        TrainContainer& train = *rig->play().TrainContainer;
+        TrainContainer& train = *rig->play().trainContainer;
         rig->play().currencyManager->SetCurrency(CurrencyType::Gold, gold);
-        rig->play().InputController->SetIsPressed(true);
+        rig->play().inputController->SetIsPressed(true);
         for (int frame = 0; frame < 400; ++frame) {
-            train.AddUpgradeManager->Upgrade();
-            train.MergeUpgradeManager->Upgrade();
-            train.SpeedUpgradeController->Upgrade();
-            train.DamageUpgradeController->Upgrade();
+            train.addUpgradeManager->Upgrade();
+            train.mergeUpgradeManager->Upgrade();
+            train.speedUpgradeController->Upgrade();
+            train.damageUpgradeController->Upgrade();
             rig->RunFrames(1);
         }
         const std::int32_t levels[] = {
-            train.AddUpgradeManager->Level(), train.MergeUpgradeManager->Level(),
-            train.SpeedUpgradeController->Level(), train.DamageUpgradeController->Level()};
+            train.addUpgradeManager->Level(), train.mergeUpgradeManager->Level(),
+            train.speedUpgradeController->Level(), train.damageUpgradeController->Level()};
         const std::int32_t goldLeft = rig->play().currencyManager->GetCurrency(CurrencyType::Gold);
         const std::vector<std::int32_t> carriages = CarriageLevels(*rig);
         if (seed % 3 == 0 && gold > 0) {
@@ -192,13 +192,13 @@ TEST(UpgradePropertyTest, ExtremeDataAndGoldSaveWhatTheGameReadsBackUnchanged) {
 
         rig = std::make_unique<GameRig>(store, data, seed);
         rig->Start();
-        TrainContainer& again = *rig->play().TrainContainer;
+        TrainContainer& again = *rig->play().trainContainer;
         EXPECT_TRUE(RefusalLines(rig->log).empty()) << RefusalLines(rig->log).front();
         EXPECT_TRUE(CorruptCopies(store).empty());
-        EXPECT_EQ(again.AddUpgradeManager->Level(), levels[0]);
-        EXPECT_EQ(again.MergeUpgradeManager->Level(), levels[1]);
-        EXPECT_EQ(again.SpeedUpgradeController->Level(), levels[2]);
-        EXPECT_EQ(again.DamageUpgradeController->Level(), levels[3]);
+        EXPECT_EQ(again.addUpgradeManager->Level(), levels[0]);
+        EXPECT_EQ(again.mergeUpgradeManager->Level(), levels[1]);
+        EXPECT_EQ(again.speedUpgradeController->Level(), levels[2]);
+        EXPECT_EQ(again.damageUpgradeController->Level(), levels[3]);
         EXPECT_EQ(rig->play().currencyManager->GetCurrency(CurrencyType::Gold), goldLeft);
         EXPECT_EQ(CarriageLevels(*rig), carriages);
         Close(rig);
@@ -216,7 +216,7 @@ TEST(EmptyStoredTextTest, EmptyBlankAndNullTextsAreKeptAsideWithALine) {
     {
         auto rig = std::make_unique<GameRig>(saved, data);
         rig->Start();
-        rig->play().InputController->SetIsPressed(true);
+        rig->play().inputController->SetIsPressed(true);
         rig->RunFrames(120);
         Close(rig);
     }
@@ -240,7 +240,7 @@ TEST(EmptyStoredTextTest, EmptyBlankAndNullTextsAreKeptAsideWithALine) {
                 naming += line.find(std::string("\"") + key + "\"") != std::string::npos ? 1 : 0;
             EXPECT_EQ(naming, 1u);
             EXPECT_EQ(store.GetString(std::string(key) + ".corrupt", "missing"), text);
-            EXPECT_NE(rig->play().TrainContainer->TrainHeadMover->currentRail(), nullptr);
+            EXPECT_NE(rig->play().trainContainer->trainHeadMover->currentRail(), nullptr);
             EXPECT_FALSE(CarriageLevels(*rig).empty());
             Close(rig);
         }

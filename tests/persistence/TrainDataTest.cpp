@@ -39,8 +39,8 @@ class TrainDataTest : public ::testing::Test {
         startData->startTrainCell = Int2{3, 4};
         start.SetLevelStartData(startData);
         balance.startPriceSpeed = 10.0f;
-        balance.StartSpeed = 1.0f;
-        balance.MultiplySpeedPerUpgrade = 0.5f;
+        balance.startSpeed = 1.0f;
+        balance.multiplySpeedPerUpgrade = 0.5f;
     }
 
     void Load() {

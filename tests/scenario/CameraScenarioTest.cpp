@@ -19,7 +19,7 @@ namespace {
 // Whether every corner of the framed ground and every border cell shows inside the display's
 // field view through the camera where it stands now.
 void ExpectFramed(GameRig& rig, const std::string& where) {
-    const CameraController& camera = *rig.play().TrainContainer->CameraController;
+    const CameraController& camera = *rig.play().trainContainer->cameraController;
     const UiScreenRect view = rig.root->hud->FieldView();
     auto shows = [&](const Vec3& p) {
         Vec2 at;
@@ -68,24 +68,24 @@ TEST(CameraScenarioTest, TheCameraFramesTheLoopAndItsEnemyRingsAsTheLoopGrows) {
         // A second and a half for the damped camera to settle on its place.
         rig.RunFrames(90);
         ExpectFramed(rig, where + " at the start");
-        const float start = rig.play().TrainContainer->CameraController->Placement().distance;
+        const float start = rig.play().trainContainer->cameraController->Placement().distance;
 
         // Drive and clear what comes until the loop has grown by a few captures.
-        rig.play().InputController->SetIsPressed(true);
+        rig.play().inputController->SetIsPressed(true);
         const std::size_t startCells = rig.field().playerCellsStorage->PlayerCells().size();
         for (int i = 0;
              i < 200 && rig.field().playerCellsStorage->PlayerCells().size() < startCells + 12;
              ++i) {
             for (IEnemy* enemy :
-                 std::vector<IEnemy*>(rig.play().EnemyContainer->EnemyController->enemies()))
+                 std::vector<IEnemy*>(rig.play().enemyContainer->enemyController->enemies()))
                 enemy->SetDamage(1.0e6f);
             rig.RunFrames(30);
         }
         ASSERT_GE(rig.field().playerCellsStorage->PlayerCells().size(), startCells + 12) << where;
-        rig.play().InputController->SetIsPressed(false);
+        rig.play().inputController->SetIsPressed(false);
         rig.RunFrames(90);
         ExpectFramed(rig, where + " after captures");
-        EXPECT_GT(rig.play().TrainContainer->CameraController->Placement().distance, start)
+        EXPECT_GT(rig.play().trainContainer->cameraController->Placement().distance, start)
             << where << ": pulled back";
         rig.Quit();
     }
@@ -102,7 +102,7 @@ TEST(CameraScenarioTest, TheLoopAndItsRingsFillTheFreeWidthOrHeightOnEveryShape)
         rig.session->SetSafeInsets(shape.insets);
         rig.Start();
         rig.RunFrames(90);
-        const CameraController& camera = *rig.play().TrainContainer->CameraController;
+        const CameraController& camera = *rig.play().trainContainer->cameraController;
         const UiScreenRect view = rig.root->hud->FieldView();
         ASSERT_GT(view.Size().x, 0.0f) << where;
         ASSERT_GT(view.Size().y, 0.0f) << where;

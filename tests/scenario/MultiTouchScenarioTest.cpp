@@ -14,7 +14,7 @@ namespace {
 
 // Where the train's head is: its rail and how far along it.
 std::pair<Int2, float> Head(GameRig& rig) {
-    const TrainHeadMover& head = *rig.play().TrainContainer->TrainHeadMover;
+    const TrainHeadMover& head = *rig.play().trainContainer->trainHeadMover;
     return {head.currentRail()->Index(), head.current_t()};
 }
 
@@ -28,13 +28,13 @@ TEST(MultiTouchScenarioTest, OneFingerDrivesWhileAnotherBuysAndTheTrainKeepsMovi
     GameRig rig(store, ShippedDesignerData(), 3);
     rig.Start();
     rig.RunFrames(2);
-    UiContainer& ui = *rig.root->UiContainer;
+    UiContainer& ui = *rig.root->uiContainer;
     const UiCanvas& canvas = rig.session->Canvas();
     FrameLoop& loop = rig.session->Loop();
     const Vec2 drive = canvas.ScreenRect(*ui.trainControlPanel->trigger).Center();
-    const Vec2 add = canvas.ScreenRect(*ui.AddButton->Button).Center();
+    const Vec2 add = canvas.ScreenRect(*ui.addButton->button).Center();
     rig.play().currencyManager->SetCurrency(CurrencyType::Gold, 100000);
-    const std::size_t carriages = rig.play().TrainContainer->carriageController->Carriages().size();
+    const std::size_t carriages = rig.play().trainContainer->carriageController->Carriages().size();
 
     loop.PostPointerDown(drive, 11);
     rig.RunFrames(10);
@@ -43,9 +43,9 @@ TEST(MultiTouchScenarioTest, OneFingerDrivesWhileAnotherBuysAndTheTrainKeepsMovi
     rig.RunFrames(1);
     loop.PostPointerUp(add, 12);
     rig.RunFrames(10);
-    EXPECT_EQ(rig.play().TrainContainer->carriageController->Carriages().size(), carriages + 1)
+    EXPECT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), carriages + 1)
         << "the second finger bought a carriage";
-    EXPECT_TRUE(rig.play().InputController->IsPressed()) << "the first still holds the drive";
+    EXPECT_TRUE(rig.play().inputController->IsPressed()) << "the first still holds the drive";
     const auto afterPurchase = Head(rig);
     EXPECT_NE(afterPurchase, beforePurchase);
     rig.RunFrames(10);
@@ -53,7 +53,7 @@ TEST(MultiTouchScenarioTest, OneFingerDrivesWhileAnotherBuysAndTheTrainKeepsMovi
 
     loop.PostPointerUp(drive, 11);
     rig.RunFrames(2);
-    EXPECT_FALSE(rig.play().InputController->IsPressed());
+    EXPECT_FALSE(rig.play().inputController->IsPressed());
     const auto stopped = Head(rig);
     rig.RunFrames(10);
     EXPECT_EQ(Head(rig), stopped);

@@ -27,12 +27,12 @@ TEST(ReplayScenarioTest, AReplayFromTheLevelListLeavesTheSavedGameWhereItWas) {
     rig.Start();
     rig.RunFrames(240);
 
-    UiContainer* ui = rig.root->UiContainer;
-    LevelListPanel& levels = *ui->LevelListPanel;
-    rig.Tap(*ui->PausePanel->PauseButton);
-    ASSERT_TRUE(levels.LevelsButton->ActiveInHierarchy());
-    EXPECT_FALSE(levels.BackButton->ActiveSelf());
-    rig.Tap(*levels.LevelsButton);
+    UiContainer* ui = rig.root->uiContainer;
+    LevelListPanel& levels = *ui->levelListPanel;
+    rig.Tap(*ui->pausePanel->pauseButton);
+    ASSERT_TRUE(levels.levelsButton->ActiveInHierarchy());
+    EXPECT_FALSE(levels.backButton->ActiveSelf());
+    rig.Tap(*levels.levelsButton);
     ASSERT_TRUE(levels.Shown());
     ASSERT_EQ(levels.entries.size(), 2u);
     EXPECT_EQ(levels.entries[0].state->Text(), "REPLAY");
@@ -46,7 +46,7 @@ TEST(ReplayScenarioTest, AReplayFromTheLevelListLeavesTheSavedGameWhereItWas) {
     ASSERT_TRUE(rig.session->Replaying());
     // The saved game was saved as it stood when the replay started.
     const std::string saved = DumpStore(store);
-    EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 0);
+    EXPECT_EQ(rig.root->gamePlayContainer->levelManager->zoneLevelCount(), 0);
     rig.RunFrames(300);
     rig.session->Loop().PostFocusChanged(false);
     rig.session->Loop().PostPaused(true);
@@ -56,14 +56,14 @@ TEST(ReplayScenarioTest, AReplayFromTheLevelListLeavesTheSavedGameWhereItWas) {
     rig.session->Loop().PostFocusChanged(true);
     rig.RunFrames(60);
 
-    ui = rig.root->UiContainer;
-    rig.Tap(*ui->PausePanel->PauseButton);
-    EXPECT_FALSE(ui->LevelListPanel->LevelsButton->ActiveSelf());
-    ASSERT_TRUE(ui->LevelListPanel->BackButton->ActiveInHierarchy());
-    rig.Tap(*ui->LevelListPanel->BackButton);
+    ui = rig.root->uiContainer;
+    rig.Tap(*ui->pausePanel->pauseButton);
+    EXPECT_FALSE(ui->levelListPanel->levelsButton->ActiveSelf());
+    ASSERT_TRUE(ui->levelListPanel->backButton->ActiveInHierarchy());
+    rig.Tap(*ui->levelListPanel->backButton);
     ASSERT_FALSE(rig.session->Replaying());
-    EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 1);
-    EXPECT_TRUE(rig.root->FeedbackContainer->pauseController->IsPaused().Value())
+    EXPECT_EQ(rig.root->gamePlayContainer->levelManager->zoneLevelCount(), 1);
+    EXPECT_TRUE(rig.root->feedbackContainer->pauseController->IsPaused().Value())
         << "the saved game comes back paused, as it was left";
     // Saved again at once, the game built anew from the save is the one that was put away.
     rig.session->Loop().PostFocusChanged(false);
@@ -92,14 +92,14 @@ TEST(ReplayScenarioTest, TheReplaysFinishReturnsAndItsQuitSavesNothingOfIt) {
         rig.RunFrames(1);
         ASSERT_TRUE(rig.session->Replaying());
         const std::string saved = DumpStore(store);
-        rig.root->GamePlayContainer->levelManager->CompleteLevel();
+        rig.root->gamePlayContainer->levelManager->CompleteLevel();
         rig.RunFrames(30);
-        FinishLevelPanel& finish = *rig.root->UiContainer->FinishLevelPanel;
-        ASSERT_TRUE(rig.root->UiContainer->LevelListPanel->FinishLevelsButton != nullptr);
-        EXPECT_FALSE(rig.root->UiContainer->LevelListPanel->FinishLevelsButton->ActiveSelf());
-        rig.Tap(*finish.NextButton);
+        FinishLevelPanel& finish = *rig.root->uiContainer->finishLevelPanel;
+        ASSERT_TRUE(rig.root->uiContainer->levelListPanel->finishLevelsButton != nullptr);
+        EXPECT_FALSE(rig.root->uiContainer->levelListPanel->finishLevelsButton->ActiveSelf());
+        rig.Tap(*finish.nextButton);
         ASSERT_FALSE(rig.session->Replaying());
-        EXPECT_EQ(rig.root->GamePlayContainer->levelManager->zoneLevelCount(), 1);
+        EXPECT_EQ(rig.root->gamePlayContainer->levelManager->zoneLevelCount(), 1);
         EXPECT_EQ(WithoutRecords(DumpStore(store)), WithoutRecords(saved));
         const Json before = Json::parse(Json::parse(saved)["Records"].get<std::string>());
         const Json records = Json::parse(store.GetString("Records"));

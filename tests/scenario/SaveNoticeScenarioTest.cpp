@@ -28,7 +28,7 @@ TEST(SaveNoticeScenarioTest, ARefusedSaveShowsTheNoticeUntilASaveLandsAndPlayGoe
     RecordingStore store;
     store.refuseCommits = true;
     GameRig rig(store, ShippedDesignerData(), 3);
-    UiSaveNotice* notice = rig.root->UiContainer->saveNotice;
+    UiSaveNotice* notice = rig.root->uiContainer->saveNotice;
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->ShownText(), "");
     EXPECT_FALSE(notice->Panel().ActiveInHierarchy());
@@ -40,7 +40,7 @@ TEST(SaveNoticeScenarioTest, ARefusedSaveShowsTheNoticeUntilASaveLandsAndPlayGoe
     EXPECT_TRUE(Logged(rig.log, "SAVE FAILED", true));
     EXPECT_FALSE(store.HasKey("fieldProgress"));
 
-    IEnemyController& enemies = *rig.play().EnemyContainer->EnemyController;
+    IEnemyController& enemies = *rig.play().enemyContainer->enemyController;
     for (int i = 0; i < 60 * 60 && enemies.enemies().empty(); ++i)
         rig.RunFrames(1);
     EXPECT_FALSE(enemies.enemies().empty()) << "the wave does not go on while saves fail";
@@ -71,10 +71,10 @@ TEST(SaveNoticeScenarioTest, SavesThatLandShowNoNotice) {
     RecordingStore store;
     GameRig rig(store, ShippedDesignerData(), 3);
     rig.Start();
-    rig.play().InputController->SetIsPressed(true);
+    rig.play().inputController->SetIsPressed(true);
     rig.RunFrames(120);
     rig.Quit();
-    EXPECT_EQ(rig.root->UiContainer->saveNotice->ShownText(), "");
+    EXPECT_EQ(rig.root->uiContainer->saveNotice->ShownText(), "");
     EXPECT_TRUE(store.HasKey("fieldProgress"));
     EXPECT_EQ(rig.session->ExitStatus(), 0);
 }

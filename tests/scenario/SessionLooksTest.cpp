@@ -25,8 +25,8 @@ TEST(SessionLooksTest, HeadlessZombiesWalkWhileInPlayAndFallWhenKilled) {
     MemoryKeyValueStore store;
     GameRig rig(store, ShippedDesignerData(), 3);
     rig.Start();
-    rig.play().InputController->SetIsPressed(true);
-    IEnemyController& enemies = *rig.play().EnemyContainer->EnemyController;
+    rig.play().inputController->SetIsPressed(true);
+    IEnemyController& enemies = *rig.play().enemyContainer->enemyController;
     for (int i = 0; i < 60 * 60 && enemies.enemies().empty(); ++i)
         rig.RunFrames(1);
     ASSERT_FALSE(enemies.enemies().empty()) << "no zombie came in a minute";

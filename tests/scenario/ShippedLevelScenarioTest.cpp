@@ -66,23 +66,23 @@ struct PlayState {
 };
 
 PlayState ReadPlayState(GameRig& rig) {
-    TrainContainer& train = *rig.play().TrainContainer;
+    TrainContainer& train = *rig.play().trainContainer;
     PlayState state;
-    state.rail = train.TrainHeadMover->currentRail()->Index();
-    state.t = train.TrainHeadMover->current_t();
+    state.rail = train.trainHeadMover->currentRail()->Index();
+    state.t = train.trainHeadMover->current_t();
     for (const auto& carriage : train.carriageController->Carriages())
         state.carriages.push_back(carriage->Level());
     const BaseUpgradeManager* upgrades[] = {
-        train.AddUpgradeManager.get(), train.MergeUpgradeManager.get(),
-        train.SpeedUpgradeController.get(), train.DamageUpgradeController.get()};
+        train.addUpgradeManager.get(), train.mergeUpgradeManager.get(),
+        train.speedUpgradeController.get(), train.damageUpgradeController.get()};
     for (const BaseUpgradeManager* upgrade : upgrades) {
         state.upgradeLevels.push_back(upgrade->Level());
         state.upgradePrices.push_back(upgrade->UpgradePrice());
     }
-    for (IEnemy* zombie : rig.play().EnemyContainer->EnemyController->enemies())
+    for (IEnemy* zombie : rig.play().enemyContainer->enemyController->enemies())
         state.zombies.push_back(zombie->GetEnemyInfo());
     state.gold = rig.play().currencyManager->GetCurrency(CurrencyType::Gold);
-    state.wave = rig.play().WaveController->curWave();
+    state.wave = rig.play().waveController->curWave();
     return state;
 }
 
@@ -98,10 +98,10 @@ TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnc
         "UpgradeData", "EnemiesData", "TrainData",     "currency",    "Level",
         "Wave",        "Tutor",       "fieldProgress", "SaveVersion", "Records"};
     EXPECT_EQ(store.written, oneSave);
-    WaveController& waves = *rig.play().WaveController;
-    IEnemyController& enemies = *rig.play().EnemyContainer->EnemyController;
-    IRailData* startRail = rig.play().TrainContainer->TrainHeadMover->currentRail();
-    const float startT = rig.play().TrainContainer->TrainHeadMover->current_t();
+    WaveController& waves = *rig.play().waveController;
+    IEnemyController& enemies = *rig.play().enemyContainer->enemyController;
+    IRailData* startRail = rig.play().trainContainer->trainHeadMover->currentRail();
+    const float startT = rig.play().trainContainer->trainHeadMover->current_t();
     ASSERT_EQ(waves.curWave(), 0);
 
     int frames = 0;
@@ -114,8 +114,8 @@ TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnc
     }
     ASSERT_EQ(waves.curWave(), 1) << "after " << frames << " frames";
     EXPECT_GT(killedBefore, 0);
-    EXPECT_EQ(rig.play().TrainContainer->TrainHeadMover->currentRail(), startRail);
-    EXPECT_EQ(rig.play().TrainContainer->TrainHeadMover->current_t(), startT);
+    EXPECT_EQ(rig.play().trainContainer->trainHeadMover->currentRail(), startRail);
+    EXPECT_EQ(rig.play().trainContainer->trainHeadMover->current_t(), startT);
     EXPECT_GT(rig.play().currencyManager->GetCurrency(CurrencyType::Gold), 0);
 
     EXPECT_EQ(store.GetInt("Wave", -1), 1);
@@ -137,20 +137,20 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
     {
         GameRig rig(store, ShippedDesignerData(), 7, analyticsPath);
         rig.Start();
-        TrainContainer& train = *rig.play().TrainContainer;
-        rig.play().InputController->SetIsPressed(true);
+        TrainContainer& train = *rig.play().trainContainer;
+        rig.play().inputController->SetIsPressed(true);
         rig.RunFrames(240);
         rig.play().currencyManager->AddCurrency(CurrencyType::Gold, 1000000);
         for (int i = 0; i < 3; ++i)
-            train.AddUpgradeManager->Upgrade();
-        train.MergeUpgradeManager->Upgrade();
-        train.SpeedUpgradeController->Upgrade();
-        train.SpeedUpgradeController->Upgrade();
-        train.DamageUpgradeController->Upgrade();
+            train.addUpgradeManager->Upgrade();
+        train.mergeUpgradeManager->Upgrade();
+        train.speedUpgradeController->Upgrade();
+        train.speedUpgradeController->Upgrade();
+        train.damageUpgradeController->Upgrade();
         rig.RunFrames(240);
         // The train's record follows the head's rail changes, so the game is left on one.
         bool railChanged = false;
-        Subscription watch = train.TrainHeadMover->onRailChange().Subscribe(
+        Subscription watch = train.trainHeadMover->onRailChange().Subscribe(
             [&railChanged](IRailData*) { railChanged = true; });
         for (int i = 0; i < 600 && !railChanged; ++i)
             rig.RunFrames(1);
@@ -188,12 +188,12 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
     EXPECT_EQ(resumed.wave, left.wave);
 
     // The zombies brought back and those still to come add up to the wave's count.
-    rig.play().InputController->SetIsPressed(false);
-    for (int i = 0; i < 3000 && rig.play().WaveController->curWave() == left.wave; ++i) {
-        KillAllInPlay(*rig.play().EnemyContainer->EnemyController);
+    rig.play().inputController->SetIsPressed(false);
+    for (int i = 0; i < 3000 && rig.play().waveController->curWave() == left.wave; ++i) {
+        KillAllInPlay(*rig.play().enemyContainer->enemyController);
         rig.RunFrames(1);
     }
-    EXPECT_EQ(rig.play().WaveController->curWave(), left.wave + 1);
+    EXPECT_EQ(rig.play().waveController->curWave(), left.wave + 1);
     EXPECT_FALSE(rig.log.HasError("NO HIT"));
     std::filesystem::remove(analyticsPath);
 }

@@ -43,7 +43,7 @@ Outcome PlayFirstLevel(const std::string& settings) {
     GameSession session(store, std::move(data), scene.value(), log, run, HeadlessFrontEnd());
     Outcome outcome;
     session.Start();
-    const UiTrainControlPanel& drive = *session.Root().UiContainer->trainControlPanel;
+    const UiTrainControlPanel& drive = *session.Root().uiContainer->trainControlPanel;
     outcome.tapToDrive = drive.TapToDrive();
     while (!session.Done()) {
         session.Step(HeadlessRunner::kFrameTime);

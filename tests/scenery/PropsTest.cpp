@@ -55,7 +55,7 @@ TEST(PropsTest, NewRailsClearNearbyPropsAndANewGridClearsAll) {
     s.appearChance = 100.0f;
     s.trySpawnCount = 6;
     s.maxCount = 0;  // new rails add no props, only remove
-    s.RemoveDistance = 100.0f;
+    s.removeDistance = 100.0f;
     PropsRig rig(s);
     ASSERT_FALSE(rig.props->inFieldProps().empty());
     // Two captured cells side by side pair up and lay rails; every prop is within the
@@ -91,7 +91,7 @@ TEST(PropsTest, ClearedPropsGiveTheirNodesBackForTheNextProps) {
     s.appearChance = 100.0f;
     s.trySpawnCount = 6;
     s.maxCount = 0;
-    s.RemoveDistance = 100.0f;
+    s.removeDistance = 100.0f;
     PropsRig rig(s);
     // The root, the props and the idle nodes made ready for play.
     const std::size_t nodes = rig.scene.NodeCount();

@@ -22,15 +22,15 @@ LevelData MakeRectLevel(const std::string& id, int sizeX, int sizeY, Int2 min, I
     LevelStartData start;
     start.startTrainCell = rails.front().index;
     for (const auto& r : rails)
-        start.StartWavePositions.push_back(r.index);
+        start.startWavePositions.push_back(r.index);
     for (int x = min.x; x <= max.x; ++x)
         for (int y = min.y; y <= max.y; ++y)
-            start.StartIgnoreCells.push_back({x, y});
+            start.startIgnoreCells.push_back({x, y});
     LevelData level;
     level.levelId = id;
     level.saveFieldData = SerializeFieldSaveData(field);
     level.startBorderData = SerializeLevelStartData(start);
-    level.LevelZoneType = zone;
+    level.levelZoneType = zone;
     for (int w = 0; w < waves; ++w) {
         level.waves.push_back(WaveData{1, enemiesPerCell});
         level.enemiesPerWave.push_back(enemiesPerCell * 8 * (w + 1));

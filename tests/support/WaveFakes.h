@@ -154,7 +154,7 @@ class LoggingEnemyController final : public IEnemyController {
     void SetLoadFieldData(EnemiesInFieldDataPtr) override {}
     void StartWave(std::int32_t waveCount, const WaveInfo& info) override {
         log_.push_back("enemies " + std::to_string(waveCount) + " " +
-                       std::to_string(info.EnemyLeft));
+                       std::to_string(info.enemyLeft));
     }
     Event<IEnemy*>& OnEnemyKill() override { return onKill_; }
     Event<IEnemy*, std::int32_t>& OnEnemyDamage() override { return onDamage_; }

@@ -167,13 +167,13 @@ TEST_F(CarriagesTest, LevelIsShownFromOneAndColoursTheBodyAndTheCannon) {
         const Color& expected = settings.colorsByLevel[static_cast<std::size_t>(level)];
         for (const std::int32_t slot : settings.coloredMaterials)
             EXPECT_EQ(mono.coloredMesh->GetColor(static_cast<std::size_t>(slot)), expected);
-        EXPECT_EQ(mono.CannonMesh->GetColor(2), expected);
+        EXPECT_EQ(mono.cannonMesh->GetColor(2), expected);
         EXPECT_EQ(carriage->GetCannon()->Level(), level);
     }
     // A level beyond the designer's colours keeps the last colour and still shows its number.
     rig.carriages.SetLevel(carriage, 15);
     EXPECT_EQ(mono.levelText->text, "16");
-    EXPECT_EQ(mono.CannonMesh->GetColor(2), settings.colorsByLevel[14]);
+    EXPECT_EQ(mono.cannonMesh->GetColor(2), settings.colorsByLevel[14]);
 }
 
 TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
@@ -186,8 +186,8 @@ TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
     SceneNode* base = mono.cannon->transform();
     EXPECT_EQ(base->Parent(), node);
     EXPECT_EQ(mono.cannon->Cannon->Parent(), base);
-    EXPECT_EQ(mono.cannon->Cannon->Get<MeshLook>(), mono.CannonMesh);
-    EXPECT_GE(mono.CannonMesh->SlotCount(), 3u);
+    EXPECT_EQ(mono.cannon->Cannon->Get<MeshLook>(), mono.cannonMesh);
+    EXPECT_GE(mono.cannonMesh->SlotCount(), 3u);
     EXPECT_EQ(mono.cannon->firePoint->Parent(), mono.cannon->Cannon);
     EXPECT_EQ(mono.cannon->firePoint->Get<ParticleLook>(), mono.cannon->firePs);
     EXPECT_EQ(base->Get<AnimatorParams>(), mono.cannon->anim);

@@ -66,13 +66,13 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
     bool PointerShown(Control c) {
         switch (c) {
             case Control::Add:
-                return ui.AddButton->tutorialVisual->ActiveSelf();
+                return ui.addButton->tutorialVisual->ActiveSelf();
             case Control::Merge:
-                return ui.MergeButton->tutorialVisual->ActiveSelf();
+                return ui.mergeButton->tutorialVisual->ActiveSelf();
             case Control::Drive:
                 return ui.trainControlPanel->tutorialLabel->ActiveSelf();
             case Control::Damage:
-                return ui.DamageButton->tutorialVisual->ActiveSelf();
+                return ui.damageButton->tutorialVisual->ActiveSelf();
             case Control::Speed:
                 return ui.speedButton->tutorialVisual->ActiveSelf();
         }
@@ -81,11 +81,11 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
     UiMonoUpgradeButton& ButtonOf(Control c) {
         switch (c) {
             case Control::Add:
-                return *ui.AddButton;
+                return *ui.addButton;
             case Control::Merge:
-                return *ui.MergeButton;
+                return *ui.mergeButton;
             case Control::Damage:
-                return *ui.DamageButton;
+                return *ui.damageButton;
             default:
                 return *ui.speedButton;
         }
@@ -93,15 +93,15 @@ struct TutorialFixture : ::testing::Test, test::HudRig {
     const IUiObject& Target(Control c) {
         switch (c) {
             case Control::Add:
-                return *ui.AddButton->Button;
+                return *ui.addButton->button;
             case Control::Merge:
-                return *ui.MergeButton->Button;
+                return *ui.mergeButton->button;
             case Control::Drive:
                 return *ui.trainControlPanel->trigger;
             case Control::Damage:
-                return *ui.DamageButton->Button;
+                return *ui.damageButton->button;
             case Control::Speed:
-                return *ui.speedButton->Button;
+                return *ui.speedButton->button;
         }
         return *ui.trainControlPanel->trigger;
     }
@@ -256,9 +256,9 @@ TEST_F(TutorialFixture, BlockedControlsAreDrawnGreyWithDimmedTexts) {
 
 TEST_F(TutorialFixture, ThePointerMovesTowardsItsControl) {
     Start(0);
-    UiTutorialPointer& pointer = *ui.AddButton->pointer;
+    UiTutorialPointer& pointer = *ui.addButton->pointer;
     ASSERT_TRUE(pointer.Element().ActiveSelf());
-    const UiScreenRect button = canvas.ScreenRect(*ui.AddButton->Button);
+    const UiScreenRect button = canvas.ScreenRect(*ui.addButton->button);
     std::vector<float> bottoms;
     for (int frame = 0; frame < 60; ++frame) {
         bottoms.push_back(canvas.ScreenRect(pointer.Element()).max.y);

@@ -142,7 +142,7 @@ TEST_F(HudContrastFixture, EveryTextReadsAtLeastFourAndAHalfToOneInEveryState) {
              tweens.Update(0.2f);
          }},
         {"controls held",
-         [&] { events.PointerDown(canvas.ScreenRect(*ui.AddButton->Button).Center()); }},
+         [&] { events.PointerDown(canvas.ScreenRect(*ui.addButton->button).Center()); }},
         {"a wave banner",
          [&] {
              waves.waveStart.Raise(1, 3);
@@ -158,8 +158,8 @@ TEST_F(HudContrastFixture, EveryTextReadsAtLeastFourAndAHalfToOneInEveryState) {
         {"the loading screen", [&] { levels.startLoad.Raise(true); }},
         {"the credits over the pause panel",
          [&] {
-             ui.PausePanel->Show(true);
-             ui.CreditsPanel->Show(true);
+             ui.pausePanel->Show(true);
+             ui.creditsPanel->Show(true);
          }},
     };
     for (const State& state : states) {

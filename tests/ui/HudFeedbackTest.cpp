@@ -29,8 +29,8 @@ struct HudFeedbackFixture : ::testing::Test, test::HudRig {
 };
 
 TEST_F(HudFeedbackFixture, EveryButtonAndTheDriveControlLookPressedWhileHeld) {
-    const IUiObject* buttons[] = {ui.AddButton->Button, ui.MergeButton->Button,
-                                  ui.speedButton->Button, ui.DamageButton->Button};
+    const IUiObject* buttons[] = {ui.addButton->button, ui.mergeButton->button,
+                                  ui.speedButton->button, ui.damageButton->button};
     for (const IUiObject* control : buttons) {
         SCOPED_TRACE(control->Name());
         const UiDrawItem idle = FillOf(*control);
@@ -55,7 +55,7 @@ TEST_F(HudFeedbackFixture, EveryButtonAndTheDriveControlLookPressedWhileHeld) {
     // The finish panel's button too.
     levels.complete.Raise();
     tweens.Update(0.3f);
-    const IUiObject& next = *ui.FinishLevelPanel->NextButton;
+    const IUiObject& next = *ui.finishLevelPanel->nextButton;
     const Color idle = FillOf(next).color;
     events.PointerDown(CentreOf(next));
     EXPECT_NE(FillOf(next).color, idle);
@@ -142,7 +142,7 @@ TEST_F(HudFeedbackFixture, TheLevelLineShowsTheLevelAndFromTheSecondTimeThroughT
 }
 
 TEST_F(HudFeedbackFixture, TheFinishPanelShowsTheLevelsFiguresAndWhenTheListStartsAgain) {
-    FinishLevelPanel& panel = *ui.FinishLevelPanel;
+    FinishLevelPanel& panel = *ui.finishLevelPanel;
     test::StandingZombie zombie(40);
     levels.level = 3;
     levels.startLoad.Raise(true);

@@ -48,15 +48,15 @@ struct HudFixture : ::testing::Test, test::HudRig {
 TEST_F(HudFixture, LayoutIsAPortraitHudWithLargeTouchTargets) {
     const float scale = canvas.CanvasScale();
     const UiScreenRect drive = canvas.ScreenRect(*ui.trainControlPanel->trigger);
-    const UiMonoUpgradeButton* row[] = {ui.AddButton, ui.MergeButton, ui.speedButton,
-                                        ui.DamageButton};
+    const UiMonoUpgradeButton* row[] = {ui.addButton, ui.mergeButton, ui.speedButton,
+                                        ui.damageButton};
     float lastRight = 0.0f;
     for (const UiMonoUpgradeButton* b : row) {
-        const UiScreenRect r = canvas.ScreenRect(*b->Button);
+        const UiScreenRect r = canvas.ScreenRect(*b->button);
         EXPECT_GE(r.Size().y / scale, 96.0f);
         EXPECT_GE(r.min.x, lastRight) << "left to right without overlap";
         EXPECT_GE(r.min.y, drive.min.y) << "over the drive area";
-        EXPECT_EQ(canvas.HitTest(r.Center()), canvas.ElementOf(b->Button)) << "and over it";
+        EXPECT_EQ(canvas.HitTest(r.Center()), canvas.ElementOf(b->button)) << "and over it";
         EXPECT_GE(r.min.x, 0.0f);
         EXPECT_LE(r.max.x, 1080.0f);
         EXPECT_LE(r.max.y, 1920.0f);
@@ -67,8 +67,8 @@ TEST_F(HudFixture, LayoutIsAPortraitHudWithLargeTouchTargets) {
     EXPECT_FLOAT_EQ(ui.trainControlPanel->trigger->FillColor().a, 0.0f) << "and shows the field";
     EXPECT_LT(canvas.ScreenRect(*ui.goldText).max.x, 540.0f) << "gold top left";
     EXPECT_LT(canvas.ScreenRect(*ui.goldText).max.y, 300.0f);
-    EXPECT_NEAR(canvas.ScreenRect(*ui.WaveCountText).Center().x, 540.0f, 1.0f) << "wave centred";
-    EXPECT_GE(canvas.ScreenRect(*ui.FinishLevelPanel->NextButton).Size().y / scale, 96.0f);
+    EXPECT_NEAR(canvas.ScreenRect(*ui.waveCountText).Center().x, 540.0f, 1.0f) << "wave centred";
+    EXPECT_GE(canvas.ScreenRect(*ui.finishLevelPanel->nextButton).Size().y / scale, 96.0f);
 }
 
 // Whether two screen rectangles share any area; touching edges do not count.
@@ -179,8 +179,8 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
             // As many levels as the game ships.
             hud.BuildLevelList(7);
             const UiContainer& ui = hud.Container();
-            const PausePanel& pause = *ui.PausePanel;
-            const LevelListPanel& levels = *ui.LevelListPanel;
+            const PausePanel& pause = *ui.pausePanel;
+            const LevelListPanel& levels = *ui.levelListPanel;
             const std::string where = on.where + (large ? " large" : " normal");
             const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
 
@@ -189,29 +189,29 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                 normalSizes.push_back(text->FontSize());
             hud.SetLargeText(large);
 
-            const IUiButton* panelButtons[] = {pause.ResumeButton,
-                                               pause.SoundButton,
-                                               pause.VibrationButton,
+            const IUiButton* panelButtons[] = {pause.resumeButton,
+                                               pause.soundButton,
+                                               pause.vibrationButton,
                                                pause.TextSizeButton,
-                                               pause.ExportButton,
-                                               pause.ImportButton,
-                                               ui.CreditsPanel->CreditsButton};
-            std::vector<const IUiObject*> targets{pause.PauseButton,
-                                                  ui.AddButton->Button,
-                                                  ui.MergeButton->Button,
-                                                  ui.speedButton->Button,
-                                                  ui.DamageButton->Button,
+                                               pause.exportButton,
+                                               pause.importButton,
+                                               ui.creditsPanel->creditsButton};
+            std::vector<const IUiObject*> targets{pause.pauseButton,
+                                                  ui.addButton->button,
+                                                  ui.mergeButton->button,
+                                                  ui.speedButton->button,
+                                                  ui.damageButton->button,
                                                   ui.trainControlPanel->trigger,
-                                                  ui.FinishLevelPanel->NextButton,
-                                                  ui.CreditsPanel->BackButton,
-                                                  levels.LevelsButton,
-                                                  levels.BackButton,
-                                                  levels.FinishLevelsButton};
+                                                  ui.finishLevelPanel->nextButton,
+                                                  ui.creditsPanel->backButton,
+                                                  levels.levelsButton,
+                                                  levels.backButton,
+                                                  levels.finishLevelsButton};
             targets.insert(targets.end(), std::begin(panelButtons), std::end(panelButtons));
             // The level list's rows and CLOSE and the rules' Back are large enough on every
             // shape, and inside the safe area.
-            std::vector<const IUiObject*> listTargets{levels.CloseButton,
-                                                      ui.HowToPlayPanel->BackButton};
+            std::vector<const IUiObject*> listTargets{levels.closeButton,
+                                                      ui.howToPlayPanel->backButton};
             for (const LevelListPanel::Entry& entry : levels.entries)
                 listTargets.push_back(entry.button);
             ASSERT_EQ(levels.entries.size(), 7u) << where;
@@ -226,14 +226,14 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                     EXPECT_TRUE(Inside(r, safe)) << target->Name() << " at " << where;
                 }
             }
-            const UiScreenRect panel = canvas.ScreenRect(*pause.ResumeButton->Parent());
+            const UiScreenRect panel = canvas.ScreenRect(*pause.resumeButton->Parent());
             EXPECT_TRUE(Inside(panel, safe)) << "the pause panel at " << where;
-            const IUiObject* creditsPanel = ui.CreditsPanel->BackButton->Parent();
+            const IUiObject* creditsPanel = ui.creditsPanel->backButton->Parent();
             EXPECT_TRUE(Inside(canvas.ScreenRect(*creditsPanel), safe)) << "credits at " << where;
-            const CreditsPanel& credits = *ui.CreditsPanel;
+            const CreditsPanel& credits = *ui.creditsPanel;
             for (std::size_t i = 0; i < credits.componentTexts.size(); ++i) {
                 const UiScreenRect line = canvas.ScreenRect(*credits.componentTexts[i]);
-                EXPECT_FALSE(Overlap(line, canvas.ScreenRect(*credits.BackButton))) << where;
+                EXPECT_FALSE(Overlap(line, canvas.ScreenRect(*credits.backButton))) << where;
                 for (std::size_t j = i + 1; j < credits.componentTexts.size(); ++j)
                     EXPECT_FALSE(Overlap(line, canvas.ScreenRect(*credits.componentTexts[j])))
                         << "credit rows " << i << " and " << j << " at " << where;
@@ -246,7 +246,7 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
                         << where;
             const UiScreenRect transfer = canvas.ScreenRect(*pause.transferText);
             EXPECT_TRUE(Inside(transfer, panel)) << where;
-            EXPECT_FALSE(Overlap(transfer, canvas.ScreenRect(*pause.ExportButton))) << where;
+            EXPECT_FALSE(Overlap(transfer, canvas.ScreenRect(*pause.exportButton))) << where;
 
             const float scale = canvas.CanvasScale();
             bool grew = false;
@@ -287,16 +287,16 @@ TEST(HudLayoutTest, TheLevelListAndTheRulesFitEveryShapeAsItTurns) {
         hud.Relayout();
         const std::string& where = screen.Name();
         const UiContainer& ui = hud.Container();
-        const LevelListPanel& levels = *ui.LevelListPanel;
-        const HowToPlayPanel& rules = *ui.HowToPlayPanel;
+        const LevelListPanel& levels = *ui.levelListPanel;
+        const HowToPlayPanel& rules = *ui.howToPlayPanel;
         const UiScreenRect safe = canvas.ScreenRect(*canvas.SafeArea());
 
         // Each panel's parts, in groups: no part covers one of another group.
         std::vector<std::vector<const IUiObject*>> listParts{
-            {levels.titleText}, {levels.totalText}, {levels.CloseButton}};
+            {levels.titleText}, {levels.totalText}, {levels.closeButton}};
         for (const LevelListPanel::Entry& entry : levels.entries)
             listParts.push_back({entry.button});
-        std::vector<std::vector<const IUiObject*>> ruleParts{{rules.BackButton}, {rules.titleText}};
+        std::vector<std::vector<const IUiObject*>> ruleParts{{rules.backButton}, {rules.titleText}};
         ASSERT_EQ(rules.pictures.size(), HowToPlayPanel::kLineCount / 2) << where;
         ASSERT_EQ(rules.lineTexts.size(), HowToPlayPanel::kLineCount) << where;
         for (std::size_t i = 0; i < rules.pictures.size(); ++i) {
@@ -319,8 +319,8 @@ TEST(HudLayoutTest, TheLevelListAndTheRulesFitEveryShapeAsItTurns) {
                 }
             }
         }
-        for (const IUiObject* button : {static_cast<const IUiObject*>(levels.CloseButton),
-                                        static_cast<const IUiObject*>(rules.BackButton)}) {
+        for (const IUiObject* button : {static_cast<const IUiObject*>(levels.closeButton),
+                                        static_cast<const IUiObject*>(rules.backButton)}) {
             const Vec2 size = canvas.ScreenRect(*button).Size();
             EXPECT_GE(std::min(size.x, size.y), screen.target - 0.01f) << where;
         }
@@ -372,10 +372,10 @@ TEST(HudLayoutTest, TutorialPointersCoverNoLabelAndNoArrow) {
             const char* name;
             UiTutorialPointer* pointer;
         };
-        const Pointed pointers[] = {{"ADD", ui.AddButton->pointer},
-                                    {"MERGE", ui.MergeButton->pointer},
+        const Pointed pointers[] = {{"ADD", ui.addButton->pointer},
+                                    {"MERGE", ui.mergeButton->pointer},
                                     {"SPEED", ui.speedButton->pointer},
-                                    {"DAMAGE", ui.DamageButton->pointer},
+                                    {"DAMAGE", ui.damageButton->pointer},
                                     {"HOLD", ui.trainControlPanel->pointer}};
         for (const Pointed& p : pointers) {
             ASSERT_NE(p.pointer, nullptr) << p.name;
@@ -437,22 +437,22 @@ TEST(HudLayoutTest, ThePausePanelFitsQuitBesideItsOtherButtons) {
     TweenService tweens;
     UiCanvas browser(Vec2(540.0f, 960.0f));
     HudTemplate page(browser, HudSettings{}, NumberFormatter{}, tweens);
-    EXPECT_EQ(page.Container().PausePanel->QuitButton, nullptr);
+    EXPECT_EQ(page.Container().pausePanel->quitButton, nullptr);
 
     UiCanvas canvas(Vec2(540.0f, 960.0f));
     HudSettings settings;
     settings.quitButton = true;
     HudTemplate hud(canvas, settings, NumberFormatter{}, tweens);
     const UiContainer& ui = hud.Container();
-    const PausePanel& pause = *ui.PausePanel;
-    ASSERT_NE(pause.QuitButton, nullptr);
-    const IUiObject* bg = pause.ResumeButton->Parent();
+    const PausePanel& pause = *ui.pausePanel;
+    ASSERT_NE(pause.quitButton, nullptr);
+    const IUiObject* bg = pause.resumeButton->Parent();
     const UiScreenRect panel = canvas.ScreenRect(*bg);
-    const IUiButton* buttons[] = {pause.ResumeButton,    pause.SoundButton,
-                                  pause.VibrationButton, pause.MotionButton,
-                                  pause.DriveButton,     ui.HowToPlayPanel->HowToPlayButton,
-                                  pause.ExportButton,    pause.ImportButton,
-                                  pause.QuitButton,      ui.CreditsPanel->CreditsButton};
+    const IUiButton* buttons[] = {pause.resumeButton,    pause.soundButton,
+                                  pause.vibrationButton, pause.motionButton,
+                                  pause.driveButton,     ui.howToPlayPanel->howToPlayButton,
+                                  pause.exportButton,    pause.importButton,
+                                  pause.quitButton,      ui.creditsPanel->creditsButton};
     std::vector<std::pair<std::string, UiScreenRect>> parts;
     for (const IUiButton* b : buttons) {
         const UiScreenRect r = canvas.ScreenRect(*b);
@@ -491,8 +491,8 @@ TEST(HudLayoutTest, TheFinishPanelsLevelsButtonStandsInsideItClearOfItsLines) {
         on.hud->BuildLevelList(7);
         UiCanvas& canvas = on.canvas;
         const UiContainer& ui = on.hud->Container();
-        const FinishLevelPanel& finish = *ui.FinishLevelPanel;
-        const IUiButton* buttons[] = {finish.NextButton, ui.LevelListPanel->FinishLevelsButton};
+        const FinishLevelPanel& finish = *ui.finishLevelPanel;
+        const IUiButton* buttons[] = {finish.nextButton, ui.levelListPanel->finishLevelsButton};
         for (IUiText* value : {finish.killsValue, finish.goldValue, finish.cellsValue,
                                finish.timeValue, finish.bestValue})
             value->SetText("4:15.6");
@@ -604,10 +604,10 @@ TEST(HudLayoutTest, TheSaveNoticeLiesBetweenTheBannerAndTheGoalLine) {
 
 TEST_F(HudFixture, AFreshButtonShowsItsStartingLookWhateverTheUpgradeHolds) {
     // The fakes start with canPurchase true and NotMax false; the look ignores both.
-    for (const UiMonoUpgradeButton* b : {ui.AddButton, ui.MergeButton, ui.speedButton}) {
-        EXPECT_FLOAT_EQ(b->InactiveLabel->Alpha(), 0.0f);
+    for (const UiMonoUpgradeButton* b : {ui.addButton, ui.mergeButton, ui.speedButton}) {
+        EXPECT_FLOAT_EQ(b->inactiveLabel->Alpha(), 0.0f);
         EXPECT_FLOAT_EQ(b->goldLabel->Alpha(), 1.0f);
-        EXPECT_FLOAT_EQ(b->MaxLabel->Alpha(), 0.0f);
+        EXPECT_FLOAT_EQ(b->maxLabel->Alpha(), 0.0f);
         EXPECT_FALSE(b->tutorialVisual->ActiveSelf());
     }
 }
@@ -615,28 +615,28 @@ TEST_F(HudFixture, AFreshButtonShowsItsStartingLookWhateverTheUpgradeHolds) {
 TEST_F(HudFixture, ButtonLabelsFollowTheUpgrade) {
     UiMonoUpgradeButton& b = *ui.speedButton;
     speed.purchase.Set(false);
-    EXPECT_FLOAT_EQ(b.InactiveLabel->Alpha(), 1.0f) << "the cannot-buy overlay";
+    EXPECT_FLOAT_EQ(b.inactiveLabel->Alpha(), 1.0f) << "the cannot-buy overlay";
     speed.purchase.Set(true);
-    EXPECT_FLOAT_EQ(b.InactiveLabel->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(b.inactiveLabel->Alpha(), 0.0f);
 
     speed.notMax.ForceSet(false);
     EXPECT_FLOAT_EQ(b.goldLabel->Alpha(), 0.0f);
-    EXPECT_FLOAT_EQ(b.MaxLabel->Alpha(), 1.0f) << "the maximum label";
+    EXPECT_FLOAT_EQ(b.maxLabel->Alpha(), 1.0f) << "the maximum label";
     speed.notMax.Set(true);
     EXPECT_FLOAT_EQ(b.goldLabel->Alpha(), 1.0f);
-    EXPECT_FLOAT_EQ(b.MaxLabel->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(b.maxLabel->Alpha(), 0.0f);
 
     speed.statUpdate.Raise(StatType::Speed, 4);
     EXPECT_EQ(b.levelText->Text(), "lvl5");
     speed.statUpdate.Raise(StatType::Damage, 9);
     EXPECT_EQ(b.levelText->Text(), "lvl5") << "the speed button ignores damage";
     damage.statUpdate.Raise(StatType::Damage, 0);
-    EXPECT_EQ(ui.DamageButton->levelText->Text(), "lvl1");
+    EXPECT_EQ(ui.damageButton->levelText->Text(), "lvl1");
     EXPECT_EQ(b.levelText->Text(), "lvl5");
 }
 
 TEST_F(HudFixture, PriceIsColouredByTheGoldHeld) {
-    UiMonoUpgradeButton& b = *ui.AddButton;
+    UiMonoUpgradeButton& b = *ui.addButton;
     struct Case {
         std::int32_t gold;
         std::int32_t price;
@@ -646,7 +646,7 @@ TEST_F(HudFixture, PriceIsColouredByTheGoldHeld) {
     for (const Case& c : cases) {
         currency.gold = c.gold;
         add.SetPrice(c.price);
-        EXPECT_EQ(b.priceText->TextColor(), c.enough ? b.EnoughColor : b.NotEnoughColor)
+        EXPECT_EQ(b.priceText->TextColor(), c.enough ? b.enoughColor : b.notEnoughColor)
             << c.gold << " for " << c.price;
     }
     EXPECT_EQ(b.priceText->Text(), "0");
@@ -655,42 +655,42 @@ TEST_F(HudFixture, PriceIsColouredByTheGoldHeld) {
 
     // A gold change recolours with the upgrade's current price, for gold only.
     currency.SetCurrency(CurrencyType::Gold, 2000);
-    EXPECT_EQ(b.priceText->TextColor(), b.EnoughColor);
+    EXPECT_EQ(b.priceText->TextColor(), b.enoughColor);
     currency.gold = 0;
     currency.change.Raise(static_cast<CurrencyType>(1), 0);
-    EXPECT_EQ(b.priceText->TextColor(), b.EnoughColor) << "another currency";
+    EXPECT_EQ(b.priceText->TextColor(), b.enoughColor) << "another currency";
     currency.SetCurrency(CurrencyType::Gold, 1233);
-    EXPECT_EQ(b.priceText->TextColor(), b.NotEnoughColor);
+    EXPECT_EQ(b.priceText->TextColor(), b.notEnoughColor);
     EXPECT_EQ(ui.goldText->Text(), "1.23K") << "the gold panel";
 }
 
 TEST_F(HudFixture, APressUpgradesFirstAndRespectsIgnoreClick) {
     ui.upgradeAddButtonTutor->OnClick().Subscribe([this] { log.push_back("tutorial"); });
     add.purchase.Set(false);
-    Tap(*ui.AddButton->Button);
+    Tap(*ui.addButton->button);
     EXPECT_EQ(log, (std::vector<std::string>{"add", "tutorial"}))
         << "a press reaches the upgrade and then the tutorial, even when it cannot buy";
 
     log.clear();
     ui.mergeButtonTutor->SetIgnoreClick(true);
     EXPECT_TRUE(ui.mergeButtonTutor->IgnoreClick());
-    Tap(*ui.MergeButton->Button);
-    Tap(*ui.speedButton->Button);
+    Tap(*ui.mergeButton->button);
+    Tap(*ui.speedButton->button);
     EXPECT_EQ(log, std::vector<std::string>{"speed"}) << "a blocked button cannot be pressed";
     ui.mergeButtonTutor->SetIgnoreClick(false);
-    Tap(*ui.MergeButton->Button);
+    Tap(*ui.mergeButton->button);
     EXPECT_EQ(log, (std::vector<std::string>{"speed", "merge"}));
 
     ui.upgradeDamageButtonTutor->ActivateTutorial(true);
-    EXPECT_TRUE(ui.DamageButton->tutorialVisual->ActiveSelf());
+    EXPECT_TRUE(ui.damageButton->tutorialVisual->ActiveSelf());
     ui.upgradeDamageButtonTutor->ActivateTutorial(false);
-    EXPECT_FALSE(ui.DamageButton->tutorialVisual->ActiveSelf());
+    EXPECT_FALSE(ui.damageButton->tutorialVisual->ActiveSelf());
 }
 
 TEST_F(HudFixture, TheObservedPropertiesStopWithTheComponentsSubscriptions) {
-    ui.MergeButton->disposable_.Dispose();
+    ui.mergeButton->disposable_.Dispose();
     merge.purchase.Set(false);
-    EXPECT_FLOAT_EQ(ui.MergeButton->InactiveLabel->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(ui.mergeButton->inactiveLabel->Alpha(), 0.0f);
 }
 
 TEST_F(HudFixture, TheDriveControlHoldsWhileThePointerIsDown) {
@@ -798,7 +798,7 @@ TEST_F(HudFixture, OneFingerDrivesWhileAnotherBuys) {
     int holds = 0;
     input.onInputHold().Subscribe([&] { ++holds; });
     const Vec2 drive = CentreOf(*ui.trainControlPanel->trigger);
-    const Vec2 addButton = CentreOf(*ui.AddButton->Button);
+    const Vec2 addButton = CentreOf(*ui.addButton->button);
     events.PointerDown(1, drive);
     input.Update();
     for (int i = 0; i < 3; ++i) {
@@ -816,7 +816,7 @@ TEST_F(HudFixture, OneFingerDrivesWhileAnotherBuys) {
 }
 
 TEST_F(HudFixture, TheFinishPanelComesInWithAFlourishOrStandsStillWithReducedMotion) {
-    FinishLevelPanel& panel = *ui.FinishLevelPanel;
+    FinishLevelPanel& panel = *ui.finishLevelPanel;
     EXPECT_FLOAT_EQ(panel.cg->Alpha(), 0.0f);
     EXPECT_FALSE(panel.cg->BlocksInput());
     EXPECT_FALSE(panel.cg->Interactable());
@@ -867,15 +867,15 @@ TEST_F(HudFixture, TheFinishPanelComesInWithAFlourishOrStandsStillWithReducedMot
 }
 
 TEST_F(HudFixture, TheNextButtonStartsTheNextLevelWhoseStartHidesThePanel) {
-    FinishLevelPanel& panel = *ui.FinishLevelPanel;
-    Tap(*panel.NextButton);
+    FinishLevelPanel& panel = *ui.finishLevelPanel;
+    Tap(*panel.nextButton);
     EXPECT_EQ(levels.nextLevels, 0) << "a hidden panel passes the pointer through";
 
     levels.complete.Raise();
     tweens.Update(0.3f);
-    Tap(*ui.AddButton->Button);
+    Tap(*ui.addButton->button);
     EXPECT_TRUE(log.empty()) << "the dimmer covers the controls";
-    Tap(*panel.NextButton);
+    Tap(*panel.nextButton);
     EXPECT_EQ(levels.nextLevels, 1);
 
     levels.startLoad.Raise(true);
@@ -884,11 +884,11 @@ TEST_F(HudFixture, TheNextButtonStartsTheNextLevelWhoseStartHidesThePanel) {
 }
 
 TEST_F(HudFixture, TheLoadingScreenCoversEveryLevelStart) {
-    IUiObject& screen = *ui.LoadingScreen->node;
+    IUiObject& screen = *ui.loadingScreen->node;
     EXPECT_FALSE(screen.ActiveSelf()) << "hidden once the first level has loaded";
     levels.startLoad.Raise(false);
     EXPECT_TRUE(screen.ActiveSelf());
-    Tap(*ui.AddButton->Button);
+    Tap(*ui.addButton->button);
     Down(*ui.trainControlPanel->trigger);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(input.IsPressed());
@@ -899,7 +899,7 @@ TEST_F(HudFixture, TheLoadingScreenCoversEveryLevelStart) {
 TEST_F(HudFixture, TheWavePanelCountsFromOne) {
     waves.waveStart.Raise(0, 5);
     waves.enemyChange.Raise(15, 40);
-    EXPECT_EQ(ui.WaveCountText->Text(), "1/5");
+    EXPECT_EQ(ui.waveCountText->Text(), "1/5");
     EXPECT_EQ(ui.enemyLeftText->Text(), "15/40");
 }
 

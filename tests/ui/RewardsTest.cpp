@@ -26,22 +26,22 @@ class RewardsTest : public ::testing::Test {
         rig.Start();
         rig.play().currencyManager->SetCurrency(CurrencyType::Gold, 1000000);
         for (int i = 0; i < 3; ++i)
-            rig.Tap(*ui().AddButton->Button);
-        rig.play().InputController->SetIsPressed(true);
+            rig.Tap(*ui().addButton->button);
+        rig.play().inputController->SetIsPressed(true);
         for (int i = 0; i < 600 && Enemies().empty(); ++i)
             rig.RunFrames(1);
         ASSERT_FALSE(Enemies().empty());
         ASSERT_GE(Carriages().size(), 2u);
     }
 
-    UiContainer& ui() { return *rig.root->UiContainer; }
+    UiContainer& ui() { return *rig.root->uiContainer; }
     UiRewards& rewards() { return rig.root->hud->Rewards(); }
-    GameSettings& settings() { return *rig.root->FeedbackContainer->settings; }
+    GameSettings& settings() { return *rig.root->feedbackContainer->settings; }
     const std::vector<IEnemy*>& Enemies() {
-        return rig.play().EnemyContainer->EnemyController->enemies();
+        return rig.play().enemyContainer->enemyController->enemies();
     }
     const std::vector<TrainCarriagePtr>& Carriages() {
-        return rig.play().TrainContainer->carriageController->Carriages();
+        return rig.play().trainContainer->carriageController->Carriages();
     }
     std::vector<UiParticlePool*> Pools() {
         return {rewards().sparks.get(), rewards().coins.get(), rewards().confetti.get()};
@@ -146,8 +146,8 @@ TEST_F(RewardsTest, ReducedMotionTurnsEveryMotionOffAndStillShowsTheCoin) {
     };
     const TrainCarriagePtr carriage = Carriages().front();
     IEnemy* zombie = Enemies().front();
-    FinishLevelPanel& finish = *ui().FinishLevelPanel;
-    UiTutorialPointer& pointer = *ui().AddButton->pointer;
+    FinishLevelPanel& finish = *ui().finishLevelPanel;
+    UiTutorialPointer& pointer = *ui().addButton->pointer;
     auto active = [](UiParticlePool* pool) { return static_cast<float>(pool->ActiveCount()); };
     auto away = [](const Vec2& scale) {
         return std::max(std::abs(scale.x - 1), std::abs(scale.y - 1));
@@ -162,7 +162,7 @@ TEST_F(RewardsTest, ReducedMotionTurnsEveryMotionOffAndStillShowsTheCoin) {
         {"wave confetti", [&] { rewards().OnWaveCleared(); },
          [&] { return active(rewards().confetti.get()); }},
         {"purchase bounce", [&] { rewards().OnPurchase(1); },
-         [&] { return away(ui().MergeButton->Button->Scale()); }},
+         [&] { return away(ui().mergeButton->button->Scale()); }},
         {"coin flight", [&] { rewards().OnKill(zombie); },
          [&] {
              for (const UiParticle& p : rewards().coins->Particles()) {

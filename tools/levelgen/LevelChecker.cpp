@@ -28,7 +28,7 @@ AssetResult<std::vector<std::int32_t>> LevelChecker::CheckLevel(const std::strin
     std::vector<std::int32_t> held;
     for (std::size_t w = 0; w < level.waves.size(); ++w) {
         auto it = field.Table().find(static_cast<std::int32_t>(w));
-        held.push_back(it == field.Table().end() ? 0 : it->second.EnemyLeft);
+        held.push_back(it == field.Table().end() ? 0 : it->second.enemyLeft);
     }
     if (held[0] <= 0)
         return AssetError{

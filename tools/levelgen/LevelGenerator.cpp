@@ -37,7 +37,7 @@ std::optional<AssetError> CheckRecipe(const std::string& file, const LevelRecipe
     if (r.waves.empty())
         return fail("waves", "expected at least one wave");
     for (const WaveData& w : r.waves) {
-        if (w.WaveCellOffset < 1 || w.enemiesPerCell < 1)
+        if (w.waveCellOffset < 1 || w.enemiesPerCell < 1)
             return fail("waves", "expected at least one ring and one zombie per cell a wave");
     }
     return std::nullopt;
@@ -50,9 +50,9 @@ void FillStartData(LevelStartData& start, const GridData& grid,
     for (const RailSaveData& rail : rails) {
         for (Direction d : kOrthogonalDirections) {
             if (Enemy(grid.At(rail.index + DirectionHelper::GetDirection(d))))
-                start.StartWavePositions.push_back(rail.index);
+                start.startWavePositions.push_back(rail.index);
         }
-        AddOnce(start.StartIgnoreCells, rail.index);
+        AddOnce(start.startIgnoreCells, rail.index);
     }
     for (const RailSaveData& rail : rails) {
         for (std::int32_t dx = -1; dx <= 1; ++dx) {
@@ -60,7 +60,7 @@ void FillStartData(LevelStartData& start, const GridData& grid,
                 const Int2 n = rail.index + Int2(dx, dy);
                 const GridCell* cell = grid.At(n);
                 if (cell && cell->GetCellState() == CellState::Player)
-                    AddOnce(start.StartIgnoreCells, n);
+                    AddOnce(start.startIgnoreCells, n);
             }
         }
     }
@@ -84,7 +84,7 @@ AssetResult<LevelData> LevelGenerator::Generate(const LevelRecipe& recipe) {
 
     LevelData level;
     level.levelId = recipe.levelId;
-    level.LevelZoneType = recipe.zone;
+    level.levelZoneType = recipe.zone;
     level.waves = recipe.waves;
 
     // The start data is read from the built field; the wave creator reads it later.
@@ -104,13 +104,13 @@ AssetResult<LevelData> LevelGenerator::Generate(const LevelRecipe& recipe) {
 
     for (std::size_t w = 0; w < level.waves.size(); ++w) {
         auto it = built.Table().find(static_cast<std::int32_t>(w));
-        if (it == built.Table().end() || it->second.EnemyLeft <= 0)
+        if (it == built.Table().end() || it->second.enemyLeft <= 0)
             return AssetError{file, fmt::format("waves[{}]", w),
                               fmt::format("expected wave {}'s rings to reach enemy ground; they "
                                           "lie beyond the grid's edge (grow the grid or take "
                                           "fewer rings)",
                                           w)};
-        level.enemiesPerWave.push_back(it->second.EnemyLeft);
+        level.enemiesPerWave.push_back(it->second.enemyLeft);
     }
     level.saveFieldData =
         SerializeFieldSaveData(FieldSaveData(property, CellsData({}, {}, rails, borders)));

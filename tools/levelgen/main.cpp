@@ -58,7 +58,7 @@ bool ParsePair(const std::string& text, Int2& out) {
 bool ParseWave(const std::string& text, WaveData& out) {
     char colon = 0;
     std::istringstream in(text);
-    return (in >> out.WaveCellOffset >> colon >> out.enemiesPerCell) && colon == ':' &&
+    return (in >> out.waveCellOffset >> colon >> out.enemiesPerCell) && colon == ':' &&
            in.peek() == EOF;
 }
 

@@ -118,7 +118,7 @@ void WebGame::Draw() {
     // A lost context draws nothing, and the game goes on without its pictures until it is back.
     if (!renderer_ || page_.ContextLost())
         return;
-    renderer_->ShowFlashes(!session_.Root().FeedbackContainer->settings->ReducedMotion().Value());
+    renderer_->ShowFlashes(!session_.Root().feedbackContainer->settings->ReducedMotion().Value());
     hud_->Paint();
     const Int2 size = page_.DrawableSize();
     renderer_->Render(session_.Engine().scene, size.x, size.y);
@@ -177,7 +177,7 @@ std::string WebGame::DumpSave() const {
 }
 
 std::string WebGame::Controls() {
-    const UiContainer& ui = *session_.Root().UiContainer;
+    const UiContainer& ui = *session_.Root().uiContainer;
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     const double scale = page_.PixelScale();
     auto put = [&](const char* name, const IUiObject* element) {
@@ -189,18 +189,18 @@ std::string WebGame::Controls() {
                      {"width", (rect.max.x - rect.min.x) / scale},
                      {"height", (rect.max.y - rect.min.y) / scale}};
     };
-    put("add", ui.AddButton ? ui.AddButton->Button : nullptr);
-    put("merge", ui.MergeButton ? ui.MergeButton->Button : nullptr);
-    put("speed", ui.speedButton ? ui.speedButton->Button : nullptr);
-    put("damage", ui.DamageButton ? ui.DamageButton->Button : nullptr);
+    put("add", ui.addButton ? ui.addButton->button : nullptr);
+    put("merge", ui.mergeButton ? ui.mergeButton->button : nullptr);
+    put("speed", ui.speedButton ? ui.speedButton->button : nullptr);
+    put("damage", ui.damageButton ? ui.damageButton->button : nullptr);
     put("drive", ui.trainControlPanel ? ui.trainControlPanel->trigger : nullptr);
-    put("export", ui.PausePanel ? ui.PausePanel->ExportButton : nullptr);
-    put("import", ui.PausePanel ? ui.PausePanel->ImportButton : nullptr);
-    put("pause", ui.PausePanel ? ui.PausePanel->PauseButton : nullptr);
-    put("resume", ui.PausePanel ? ui.PausePanel->ResumeButton : nullptr);
-    put("textSize", ui.PausePanel ? ui.PausePanel->TextSizeButton : nullptr);
-    put("credits", ui.CreditsPanel ? ui.CreditsPanel->CreditsButton : nullptr);
-    put("back", ui.CreditsPanel ? ui.CreditsPanel->BackButton : nullptr);
+    put("export", ui.pausePanel ? ui.pausePanel->exportButton : nullptr);
+    put("import", ui.pausePanel ? ui.pausePanel->importButton : nullptr);
+    put("pause", ui.pausePanel ? ui.pausePanel->pauseButton : nullptr);
+    put("resume", ui.pausePanel ? ui.pausePanel->resumeButton : nullptr);
+    put("textSize", ui.pausePanel ? ui.pausePanel->TextSizeButton : nullptr);
+    put("credits", ui.creditsPanel ? ui.creditsPanel->creditsButton : nullptr);
+    put("back", ui.creditsPanel ? ui.creditsPanel->backButton : nullptr);
     out["replaying"] = session_.Replaying();
     // The pause panel's own buttons and the level list's rows only while they show.
     auto shown = [](const IUiFadeGroup* group) {
@@ -210,30 +210,30 @@ std::string WebGame::Controls() {
         if (element != nullptr && element->ActiveInHierarchy())
             put(name, element);
     };
-    const LevelListPanel* levels = ui.LevelListPanel;
-    if (ui.PausePanel && shown(ui.PausePanel->cg)) {
-        putShown("resume", ui.PausePanel->ResumeButton);
-        putShown("sound", ui.PausePanel->SoundButton);
-        putShown("vibration", ui.PausePanel->VibrationButton);
-        putShown("motion", ui.PausePanel->MotionButton);
-        putShown("quit", ui.PausePanel->QuitButton);
-        putShown("driveSwitch", ui.PausePanel->DriveButton);
-        if (ui.HowToPlayPanel)
-            putShown("howToPlay", ui.HowToPlayPanel->HowToPlayButton);
+    const LevelListPanel* levels = ui.levelListPanel;
+    if (ui.pausePanel && shown(ui.pausePanel->cg)) {
+        putShown("resume", ui.pausePanel->resumeButton);
+        putShown("sound", ui.pausePanel->soundButton);
+        putShown("vibration", ui.pausePanel->vibrationButton);
+        putShown("motion", ui.pausePanel->motionButton);
+        putShown("quit", ui.pausePanel->quitButton);
+        putShown("driveSwitch", ui.pausePanel->driveButton);
+        if (ui.howToPlayPanel)
+            putShown("howToPlay", ui.howToPlayPanel->howToPlayButton);
         if (levels) {
-            putShown("levels", levels->LevelsButton);
-            putShown("leaveReplay", levels->BackButton);
+            putShown("levels", levels->levelsButton);
+            putShown("leaveReplay", levels->backButton);
         }
     }
-    if (ui.HowToPlayPanel && shown(ui.HowToPlayPanel->cg))
-        putShown("rulesBack", ui.HowToPlayPanel->BackButton);
-    if (ui.FinishLevelPanel && shown(ui.FinishLevelPanel->cg)) {
-        putShown("next", ui.FinishLevelPanel->NextButton);
+    if (ui.howToPlayPanel && shown(ui.howToPlayPanel->cg))
+        putShown("rulesBack", ui.howToPlayPanel->backButton);
+    if (ui.finishLevelPanel && shown(ui.finishLevelPanel->cg)) {
+        putShown("next", ui.finishLevelPanel->nextButton);
         if (levels)
-            putShown("finishLevels", levels->FinishLevelsButton);
+            putShown("finishLevels", levels->finishLevelsButton);
     }
     if (levels && levels->Shown()) {
-        putShown("levelListClose", levels->CloseButton);
+        putShown("levelListClose", levels->closeButton);
         nlohmann::ordered_json list = nlohmann::ordered_json::object();
         list["total"] = levels->TotalText();
         list["entries"] = nlohmann::ordered_json::array();
@@ -253,12 +253,12 @@ std::string WebGame::Controls() {
         }
         out["levelList"] = list;
     }
-    out["reducedMotion"] = session_.Root().FeedbackContainer->settings->ReducedMotion().Value();
+    out["reducedMotion"] = session_.Root().feedbackContainer->settings->ReducedMotion().Value();
     return out.dump();
 }
 
 std::string WebGame::SaveNotice() {
-    const UiSaveNotice* notice = session_.Root().UiContainer->saveNotice;
+    const UiSaveNotice* notice = session_.Root().uiContainer->saveNotice;
     return notice != nullptr ? notice->ShownText() : std::string();
 }
 

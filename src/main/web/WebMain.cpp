@@ -255,7 +255,7 @@ bool StartNewGame(WebApp& app) {
 void BindSaveFile(WebApp& app) {
     using namespace rr;
     app.saveFile.reset();
-    PausePanel* panel = app.game->Session().Root().UiContainer->PausePanel;
+    PausePanel* panel = app.game->Session().Root().uiContainer->pausePanel;
     if (panel == nullptr)
         return;
     WebApp* held = &app;
