@@ -147,6 +147,9 @@ void GameSession::TearDown() {
     parts_.reset();
     canvas_.reset();
     cameraNode_ = nullptr;
+    // A replay builds the engine anew, and its clock starts at 0: the time played so far is
+    // kept, so that the run's total counts every part of it.
+    earlierGameTime_ += static_cast<double>(engine_->clock.Time());
     engine_.reset();
 }
 
@@ -289,7 +292,7 @@ void GameSession::End(bool quittingPosted) {
         return;
     ended_ = true;
     log_.Info(fmt::format("ran {} frames, {:.1f} s of game time", frames_,
-                          static_cast<double>(engine_->clock.Time())));
+                          earlierGameTime_ + static_cast<double>(engine_->clock.Time())));
     if (!quittingPosted)
         engine_->loop.PostQuitting();
     engine_->loop.DeliverEvents();

@@ -189,6 +189,7 @@ class GameSession {
     std::unique_ptr<Parts> parts_;
     std::unique_ptr<GameRoot> root_;
     long long frames_ = 0;
+    double earlierGameTime_ = 0.0;
     bool started_ = false;
     bool ended_ = false;
 };

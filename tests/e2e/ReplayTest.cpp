@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,14 @@ TEST_F(ReplayTest, AFinishedReplayLeavesTheSaveAsItWasButForTheRecords) {
         << Tail(replay.out);
     EXPECT_NE(replay.out.find("replay left: back to the saved game"), std::string::npos)
         << Tail(replay.out);
+    // The run's game time counts the replay too, though the game is built anew when it ends.
+    long long ranFrames = 0;
+    double ranSeconds = 0.0;
+    for (const std::string& line : Lines(replay.out))
+        std::sscanf(line.c_str(), "[info] ran %lld frames, %lf s of game time", &ranFrames,
+                    &ranSeconds);
+    ASSERT_GT(ranFrames, 0) << Tail(replay.out);
+    EXPECT_NEAR(ranSeconds, static_cast<double>(ranFrames) / 60.0, 0.1) << Tail(replay.out);
     const Json after = DumpSaveJson();
     EXPECT_EQ(WithoutRecords(after), WithoutRecords(saved_));
     for (const auto& [key, value] : after.items()) {
