@@ -7,7 +7,7 @@
 // save in turn, a new build comes in whole through a caching host, the page starts again with
 // no network, and the console shows only errors unless the page asks for ?verbose.
 //
-// Usage: node web/test/browser-test.mjs [--perf]
+// Usage: node web/test/browser-test.mjs [--perf] [--update-screenshots]
 //   RAILRING_WEB_SITE  the built page (default build/web)
 //   RAILRING_CHROMIUM  the browser to drive (default: chromium on PATH)
 //   RAILRING_WEB_TRACE set: every console line of the page is printed as it comes
@@ -27,7 +27,11 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 // Node.js and Chromium are checked against package.json before the driver loads.
 const { chromium, executablePath } = await loadDriver(root);
 const site = path.resolve(process.env.RAILRING_WEB_SITE || path.join(root, 'build/web'));
-const shots = path.join(root, 'docs/screenshots');
+// The pictures go beside the build, so that a test run leaves the work tree as it was; with
+// --update-screenshots they replace the ones docs/screenshots shows.
+const shots = process.argv.includes('--update-screenshots')
+  ? path.join(root, 'docs/screenshots')
+  : path.join(path.dirname(site), 'web-screenshots');
 const measurePerf = process.argv.includes('--perf');
 // Only the bound of a wait that failed; every wait ends as soon as its signal comes.
 const DEADLINE_MS = 180_000;
