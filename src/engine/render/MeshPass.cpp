@@ -331,6 +331,11 @@ void MeshPass::SetStill(std::int32_t mesh, bool still) {
         meshes_[static_cast<std::size_t>(mesh)].still = still;
 }
 
+bool MeshPass::IsFlat(const Group& group) const {
+    const GpuMesh& gpu = meshes_[MeshOf(items_[group.first].key)];
+    return gpu.boundsLow.y == gpu.boundsHigh.y;
+}
+
 bool MeshPass::IsStill(const Group& group) const {
     const std::uint64_t key = items_[group.first].key;
     return (key & kSeeThroughBit) == 0 && meshes_[MeshOf(key)].still;
@@ -386,8 +391,24 @@ void MeshPass::Prepare(const glm::mat4& viewProjection) {
 }
 
 void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& light, Part part) {
-    const std::size_t firstGroup = part == Part::Moving ? stillGroups_ : 0;
-    const std::size_t endGroup = part == Part::Still ? stillGroups_ : groups_.size();
+    std::size_t firstGroup = 0, endGroup = groups_.size();
+    switch (part) {
+        case Part::All:
+            break;
+        case Part::Still:
+            endGroup = stillGroups_;
+            break;
+        case Part::Moving:
+            firstGroup = stillGroups_;
+            break;
+        case Part::MovingOpaque:
+            firstGroup = stillGroups_;
+            endGroup = opaqueGroups_;
+            break;
+        case Part::SeeThrough:
+            firstGroup = opaqueGroups_;
+            break;
+    }
     if (firstGroup >= endGroup)
         return;
     gl_.UseProgram(gl_.Counting() ? shader_.CountingProgram() : shader_.Program());
@@ -400,7 +421,6 @@ void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& l
     glUniform3f(uniforms.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
 
     bool seeThrough = false;
-    std::size_t first = part == Part::Moving ? stillInstances_ : 0;
     for (std::size_t g = firstGroup; g < endGroup; ++g) {
         const Group& group = groups_[g];
         const std::uint64_t key = items_[group.first].key;
@@ -409,8 +429,7 @@ void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& l
             gl_.SetBlend(true);
             glDepthMask(GL_FALSE);
         }
-        DrawRange(first, group.count, key);
-        first += group.count;
+        DrawRange(group.instance, group.count, key);
     }
     glDepthMask(GL_TRUE);
     gl_.SetBlend(false);
@@ -460,7 +479,7 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
         float rank = items_[first].farDepth;
         for (std::size_t j = first; j < i; ++j)
             rank = std::min(rank, items_[j].farDepth);
-        groups_.push_back({first, i - first, rank});
+        groups_.push_back({first, i - first, 0, rank});
         first = i;
     }
     // See-through groups stay last and in the order of their keys.
@@ -469,18 +488,25 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
     });
     // Still groups first; ties keep the order of the keys; a stable sort would borrow memory
     // every frame.
+    // Flat meshes (tiles, a ground) go after the others of their part: a flat piece lying
+    // under what stands on it hides none of it, while what stands on it hides part of it.
     std::sort(groups_.begin(), opaqueEnd, [&](const Group& l, const Group& r) {
         const bool lStill = IsStill(l), rStill = IsStill(r);
         if (lStill != rStill)
             return lStill;
+        const bool lFlat = IsFlat(l), rFlat = IsFlat(r);
+        if (lFlat != rFlat)
+            return rFlat;
         return l.rank != r.rank ? l.rank < r.rank : l.first < r.first;
     });
     stillGroups_ = 0;
     stillInstances_ = 0;
     while (stillGroups_ < groups_.size() && IsStill(groups_[stillGroups_]))
         stillInstances_ += groups_[stillGroups_++].count;
+    opaqueGroups_ = static_cast<std::size_t>(opaqueEnd - groups_.begin());
     instances_.clear();
-    for (const Group& group : groups_) {
+    for (Group& group : groups_) {
+        group.instance = instances_.size();
         for (std::size_t j = group.first; j < group.first + group.count; ++j)
             instances_.push_back({items_[j].model, items_[j].tint});
     }

@@ -78,8 +78,9 @@ class MeshPass {
                meshes_[static_cast<std::size_t>(mesh)].still;
     }
 
-    // What DrawPrepared draws of the prepared queue.
-    enum class Part : std::uint8_t { All, Still, Moving };
+    // What DrawPrepared draws of the prepared queue: all of it; the opaque objects of still
+    // meshes; the rest; the other opaque objects alone; the see-through objects alone.
+    enum class Part : std::uint8_t { All, Still, Moving, MovingOpaque, SeeThrough };
 
     // Draws the queued objects that reach into the view: Prepare, then DrawPrepared of All.
     void Draw(const glm::mat4& viewProjection, const SceneLight& light);
@@ -98,7 +99,9 @@ class MeshPass {
     // colours, as those of the call before; remembers this frame's for the next call.
     bool StillAsBefore();
     // Draws a part of the prepared queue; the see-through objects, drawn without depth writes,
-    // belong to All and Moving.
+    // belong to All, Moving and SeeThrough. A frame drawn whole that draws MovingOpaque, then
+    // Still, then SeeThrough shades each pixel a moving object covers once, where drawing the
+    // still objects first shades the ground under every one of them as well.
     void DrawPrepared(const glm::mat4& viewProjection, const SceneLight& light, Part part);
     // Forgets the queue and frees data meshes not drawn for a while.
     void EndFrame();
@@ -153,6 +156,8 @@ class MeshPass {
     struct Group {
         std::size_t first;
         std::size_t count;
+        // The group's first instance in instances_.
+        std::size_t instance;
         // Where the group's nearest object ends, along the view.
         float rank;
     };
@@ -196,6 +201,8 @@ class MeshPass {
     std::unordered_map<const MeshData*, NormalSource> dataNormals_;
 
     bool IsStill(const Group& group) const;
+    // Whether the group's mesh has no height in its own space.
+    bool IsFlat(const Group& group) const;
 
     bool cullOnAdd_ = false;
     glm::vec4 addPlanes_[6];
@@ -205,6 +212,8 @@ class MeshPass {
     // The groups of still objects lead groups_, and their instances lead instances_.
     std::size_t stillGroups_ = 0;
     std::size_t stillInstances_ = 0;
+    // The opaque groups, still ones included, lead groups_.
+    std::size_t opaqueGroups_ = 0;
     // The still part of the last prepared frame that StillAsBefore saw: the key of each group
     // and the upload of its mesh, and its instances.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> lastStillKeys_;

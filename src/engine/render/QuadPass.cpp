@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -91,13 +92,19 @@ void QuadPass::EnsureIndices(std::uint32_t quadCount) {
     indexQuads_ = quads;
 }
 
-void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture) {
-    if (quads.vertices.empty())
+void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture,
+                    std::size_t firstRun, std::size_t endRun) {
+    endRun = std::min(endRun, quads.runs.size());
+    if (quads.vertices.empty() || firstRun >= endRun)
         return;
+    const QuadRun& lastRun = quads.runs[endRun - 1];
     EnsureIndices(quads.QuadCount());
     gl_.BindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const std::size_t bytes = quads.vertices.size() * sizeof(QuadVertex);
+    const std::size_t bytes =
+        std::min<std::size_t>(quads.vertices.size(),
+                              (static_cast<std::size_t>(lastRun.firstQuad) + lastRun.quadCount) * 4) *
+        sizeof(QuadVertex);
     // Orphaning the old storage lets the driver keep drawing from it while we refill.
     if (bytes > vertexCapacity_)
         vertexCapacity_ = bytes * 2;
@@ -107,7 +114,8 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
     gl_.CountUpload(bytes);
     // Each shader is given the matrix once, before its first run of this draw.
     bool matrixSet[kQuadFillCount] = {};
-    for (const QuadRun& run : quads.runs) {
+    for (std::size_t r = firstRun; r < endRun; ++r) {
+        const QuadRun& run = quads.runs[r];
         // A fill the shaders do not know is drawn in its colour alone.
         std::size_t fill = static_cast<std::size_t>(run.fill);
         if (fill >= kQuadFillCount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ class QuadPass {
     std::string Init();
     // Builds the shaders' counting twins for a counting frame; empty on success.
     std::string InitCounting();
-    // Runs with texture 0 sample defaultTexture (the font atlas).
-    void Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture);
+    // Runs with texture 0 sample defaultTexture (the font atlas). Only the runs from firstRun
+    // up to endRun are drawn, and the vertices up to the last of them uploaded.
+    void Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture,
+              std::size_t firstRun = 0, std::size_t endRun = SIZE_MAX);
 
   private:
     void EnsureIndices(std::uint32_t quadCount);

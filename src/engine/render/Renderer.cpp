@@ -506,13 +506,41 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    // Drawn whole, every opaque thing goes before what it may hide: the display's opaque
+    // panels in front of the whole scene, then the moving objects, then the still ones
+    // behind and under them, so that the depth test spares the pixels they cover.
+    DrawHudOpaque(width, height);
     MeshDrawState();
-    // The same draws in the same order as the whole queue at once, counted by part.
+    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::MovingOpaque);
+    TakeCounts(FramePart::Scene);
     gl_.SetPart(FramePart::Still);
     meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
     TakeCounts(FramePart::Still);
     gl_.SetPart(FramePart::Scene);
-    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Moving);
+    meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::SeeThrough);
+}
+
+void Renderer::DrawHudOpaque(int width, int height) {
+    if (hudQuads_.runs.empty() || hudQuads_.runs[0].fill != QuadFill::Opaque)
+        return;
+    const FramePart part = gl_.Part();
+    gl_.SetPart(FramePart::Hud);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthRangef(0.0f, kHudDepthEnd);
+    quads_.Draw(hudQuads_, HudMatrix(width, height), atlasTexture_, 0, 1);
+    glDepthMask(GL_TRUE);
+    TakeCounts(FramePart::Hud);
+    // The scene lies behind every depth the display takes.
+    glDepthRangef(kHudDepthEnd, 1.0f);
+    hudOpaqueDrawn_ = true;
+    gl_.SetPart(part);
+}
+
+glm::mat4 Renderer::HudMatrix(int width, int height) {
+    return glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f,
+                      1.0f);
 }
 
 bool Renderer::BeginCounting(int width, int height) {
@@ -547,6 +575,8 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
     glViewport(0, 0, width, height);
     stats_ = RenderStats{};
     const bool scene = camera_ != nullptr && width > 0 && height > 0;
+    hudBatcher_.Batch(overlay_.Quads(), hudQuads_);
+    hudOpaqueDrawn_ = false;
     Color clear = clearColor_;
     bool keepPicture = false;
     const RenderCamera camera =
@@ -615,21 +645,28 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
     gl_.SetPart(FramePart::Hud);
     glDisable(GL_CULL_FACE);
     gl_.SetBlend(true);
-    const glm::mat4 screen =
-        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    hudBatcher_.Batch(overlay_.Quads(), hudQuads_);
+    const glm::mat4 screen = HudMatrix(width, height);
     // The display's opaque quads are drawn first with depths by their order, and the rest is
-    // tested against them, so the scene's depth is cleared away first.
+    // tested against them: before the scene when the frame was drawn whole, in the depths
+    // kept for the display; else here, the scene's depth cleared away first.
     const bool opaqueFirst = !hudQuads_.runs.empty() && hudQuads_.runs[0].fill == QuadFill::Opaque;
-    if (opaqueFirst) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+    if (hudOpaqueDrawn_) {
+        glDepthRangef(0.0f, kHudDepthEnd);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
+        quads_.Draw(hudQuads_, screen, atlasTexture_, 1);
+        glDepthRangef(0.0f, 1.0f);
     } else {
-        glDisable(GL_DEPTH_TEST);
+        if (opaqueFirst) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        quads_.Draw(hudQuads_, screen, atlasTexture_);
     }
-    quads_.Draw(hudQuads_, screen, atlasTexture_);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     stats_.overlayQuads = overlay_.Quads().QuadCount();

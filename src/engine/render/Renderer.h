@@ -167,6 +167,10 @@ class Renderer {
     // Copies the kept picture and draws the queued objects, none of them still, over it; false,
     // with nothing drawn, when the driver refuses the copy.
     bool DrawOverKeptPicture(const RenderCamera& camera);
+    // In a frame drawn whole, draws the display's opaque quads before the scene, in the
+    // depths from 0 to kHudDepthEnd, and leaves the scene the depths behind them.
+    void DrawHudOpaque(int width, int height);
+    static glm::mat4 HudMatrix(int width, int height);
     // Whether this frame can be a counting frame; binds the counting buffer if so.
     bool BeginCounting(int width, int height);
     // In a counting frame, gives the fragments counted since the last call to part.
@@ -242,6 +246,11 @@ class Renderer {
     // The head-up display's quads in as few draws as their overlaps allow.
     QuadBatcher hudBatcher_;
     QuadList hudQuads_;
+    // The display takes this share of the depth range, nearest the eye, when its opaque quads
+    // are drawn before the scene; the scene keeps 63/64 of the depth buffer's precision.
+    static constexpr float kHudDepthEnd = 1.0f / 64.0f;
+    // Whether this frame's opaque display quads were drawn before the scene.
+    bool hudOpaqueDrawn_ = false;
     RenderStats stats_;
 };
 
