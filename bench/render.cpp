@@ -322,6 +322,11 @@ void BM_DrawnFrame(benchmark::State& state) {
     const char* shots = std::getenv("RAILRING_BENCH_SHOTS");
     WriteShot(shots, "floor", [&] { floor.Draw(); });
     WriteShot(shots, "game", [&] { game.Draw(gameRenderer.renderer, true); });
+    // The same frame drawn whole, in the order of a frame without the still picture, to be
+    // compared with the one above pixel by pixel.
+    renderer.UseStillLayer(false);
+    WriteShot(shots, "game_whole", [&] { game.Draw(gameRenderer.renderer, true); });
+    renderer.UseStillLayer(std::getenv("RAILRING_BENCH_WHOLE_FRAMES") == nullptr);
 
     const double floorMedian = Percentile(floorMs, 0.5), floorP99 = Percentile(floorMs, 0.99);
     const double gameMedian = Percentile(gameMs, 0.5), gameP99 = Percentile(gameMs, 0.99);

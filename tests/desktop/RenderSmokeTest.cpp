@@ -390,6 +390,14 @@ TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColour
     const RenderCamera view =
         RenderCamera::FromNode(*camera, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
 
+    const auto pixelAt = [&](const ScreenPixels& pixels, const Vec3& world) {
+        const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
+        return At(pixels, static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 540.0f),
+                  static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * 960.0f));
+    };
+
+    // Opaque slots are one draw whatever their colours, each slot in its own; see-through
+    // ones are a draw each.
     struct Case {
         Color first;
         Color second;
@@ -397,25 +405,56 @@ TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColour
     };
     const Case cases[] = {
         {Color(1.0f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f), 1},
-        {Color(1.0f, 1.0f, 1.0f), Color(0.8f, 0.8f, 0.8f), 2},
+        {Color(1.0f, 1.0f, 1.0f), Color(0.5f, 0.5f, 0.5f), 1},
+        {Color(0.5f, 0.5f, 0.5f), Color(1.0f, 1.0f, 1.0f), 1},
         {Color(1.0f, 1.0f, 1.0f, 0.6f), Color(1.0f, 1.0f, 1.0f, 0.6f), 2},
     };
+    int white[2][3] = {};
     for (const Case& c : cases) {
         look.SetColor(0, c.first);
         look.SetColor(1, c.second);
         renderer.Render(graph, 540, 960);
         EXPECT_EQ(renderer.LastStats().meshDrawCalls, c.drawCalls);
         const ScreenPixels pixels = Screenshot::Read(540, 960);
-        for (const float x : {-1.5f, 1.5f}) {
-            const glm::vec4 clip = view.viewProjection * glm::vec4(x, 1.0f, 0.0f, 1.0f);
-            const std::uint8_t* px =
-                At(pixels, static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 540.0f),
-                   static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * 960.0f));
-            const int shown = x < 0.0f ? 0 : 2;
-            EXPECT_GT(px[shown], px[1] + 40) << "box at x " << x;
-            EXPECT_GT(px[shown], px[2 - shown] + 40) << "box at x " << x;
+        for (const int box : {0, 1}) {
+            const std::uint8_t* px = pixelAt(pixels, Vec3(box == 0 ? -1.5f : 1.5f, 1.0f, 0.0f));
+            const int shown = box == 0 ? 0 : 2;
+            EXPECT_GT(px[shown], px[1] + 40) << "box " << box;
+            EXPECT_GT(px[shown], px[2 - shown] + 40) << "box " << box;
+            const Color tint = box == 0 ? c.first : c.second;
+            for (int channel = 0; channel < 3; ++channel) {
+                if (&c == &cases[0]) {
+                    white[box][channel] = px[channel];
+                } else if (tint.a >= 1.0f) {
+                    EXPECT_NEAR(px[channel], white[box][channel] * tint.r, 2.0)
+                        << "box " << box << " channel " << channel;
+                }
+            }
         }
     }
+
+    // Two slots that share vertices are drawn apart when their colours differ, so that each
+    // shared vertex takes the colour of the slot being drawn.
+    SlottedMesh halves;
+    halves.mesh.positions = {
+        {-2.0f, 1.0f, -2.0f}, {2.0f, 1.0f, -2.0f}, {2.0f, 1.0f, 2.0f}, {-2.0f, 1.0f, 2.0f}};
+    halves.mesh.normals.assign(4, Vec3(0.0f, 1.0f, 0.0f));
+    halves.mesh.colors.assign(4, Color(1.0f, 1.0f, 1.0f));
+    // Both windings of each triangle, so that one faces the camera whatever the culling.
+    halves.mesh.indices = {0, 1, 2, 0, 2, 1, 0, 2, 3, 0, 3, 2};
+    halves.slots = {{0, 6}, {6, 6}};
+    renderer.RegisterMesh("halves", halves);
+    node->SetActive(false);
+    MeshLook& halvesLook = graph.CreateNode("halves")->Add<MeshLook>("halves", 2);
+    halvesLook.SetColor(0, Color(0.9f, 0.1f, 0.1f));
+    halvesLook.SetColor(1, Color(0.1f, 0.1f, 0.9f));
+    renderer.Render(graph, 540, 960);
+    EXPECT_EQ(renderer.LastStats().meshDrawCalls, 2u);
+    const ScreenPixels pixels = Screenshot::Read(540, 960);
+    const std::uint8_t* red = pixelAt(pixels, Vec3(0.67f, 1.0f, -0.67f));
+    const std::uint8_t* blue = pixelAt(pixels, Vec3(-0.67f, 1.0f, 0.67f));
+    EXPECT_GT(red[0], red[2] + 100);
+    EXPECT_GT(blue[2], blue[0] + 100);
 }
 
 // A ground registered as a backdrop gives the same picture as an ordinary ground: left out of
@@ -609,6 +648,57 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
     }
 }
 
+// Drawn whole, the display's opaque panel goes first, then the moving objects near to far,
+// then the still ground under them, so that with the ground filling the view every pixel is
+// shaded once by something opaque. The picture is that of a frame copying the still picture,
+// which has the ground drawn first and the moving objects over it, where their feet meet the
+// ground too.
+TEST_F(RenderSmokeTest, AFrameDrawnWholeShadesEachPixelOnceAndLooksAsDrawnInTurn) {
+    for (SceneNode* child : graph.Root()->Children())
+        child->SetActive(child == camera);
+    renderer.SetSurface(nullptr, 0, Color());
+    renderer.RegisterMesh("field", ProceduralMeshes::Quad());
+    renderer.MarkStill("field");
+    SceneNode* field = graph.CreateNode("field");
+    field->SetLocalScale(Vec3(400.0f, 1.0f, 400.0f));
+    field->Add<MeshLook>("field").SetColor(0, Color(0.3f, 0.55f, 0.25f));
+    // Zombies standing on the ground, every other one partly behind the one before it.
+    for (int i = 0; i < 6; ++i) {
+        SceneNode* zombie = graph.CreateNode("zombie");
+        zombie->SetLocalPosition(Vec3(-3.0f + 1.2f * i, 0.5f, i % 2 == 0 ? -2.0f : -1.2f));
+        zombie->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.4f + 0.1f * i, 0.7f, 0.2f));
+    }
+    const auto frame = [&] {
+        renderer.Overlay().FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
+        renderer.Overlay().FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
+        renderer.Render(graph, 540, 960);
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_TRUE(renderer.LastStats().stillCopied);
+    const std::vector<std::uint8_t> inTurn = Screenshot::Read(540, 960).rgba;
+    renderer.UseStillLayer(false);
+    frame();
+    ASSERT_FALSE(renderer.LastStats().stillCopied);
+    const std::vector<std::uint8_t> whole = Screenshot::Read(540, 960).rgba;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i + 3 < whole.size(); i += 4)
+        differing += std::equal(&whole[i], &whole[i + 3], &inTurn[i]) ? 0 : 1;
+    EXPECT_EQ(differing, 0u);
+
+    renderer.CountFragments(true);
+    frame();
+    renderer.CountFragments(false);
+    double opaque = 0.0;
+    for (const FrameWork& part : renderer.LastStats().work)
+        opaque += part.fragmentScreens - part.blendedScreens;
+    const double pixel = 1.0 / (540.0 * 960.0);
+    EXPECT_NEAR(opaque, 1.0, 0.5 * pixel);
+    // The zombies hide some of the ground from a shaded pixel, the panel more.
+    const FrameWork& still = renderer.LastStats().work[static_cast<int>(FramePart::Still)];
+    EXPECT_LT(still.fragmentScreens, 1.0 - (500.0 - 2.0 * 18.5) * 89.0 * pixel);
+}
+
 TEST_F(RenderSmokeTest, LooksComeAndGoWithTheirNodesAndTheirComponents) {
     Frame();
     const std::uint32_t before = renderer.LastStats().meshInstances;
@@ -686,7 +776,8 @@ TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
     EXPECT_NEAR(countedHud.fragmentScreens - countedHud.blendedScreens, inside / screen,
                 1000.0 / screen);
     const FrameWork& countedStill = counted.work[static_cast<int>(FramePart::Still)];
-    EXPECT_GT(countedStill.fragmentScreens, 0.5) << "the ground and the surface";
+    // The ground and the surface, less what the props and the panel hide from shading.
+    EXPECT_GT(countedStill.fragmentScreens, 0.4) << "the ground and the surface";
     EXPECT_EQ(countedStill.blendedScreens, 0.0);
     EXPECT_GT(counted.work[static_cast<int>(FramePart::Scene)].fragmentScreens, 0.01);
 

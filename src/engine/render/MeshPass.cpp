@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -23,6 +24,9 @@ constexpr std::uint64_t kForceUpload = ~0ull;
 constexpr std::uint64_t kWholeMeshSlot = 0xFFFFF;
 constexpr GLuint kInstanceModelLocation = 3;
 constexpr GLuint kInstanceTintLocation = 7;
+constexpr GLuint kSlotLocation = 11;
+// A vertex's floats: position, normal, colour and slot.
+constexpr std::size_t kVertexFloats = 11;
 
 std::size_t MeshOf(std::uint64_t key) {
     return static_cast<std::size_t>((key & ~kSeeThroughBit) >> 20);
@@ -89,7 +93,7 @@ std::int32_t MeshPass::NewMesh() {
 
     gl_.BindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    const GLsizei stride = 10 * sizeof(float);
+    const GLsizei stride = kVertexFloats * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
@@ -98,9 +102,12 @@ std::int32_t MeshPass::NewMesh() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(kSlotLocation);
+    glVertexAttribPointer(kSlotLocation, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(10 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint i = 0; i < 5; ++i) {
+    for (GLuint i = 0; i < 4 + kSlotTints; ++i) {
         glEnableVertexAttribArray(kInstanceModelLocation + i);
         glVertexAttribDivisor(kInstanceModelLocation + i, 1);
     }
@@ -110,9 +117,27 @@ std::int32_t MeshPass::NewMesh() {
 void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
     gpu.upload = ++uploads_;
     const std::size_t count = data.positions.size();
-    staging_.resize(count * 10);
+    // Each vertex carries the slot of the first triangle that uses it, capped at the last
+    // tint an instance carries; a mesh whose slots share a vertex is drawn a slot at a time.
+    vertexSlots_.assign(count, -1.0f);
+    gpu.slotsApart = gpu.slots.size() <= kSlotTints;
+    for (std::size_t s = 0; s < gpu.slots.size(); ++s) {
+        const SlotRange& range = gpu.slots[s];
+        const float slot = static_cast<float>(std::min(s, kSlotTints - 1));
+        for (std::uint32_t i = range.firstIndex;
+             i < range.firstIndex + range.indexCount && i < data.indices.size(); ++i) {
+            const std::uint32_t vertex = data.indices[i];
+            if (vertex >= count)
+                continue;
+            if (vertexSlots_[vertex] >= 0.0f && vertexSlots_[vertex] != slot)
+                gpu.slotsApart = false;
+            else
+                vertexSlots_[vertex] = slot;
+        }
+    }
+    staging_.resize(count * kVertexFloats);
     for (std::size_t i = 0; i < count; ++i) {
-        float* v = &staging_[i * 10];
+        float* v = &staging_[i * kVertexFloats];
         const Vec3& p = data.positions[i];
         const Vec3 n = i < data.normals.size() ? data.normals[i] : Vec3(0.0f, 1.0f, 0.0f);
         const Color c = i < data.colors.size() ? data.colors[i] : Color{};
@@ -126,6 +151,7 @@ void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
         v[7] = c.g;
         v[8] = c.b;
         v[9] = c.a;
+        v[10] = std::max(vertexSlots_[i], 0.0f);
     }
     // An index past the vertices would read outside the buffer; such a mesh draws nothing.
     const bool indicesValid = std::all_of(data.indices.begin(), data.indices.end(),
@@ -265,19 +291,30 @@ void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* lo
     const auto tintOf = [&](std::size_t s) {
         return s < lookSlots ? look->slots[s].color : fallback;
     };
-    // Slots that all take one opaque colour are one draw of the run that holds them all: the
-    // depth test gives the same picture in any order of their triangles, and every draw call
-    // costs the rasteriser as much again in setting up.
+    const auto item = [&](std::uint64_t key, const Color& tint) {
+        Item& added = items_.emplace_back();
+        added.key = key;
+        added.model = model;
+        std::fill(std::begin(added.tints), std::end(added.tints), tint);
+        return &added;
+    };
+    // Opaque slots are one draw of the run that holds them all, each vertex in the tint of
+    // its slot: the depth test gives the same picture in any order of their triangles, and
+    // every draw call costs the rasteriser as much again in setting up. Slots that share a
+    // vertex can be drawn so only when they take one colour.
     if (slots > 1) {
         const Color first = tintOf(0);
-        bool alike = first.a >= 1.0f;
-        for (std::size_t s = 1; alike && s < slots; ++s) {
+        bool opaque = true, alike = true;
+        for (std::size_t s = 0; opaque && s < slots; ++s) {
             const Color tint = tintOf(s);
-            alike = tint.r == first.r && tint.g == first.g && tint.b == first.b && tint.a >= 1.0f;
+            opaque = tint.a >= 1.0f;
+            alike = alike && tint.r == first.r && tint.g == first.g && tint.b == first.b;
         }
-        if (alike) {
-            items_.push_back({(static_cast<std::uint64_t>(mesh) << 20) | kWholeMeshSlot, model,
-                              first, 0.0f, 0.0f});
+        const GpuMesh& gpu = meshes_[static_cast<std::size_t>(mesh)];
+        if (opaque && (alike || gpu.slotsApart)) {
+            Item* whole = item((static_cast<std::uint64_t>(mesh) << 20) | kWholeMeshSlot, first);
+            for (std::size_t s = 1; !alike && s < slots; ++s)
+                whole->tints[s] = tintOf(s);
             return;
         }
     }
@@ -285,10 +322,9 @@ void MeshPass::Add(std::int32_t mesh, const glm::mat4& model, const MeshLook* lo
         const Color tint = tintOf(s);
         if (tint.a <= 0.0f)
             continue;
-        const std::uint64_t key = (tint.a < 1.0f ? kSeeThroughBit : 0) |
-                                  (static_cast<std::uint64_t>(mesh) << 20) |
-                                  static_cast<std::uint64_t>(s);
-        items_.push_back({key, model, tint, 0.0f, 0.0f});
+        item((tint.a < 1.0f ? kSeeThroughBit : 0) | (static_cast<std::uint64_t>(mesh) << 20) |
+                 static_cast<std::uint64_t>(s),
+             tint);
     }
 }
 
@@ -469,7 +505,7 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
         if (l.depth != r.depth)
             return l.depth < r.depth;
         const int model = std::memcmp(&l.model, &r.model, sizeof(l.model));
-        return model != 0 ? model < 0 : std::memcmp(&l.tint, &r.tint, sizeof(l.tint)) < 0;
+        return model != 0 ? model < 0 : std::memcmp(&l.tints, &r.tints, sizeof(l.tints)) < 0;
     });
     groups_.clear();
     std::size_t first = 0;
@@ -507,8 +543,12 @@ void MeshPass::CullAndSort(const glm::mat4& viewProjection) {
     instances_.clear();
     for (Group& group : groups_) {
         group.instance = instances_.size();
-        for (std::size_t j = group.first; j < group.first + group.count; ++j)
-            instances_.push_back({items_[j].model, items_[j].tint});
+        for (std::size_t j = group.first; j < group.first + group.count; ++j) {
+            Instance& instance = instances_.emplace_back();
+            instance.model = items_[j].model;
+            std::copy(std::begin(items_[j].tints), std::end(items_[j].tints),
+                      std::begin(instance.tints));
+        }
     }
 }
 
@@ -534,8 +574,11 @@ void MeshPass::DrawRange(std::size_t first, std::size_t count, std::uint64_t key
         glVertexAttribPointer(kInstanceModelLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
     }
-    glVertexAttribPointer(kInstanceTintLocation, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
+    for (GLuint tint = 0; tint < kSlotTints; ++tint) {
+        glVertexAttribPointer(
+            kInstanceTintLocation + tint, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + offsetof(Instance, tints) + tint * sizeof(Color)));
+    }
     glUniform1i(Current().normalSource, static_cast<int>(gpu.normals));
     if (gpu.cull)
         glEnable(GL_CULL_FACE);

@@ -126,6 +126,9 @@ class MeshPass {
         NormalSource normals = NormalSource::Mesh;
         bool cull = true;
         bool still = false;
+        // Whether no vertex is shared by two slots, so that each vertex can take its slot's
+        // tint in a draw of all the slots.
+        bool slotsApart = false;
         bool live = false;
         // A sphere round the mesh's vertices, to order objects by their distance from the eye.
         Vec3 boundsCentre{0.0f};
@@ -143,14 +146,18 @@ class MeshPass {
         // Which upload of the pass gave the buffers their contents, to see a mesh replaced.
         std::uint64_t upload = 0;
     };
+    // The tints an instance carries, one for each of its mesh's first slots; a vertex of a
+    // later slot takes the last.
+    static constexpr std::size_t kSlotTints = 4;
     struct Item {
         // See-through flag, mesh and slot, so that sorting groups the draw calls.
-        std::uint64_t key;
-        glm::mat4 model;
-        Color tint;
+        std::uint64_t key = 0;
+        glm::mat4 model{1.0f};
+        // The slots' tints when the item draws the whole mesh, else its slot's in each.
+        Color tints[kSlotTints];
         // The distance along the view of the object's centre, and of its far side.
-        float depth;
-        float farDepth;
+        float depth = 0.0f;
+        float farDepth = 0.0f;
     };
     // The items of one draw call.
     struct Group {
@@ -163,7 +170,7 @@ class MeshPass {
     };
     struct Instance {
         glm::mat4 model;
-        Color tint;
+        Color tints[kSlotTints];
     };
 
     // The lowest or highest point in the world of an item's mesh box.
@@ -220,6 +227,7 @@ class MeshPass {
     std::vector<Instance> lastStillInstances_;
     std::uint64_t uploads_ = 0;
     std::vector<float> staging_;
+    std::vector<float> vertexSlots_;
     std::uint64_t frame_ = 0;
     std::uint32_t drawCalls_ = 0;
     std::uint32_t instanceCount_ = 0;

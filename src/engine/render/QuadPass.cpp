@@ -102,8 +102,9 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
     gl_.BindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes =
-        std::min<std::size_t>(quads.vertices.size(),
-                              (static_cast<std::size_t>(lastRun.firstQuad) + lastRun.quadCount) * 4) *
+        std::min<std::size_t>(
+            quads.vertices.size(),
+            (static_cast<std::size_t>(lastRun.firstQuad) + lastRun.quadCount) * 4) *
         sizeof(QuadVertex);
     // Orphaning the old storage lets the driver keep drawing from it while we refill.
     if (bytes > vertexCapacity_)

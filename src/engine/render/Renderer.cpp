@@ -513,8 +513,16 @@ void Renderer::DrawMeshes(const RenderCamera& camera, const Color& clear, int wi
     MeshDrawState();
     meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::MovingOpaque);
     TakeCounts(FramePart::Scene);
+    // Drawn before the still objects, a moving one would lose to them where the two lie at
+    // one depth (where a zombie's feet meet the ground), as the later of two draws wins a tie.
+    // The still objects are put a step of the depth buffer behind, so that the moving one
+    // wins as it did drawn over them, and two still objects settle a tie between them as
+    // before.
     gl_.SetPart(FramePart::Still);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0.0f, 1.0f);
     meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::Still);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     TakeCounts(FramePart::Still);
     gl_.SetPart(FramePart::Scene);
     meshes_.DrawPrepared(camera.viewProjection, light_, MeshPass::Part::SeeThrough);

@@ -2,7 +2,8 @@
 
 namespace rr::ShaderSources {
 
-// Lit meshes, one instance per object: a model matrix and a slot colour per instance.
+// Lit meshes, one instance per object: a model matrix and the colours of the first four slots
+// per instance; a vertex takes the colour of its slot (aSlot, at most 3).
 // uNormalSource 0 reads the mesh's normals, 1 a normal stored as is in the vertex colours,
 // 2 a normal stored mapped from [-1, 1] to [0, 1]. The light is worked out per vertex: the
 // meshes are low in polygons and mostly flat-faced, so a face looks the same as when lit per
@@ -15,7 +16,11 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aTint;
+layout(location = 7) in vec4 aTint0;
+layout(location = 8) in vec4 aTint1;
+layout(location = 9) in vec4 aTint2;
+layout(location = 10) in vec4 aTint3;
+layout(location = 11) in float aSlot;
 uniform mat4 uViewProjection;
 uniform int uNormalSource;
 uniform vec3 uLightDirection;
@@ -40,7 +45,7 @@ void main() {
     float len = length(normal);
     // A normal that cancelled out to nothing is lit by the ambient light alone.
     float diffuse = len > 1e-5 ? max(dot(normal / len, uLightDirection), 0.0) : 0.0;
-    color *= aTint;
+    color *= aSlot < 0.5 ? aTint0 : aSlot < 1.5 ? aTint1 : aSlot < 2.5 ? aTint2 : aTint3;
     vColor = vec4(color.rgb * (uAmbient + uLightColor * diffuse), color.a);
     gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
 }
