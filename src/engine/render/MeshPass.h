@@ -32,8 +32,9 @@ struct SceneLight {
 };
 
 // Lit meshes in GPU buffers, drawn instanced: every object queued in a frame becomes one
-// instance per material slot, or one for all its slots when they share one opaque colour, and
-// all instances of one mesh's slot (or of all its slots) are one draw call.
+// instance for all its slots, each vertex in its slot's colour, when they are opaque and share
+// no vertex or take one colour, else one per material slot, and all instances of one mesh's
+// slot (or of all its slots) are one draw call.
 // Meshes come either registered by name or straight from a MeshData (a mesh holder's mesh,
 // a generated surface), which is uploaded on first use and again when it changed. Needs a
 // current GL context.
@@ -88,9 +89,9 @@ class MeshPass {
     // and uploads them. The order: the opaque objects of still meshes, the other opaque ones,
     // then the see-through ones. Opaque objects go near to far within each of the first two,
     // so that the depth test spares the pixels of whatever stands behind them: within one
-    // draw call by their own distance, and the draw calls in the order of where their nearest
-    // object ends, which puts a ground that spans the view, whose far side is far away, after
-    // what stands on it.
+    // draw call by their own distance, and the draw calls of flat meshes after the others,
+    // each kind in the order of where their nearest object ends, which puts tiles and a
+    // ground that spans the view after what stands on them.
     void Prepare(const glm::mat4& viewProjection);
     // Whether any opaque object of a still mesh was prepared.
     bool HasStill() const { return stillGroups_ > 0; }
