@@ -53,6 +53,11 @@ SlottedMesh Painted(MeshBuilder& builder, std::initializer_list<Color> colours) 
     return result;
 }
 
+// The camera looks down on the field from its offset, about 56 degrees above the horizon, and
+// no ray of its view runs lower than about 30 degrees; the looks that only turn about the
+// vertical leave out what faces down more steeply than a view 20 degrees up could see.
+constexpr float kLowestView = 20.0f;
+
 const Color kWhite{1.0f, 1.0f, 1.0f};
 const Color kIron{0.22f, 0.23f, 0.26f};
 const Color kSteel{0.62f, 0.64f, 0.68f};
@@ -64,6 +69,9 @@ const Color kStone{0.72f, 0.70f, 0.66f};
 void AddWheels(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f) {
     const float diameter = 2.0f * CarriageFootprint::kWheelRadius;
     for (const float x : {-f.wheelX, f.wheelX}) {
+        // Turned a quarter about z, a wheel's top cap faces -x: only the cap on the outer
+        // side shows, the inner one faces in under the body.
+        const std::uint8_t outer = x < 0.0f ? MeshBuilder::kTopCap : MeshBuilder::kBottomCap;
         for (const float z : {f.rearWheelZ, f.frontWheelZ}) {
             b.AddCylinder(
                 slot, 10,
@@ -71,7 +79,8 @@ void AddWheels(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f) {
                     glm::rotate(
                         glm::translate(kOne, vec3(x, CarriageFootprint::kWheelRadius + 0.01f, z)),
                         glm::radians(90.0f), vec3(0.0f, 0.0f, 1.0f)),
-                    vec3(diameter, CarriageFootprint::kWheelThickness, diameter)));
+                    vec3(diameter, CarriageFootprint::kWheelThickness, diameter)),
+                outer);
         }
     }
 }
@@ -80,8 +89,11 @@ void AddWheels(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f) {
 // and y1. Its corners are rounded about the same centres as the footprint's, so the block stays
 // inside it however far it is inset. A block cut short at the front (toZ below the front end)
 // still keeps its rear corners on those centres, and is never shorter than its two roundings.
+// Whether a block's top shows: not where it lies inside a wider block set on it.
+enum class Top : std::uint8_t { Shown, Hidden };
+
 void AddRoundedBlock(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f, float inset,
-                     float y0, float y1, float toZ) {
+                     float y0, float y1, float toZ, Top top = Top::Shown) {
     const float r = f.cornerRadius - inset;
     const float halfWidth = f.width * 0.5f - inset;
     const float rear = -f.rear + inset;
@@ -97,18 +109,20 @@ void AddRoundedBlock(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint
     slab.bottom = y0;
     slab.top = y1;
     slab.cornerSegments = CarriageFootprint::kCornerSegments / 4;
+    slab.topCap = top == Top::Shown;
     slab.bottomCap = false;
     b.AddRoundedSlab(slot, slab);
 }
 
 // The same, the whole length of the footprint.
 void AddRoundedBlock(MeshBuilder& b, std::uint32_t slot, const CarriageFootprint& f, float inset,
-                     float y0, float y1) {
-    AddRoundedBlock(b, slot, f, inset, y0, y1, f.front);
+                     float y0, float y1, Top top = Top::Shown) {
+    AddRoundedBlock(b, slot, f, inset, y0, y1, f.front, top);
 }
 
 SlottedMesh TrainHead() {
     MeshBuilder b;
+    b.LeaveOutFacingDown(kLowestView);
     const CarriageFootprint& f = kTrainHeadFootprint;
     // Slot 0: the red boiler and cab; slot 1: iron parts; slot 2: the brass lamp. The cab sits
     // over the rear, as short as its rounded corners allow; the boiler runs on ahead of it.
@@ -117,8 +131,9 @@ SlottedMesh TrainHead() {
     AddRoundedBlock(b, 0, f, 0.05f, 0.47f, 0.77f, 0.0f);
     AddRoundedBlock(b, 1, f, 0.0f, 0.77f, 0.83f, 0.0f);
     AddRoundedBlock(b, 1, f, 0.06f, 0.11f, 0.21f);
-    b.AddCylinder(1, 10, At({0.0f, 0.72f, 0.32f}, {0.14f, 0.26f, 0.14f}));
-    b.AddCone(1, 10, At({0.0f, 0.2f, 0.5f}, {0.46f, 0.16f, 0.08f}));
+    // The chimney's foot is inside the boiler; the cone in front stands on its base.
+    b.AddCylinder(1, 10, At({0.0f, 0.72f, 0.32f}, {0.14f, 0.26f, 0.14f}), MeshBuilder::kTopCap);
+    b.AddCone(1, 10, At({0.0f, 0.2f, 0.5f}, {0.46f, 0.16f, 0.08f}), false);
     AddWheels(b, 1, f);
     b.AddSphere(2, 5, 8, At({0.0f, 0.42f, 0.47f}, {0.14f, 0.14f, 0.1f}));
     return Painted(b, {{0.84f, 0.18f, 0.14f}, kIron, {1.0f, 0.86f, 0.35f}});
@@ -126,26 +141,32 @@ SlottedMesh TrainHead() {
 
 SlottedMesh Carriage() {
     MeshBuilder b;
+    b.LeaveOutFacingDown(kLowestView);
     const CarriageFootprint& f = kCarriageFootprint;
     // Slots 0 and 1 take the level colour (the trim a darker shade of it); slot 2 is iron. The
     // roof trim is the footprint itself; the body and the lower trim stand a little inside it.
-    AddRoundedBlock(b, 0, f, 0.03f, 0.15f, 0.45f);
+    // The body's top lies inside the roof trim and the iron base's under the lower trim.
+    AddRoundedBlock(b, 0, f, 0.03f, 0.15f, 0.45f, Top::Hidden);
     AddRoundedBlock(b, 1, f, 0.0f, 0.445f, 0.495f);
     AddRoundedBlock(b, 1, f, 0.01f, 0.16f, 0.22f);
-    AddRoundedBlock(b, 2, f, 0.08f, 0.08f, 0.16f);
+    AddRoundedBlock(b, 2, f, 0.08f, 0.08f, 0.16f, Top::Hidden);
     AddWheels(b, 2, f);
     return Painted(b, {kWhite, {0.62f, 0.62f, 0.62f}, kIron});
 }
 
 SlottedMesh CannonMesh() {
     MeshBuilder b;
+    b.LeaveOutFacingDown(kLowestView);
     // Slot 0: the barrel, slot 1: the turret, slot 2: the band in the level colour. The barrel
-    // points along +z, where the fire point sits.
-    b.AddCylinder(0, 12, AtAlongZ({0.0f, 0.0f, 0.22f}, {0.13f, 0.46f, 0.13f}));
-    b.AddCylinder(0, 12, AtAlongZ({0.0f, 0.0f, 0.43f}, {0.17f, 0.06f, 0.17f}));
-    b.AddSphere(1, 6, 10, At({0.0f, 0.0f, 0.0f}, {0.34f, 0.28f, 0.34f}));
-    b.AddCylinder(1, 12, At({0.0f, -0.08f, 0.0f}, {0.4f, 0.08f, 0.4f}));
-    b.AddCylinder(2, 12, AtAlongZ({0.0f, 0.0f, 0.1f}, {0.16f, 0.07f, 0.16f}));
+    // points along +z, where the fire point sits. Laid along z a cylinder's top cap faces +z:
+    // the barrel's ends lie inside the turret and the muzzle ring, the band's back inside the
+    // turret, and the base is seen from above only. A cannon is a few pixels across at the
+    // field's size on the screen: eight pieces round the barrel look as round as twelve.
+    b.AddCylinder(0, 8, AtAlongZ({0.0f, 0.0f, 0.22f}, {0.13f, 0.46f, 0.13f}), MeshBuilder::kNoCaps);
+    b.AddCylinder(0, 8, AtAlongZ({0.0f, 0.0f, 0.43f}, {0.17f, 0.06f, 0.17f}));
+    b.AddSphere(1, 5, 8, At({0.0f, 0.0f, 0.0f}, {0.34f, 0.28f, 0.34f}));
+    b.AddCylinder(1, 10, At({0.0f, -0.08f, 0.0f}, {0.4f, 0.08f, 0.4f}), MeshBuilder::kTopCap);
+    b.AddCylinder(2, 8, AtAlongZ({0.0f, 0.0f, 0.1f}, {0.16f, 0.07f, 0.16f}), MeshBuilder::kTopCap);
     return Painted(b, {kIron, {0.5f, 0.52f, 0.56f}, kWhite});
 }
 
@@ -153,23 +174,31 @@ SlottedMesh Zombie() {
     MeshBuilder b;
     // Slot 0 takes the wave's colour (skin and shirt in two shades); slot 1: eyes; slot 2:
     // trousers; slot 3: the outline. It faces +z with its arms held out, 1 unit tall.
+    // A zombie leans into its strikes and falls on its back when it dies, so every face of a
+    // part may show but the legs' tops, which are inside the body.
     struct Part {
         std::uint32_t slot;
         vec3 centre;
         vec3 size;
+        std::uint8_t faces;
     };
+    const std::uint8_t all = MeshBuilder::kAllFaces;
+    const auto leg = static_cast<std::uint8_t>(MeshBuilder::kAllFaces & ~MeshBuilder::kPlusY);
     const Part parts[] = {
-        {0, {0.0f, 0.6f, 0.0f}, {0.34f, 0.34f, 0.2f}},
-        {0, {0.0f, 0.88f, 0.02f}, {0.24f, 0.22f, 0.22f}},
-        {0, {-0.22f, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}},
-        {0, {0.22f, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}},
-        {2, {-0.09f, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}},
-        {2, {0.09f, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}},
+        {0, {0.0f, 0.6f, 0.0f}, {0.34f, 0.34f, 0.2f}, all},
+        {0, {0.0f, 0.88f, 0.02f}, {0.24f, 0.22f, 0.22f}, all},
+        {0, {-0.22f, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}, all},
+        {0, {0.22f, 0.7f, 0.16f}, {0.09f, 0.09f, 0.36f}, all},
+        {2, {-0.09f, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}, leg},
+        {2, {0.09f, 0.22f, 0.0f}, {0.13f, 0.44f, 0.15f}, leg},
     };
     for (const Part& p : parts)
-        b.AddBox(p.slot, At(p.centre, p.size));
+        b.AddBox(p.slot, At(p.centre, p.size), p.faces);
+    // The eyes stand out of the face by a hair, their backs inside the head; their sides show
+    // on a zombie seen side on.
+    const auto eye = static_cast<std::uint8_t>(MeshBuilder::kAllFaces & ~MeshBuilder::kMinusZ);
     for (const float x : {-0.06f, 0.06f})
-        b.AddBox(1, At({x, 0.9f, 0.135f}, {0.05f, 0.04f, 0.02f}));
+        b.AddBox(1, At({x, 0.9f, 0.135f}, {0.05f, 0.04f, 0.02f}), eye);
     // The outline: each part again, a little larger and turned inside out (mirrored, so its
     // faces wind the other way). Back faces are culled, so only its far side shows, as a dark
     // rim round the zombie's shape wherever it meets the ground behind.
@@ -229,7 +258,8 @@ void AddCornerTrack(MeshBuilder& b, bool inverted) {
     for (const float r : {0.3f, 0.7f})
         add(1, r, 0.05f, 0.07f, 0.13f, false);
     if (inverted) {
-        b.AddCylinder(2, 10, At(centre + vec3(-0.08f, 0.1f, 0.08f), {0.16f, 0.2f, 0.16f}));
+        b.AddCylinder(2, 10, At(centre + vec3(-0.08f, 0.1f, 0.08f), {0.16f, 0.2f, 0.16f}),
+                      MeshBuilder::kTopCap);
     } else {
         add(2, 0.95f, 0.08f, 0.0f, 0.12f, true);
         b.AddBox(2, At({-0.45f, 0.06f, 0.45f}, {0.1f, 0.12f, 0.1f}), MeshBuilder::kNoBottom);
@@ -250,14 +280,17 @@ const Color kBark{0.42f, 0.28f, 0.16f};
 
 SlottedMesh Tree() {
     MeshBuilder b;
-    b.AddCone(0, 10, At({0.0f, 1.0f, 0.0f}, {0.9f, 0.9f, 0.9f}));
-    b.AddCone(0, 10, At({0.0f, 1.5f, 0.0f}, {0.7f, 0.8f, 0.7f}));
-    b.AddCylinder(1, 8, At({0.0f, 0.3f, 0.0f}, {0.18f, 0.6f, 0.18f}));
+    b.LeaveOutFacingDown(kLowestView);
+    // Seen from above: no base shows, and the trunk's top is inside the lower cone.
+    b.AddCone(0, 10, At({0.0f, 1.0f, 0.0f}, {0.9f, 0.9f, 0.9f}), false);
+    b.AddCone(0, 10, At({0.0f, 1.5f, 0.0f}, {0.7f, 0.8f, 0.7f}), false);
+    b.AddCylinder(1, 8, At({0.0f, 0.3f, 0.0f}, {0.18f, 0.6f, 0.18f}), MeshBuilder::kNoCaps);
     return Painted(b, {kLeaf, kBark});
 }
 
 SlottedMesh Bush() {
     MeshBuilder b;
+    b.LeaveOutFacingDown(kLowestView);
     b.AddSphere(0, 5, 8, At({0.0f, 0.25f, 0.0f}, {0.6f, 0.45f, 0.6f}));
     b.AddSphere(0, 5, 8, At({0.25f, 0.2f, 0.1f}, {0.4f, 0.35f, 0.4f}));
     b.AddSphere(1, 4, 6, At({-0.1f, 0.42f, 0.2f}, {0.1f, 0.1f, 0.1f}));
@@ -266,6 +299,7 @@ SlottedMesh Bush() {
 
 SlottedMesh Rock() {
     MeshBuilder b;
+    b.LeaveOutFacingDown(kLowestView);
     b.AddSphere(0, 4, 7, At({0.0f, 0.15f, 0.0f}, {0.7f, 0.42f, 0.55f}, 20.0f));
     b.AddSphere(1, 4, 6, At({0.28f, 0.1f, 0.15f}, {0.3f, 0.22f, 0.28f}));
     return Painted(b, {{0.55f, 0.55f, 0.56f}, {0.45f, 0.44f, 0.42f}});
@@ -273,16 +307,19 @@ SlottedMesh Rock() {
 
 SlottedMesh Cactus() {
     MeshBuilder b;
-    b.AddCylinder(0, 10, At({0.0f, 0.55f, 0.0f}, {0.26f, 1.1f, 0.26f}));
+    b.LeaveOutFacingDown(kLowestView);
+    // Upright, seen from above: no underside shows.
+    b.AddCylinder(0, 10, At({0.0f, 0.55f, 0.0f}, {0.26f, 1.1f, 0.26f}), MeshBuilder::kTopCap);
     b.AddSphere(0, 4, 8, At({0.0f, 1.1f, 0.0f}, {0.26f, 0.2f, 0.26f}));
-    b.AddCylinder(0, 8, At({0.22f, 0.6f, 0.0f}, {0.14f, 0.4f, 0.14f}));
-    b.AddCylinder(0, 8, At({-0.2f, 0.45f, 0.0f}, {0.14f, 0.3f, 0.14f}));
+    b.AddCylinder(0, 8, At({0.22f, 0.6f, 0.0f}, {0.14f, 0.4f, 0.14f}), MeshBuilder::kTopCap);
+    b.AddCylinder(0, 8, At({-0.2f, 0.45f, 0.0f}, {0.14f, 0.3f, 0.14f}), MeshBuilder::kTopCap);
     b.AddSphere(1, 4, 6, At({0.0f, 1.22f, 0.0f}, {0.1f, 0.08f, 0.1f}));
     return Painted(b, {{0.32f, 0.6f, 0.3f}, {0.95f, 0.45f, 0.6f}});
 }
 
 SlottedMesh Skull() {
     MeshBuilder b;
+    b.LeaveOutFacingDown(kLowestView);
     b.AddSphere(0, 6, 10, At({0.0f, 0.2f, 0.0f}, {0.4f, 0.36f, 0.44f}));
     b.AddBox(0, At({0.0f, 0.08f, 0.14f}, {0.22f, 0.12f, 0.14f}));
     for (const float x : {-0.08f, 0.08f})
@@ -292,9 +329,10 @@ SlottedMesh Skull() {
 
 SlottedMesh Crystal() {
     MeshBuilder b;
-    b.AddCone(0, 5, At({0.0f, 0.5f, 0.0f}, {0.3f, 1.0f, 0.3f}));
-    b.AddCone(0, 5, At({0.2f, 0.3f, 0.1f}, {0.2f, 0.6f, 0.2f}, 30.0f));
-    b.AddCone(1, 5, At({-0.16f, 0.25f, -0.08f}, {0.18f, 0.5f, 0.18f}, 60.0f));
+    b.LeaveOutFacingDown(kLowestView);
+    b.AddCone(0, 5, At({0.0f, 0.5f, 0.0f}, {0.3f, 1.0f, 0.3f}), false);
+    b.AddCone(0, 5, At({0.2f, 0.3f, 0.1f}, {0.2f, 0.6f, 0.2f}, 30.0f), false);
+    b.AddCone(1, 5, At({-0.16f, 0.25f, -0.08f}, {0.18f, 0.5f, 0.18f}, 60.0f), false);
     b.AddSphere(1, 3, 6, At({0.0f, 0.03f, 0.0f}, {0.5f, 0.08f, 0.5f}));
     return Painted(b, {{0.7f, 0.5f, 0.95f}, {0.45f, 0.85f, 0.9f}});
 }
@@ -317,11 +355,14 @@ SlottedMesh EnemyTile() {
 SlottedMesh BorderMark() {
     MeshBuilder b;
     const float edge = 0.4f;
+    // The bars' ends are inside the stakes.
+    const auto alongZ = static_cast<std::uint8_t>(MeshBuilder::kNoBottom & ~MeshBuilder::kPlusZ &
+                                                  ~MeshBuilder::kMinusZ);
+    const auto alongX = static_cast<std::uint8_t>(MeshBuilder::kNoBottom & ~MeshBuilder::kPlusX &
+                                                  ~MeshBuilder::kMinusX);
     for (const float s : {-edge, edge}) {
-        b.AddBox(0, At({s, 0.015f, 0.0f}, {0.07f, 0.03f, 2.0f * edge + 0.07f}),
-                 MeshBuilder::kNoBottom);
-        b.AddBox(0, At({0.0f, 0.015f, s}, {2.0f * edge + 0.07f, 0.03f, 0.07f}),
-                 MeshBuilder::kNoBottom);
+        b.AddBox(0, At({s, 0.015f, 0.0f}, {0.07f, 0.03f, 2.0f * edge + 0.07f}), alongZ);
+        b.AddBox(0, At({0.0f, 0.015f, s}, {2.0f * edge + 0.07f, 0.03f, 0.07f}), alongX);
     }
     for (const float x : {-edge, edge}) {
         for (const float z : {-edge, edge})

@@ -166,13 +166,14 @@ void MeshBuilder::AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab) {
                 AddTriangle(slot, first, first + i, first + i + 1);
         }
     };
-    cap(top, up, true);
+    if (slab.topCap)
+        cap(top, up, true);
     if (slab.bottomCap)
         cap(bottom, -up, false);
 }
 
 void MeshBuilder::AddCylinder(std::uint32_t slot, std::uint32_t segments,
-                              const glm::mat4& transform) {
+                              const glm::mat4& transform, std::uint8_t caps) {
     segments = std::max<std::uint32_t>(segments, 3);
     const float r = 0.5f;
     for (std::uint32_t i = 0; i < segments; ++i) {
@@ -187,27 +188,37 @@ void MeshBuilder::AddCylinder(std::uint32_t slot, std::uint32_t segments,
         AddTriangle(slot, b0, b1, t1);
         AddTriangle(slot, b0, t1, t0);
     }
-    const std::uint32_t top = AddVertex(transform, {0.0f, 0.5f, 0.0f}, {0.0f, 1.0f, 0.0f});
-    const std::uint32_t bottom = AddVertex(transform, {0.0f, -0.5f, 0.0f}, {0.0f, -1.0f, 0.0f});
-    for (std::uint32_t i = 0; i < segments; ++i) {
-        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
-        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-        const std::uint32_t t0 = AddVertex(transform, Ring(a0, r, 0.5f), {0.0f, 1.0f, 0.0f});
-        const std::uint32_t t1 = AddVertex(transform, Ring(a1, r, 0.5f), {0.0f, 1.0f, 0.0f});
-        AddTriangle(slot, top, t0, t1);
-        const std::uint32_t d0 = AddVertex(transform, Ring(a0, r, -0.5f), {0.0f, -1.0f, 0.0f});
-        const std::uint32_t d1 = AddVertex(transform, Ring(a1, r, -0.5f), {0.0f, -1.0f, 0.0f});
-        AddTriangle(slot, bottom, d1, d0);
+    if ((caps & kTopCap) != 0) {
+        const std::uint32_t top = AddVertex(transform, {0.0f, 0.5f, 0.0f}, {0.0f, 1.0f, 0.0f});
+        for (std::uint32_t i = 0; i < segments; ++i) {
+            const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+            const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+            const std::uint32_t t0 = AddVertex(transform, Ring(a0, r, 0.5f), {0.0f, 1.0f, 0.0f});
+            const std::uint32_t t1 = AddVertex(transform, Ring(a1, r, 0.5f), {0.0f, 1.0f, 0.0f});
+            AddTriangle(slot, top, t0, t1);
+        }
+    }
+    if ((caps & kBottomCap) != 0) {
+        const std::uint32_t bottom = AddVertex(transform, {0.0f, -0.5f, 0.0f}, {0.0f, -1.0f, 0.0f});
+        for (std::uint32_t i = 0; i < segments; ++i) {
+            const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+            const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+            const std::uint32_t d0 = AddVertex(transform, Ring(a0, r, -0.5f), {0.0f, -1.0f, 0.0f});
+            const std::uint32_t d1 = AddVertex(transform, Ring(a1, r, -0.5f), {0.0f, -1.0f, 0.0f});
+            AddTriangle(slot, bottom, d1, d0);
+        }
     }
 }
 
-void MeshBuilder::AddCone(std::uint32_t slot, std::uint32_t segments, const glm::mat4& transform) {
+void MeshBuilder::AddCone(std::uint32_t slot, std::uint32_t segments, const glm::mat4& transform,
+                          bool base) {
     segments = std::max<std::uint32_t>(segments, 3);
     const float r = 0.5f;
     // The side normal leans up by the cone's slope: rise 1 over run 0.5.
     const float up = r / std::sqrt(1.0f + r * r);
     const float out = 1.0f / std::sqrt(1.0f + r * r);
-    const std::uint32_t bottom = AddVertex(transform, {0.0f, -0.5f, 0.0f}, {0.0f, -1.0f, 0.0f});
+    const std::uint32_t bottom =
+        base ? AddVertex(transform, {0.0f, -0.5f, 0.0f}, {0.0f, -1.0f, 0.0f}) : 0;
     for (std::uint32_t i = 0; i < segments; ++i) {
         const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
@@ -219,6 +230,8 @@ void MeshBuilder::AddCone(std::uint32_t slot, std::uint32_t segments, const glm:
         const std::uint32_t tip =
             AddVertex(transform, {0.0f, 0.5f, 0.0f}, Ring(am, out, 0.0f) + Vec3(0, up, 0));
         AddTriangle(slot, b0, b1, tip);
+        if (!base)
+            continue;
         const std::uint32_t d0 = AddVertex(transform, Ring(a0, r, -0.5f), {0.0f, -1.0f, 0.0f});
         const std::uint32_t d1 = AddVertex(transform, Ring(a1, r, -0.5f), {0.0f, -1.0f, 0.0f});
         AddTriangle(slot, bottom, d1, d0);
@@ -258,6 +271,16 @@ void MeshBuilder::AddQuad(std::uint32_t slot, const glm::mat4& transform) {
     AddFace(slot, transform, {-h, 0.0f, h}, {h, 0.0f, h}, {h, 0.0f, -h}, {-h, 0.0f, -h});
 }
 
+bool MeshBuilder::NeverSeen(const Triangle& t, const std::vector<Vec3>& positions) const {
+    if (lowestView_ <= -90.0f)
+        return false;
+    const Vec3 facing =
+        glm::cross(positions[t.b] - positions[t.a], positions[t.c] - positions[t.a]);
+    const float length = glm::length(facing);
+    // A view at elevation e sees a face whose normal lies above e - 90 degrees.
+    return length > 0.0f && facing.y / length < -std::cos(lowestView_ * 3.14159265359f / 180.0f);
+}
+
 SlottedMesh MeshBuilder::Build() {
     SlottedMesh result;
     result.mesh.positions = std::move(positions_);
@@ -272,7 +295,7 @@ SlottedMesh MeshBuilder::Build() {
         SlotRange& range = result.slots[slot];
         range.firstIndex = static_cast<std::uint32_t>(result.mesh.indices.size());
         for (const Triangle& t : triangles_) {
-            if (t.slot != slot)
+            if (t.slot != slot || NeverSeen(t, result.mesh.positions))
                 continue;
             result.mesh.indices.push_back(t.a);
             result.mesh.indices.push_back(t.b);

@@ -58,20 +58,37 @@ class MeshBuilder {
         float bottom = 0.0f;
         float top = 0.1f;
         std::uint32_t cornerSegments = 4;
+        // A slab under a wider one, or sunk into it, shows neither cap.
+        bool topCap = true;
         bool bottomCap = true;
     };
     void AddRoundedSlab(std::uint32_t slot, const RoundedSlab& slab);
-    // A cylinder of radius 0.5 along y from -0.5 to 0.5, with caps; smooth sides.
+    // The ends of a cylinder, to leave out one that never shows (the underside of one that
+    // stands upright, an end inside another part).
+    enum CylinderCap : std::uint8_t {
+        kTopCap = 1,
+        kBottomCap = 2,
+        kBothCaps = 3,
+        kNoCaps = 0,
+    };
+    // A cylinder of radius 0.5 along y from -0.5 to 0.5, with the caps given; smooth sides.
     void AddCylinder(std::uint32_t slot, std::uint32_t segments,
-                     const glm::mat4& transform = glm::mat4(1.0f));
-    // A cone of base radius 0.5 at y = -0.5 with its tip at y = 0.5, with a base cap.
+                     const glm::mat4& transform = glm::mat4(1.0f), std::uint8_t caps = kBothCaps);
+    // A cone of base radius 0.5 at y = -0.5 with its tip at y = 0.5, with a base cap if asked
+    // (an upright cone seen from above never shows its base).
     void AddCone(std::uint32_t slot, std::uint32_t segments,
-                 const glm::mat4& transform = glm::mat4(1.0f));
+                 const glm::mat4& transform = glm::mat4(1.0f), bool base = true);
     // A sphere of radius 0.5 made of latitude rings.
     void AddSphere(std::uint32_t slot, std::uint32_t rings, std::uint32_t segments,
                    const glm::mat4& transform = glm::mat4(1.0f));
     // A square from -0.5 to 0.5 in x and z at y = 0, facing up.
     void AddQuad(std::uint32_t slot, const glm::mat4& transform = glm::mat4(1.0f));
+
+    // Leaves out of what Build returns the triangles that face down so steeply that no view
+    // from above, at least lowestView degrees above the horizon, sees their front: those whose
+    // normal lies more than 90 - lowestView degrees below the horizon. Only for looks that
+    // turn about the vertical alone; kept until changed.
+    void LeaveOutFacingDown(float lowestViewDegrees) { lowestView_ = lowestViewDegrees; }
 
     // The mesh so far with its triangles ordered by slot. The builder can be reused after.
     SlottedMesh Build();
@@ -83,6 +100,8 @@ class MeshBuilder {
     };
 
     std::uint32_t AddVertex(const glm::mat4& transform, const Vec3& position, const Vec3& normal);
+    // Whether a triangle faces down more steeply than LeaveOutFacingDown allows.
+    bool NeverSeen(const Triangle& t, const std::vector<Vec3>& positions) const;
     void AddTriangle(std::uint32_t slot, std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // A flat four-sided face in the order given (counter-clockwise seen from outside).
     void AddFace(std::uint32_t slot, const glm::mat4& transform, const Vec3& p0, const Vec3& p1,
@@ -94,6 +113,8 @@ class MeshBuilder {
     std::vector<Vec3> positions_;
     std::vector<Vec3> normals_;
     std::vector<Triangle> triangles_;
+    // Below -90 degrees every triangle is kept.
+    float lowestView_ = -180.0f;
 };
 
 }  // namespace rr
