@@ -160,12 +160,12 @@ SlottedMesh CannonMesh() {
     // Slot 0: the barrel, slot 1: the turret, slot 2: the band in the level colour. The barrel
     // points along +z, where the fire point sits. Laid along z a cylinder's top cap faces +z:
     // the barrel's ends lie inside the turret and the muzzle ring, the band's back inside the
-    // turret, and the base is seen from above only. A cannon is a few pixels across at the
-    // field's size on the screen: eight pieces round the barrel look as round as twelve.
+    // turret, and the base is seen from above only. The barrel and its rings are a few pixels
+    // across even on the smallest field: eight pieces round them look as round as twelve.
     b.AddCylinder(0, 8, AtAlongZ({0.0f, 0.0f, 0.22f}, {0.13f, 0.46f, 0.13f}), MeshBuilder::kNoCaps);
     b.AddCylinder(0, 8, AtAlongZ({0.0f, 0.0f, 0.43f}, {0.17f, 0.06f, 0.17f}));
-    b.AddSphere(1, 5, 8, At({0.0f, 0.0f, 0.0f}, {0.34f, 0.28f, 0.34f}));
-    b.AddCylinder(1, 10, At({0.0f, -0.08f, 0.0f}, {0.4f, 0.08f, 0.4f}), MeshBuilder::kTopCap);
+    b.AddSphere(1, 6, 10, At({0.0f, 0.0f, 0.0f}, {0.34f, 0.28f, 0.34f}));
+    b.AddCylinder(1, 12, At({0.0f, -0.08f, 0.0f}, {0.4f, 0.08f, 0.4f}), MeshBuilder::kTopCap);
     b.AddCylinder(2, 8, AtAlongZ({0.0f, 0.0f, 0.1f}, {0.16f, 0.07f, 0.16f}), MeshBuilder::kTopCap);
     return Painted(b, {kIron, {0.5f, 0.52f, 0.56f}, kWhite});
 }

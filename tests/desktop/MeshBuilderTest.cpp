@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ProceduralMeshes.h"
 
@@ -180,12 +182,80 @@ INSTANTIATE_TEST_SUITE_P(
         TrackPartCase{"rounded_slab",
                       [](MeshBuilder& b) { b.AddRoundedSlab(0, CarriageLikeSlab(0.5f)); }, 58,
                       [](const Vec3& p) { return InsideCarriageLikeSlab(p, 0.5f); }},
+        // Under a wider slab it needs no top either.
+        TrackPartCase{"rounded_slab_without_top",
+                      [](MeshBuilder& b) {
+                          MeshBuilder::RoundedSlab slab = CarriageLikeSlab(0.5f);
+                          slab.topCap = false;
+                          b.AddRoundedSlab(0, slab);
+                      },
+                      40, [](const Vec3& p) { return InsideCarriageLikeSlab(p, 0.5f); }},
+        // Standing on the ground: an upright cylinder without its underside, a cone without
+        // its base. Enough pieces that a facet lies within 0.02 of the round solid.
+        TrackPartCase{
+            "cylinder_top_cap_only",
+            [](MeshBuilder& b) { b.AddCylinder(0, 24, glm::mat4(1.0f), MeshBuilder::kTopCap); }, 72,
+            [](const Vec3& p) { return p.x * p.x + p.z * p.z < 0.25f && std::abs(p.y) < 0.5f; }},
+        TrackPartCase{"cone_without_base",
+                      [](MeshBuilder& b) { b.AddCone(0, 24, glm::mat4(1.0f), false); }, 24,
+                      [](const Vec3& p) {
+                          const float r = 0.5f * (0.5f - p.y);
+                          return p.x * p.x + p.z * p.z < r * r && std::abs(p.y) < 0.5f;
+                      }},
         // No longer than its two roundings: the sides along z have no length, and neither
         // they nor the fan's triangles over them may leave a sliver.
         TrackPartCase{"rounded_slab_round_ended",
                       [](MeshBuilder& b) { b.AddRoundedSlab(0, CarriageLikeSlab(0.1f)); }, 52,
                       [](const Vec3& p) { return InsideCarriageLikeSlab(p, 0.1f); }}),
     [](const auto& info) { return info.param.name; });
+
+// Whether a view from above at some elevation of at least lowest degrees, from any side, sees
+// the front of a face along facing: sampled, a degree and five degrees apart.
+bool SeenFromAbove(const Vec3& facing, float lowest) {
+    for (float elevation = lowest; elevation <= 90.0f; elevation += 1.0f) {
+        for (float azimuth = 0.0f; azimuth < 360.0f; azimuth += 5.0f) {
+            const float e = glm::radians(elevation), a = glm::radians(azimuth);
+            const Vec3 toEye(std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a));
+            if (glm::dot(facing, toEye) > 0.0f)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Leaving out what faces down must keep every triangle a view from 20 degrees up or higher
+// can see, on round solids placed and squashed as the looks place them.
+TEST(MeshBuilderTest, LeavingOutWhatFacesDownKeepsAllAViewFromAboveSees) {
+    const glm::mat4 squashed =
+        glm::scale(glm::translate(glm::mat4(1.0f), {0.2f, 0.4f, -0.1f}), {0.34f, 0.28f, 0.34f});
+    const glm::mat4 alongZ =
+        glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), Vec3(1.0f, 0.0f, 0.0f));
+    const auto add = [&](MeshBuilder& b) {
+        b.AddSphere(0, 6, 10, squashed);
+        b.AddCylinder(1, 10, alongZ);
+        b.AddCone(1, 8, squashed);
+    };
+    MeshBuilder whole;
+    add(whole);
+    const SlottedMesh all = whole.Build();
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < all.mesh.indices.size(); i += 3) {
+        const Vec3 a = all.mesh.positions[all.mesh.indices[i]];
+        const Vec3 b = all.mesh.positions[all.mesh.indices[i + 1]];
+        const Vec3 c = all.mesh.positions[all.mesh.indices[i + 2]];
+        seen += SeenFromAbove(glm::normalize(glm::cross(b - a, c - a)), 20.0f) ? 1 : 0;
+    }
+    MeshBuilder filtered;
+    filtered.LeaveOutFacingDown(20.0f);
+    add(filtered);
+    const SlottedMesh kept = filtered.Build();
+    EXPECT_EQ(kept.mesh.indices.size() / 3, seen);
+    // Something was left out, and the slots still tile what is left.
+    EXPECT_LT(kept.mesh.indices.size(), all.mesh.indices.size());
+    ASSERT_EQ(kept.slots.size(), 2u);
+    EXPECT_EQ(kept.slots[1].firstIndex, kept.slots[0].indexCount);
+    EXPECT_EQ(kept.slots[1].firstIndex + kept.slots[1].indexCount, kept.mesh.indices.size());
+}
 
 }  // namespace
 }  // namespace rr
