@@ -371,6 +371,15 @@ SlottedMesh BorderMark() {
     return Painted(b, {kWhite});
 }
 
+// A capture flag's pole, a unit tall and a unit across before the flag scales it to a thin
+// rod a pixel or two wide: six sides are as round as sixteen at that width, and it stands in
+// the ground, so it has no underside.
+SlottedMesh FlagPole() {
+    MeshBuilder b;
+    b.AddCylinder(0, 6, glm::mat4(1.0f), MeshBuilder::kTopCap);
+    return Painted(b, {kWhite});
+}
+
 // A ring with a mark in its middle, drawn on an inverted corner.
 std::vector<std::uint8_t> InvertedMarkPixels(int size) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size * size * 4), 0);
@@ -401,6 +410,7 @@ void RegisterGameLooks(Renderer& renderer) {
     renderer.RegisterBackdrop(kGround, Ground());
     renderer.RegisterMesh(kEnemyTile, EnemyTile());
     renderer.RegisterMesh(kBorderMark, BorderMark());
+    renderer.RegisterMesh(kFlagPole, FlagPole());
     renderer.RegisterMesh(kTrainHead, TrainHead());
     renderer.RegisterMesh(kCarriage, Carriage());
     renderer.RegisterMesh(kCannon, CannonMesh());

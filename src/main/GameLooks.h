@@ -20,6 +20,7 @@ inline constexpr const char* kRailCornerInverted = "rail_corner_inverted";
 inline constexpr const char* kRailInvertedPicture = "rail_inverted";
 inline constexpr const char* kEnemyTile = "enemy_tile";
 inline constexpr const char* kBorderMark = "border_mark";
+inline constexpr const char* kFlagPole = "flag_pole";
 }  // namespace LookNames
 
 // Registers with the renderer a look, made in code, for every mesh, picture and particle effect

@@ -19,7 +19,7 @@ struct WorldIndicatorSettings {
     Color damageColor{1.0f, 0.32f, 0.26f};
     Color goldColor{1.0f, 0.84f, 0.2f};
 
-    std::string poleMesh = "cylinder";
+    std::string poleMesh = "flag_pole";
     std::string clothMesh = "box";
     Color poleColor{0.85f, 0.85f, 0.88f};
     Color clothColor{0.95f, 0.2f, 0.18f};
