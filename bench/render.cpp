@@ -10,6 +10,9 @@
 // seeded, so the same frame of two builds can be compared picture by picture.
 // RAILRING_BENCH_WHOLE_FRAMES=1 draws every frame of the game whole, without the picture of its
 // still objects kept between frames; still_copied counts the game's frames that copied it.
+// RAILRING_BENCH_DIRECT_HUD=1 draws the head-up display straight onto every frame, without the
+// picture of its panels; hud_drawn_in counts the game's frames that drew a panel into that
+// picture, hud_copied_only those that only copied from it and drew the rest straight.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -268,12 +271,14 @@ void BM_DrawnFrame(benchmark::State& state) {
     }
     if (std::getenv("RAILRING_BENCH_WHOLE_FRAMES") != nullptr)
         gameRenderer.renderer.UseStillLayer(false);
+    if (std::getenv("RAILRING_BENCH_DIRECT_HUD") != nullptr)
+        gameRenderer.renderer.UseHudLayer(false);
     FloorScene floor(floorRenderer.renderer);
     BusyGame game(gameRenderer.renderer, gameRenderer.fonts);
     rr::SceneGraph nothing;
 
     std::vector<double> floorMs, gameMs, sceneMs, clearMs;
-    double copiedFrames = 0;
+    double copiedFrames = 0, hudDrawnIn = 0, hudCopiedOnly = 0;
     std::size_t zombiesSum = 0, zombiesMin = game.Zombies();
     for (auto _ : state) {
         game.Step();
@@ -282,6 +287,9 @@ void BM_DrawnFrame(benchmark::State& state) {
         floorMs.push_back(TimedFrame(window, [&] { floor.Draw(); }));
         gameMs.push_back(TimedFrame(window, [&] { game.Draw(gameRenderer.renderer, true); }));
         copiedFrames += gameRenderer.renderer.LastStats().stillCopied ? 1 : 0;
+        const rr::HudPictureStats& picture = gameRenderer.renderer.LastStats().hudPicture;
+        hudDrawnIn += picture.drawnIn != 0 ? 1 : 0;
+        hudCopiedOnly += picture.drawnIn == 0 && picture.copied != 0 ? 1 : 0;
         sceneMs.push_back(TimedFrame(window, [&] { game.Draw(gameRenderer.renderer, false); }));
         clearMs.push_back(
             TimedFrame(window, [&] { floorRenderer.renderer.Render(nothing, kWidth, kHeight); }));
@@ -344,6 +352,8 @@ void BM_DrawnFrame(benchmark::State& state) {
                                     static_cast<double>(std::max<std::size_t>(1, gameMs.size()));
     state.counters["zombies_min"] = static_cast<double>(zombiesMin);
     state.counters["still_copied"] = copiedFrames;
+    state.counters["hud_drawn_in"] = hudDrawnIn;
+    state.counters["hud_copied_only"] = hudCopiedOnly;
     state.counters["carriages"] = static_cast<double>(game.Carriages());
     std::printf(
         "drawn frame at %d x %d on %s: floor median %.2f ms, p99 %.2f ms; game median "

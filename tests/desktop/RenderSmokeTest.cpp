@@ -654,6 +654,9 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
 // which has the ground drawn first and the moving objects over it, where their feet meet the
 // ground too.
 TEST_F(RenderSmokeTest, AFrameDrawnWholeShadesEachPixelOnceAndLooksAsDrawnInTurn) {
+    // The display drawn straight in both frames: its picture's colours, premultiplied, may round
+    // a step apart from the straight drawing at a see-through edge.
+    renderer.UseHudLayer(false);
     for (SceneNode* child : graph.Root()->Children())
         child->SetActive(child == camera);
     renderer.SetSurface(nullptr, 0, Color());
@@ -735,6 +738,8 @@ TEST_F(RenderSmokeTest, LooksComeAndGoWithTheirNodesAndTheirComponents) {
 }
 
 TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
+    // The display drawn straight onto every frame, as its picture's first frames draw it.
+    renderer.UseHudLayer(false);
     for (int i = 0; i < 3; ++i)
         Frame();
     const RenderStats stats = renderer.LastStats();
@@ -784,6 +789,144 @@ TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
     // The next frame is drawn as before the counting one.
     Frame();
     EXPECT_TRUE(renderer.LastStats().stillCopied);
+}
+
+TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraight) {
+    Renderer direct;
+    ASSERT_EQ(direct.Init(), "");
+    direct.RegisterProceduralMeshes();
+    direct.Fonts().AddFont(kTestFont);
+    direct.Fonts().AddFont(kBoldFont);
+    direct.SetClearColor(kSky);
+    direct.SetCamera(camera, CameraLens{50.0f, 0.3f, 200.0f});
+    direct.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+    direct.UseHudLayer(false);
+    // A panel with a number, a see-through panel with a label, and a marker that moves every
+    // frame unless stopped.
+    std::string gold = "Gold 120";
+    float markerX = 200.0f;
+    float markerStep = 5.0f;
+    bool square = false;
+    Int2 size{540, 960};
+    const auto paint = [&](Overlay2D& overlay) {
+        overlay.FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
+        overlay.Text({40, 65}, gold,
+                     {bold, 40.0f, Color(1, 0.85f, 0.2f), HAlign::Left, VAlign::Middle});
+        overlay.Text({500, 65}, "1/5", {regular, 32.0f, Color(), HAlign::Right, VAlign::Middle});
+        overlay.FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
+        overlay.Text({270, 875}, "DRIVE", {bold, 44.0f, Color(), HAlign::Center, VAlign::Middle});
+        overlay.FillRect({markerX, 400.5f}, {40.5f, 40}, Color(1, 0.5f, 0, 0.8f), 8.0f);
+        if (square)
+            overlay.FillRect({360, 850}, {40, 40}, kHero, 8.0f);
+    };
+    // Pixels more than the one step apart that a colour premultiplied in the picture may
+    // round to.
+    const auto apart = [](const ScreenPixels& a, const ScreenPixels& b) {
+        int count = 0;
+        for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+            bool differs = false;
+            for (std::size_t c = 0; c < 3; ++c)
+                differs = differs || std::abs(a.rgba[i + c] - b.rgba[i + c]) > 1;
+            count += differs ? 1 : 0;
+        }
+        return count;
+    };
+    const auto frame = [&](bool withDisplay) {
+        markerX += markerStep;
+        if (withDisplay)
+            paint(renderer.Overlay());
+        renderer.Render(graph, size.x, size.y);
+        const ScreenPixels layered = Screenshot::Read(size.x, size.y);
+        if (withDisplay)
+            paint(direct.Overlay());
+        direct.Render(graph, size.x, size.y);
+        return apart(layered, Screenshot::Read(size.x, size.y));
+    };
+    // The first frame of each is drawn whole, its display's opaque panels before the scene
+    // and the rest straight after it, as every frame drawn whole draws it: the display's
+    // picture serves the frames that copy the still objects' picture.
+    EXPECT_EQ(frame(true), 0);
+    EXPECT_FALSE(renderer.LastStats().stillCopied);
+    EXPECT_EQ(renderer.LastStats().hudPicture.direct, 0u);
+    // Groups drawn into the picture, copied from it and drawn straight, frame by frame; none
+    // of them in a frame drawn whole (a new size is a new view for the still objects).
+    struct Expected {
+        std::uint32_t drawnIn, copied, direct;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Expected frames[3];
+    };
+    const Step steps[] = {
+        {"the first frames", [] {}, {{0, 0, 3}, {2, 0, 1}, {0, 2, 1}}},
+        {"nothing changed", [] {}, {{0, 2, 1}, {0, 2, 1}, {0, 2, 1}}},
+        {"a number changed", [&] { gold = "Gold 102"; }, {{0, 1, 2}, {1, 1, 1}, {0, 2, 1}}},
+        {"the marker stopped", [&] { markerStep = 0.0f; }, {{1, 2, 0}, {0, 3, 0}, {0, 3, 0}}},
+        {"the marker moved on", [&] { markerStep = 5.0f; }, {{0, 2, 1}, {0, 2, 1}, {0, 2, 1}}},
+        {"a square was put on the panel below",
+         [&] {
+             square = true;
+             markerStep = 0.0f;
+         },
+         {{1, 1, 1}, {1, 2, 0}, {0, 3, 0}}},
+        {"a frame without a display between",
+         [&] { frame(false); },
+         {{0, 3, 0}, {0, 3, 0}, {0, 3, 0}}},
+        {"a font was added to the atlas",
+         [&] {
+             ASSERT_GE(renderer.Fonts().AddFont(kTestFont).font, 0);
+             ASSERT_GE(direct.Fonts().AddFont(kTestFont).font, 0);
+         },
+         {{3, 0, 0}, {0, 3, 0}, {0, 3, 0}}},
+        {"the picture was turned off for a frame",
+         [&] {
+             renderer.UseHudLayer(false);
+             frame(true);
+             renderer.UseHudLayer(true);
+         },
+         {{3, 0, 0}, {0, 3, 0}, {0, 3, 0}}},
+        {"the framebuffer's size changed",
+         [&] {
+             size = {540, 900};
+         },
+         {{0, 0, 0}, {2, 0, 1}, {1, 2, 0}}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(frame(true), 0) << step.what << ", frame " << i;
+            const HudPictureStats& got = renderer.LastStats().hudPicture;
+            const Expected& want = step.frames[i];
+            EXPECT_EQ(got.drawnIn, want.drawnIn) << step.what << ", frame " << i;
+            EXPECT_EQ(got.copied, want.copied) << step.what << ", frame " << i;
+            EXPECT_EQ(got.direct, want.direct) << step.what << ", frame " << i;
+        }
+    }
+    EXPECT_EQ(frame(true), 0);
+    // Copying only, the display is one draw of two triangles a group, and a counting frame
+    // counts those rectangles' pixels, all of them blended, and leaves the screen as it was.
+    // A counting frame draws the scene whole, so it is counted without one.
+    const FrameWork& copying = renderer.LastStats().work[static_cast<int>(FramePart::Hud)];
+    EXPECT_EQ(copying.draws, 1u);
+    EXPECT_EQ(copying.triangles, 6u);
+    EXPECT_EQ(copying.programBinds, 1u);
+    const ScreenPixels shown = Screenshot::Read(size.x, size.y);
+    renderer.SetCamera(nullptr, CameraLens{50.0f, 0.3f, 200.0f});
+    renderer.CountFragments(true);
+    paint(renderer.Overlay());
+    renderer.Render(graph, size.x, size.y);
+    renderer.CountFragments(false);
+    EXPECT_EQ(Screenshot::Read(size.x, size.y).rgba, shown.rgba);
+    const FrameWork& counted = renderer.LastStats().work[static_cast<int>(FramePart::Hud)];
+    // The panels with their smoothed edges, the one below cut off by the frame's foot (the
+    // square on it lies inside its rectangle), and the marker's rectangle rounded out to whole
+    // pixels.
+    const double rectangles = 502.0 * 92.0 + 302.0 * (900.0 - 819.0) + 43.0 * 43.0;
+    const double screen = static_cast<double>(size.x) * size.y;
+    EXPECT_NEAR(counted.fragmentScreens, rectangles / screen, 1.0 / screen);
+    EXPECT_NEAR(counted.blendedScreens, rectangles / screen, 1.0 / screen);
+    EXPECT_EQ(renderer.LastStats().hudPicture.copied, 3u);
 }
 
 }  // namespace

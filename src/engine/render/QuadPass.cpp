@@ -93,7 +93,7 @@ void QuadPass::EnsureIndices(std::uint32_t quadCount) {
 }
 
 void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture,
-                    std::size_t firstRun, std::size_t endRun) {
+                    std::size_t firstRun, std::size_t endRun, bool premultiply) {
     endRun = std::min(endRun, quads.runs.size());
     if (quads.vertices.empty() || firstRun >= endRun)
         return;
@@ -123,6 +123,11 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
             fill = static_cast<std::size_t>(QuadFill::Flat);
         // Opaque quads are written as they are, with their depth (see QuadBatcher).
         gl_.SetBlend(run.fill != QuadFill::Opaque);
+        // Into a picture to be blended later, the colour is kept multiplied by its coverage
+        // and the coverage itself is what blends.
+        if (premultiply && run.fill != QuadFill::Opaque)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(run.fill == QuadFill::Opaque ? GL_TRUE : GL_FALSE);
         const bool counting = gl_.Counting();
         gl_.UseProgram(counting ? shaders_[fill].CountingProgram() : shaders_[fill].Program());
@@ -137,6 +142,8 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
                                                      6 * sizeof(std::uint32_t)));
         gl_.CountDraw(static_cast<std::uint64_t>(run.quadCount) * 2);
     }
+    if (premultiply)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace rr

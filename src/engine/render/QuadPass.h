@@ -29,9 +29,11 @@ class QuadPass {
     // Builds the shaders' counting twins for a counting frame; empty on success.
     std::string InitCounting();
     // Runs with texture 0 sample defaultTexture (the font atlas). Only the runs from firstRun
-    // up to endRun are drawn, and the vertices up to the last of them uploaded.
+    // up to endRun are drawn, and the vertices up to the last of them uploaded. With
+    // premultiply, the blended runs leave colours multiplied by their alpha and blend the alpha
+    // itself over what is there, for a picture that is blended over the frame later.
     void Draw(const QuadList& quads, const glm::mat4& matrix, unsigned defaultTexture,
-              std::size_t firstRun = 0, std::size_t endRun = SIZE_MAX);
+              std::size_t firstRun = 0, std::size_t endRun = SIZE_MAX, bool premultiply = false);
 
   private:
     void EnsureIndices(std::uint32_t quadCount);

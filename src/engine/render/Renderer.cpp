@@ -58,6 +58,8 @@ std::string Renderer::Init() {
     std::string error = meshes_.Init();
     if (error.empty())
         error = quads_.Init();
+    if (error.empty())
+        error = hud_.Init();
     if (!error.empty())
         return error;
     glGenTextures(1, &atlasTexture_);
@@ -557,6 +559,8 @@ bool Renderer::BeginCounting(int width, int height) {
     std::string error = meshes_.InitCounting();
     if (error.empty())
         error = quads_.InitCounting();
+    if (error.empty())
+        error = hud_.InitCounting();
     if (!error.empty() || !counter_.Begin(width, height)) {
         countFragments_ = false;
         return false;
@@ -653,30 +657,21 @@ void Renderer::Render(SceneGraph& graph, int width, int height) {
     gl_.SetPart(FramePart::Hud);
     glDisable(GL_CULL_FACE);
     gl_.SetBlend(true);
-    const glm::mat4 screen = HudMatrix(width, height);
-    // The display's opaque quads are drawn first with depths by their order, and the rest is
-    // tested against them: before the scene when the frame was drawn whole, in the depths
-    // kept for the display; else here, the scene's depth cleared away first.
-    const bool opaqueFirst = !hudQuads_.runs.empty() && hudQuads_.runs[0].fill == QuadFill::Opaque;
     if (hudOpaqueDrawn_) {
+        // The display's opaque quads were drawn before the scene, in the depths kept for the
+        // display, and the rest is tested against them.
         glDepthRangef(0.0f, kHudDepthEnd);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
-        quads_.Draw(hudQuads_, screen, atlasTexture_, 1);
+        quads_.Draw(hudQuads_, HudMatrix(width, height), atlasTexture_, 1);
         glDepthRangef(0.0f, 1.0f);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
     } else {
-        if (opaqueFirst) {
-            glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LESS);
-        } else {
-            glDisable(GL_DEPTH_TEST);
-        }
-        quads_.Draw(hudQuads_, screen, atlasTexture_);
+        // Else its unchanged panels are copied from a picture of their own.
+        hud_.Draw(overlay_.Quads(), width, height, atlasTexture_, atlasRevision_);
+        stats_.hudPicture = hud_.LastStats();
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
     stats_.overlayQuads = overlay_.Quads().QuadCount();
     overlay_.Clear();
     TakeCounts(FramePart::Hud);

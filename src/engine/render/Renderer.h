@@ -9,6 +9,7 @@
 #include "engine/render/FontAtlas.h"
 #include "engine/render/FragmentCounter.h"
 #include "engine/render/GlState.h"
+#include "engine/render/HudLayer.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/ParticleStyle.h"
@@ -38,6 +39,8 @@ struct RenderStats {
     // Whether the still objects were visited and queued; a frame that copies a picture nothing
     // was reported to change since leaves them unvisited.
     bool stillQueued = false;
+    // What the head-up display's picture did: groups drawn into it, copied and drawn straight.
+    HudPictureStats hudPicture;
     // What each part of the frame asked of the GPU (see FramePart).
     FrameWork work[kFramePartCount];
 
@@ -94,6 +97,9 @@ class Renderer {
     // On by default; off, every frame is drawn whole. The frames look the same either way,
     // but for a colour rounded one step apart, or a pixel where two surfaces lie at one depth.
     void UseStillLayer(bool use) { useStillLayer_ = use; }
+    // On by default; off, the head-up display is drawn straight onto every frame instead of
+    // copying its unchanged panels from a picture kept between frames.
+    void UseHudLayer(bool use) { hud_.Use(use); }
     // For a mesh holder's mesh whose vertex colours carry smoothed normals.
     void SetNormalSource(const MeshData* mesh, NormalSource normals);
 
@@ -251,6 +257,8 @@ class Renderer {
     static constexpr float kHudDepthEnd = 1.0f / 64.0f;
     // Whether this frame's opaque display quads were drawn before the scene.
     bool hudOpaqueDrawn_ = false;
+    // The head-up display, its unchanged panels copied from a picture kept between frames.
+    HudLayer hud_{gl_, quads_};
     RenderStats stats_;
 };
 

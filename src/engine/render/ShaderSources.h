@@ -111,4 +111,23 @@ void main() {
 }
 )";
 
+// The head-up display's picture copied onto the frame: each pixel takes the picture's texel at
+// the same place, which holds colours premultiplied by their coverage.
+inline constexpr const char* kHudCopyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+uniform mat4 uMatrix;
+void main() {
+    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kHudCopyFragment = R"(#version 300 es
+precision mediump float;
+uniform mediump sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 }  // namespace rr::ShaderSources
