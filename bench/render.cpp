@@ -347,6 +347,12 @@ void BM_DrawnFrame(benchmark::State& state) {
     // The game's scene without its head-up display, and a clear and swap alone, to show where
     // the game's frame goes.
     state.counters["no_hud_median_ms"] = Percentile(sceneMs, 0.5);
+    // The display's share taken frame by frame: each game frame less the same frame drawn
+    // without its display just after it, so that a load that comes and goes falls on both.
+    std::vector<double> hudMs(gameMs.size());
+    for (std::size_t i = 0; i < gameMs.size(); ++i)
+        hudMs[i] = gameMs[i] - sceneMs[i];
+    state.counters["hud_share_median_ms"] = Percentile(hudMs, 0.5);
     state.counters["clear_median_ms"] = Percentile(clearMs, 0.5);
     state.counters["zombies_avg"] = static_cast<double>(zombiesSum) /
                                     static_cast<double>(std::max<std::size_t>(1, gameMs.size()));

@@ -242,8 +242,8 @@ void HudLayer::AppendQuads(const Group& g, QuadList& list) const {
     }
 }
 
-void HudLayer::DrawBatched(const QuadList& list, const Rect* clearDepthIn, unsigned atlasTexture,
-                           bool intoPicture) {
+void HudLayer::DrawBatched(const QuadList& list, const std::vector<Rect>* clearDepthIn,
+                           unsigned atlasTexture, bool intoPicture) {
     batcher_.Batch(list, batched_);
     // The opaque quads are drawn first with depths by their order, and the rest is tested
     // against them, so the depth beneath is cleared away first.
@@ -251,14 +251,16 @@ void HudLayer::DrawBatched(const QuadList& list, const Rect* clearDepthIn, unsig
     if (opaqueFirst) {
         glDepthMask(GL_TRUE);
         if (clearDepthIn != nullptr) {
-            const Rect& r = *clearDepthIn;
-            const bool whole =
-                r.x0 <= 0 && r.y0 <= 0 && r.x1 >= frameWidth_ && r.y1 >= frameHeight_;
-            if (!whole) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(r.x0, frameHeight_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+            for (const Rect& r : *clearDepthIn) {
+                // A clear of the whole frame is the cheap one; part of it is drawn as a quad.
+                const bool whole =
+                    r.x0 <= 0 && r.y0 <= 0 && r.x1 >= frameWidth_ && r.y1 >= frameHeight_;
+                if (!whole) {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(r.x0, frameHeight_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+                }
+                glClear(GL_DEPTH_BUFFER_BIT);
             }
-            glClear(GL_DEPTH_BUFFER_BIT);
             glDisable(GL_SCISSOR_TEST);
         }
         glEnable(GL_DEPTH_TEST);
@@ -321,8 +323,8 @@ void HudLayer::Draw(const QuadList& quads, int width, int height, unsigned atlas
     const bool ready =
         counting ? framebuffer_ != 0 && width == width_ && height == height_ : Ready(width, height);
     if (!ready) {
-        const Rect whole{0, 0, width, height};
-        DrawBatched(quads, &whole, atlasTexture, false);
+        directRects_.assign(1, Rect{0, 0, width, height});
+        DrawBatched(quads, &directRects_, atlasTexture, false);
         return;
     }
     if (atlasRevision != atlasRevision_) {
@@ -333,7 +335,7 @@ void HudLayer::Draw(const QuadList& quads, int width, int height, unsigned atlas
     kinds_.assign(now_.list.size(), Kind::Direct);
     direct_.Clear();
     fresh_.Clear();
-    Rect directBox{width, height, 0, 0};
+    directRects_.clear();
     bool anyFresh = false;
     for (std::size_t i = 0; i < now_.list.size(); ++i) {
         const Group& g = now_.list[i];
@@ -348,15 +350,17 @@ void HudLayer::Draw(const QuadList& quads, int width, int height, unsigned atlas
             ++stats_.drawnIn;
         } else {
             AppendQuads(g, direct_);
-            directBox = {std::min(directBox.x0, g.rect.x0), std::min(directBox.y0, g.rect.y0),
-                         std::max(directBox.x1, g.rect.x1), std::max(directBox.y1, g.rect.y1)};
+            // Only the groups' own rectangles: those drawn straight lie far apart, and a
+            // clear of the box round them all would cover most of the frame.
+            if (g.rect.x0 < g.rect.x1 && g.rect.y0 < g.rect.y1)
+                directRects_.push_back(g.rect);
             ++stats_.direct;
         }
     }
     if (anyFresh)
         DrawIntoPicture(atlasTexture);
     if (!direct_.vertices.empty())
-        DrawBatched(direct_, &directBox, atlasTexture, false);
+        DrawBatched(direct_, &directRects_, atlasTexture, false);
     Copy();
     std::swap(before_, now_);
 }

@@ -103,11 +103,10 @@ class HudLayer {
     // Appends the quads of group g of this frame to list.
     void AppendQuads(const Group& g, QuadList& list) const;
     // Batches list and draws it with its opaque quads first, tested against the depth cleared
-    // within clearDepthIn (pixels, origin top
-    // left).
-    // When clearDepthIn is null the depth is cleared already.
-    void DrawBatched(const QuadList& list, const Rect* clearDepthIn, unsigned atlasTexture,
-                     bool intoPicture);
+    // within the rectangles clearDepthIn (pixels, origin top left), or cleared already when it
+    // is null.
+    void DrawBatched(const QuadList& list, const std::vector<Rect>* clearDepthIn,
+                     unsigned atlasTexture, bool intoPicture);
     // Draws this frame's new groups into the picture, in place of what it held there.
     void DrawIntoPicture(unsigned atlasTexture);
     // Copies the rectangles of this frame's groups that the picture holds.
@@ -150,6 +149,7 @@ class HudLayer {
     enum class Kind : std::uint8_t { Direct, Held, Fresh };
     std::vector<Kind> kinds_;
     QuadList direct_;
+    std::vector<Rect> directRects_;
     QuadList fresh_;
     QuadList batched_;
     QuadBatcher batcher_;
