@@ -83,9 +83,7 @@ void HudLayer::Release() {
         glDeleteTextures(1, &colour_);
         gl_.TextureDeleted(colour_);
     }
-    if (depth_ != 0)
-        glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
+    framebuffer_ = colour_ = 0;
     held_.Clear();
 }
 
@@ -113,14 +111,9 @@ bool HudLayer::Ready(int width, int height) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
     if (!complete || glGetError() != GL_NO_ERROR) {
@@ -232,7 +225,12 @@ void HudLayer::Split(const QuadList& quads, int width, int height) {
 void HudLayer::AppendQuads(const Group& g, QuadList& list) const {
     for (std::uint32_t q = g.firstQuad; q < g.firstQuad + g.quadCount; ++q) {
         const QuadVertex* v = &now_.vertices[static_cast<std::size_t>(q) * 4];
-        const auto fill = static_cast<QuadFill>(static_cast<int>(v[0].params.w + 0.5f));
+        auto fill = static_cast<QuadFill>(static_cast<int>(v[0].params.w + 0.5f));
+        // An opaque quad is blended instead, which for its full alpha gives the same pixels:
+        // drawn in its place in the order, it needs no depth, and the depth cleared under
+        // each group costs more than the few pixels a group blends.
+        if (fill == QuadFill::Opaque)
+            fill = QuadFill::Flat;
         const std::uint32_t texture = now_.textures[q];
         if (list.runs.empty() || list.runs.back().texture != texture ||
             list.runs.back().fill != fill)
@@ -242,27 +240,15 @@ void HudLayer::AppendQuads(const Group& g, QuadList& list) const {
     }
 }
 
-void HudLayer::DrawBatched(const QuadList& list, const std::vector<Rect>* clearDepthIn,
-                           unsigned atlasTexture, bool intoPicture) {
+void HudLayer::DrawBatched(const QuadList& list, unsigned atlasTexture, bool intoPicture) {
     batcher_.Batch(list, batched_);
-    // The opaque quads are drawn first with depths by their order, and the rest is tested
-    // against them, so the depth beneath is cleared away first.
+    // Opaque quads, given only when the whole display is drawn straight, are drawn first with
+    // depths by their order, and the rest is tested against them, so the scene's depth is
+    // cleared away first.
     const bool opaqueFirst = !batched_.runs.empty() && batched_.runs[0].fill == QuadFill::Opaque;
     if (opaqueFirst) {
         glDepthMask(GL_TRUE);
-        if (clearDepthIn != nullptr) {
-            for (const Rect& r : *clearDepthIn) {
-                // A clear of the whole frame is the cheap one; part of it is drawn as a quad.
-                const bool whole =
-                    r.x0 <= 0 && r.y0 <= 0 && r.x1 >= frameWidth_ && r.y1 >= frameHeight_;
-                if (!whole) {
-                    glEnable(GL_SCISSOR_TEST);
-                    glScissor(r.x0, frameHeight_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);
-                }
-                glClear(GL_DEPTH_BUFFER_BIT);
-            }
-            glDisable(GL_SCISSOR_TEST);
-        }
+        glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
     } else {
@@ -316,15 +302,12 @@ void HudLayer::Draw(const QuadList& quads, int width, int height, unsigned atlas
         return;
     screen_ =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    frameWidth_ = width;
-    frameHeight_ = height;
     const bool counting = gl_.Counting();
     // A counting frame draws into the counter's buffers: the picture is used as it stands.
     const bool ready =
         counting ? framebuffer_ != 0 && width == width_ && height == height_ : Ready(width, height);
     if (!ready) {
-        directRects_.assign(1, Rect{0, 0, width, height});
-        DrawBatched(quads, &directRects_, atlasTexture, false);
+        DrawBatched(quads, atlasTexture, false);
         return;
     }
     if (atlasRevision != atlasRevision_) {
@@ -335,7 +318,6 @@ void HudLayer::Draw(const QuadList& quads, int width, int height, unsigned atlas
     kinds_.assign(now_.list.size(), Kind::Direct);
     direct_.Clear();
     fresh_.Clear();
-    directRects_.clear();
     bool anyFresh = false;
     for (std::size_t i = 0; i < now_.list.size(); ++i) {
         const Group& g = now_.list[i];
@@ -350,17 +332,13 @@ void HudLayer::Draw(const QuadList& quads, int width, int height, unsigned atlas
             ++stats_.drawnIn;
         } else {
             AppendQuads(g, direct_);
-            // Only the groups' own rectangles: those drawn straight lie far apart, and a
-            // clear of the box round them all would cover most of the frame.
-            if (g.rect.x0 < g.rect.x1 && g.rect.y0 < g.rect.y1)
-                directRects_.push_back(g.rect);
             ++stats_.direct;
         }
     }
     if (anyFresh)
         DrawIntoPicture(atlasTexture);
     if (!direct_.vertices.empty())
-        DrawBatched(direct_, &directRects_, atlasTexture, false);
+        DrawBatched(direct_, atlasTexture, false);
     Copy();
     std::swap(before_, now_);
 }
@@ -379,18 +357,17 @@ void HudLayer::DrawIntoPicture(unsigned atlasTexture) {
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t i = 0; i < now_.list.size(); ++i) {
         const Group& g = now_.list[i];
         if (kinds_[i] != Kind::Fresh)
             continue;
         glScissor(g.rect.x0, height_ - g.rect.y1, g.rect.x1 - g.rect.x0, g.rect.y1 - g.rect.y0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         scratch_.Append(now_, g);
     }
     glDisable(GL_SCISSOR_TEST);
-    DrawBatched(fresh_, nullptr, atlasTexture, true);
+    DrawBatched(fresh_, atlasTexture, true);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_));
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     std::swap(held_, scratch_);

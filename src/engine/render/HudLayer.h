@@ -100,13 +100,10 @@ class HudLayer {
     // Whether the picture's buffers are there for the bound framebuffer of this size.
     bool Ready(int width, int height);
     void Release();
-    // Appends the quads of group g of this frame to list.
+    // Appends the quads of group g of this frame to list, the opaque ones as blended.
     void AppendQuads(const Group& g, QuadList& list) const;
-    // Batches list and draws it with its opaque quads first, tested against the depth cleared
-    // within the rectangles clearDepthIn (pixels, origin top left), or cleared already when it
-    // is null.
-    void DrawBatched(const QuadList& list, const std::vector<Rect>* clearDepthIn,
-                     unsigned atlasTexture, bool intoPicture);
+    // Batches list and draws it; its opaque quads first, tested against a depth cleared.
+    void DrawBatched(const QuadList& list, unsigned atlasTexture, bool intoPicture);
     // Draws this frame's new groups into the picture, in place of what it held there.
     void DrawIntoPicture(unsigned atlasTexture);
     // Copies the rectangles of this frame's groups that the picture holds.
@@ -122,13 +119,10 @@ class HudLayer {
 
     unsigned framebuffer_ = 0;
     unsigned colour_ = 0;
-    unsigned depth_ = 0;
     int target_ = -1;
-    // The picture's size, and the frame's.
+    // The picture's size.
     int width_ = 0;
     int height_ = 0;
-    int frameWidth_ = 0;
-    int frameHeight_ = 0;
     std::uint64_t atlasRevision_ = 0;
     bool use_ = true;
     bool off_ = false;
@@ -149,7 +143,6 @@ class HudLayer {
     enum class Kind : std::uint8_t { Direct, Held, Fresh };
     std::vector<Kind> kinds_;
     QuadList direct_;
-    std::vector<Rect> directRects_;
     QuadList fresh_;
     QuadList batched_;
     QuadBatcher batcher_;
