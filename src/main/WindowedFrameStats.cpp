@@ -21,6 +21,10 @@ double PeakMemoryMb() {
 }  // namespace
 
 void WindowedFrameStats::RecordDraws(const RenderStats& stats) {
+    ++drawnFrames_;
+    stillQueuedFrames_ += stats.stillQueued ? 1 : 0;
+    stillCopiedFrames_ += stats.stillCopied ? 1 : 0;
+    stillLooksVisited_ += stats.stillLooksVisited;
     const std::uint32_t draws = stats.Draws();
     if (draws > busiestDraws_) {
         busiestDraws_ = draws;
@@ -52,9 +56,15 @@ void WindowedFrameStats::Print(const DesktopWindow& window, Renderer& renderer,
     renderer.CountFragments(false);
     std::printf(
         "frame work of the busiest frame: %s\n"
-        "frame work of the last frame drawn whole, fragments counted: %s\n",
+        "frame work of the last frame drawn whole, fragments counted: %s\n"
+        "still objects visited in %llu of %llu drawn frames, %llu looks in all; their picture "
+        "copied in %llu\n",
         FrameWorkReport::Line(busiest_.work).c_str(),
-        FrameWorkReport::Line(renderer.LastStats().work).c_str());
+        FrameWorkReport::Line(renderer.LastStats().work).c_str(),
+        static_cast<unsigned long long>(stillQueuedFrames_),
+        static_cast<unsigned long long>(drawnFrames_),
+        static_cast<unsigned long long>(stillLooksVisited_),
+        static_cast<unsigned long long>(stillCopiedFrames_));
 }
 
 }  // namespace rr

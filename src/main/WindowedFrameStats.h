@@ -11,7 +11,7 @@ namespace rr {
 
 // What --stats prints at the end of a windowed run: the frame times, the game's own share of
 // them and the drawing's, the peak memory, the GL renderer, and the work of the busiest frame
-// and of the last one.
+// and of the last one, and how often the still objects were visited.
 class WindowedFrameStats {
   public:
     // The frame just drawn, whose work the renderer has counted.
@@ -31,6 +31,11 @@ class WindowedFrameStats {
     FrameTimeStats drawTimes_;
     RenderStats busiest_;
     std::uint32_t busiestDraws_ = 0;
+    // How many frames were drawn, visited the still objects, and copied their picture.
+    std::uint64_t drawnFrames_ = 0;
+    std::uint64_t stillQueuedFrames_ = 0;
+    std::uint64_t stillCopiedFrames_ = 0;
+    std::uint64_t stillLooksVisited_ = 0;
 };
 
 }  // namespace rr

@@ -114,6 +114,8 @@ class MeshPass {
     void DropQueuedBelow(float height);
     // The lowest and highest corners of a mesh's vertices, in the mesh's own space.
     bool Bounds(std::int32_t mesh, Vec3& low, Vec3& high) const;
+    // The six planes of the view, facing in, each scaled to a unit normal.
+    static void ViewPlanes(const glm::mat4& viewProjection, glm::vec4 (&planes)[6]);
 
     std::uint32_t DrawCallsLastFrame() const { return drawCalls_; }
     std::uint32_t InstancesLastFrame() const { return instanceCount_; }
@@ -179,8 +181,6 @@ class MeshPass {
     std::int32_t NewMesh();
     void Upload(GpuMesh& gpu, const MeshData& data);
     void CullAndSort(const glm::mat4& viewProjection);
-    // The six planes of the view, facing in, each scaled to a unit normal.
-    static void ViewPlanes(const glm::mat4& viewProjection, glm::vec4 (&planes)[6]);
     // Whether an object of the mesh at model lies wholly outside the planes.
     bool Outside(const GpuMesh& gpu, const glm::mat4& model, const glm::vec4 (&planes)[6]) const;
     void DrawRange(std::size_t first, std::size_t count, std::uint64_t key);

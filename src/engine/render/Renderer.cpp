@@ -135,6 +135,7 @@ void Renderer::ForgetScene() {
     // A new graph can be built where the old one stood, with its change counts where the old
     // ones stopped, so nothing is trusted by address or count once the scene changes hands.
     stillLooks_.clear();
+    stillGrid_.Forget();
     otherLooks_.clear();
     holders_.clear();
     splitGraph_ = nullptr;
@@ -390,6 +391,7 @@ void Renderer::SplitLooks(SceneGraph& graph) {
             otherLooks_.push_back({entry.node, &look});
         }
     }
+    stillGrid_.Forget();
     splitGraph_ = &graph;
     splitChanges_ = changes;
     splitStale_ = false;
@@ -402,10 +404,16 @@ void Renderer::CollectStill(SceneGraph& graph, const RenderCamera& camera, Color
     queuedSource_ = StillSource{};
     queuedSource_.changes = graph.StillChanges();
     queuedSource_.meshChanges = meshChanges_;
-    for (const LookEntry& entry : stillLooks_) {
-        if (entry.look->Shown() && entry.node->ActiveInHierarchy())
-            CollectMesh(*entry.node, entry.look, nullptr);
-    }
+    // The backdrop is looked for on every frame that queues the still objects, in view or not.
+    stillGrid_.Update(stillLooks_, queuedSource_.changes, meshChanges_,
+                      [this](std::int32_t mesh, Vec3& low, Vec3& high) {
+                          return mesh != backdropMesh_ && meshes_.Bounds(mesh, low, high);
+                      });
+    stillGrid_.ForEachInView(camera.viewProjection, [this](SceneNode& node, MeshLook& look) {
+        ++stats_.stillLooksVisited;
+        if (look.Shown() && node.ActiveInHierarchy())
+            CollectMesh(node, &look, nullptr);
+    });
     if (surface_ != nullptr) {
         const std::int32_t surface = meshes_.ForData(*surface_, surfaceRevision_);
         meshes_.SetStill(surface, true);

@@ -19,6 +19,7 @@
 #include "engine/render/RenderCamera.h"
 #include "engine/render/SlottedMesh.h"
 #include "engine/render/StillLayer.h"
+#include "engine/render/StillLookGrid.h"
 #include "platform/Color.h"
 #include "platform/MeshData.h"
 #include "platform/MeshLook.h"
@@ -39,6 +40,8 @@ struct RenderStats {
     // Whether the still objects were visited and queued; a frame that copies a picture nothing
     // was reported to change since leaves them unvisited.
     bool stillQueued = false;
+    // How many still looks that frame visited to queue them.
+    std::uint32_t stillLooksVisited = 0;
     // What the head-up display's picture did: groups drawn into it, copied and drawn straight.
     HudPictureStats hudPicture;
     // What each part of the frame asked of the GPU (see FramePart).
@@ -225,6 +228,8 @@ class Renderer {
         MeshLook* look;
     };
     std::vector<LookEntry> stillLooks_;
+    // The still looks by where they stand, so that a frame visits those in view.
+    StillLookGrid stillGrid_;
     std::vector<LookEntry> otherLooks_;
     const SceneGraph* splitGraph_ = nullptr;
     std::uint64_t splitChanges_ = 0;
