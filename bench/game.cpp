@@ -446,7 +446,7 @@ void BM_SaveGame(benchmark::State& state) {
     std::unique_ptr<Game> game = BusyGame(store.store(), "save");
     // The quit records the zombies in play, so every save writes them all.
     game->Quit();
-    rr::ISaveLoadController& saves = *game->play().SaveLoadController;
+    rr::ISaveLoadController& saves = *game->play().saveLoadController;
     for (auto _ : state)
         saves.SaveGame();
     state.counters["zombies"] = static_cast<double>(game->Zombies());
@@ -480,7 +480,7 @@ void BM_Resume(benchmark::State& state) {
         std::unique_ptr<Game> game = BusyGame(store.store(), "resume");
         // The quit saves before the zombies are recorded; the save after it keeps them.
         game->Quit();
-        game->play().SaveLoadController->SaveGame();
+        game->play().saveLoadController->SaveGame();
     }
     std::size_t zombies = 0;
     std::int32_t carriages = 0;

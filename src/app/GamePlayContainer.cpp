@@ -34,7 +34,7 @@ GamePlayContainer::GamePlayContainer(const SceneSettings& settings, const Balanc
 
 void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& savesContainer,
                              GameFocusController& gameFocusController, SDKContainer& sdkContainer) {
-    SaveLoadController = savesContainer.saveLoadController.get();
+    saveLoadController = savesContainer.saveLoadController.get();
     flagPool->Init();
     levelVisualController->SetSplineField(fieldContainer.zonePlaneNode);
     levelVisualController->Init();
@@ -42,17 +42,17 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
         *savesContainer.saveFieldController, *savesContainer.saveStartLevelDataController,
         platform_.log);
     levelManager->Init(*levelVisualController, *levelDataSerializer,
-                       *savesContainer.gameDataSaveManager_, *fieldContainer.fieldLoader,
-                       *fieldContainer.propsManager, gameFocusController, SaveLoadController);
+                       *savesContainer.gameDataSaveManager, *fieldContainer.fieldLoader,
+                       *fieldContainer.propsManager, gameFocusController, saveLoadController);
     currencyManager =
-        std::make_unique<CurrencyManager>(*savesContainer.gameDataSaveManager_, *levelManager);
+        std::make_unique<CurrencyManager>(*savesContainer.gameDataSaveManager, *levelManager);
     enemyContainer->Init(fieldContainer, *currencyManager, *savesContainer.enemySaveController,
                          *levelManager, *levelVisualController, gameFocusController, balanceData);
     waveController->Init(*fieldContainer.gridCreator, *fieldContainer.pendingCellManager,
-                         *savesContainer.gameDataSaveManager_, *savesContainer.saveFieldController,
+                         *savesContainer.gameDataSaveManager, *savesContainer.saveFieldController,
                          *fieldContainer.borderCellStorage, *enemyContainer->enemyController,
                          *levelManager, *fieldContainer.playerCellsStorage,
-                         *sdkContainer.analyticManager, *SaveLoadController);
+                         *sdkContainer.analyticManager, *saveLoadController);
     loopRoom = std::make_unique<LoopRoom>(fieldContainer, *savesContainer.saveFieldController,
                                           *waveController);
     inputController = std::make_unique<InputManager>();
@@ -76,7 +76,7 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
 
 void GamePlayContainer::Execute() {
     enemyContainer->Execute();
-    levelManager->StartLevel(SaveLoadController->IsNewGame());
+    levelManager->StartLevel(saveLoadController->IsNewGame());
     trainContainer->cameraController->ResetTarget();
 }
 

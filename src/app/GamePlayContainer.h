@@ -61,7 +61,7 @@ class GamePlayContainer {
     std::unique_ptr<FloatingTextPool> damageWorldPool;
     std::unique_ptr<FloatingTextPool> goldWorldPool;
 
-    ISaveLoadController* SaveLoadController = nullptr;
+    ISaveLoadController* saveLoadController = nullptr;
     std::unique_ptr<InputManager> inputController;
     std::unique_ptr<CurrencyManager> currencyManager;
 

@@ -3,12 +3,11 @@
 namespace rr {
 
 GamePlayObserver::GamePlayObserver(ILevelManager& levelManager, IWaveController& waveController,
-                                   IEnemyController& enemyController_,
-                                   std::vector<IObserver*> observers_,
-                                   IUpdateStreams& updateStreams)
+                                   IEnemyController& enemyController,
+                                   std::vector<IObserver*> observers, IUpdateStreams& updateStreams)
     : waveController_(waveController),
-      enemyController(enemyController_),
-      observers(std::move(observers_)) {
+      enemyController_(enemyController),
+      observers_(std::move(observers)) {
     levelManager.OnLevelStartLoad().Subscribe([this](bool) { isObserve = false; });
     levelManager.OnLevelLoaded().Subscribe([this] { OnLevelLoaded(); });
     levelManager.OnLevelComplete().Subscribe([this] { isObserve = false; });
@@ -19,13 +18,13 @@ GamePlayObserver::GamePlayObserver(ILevelManager& levelManager, IWaveController&
 void GamePlayObserver::ObserveUpdate() {
     if (!isObserve || isPaused)
         return;
-    for (IObserver* observer : observers)
+    for (IObserver* observer : observers_)
         observer->Update();
 }
 
 void GamePlayObserver::ObserveLateUpdate() {
     if (isObserve && !isPaused)
-        enemyController.Update();
+        enemyController_.Update();
 }
 
 void GamePlayObserver::OnLevelLoaded() {

@@ -34,8 +34,8 @@ class GamePlayObserver final : public IGameObserver {
 
     SubscriptionBag disposable_;
     IWaveController& waveController_;
-    IEnemyController& enemyController;
-    std::vector<IObserver*> observers;
+    IEnemyController& enemyController_;
+    std::vector<IObserver*> observers_;
 };
 
 }  // namespace rr

@@ -27,14 +27,14 @@ void GameRoot::Start() {
     platform.application.SetTargetFrameRate(60);
     sdkContainer = std::make_unique<SDKContainer>(services_.analyticsClient, services_.socialSdk,
                                                   platform.log);
-    saveContainer_ = std::make_unique<SavesContainer>(*gameFocusController, platform);
-    fieldContainer->Init(*saveContainer_);
-    gamePlayContainer->Init(*fieldContainer, *saveContainer_, *gameFocusController, *sdkContainer);
+    saveContainer = std::make_unique<SavesContainer>(*gameFocusController, platform);
+    fieldContainer->Init(*saveContainer);
+    gamePlayContainer->Init(*fieldContainer, *saveContainer, *gameFocusController, *sdkContainer);
     levelRecords = std::make_unique<LevelRecordKeeper>(
-        *gamePlayContainer->levelManager, *saveContainer_->recordBook, platform.time,
-        platform.streams, saveContainer_->saveLoadController->OnSaving(), platform.log,
+        *gamePlayContainer->levelManager, *saveContainer->recordBook, platform.time,
+        platform.streams, saveContainer->saveLoadController->OnSaving(), platform.log,
         services_.replay);
-    storedRecords_ = std::make_unique<StoredLevelRecords>(*saveContainer_->recordBook);
+    storedRecords_ = std::make_unique<StoredLevelRecords>(*saveContainer->recordBook);
     rr::TrainContainer& train = *gamePlayContainer->trainContainer;
     uiContainer->damageWorldPool = gamePlayContainer->damageWorldPool.get();
     uiContainer->goldWorldPool = gamePlayContainer->goldWorldPool.get();
@@ -44,7 +44,7 @@ void GameRoot::Start() {
         *train.speedUpgradeController, *train.damageUpgradeController, *train.addUpgradeManager,
         *train.mergeUpgradeManager, gamePlayContainer->enemyContainer->enemyController.get(),
         &gamePlayContainer->waveController->OnCellClear(),
-        &saveContainer_->saveLoadController->Saving(), &designerData_.balance, levelRecords.get()});
+        &saveContainer->saveLoadController->Saving(), &designerData_.balance, levelRecords.get()});
     // The camera frames the field in what the display leaves of the screen; both only read the
     // game, so they come after everything that plays it.
     train.cameraController->FrameField(settings_.cameraFraming, *fieldContainer->borderCellStorage,
@@ -85,12 +85,12 @@ void GameRoot::Start() {
     textSize_ = feedbackContainer->settings->LargeText().Subscribe(
         [this](bool large) { hud->SetLargeText(large); });
     tutorialContainer = std::make_unique<rr::TutorialContainer>(
-        *uiContainer, *saveContainer_->gameDataSaveManager_, *gamePlayContainer->currencyManager);
+        *uiContainer, *saveContainer->gameDataSaveManager, *gamePlayContainer->currencyManager);
     Execute();
 }
 
 void GameRoot::Execute() {
-    saveContainer_->Execute();
+    saveContainer->Execute();
     gamePlayContainer->Execute();
     tutorialContainer->Execute();
 }

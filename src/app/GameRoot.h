@@ -72,7 +72,7 @@ class GameRoot {
 
     std::unique_ptr<GameFocusController> gameFocusController;
     std::unique_ptr<SDKContainer> sdkContainer;
-    std::unique_ptr<SavesContainer> saveContainer_;
+    std::unique_ptr<SavesContainer> saveContainer;
     std::unique_ptr<rr::FieldContainer> fieldContainer;
     std::unique_ptr<rr::GamePlayContainer> gamePlayContainer;
     // Times every level and enters its finishes in the record book.

@@ -13,10 +13,9 @@ SavesContainer::SavesContainer(GameFocusController& gameFocusController,
     upgradeSaveTrainController =
         std::make_unique<UpgradeSaveController>(platform.store, platform.log);
     enemySaveController = std::make_unique<EnemySaveController>(platform.store, platform.log);
-    gameDataSaveManager_ =
-        std::make_unique<GameSaveController>(false, platform.store, platform.log);
+    gameDataSaveManager = std::make_unique<GameSaveController>(false, platform.store, platform.log);
     saveLoadController = std::make_unique<SaveLoadController>(
-        *saveFieldController, *gameDataSaveManager_, *trainSaveDataController,
+        *saveFieldController, *gameDataSaveManager, *trainSaveDataController,
         *upgradeSaveTrainController, *enemySaveController, gameFocusController, platform.store,
         platform.log);
     recordBook = std::make_unique<RecordBook>(platform.store, platform.log);

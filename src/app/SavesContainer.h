@@ -27,7 +27,7 @@ class SavesContainer {
     std::unique_ptr<TrainSaveDataController> trainSaveDataController;
     std::unique_ptr<UpgradeSaveController> upgradeSaveTrainController;
     std::unique_ptr<EnemySaveController> enemySaveController;
-    std::unique_ptr<GameSaveController> gameDataSaveManager_;
+    std::unique_ptr<GameSaveController> gameDataSaveManager;
     std::unique_ptr<SaveLoadController> saveLoadController;
     // The best times and stars, read after the game's slots and never reset by a level's end.
     std::unique_ptr<RecordBook> recordBook;

@@ -34,9 +34,9 @@ Cannon::Cannon(IEnemyController& enemyController, ITrainDamageManager& damageMan
       time_(time),
       scan_(scan) {}
 
-void Cannon::SetLevel(std::int32_t level_) {
-    level = level_;
-    projectileMultiplySpeed_ = damageManager_.GetProjectileSpeed(level);
+void Cannon::SetLevel(std::int32_t level) {
+    level_ = level;
+    projectileMultiplySpeed_ = damageManager_.GetProjectileSpeed(level_);
 }
 
 bool Cannon::IsValidTarget(const IEnemy* target) const {
@@ -116,7 +116,7 @@ void Cannon::Update() {
 }
 
 void Cannon::TurnBarrel() {
-    SceneNode* barrel = monoCannon_.Cannon;
+    SceneNode* barrel = monoCannon_.cannon;
     if (barrel == nullptr) {
         return;
     }
@@ -139,12 +139,12 @@ void Cannon::Fire() {
     if (target_ == nullptr) {
         return;
     }
-    if (curFireDelay_ < damageManager_.GetCannonReload(level)) {
+    if (curFireDelay_ < damageManager_.GetCannonReload(level_)) {
         return;
     }
     curFireDelay_ = 0.0f;
     monoCannon_.OnFire();
-    const float damage = damageManager_.GetCannonDamage(level);
+    const float damage = damageManager_.GetCannonDamage(level_);
     IProjectile* projectile = poolManager_.GetProjectile(ProjectileType::Proj0);
     if (projectile == nullptr) {
         return;

@@ -29,8 +29,8 @@ class Cannon final : public ICarriageCannon {
 
     void Update() override;
     void Fire() override;
-    std::int32_t Level() const override { return level; }
-    void SetLevel(std::int32_t level_) override;
+    std::int32_t Level() const override { return level_; }
+    void SetLevel(std::int32_t level) override;
 
     bool IsValidTarget(const IEnemy* target) const;
     IEnemy* Target() const { return target_; }
@@ -68,7 +68,7 @@ class Cannon final : public ICarriageCannon {
     IEnemyController& enemyController_;
     IProjectilePoolManager& poolManager_;
     ITime& time_;
-    std::int32_t level = 0;
+    std::int32_t level_ = 0;
     float projectileMultiplySpeed_ = 0.0f;
     const TargetScan* scan_;
 };

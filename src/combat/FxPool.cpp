@@ -4,8 +4,8 @@
 
 namespace rr {
 
-FxPool::FxPool(Maker templateObject, SceneNode* parent_, ParticleType type, std::int32_t poolSize_)
-    : MonoPool<PoolParticle>(std::move(templateObject), parent_), particleType(type) {
+FxPool::FxPool(Maker templateObject, SceneNode* parent, ParticleType type, std::int32_t poolSize_)
+    : MonoPool<PoolParticle>(std::move(templateObject), parent), particleType(type) {
     poolSize = poolSize_;
 }
 
@@ -32,7 +32,7 @@ void FxPool::GenerateExtraItems() {
 }
 
 void FxPool::ResetPool() {
-    for (PoolParticle* effect : objectsInField) {
+    for (PoolParticle* effect : objectsInField_) {
         effect->EndEffect();
     }
     MonoPool<PoolParticle>::ResetPool();

@@ -10,7 +10,7 @@ std::unique_ptr<MonoCannon> MonoCannon::Build(SceneNode& base, SceneNode* barrel
                                               SceneNode* firePoint,
                                               const CannonLookSettings& settings) {
     auto cannon = std::make_unique<MonoCannon>(base);
-    cannon->Cannon = barrel;
+    cannon->cannon = barrel;
     cannon->firePoint = firePoint;
     SceneNode& muzzle = firePoint != nullptr ? *firePoint : base;
     cannon->firePs = &muzzle.Add<ParticleLook>(settings.muzzleEffect, settings.muzzleDuration);

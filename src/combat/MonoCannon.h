@@ -31,7 +31,7 @@ class MonoCannon {
 
     SceneNode* firePoint = nullptr;
     // The barrel's node, which turns towards the target.
-    SceneNode* Cannon = nullptr;
+    SceneNode* cannon = nullptr;
     ParticleLook* firePs = nullptr;
     AnimatorParams* anim = nullptr;
 

@@ -9,7 +9,7 @@ namespace rr {
 
 PoolParticle::PoolParticle(SceneNode& node, ParticleLook* particleSystem, ParticleType type,
                            float lifeTime_, IUpdateStreams& streams, ITime& time)
-    : ParticleSystem(particleSystem),
+    : particleSystem(particleSystem),
       particleType(type),
       lifeTime(lifeTime_),
       node_(&node),
@@ -17,29 +17,29 @@ PoolParticle::PoolParticle(SceneNode& node, ParticleLook* particleSystem, Partic
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
-void PoolParticle::Init(FxPool* pool_) {
-    pool = pool_;
+void PoolParticle::Init(FxPool* pool) {
+    pool_ = pool;
 }
 
 void PoolParticle::Activate() {
     curLifeTime_ = 0.0f;
     isActive_ = true;
-    if (ParticleSystem != nullptr) {
-        ParticleSystem->Play();
+    if (particleSystem != nullptr) {
+        particleSystem->Play();
     }
 }
 
 void PoolParticle::Deactivate() {
     isActive_ = false;
-    if (pool != nullptr) {
-        pool->AddToPool(this);
+    if (pool_ != nullptr) {
+        pool_->AddToPool(this);
     }
 }
 
 void PoolParticle::EndEffect() {
     isActive_ = false;
-    if (ParticleSystem != nullptr) {
-        ParticleSystem->Stop();
+    if (particleSystem != nullptr) {
+        particleSystem->Stop();
     }
 }
 

@@ -20,7 +20,7 @@ class PoolParticle {
     PoolParticle(const PoolParticle&) = delete;
     PoolParticle& operator=(const PoolParticle&) = delete;
 
-    void Init(FxPool* pool_);
+    void Init(FxPool* pool);
     void Activate();
     // Stops counting and returns to the pool.
     void Deactivate();
@@ -31,9 +31,9 @@ class PoolParticle {
     SceneNode* transform() const { return node_; }
     bool IsActive() const { return isActive_; }
     float CurLifeTime() const { return curLifeTime_; }
-    FxPool* Pool() const { return pool; }
+    FxPool* Pool() const { return pool_; }
 
-    ParticleLook* ParticleSystem;
+    ParticleLook* particleSystem;
     ParticleType particleType;
     float lifeTime;
 
@@ -44,7 +44,7 @@ class PoolParticle {
     ITime& time_;
     float curLifeTime_ = 0.0f;
     bool isActive_ = false;
-    FxPool* pool = nullptr;
+    FxPool* pool_ = nullptr;
     SubscriptionBag subscriptions_;
 };
 

@@ -21,26 +21,26 @@ constexpr float kAtEndPoint = 1e-5f;
 
 Projectile::Projectile(SceneNode& node, float speed_, ParticleType hitFxType,
                        IUpdateStreams& streams, ITime& time)
-    : speed(speed_), HitFxType(hitFxType), node_(&node), time_(time) {
+    : speed(speed_), hitFxType(hitFxType), node_(&node), time_(time) {
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
 void Projectile::Init(IFxPoolManager& fxPoolManager) {
     defaultSpeed_ = speed;
-    getParticle = [&fxPoolManager](ParticleType type) { return fxPoolManager.GetFromPool(type); };
+    getParticle_ = [&fxPoolManager](ParticleType type) { return fxPoolManager.GetFromPool(type); };
 }
 
-void Projectile::Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultiply) {
+void Projectile::Fire(const Vec3& startPose, IEnemy* target, float Damage, float speedMultiply) {
     node_->SetWorldPosition(startPose);
     // A shot at nothing has nowhere to fly: it ends at once, so that its pool takes it back.
-    if (target_ == nullptr || target_->transform() == nullptr) {
+    if (target == nullptr || target->transform() == nullptr) {
         isActive_ = false;
-        target = nullptr;
+        target_ = nullptr;
         onCompleteFire_.Raise(this);
         return;
     }
-    endPose_ = target_->transform()->WorldPosition();
-    target = target_;
+    endPose_ = target->transform()->WorldPosition();
+    target_ = target;
     damage_ = Damage;
     isActive_ = true;
     speed = defaultSpeed_ * speedMultiply;
@@ -48,7 +48,7 @@ void Projectile::Fire(const Vec3& startPose, IEnemy* target_, float Damage, floa
 
 void Projectile::EndFlight() {
     isActive_ = false;
-    target = nullptr;
+    target_ = nullptr;
 }
 
 void Projectile::Update() {
@@ -68,7 +68,7 @@ void Projectile::Update() {
     const Vec3 next = position + direction * step;
     node_->SetWorldPosition(next);
     node_->SetWorldRotation(Rotation::LookRotation(direction));
-    if (glm::length(endPose_ - next) <= hitDistance || target->IsDead()) {
+    if (glm::length(endPose_ - next) <= hitDistance || target_->IsDead()) {
         Complete();
     }
 }
@@ -77,11 +77,11 @@ void Projectile::Complete() {
     // The flight is over before anyone hears of it, so a handler that fires this projectile
     // again, or a reset inside the damage, is not undone afterwards.
     isActive_ = false;
-    IEnemy* hit = target;
-    target = nullptr;
+    IEnemy* hit = target_;
+    target_ = nullptr;
     SceneNode* hitNode = hit->transform();
-    if (getParticle) {
-        PoolParticle* effect = getParticle(HitFxType);
+    if (getParticle_) {
+        PoolParticle* effect = getParticle_(hitFxType);
         if (effect != nullptr && effect->transform() != nullptr && hitNode != nullptr) {
             effect->transform()->SetWorldPosition(hitNode->WorldPosition());
         }

@@ -28,20 +28,20 @@ class Projectile final : public IProjectile {
 
     Event<IProjectile*>& onCompleteFire() override { return onCompleteFire_; }
     SceneNode* transform() const override { return node_; }
-    void Fire(const Vec3& startPose, IEnemy* target_, float Damage, float speedMultiply) override;
+    void Fire(const Vec3& startPose, IEnemy* target, float Damage, float speedMultiply) override;
     void EndFlight() override;
 
     bool IsActive() const { return isActive_; }
     const Vec3& EndPose() const { return endPose_; }
     float GetDamage() const { return damage_; }
-    IEnemy* Target() const { return target; }
+    IEnemy* Target() const { return target_; }
     float DefaultSpeed() const { return defaultSpeed_; }
 
     // The arrival radius around the end point.
     float hitDistance = 0.65f;
     // The base speed until Init, then the speed of the current flight.
     float speed;
-    ParticleType HitFxType;
+    ParticleType hitFxType;
 
   private:
     void Update();
@@ -52,9 +52,9 @@ class Projectile final : public IProjectile {
     float defaultSpeed_ = 0.0f;
     Vec3 endPose_{0.0f};
     float damage_ = 0.0f;
-    IEnemy* target = nullptr;
+    IEnemy* target_ = nullptr;
     bool isActive_ = false;
-    std::function<PoolParticle*(ParticleType)> getParticle;
+    std::function<PoolParticle*(ParticleType)> getParticle_;
     Event<IProjectile*> onCompleteFire_;
     SubscriptionBag subscriptions_;
 };

@@ -7,9 +7,9 @@
 
 namespace rr {
 
-ProjectilePool::ProjectilePool(IProjectileFabric& projectileFabric, SceneNode* parent_,
+ProjectilePool::ProjectilePool(IProjectileFabric& projectileFabric, SceneNode* parent,
                                ProjectileType type)
-    : projectileType_(type), parent(parent_), projectileFabric_(projectileFabric) {
+    : projectileType_(type), parent_(parent), projectileFabric_(projectileFabric) {
     CreatePool();
 }
 
@@ -39,7 +39,7 @@ void ProjectilePool::AddToPool(IProjectile* item) {
     objectsInField_.erase(it);
     pool.push_back(item);
     if (SceneNode* node = item->transform()) {
-        node->SetParent(parent, true);
+        node->SetParent(parent_, true);
     }
 }
 
@@ -74,7 +74,7 @@ IProjectile* ProjectilePool::MakeItem() {
     }
     IProjectile* item = projectile.get();
     if (SceneNode* node = item->transform()) {
-        node->SetParent(parent, true);
+        node->SetParent(parent_, true);
     }
     subscriptions_.Add(
         item->onCompleteFire().Subscribe([this](IProjectile* done) { AddToPool(done); }));

@@ -19,7 +19,7 @@ class SceneNode;
 class ProjectilePool final : public IProjectilePool {
   public:
     // Makes poolSize projectiles at once. The fabric must outlive the pool.
-    ProjectilePool(IProjectileFabric& projectileFabric, SceneNode* parent_, ProjectileType type);
+    ProjectilePool(IProjectileFabric& projectileFabric, SceneNode* parent, ProjectileType type);
     ProjectilePool(const ProjectilePool&) = delete;
     ProjectilePool& operator=(const ProjectilePool&) = delete;
 
@@ -52,7 +52,7 @@ class ProjectilePool final : public IProjectilePool {
 
     ProjectileType projectileType_;
     std::vector<IProjectile*> objectsInField_;
-    SceneNode* parent;
+    SceneNode* parent_;
     IProjectileFabric& projectileFabric_;
     std::vector<std::unique_ptr<IProjectile>> owned_;
     // Made by StockFor, taken by the refills from nextStock_ on, in the order they were made, so

@@ -6,14 +6,14 @@
 
 namespace rr {
 
-BaseUpgradeManager::BaseUpgradeManager(ICurrencyManager& currencyManager_,
+BaseUpgradeManager::BaseUpgradeManager(ICurrencyManager& currencyManager,
                                        ITrainDataManager& trainDataManager,
                                        const BalanceData& balanceData, StatType statType)
-    : currencyManager(currencyManager_),
+    : currencyManager_(currencyManager),
       trainDataManager_(trainDataManager),
       balanceData_(balanceData),
       statType_(statType) {
-    currencyManager.onCurrencyChange().Subscribe(
+    currencyManager_.onCurrencyChange().Subscribe(
         [this](CurrencyType type, std::int32_t val) { OnCurrencyChange(type, val); });
     trainDataManager_.onStatLoaded().Subscribe(
         [this](StatType type, std::int32_t lvl) { LoadStats(type, lvl); });
@@ -26,7 +26,7 @@ void BaseUpgradeManager::Upgrade() {
     if (!canPurchase_.Value())
         return;
     UpgradeParameter();
-    currencyManager.AddCurrency(CurrencyType::Gold, -UpgradePrice());
+    currencyManager_.AddCurrency(CurrencyType::Gold, -UpgradePrice());
     SetLevel(Level() + 1);
     SetCanPurchase();
 }
@@ -48,7 +48,7 @@ void BaseUpgradeManager::LoadStats(StatType type, std::int32_t lvl) {
 
 bool BaseUpgradeManager::CheckCanUpgrade() {
     // A level counts purchases in 32 bits; the last one it can hold is not bought past.
-    return currencyManager.IsEnough(CurrencyType::Gold, UpgradePrice()) &&
+    return currencyManager_.IsEnough(CurrencyType::Gold, UpgradePrice()) &&
            Level() < SaveBounds::kMaxCarriageUpgradeLevel;
 }
 

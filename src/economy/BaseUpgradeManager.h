@@ -47,7 +47,7 @@ class BaseUpgradeManager : public ICarriageUpgradeManager {
     // Re-evaluates the purchase and tells the buttons even when nothing changed.
     void SetCanPurchase();
 
-    ICurrencyManager& currencyManager;
+    ICurrencyManager& currencyManager_;
     ITrainDataManager& trainDataManager_;
     const BalanceData& balanceData_;
 

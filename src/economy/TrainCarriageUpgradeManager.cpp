@@ -12,11 +12,11 @@
 namespace rr {
 
 TrainCarriageUpgradeManager::TrainCarriageUpgradeManager(
-    ITrainCarriageController& carriageController_, ICurrencyManager& currencyManager,
+    ITrainCarriageController& carriageController, ICurrencyManager& currencyManager,
     ITrainDataManager& trainDataManager, const BalanceData& balanceData,
     ICarriageLevelManager& carriageLevelManager, ILog& log)
     : BaseUpgradeManager(currencyManager, trainDataManager, balanceData, StatType::Add),
-      carriageController(carriageController_),
+      carriageController_(carriageController),
       carriageLevelManager_(carriageLevelManager),
       log_(log) {
     levelWalk_.reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
@@ -26,9 +26,9 @@ TrainCarriageUpgradeManager::TrainCarriageUpgradeManager(
         [this](std::int32_t spawnLevel) { SetSpawnCarriageLevel(spawnLevel); });
     // The limit depends on the number of carriages, which a level start changes after the
     // stats were loaded: without these the button kept the last level's "at the limit" look.
-    carriageController.onCarriageAdded().Subscribe(
+    carriageController_.onCarriageAdded().Subscribe(
         [this](const TrainCarriagePtr&) { SetCanPurchase(); });
-    carriageController.onCarriageRemoved().Subscribe(
+    carriageController_.onCarriageRemoved().Subscribe(
         [this](const TrainCarriagePtr&) { SetCanPurchase(); });
 }
 
@@ -47,11 +47,12 @@ void TrainCarriageUpgradeManager::SetSpawnCarriageLevel(std::int32_t value) {
     // lives in a kept buffer; a walk started from inside this one finds it taken and makes its
     // own.
     std::vector<TrainCarriagePtr> carriages = std::move(levelWalk_);
-    carriages.assign(carriageController.Carriages().begin(), carriageController.Carriages().end());
+    carriages.assign(carriageController_.Carriages().begin(),
+                     carriageController_.Carriages().end());
     bool raised = false;
     for (const TrainCarriagePtr& carriage : carriages) {
         if (carriage->Level() < value) {
-            carriageController.SetLevel(carriage, value);
+            carriageController_.SetLevel(carriage, value);
             raised = true;
         }
     }
@@ -67,12 +68,12 @@ void TrainCarriageUpgradeManager::CalculateLevelPrice(std::int32_t lvl) {
 }
 
 bool TrainCarriageUpgradeManager::CheckCanUpgrade() {
-    NotMax().Set(carriageController.CarriagesCount() < maxCarriageCount_);
+    NotMax().Set(carriageController_.CarriagesCount() < maxCarriageCount_);
     return BaseUpgradeManager::CheckCanUpgrade() && NotMax().Value();
 }
 
 void TrainCarriageUpgradeManager::UpgradeParameter() {
-    carriageController.AddCarriage(SpawnCarriageLevel(), true);
+    carriageController_.AddCarriage(SpawnCarriageLevel(), true);
     trainDataManager_.UpdateData();
 }
 

@@ -29,7 +29,7 @@ class TrainCarriageUpgradeManager final : public BaseUpgradeManager {
     void UpgradeParameter() override;
 
   private:
-    ITrainCarriageController& carriageController;
+    ITrainCarriageController& carriageController_;
     std::int32_t maxCarriageCount_ = 6;
     ICarriageLevelManager& carriageLevelManager_;
     std::int32_t spawnCarriageLevel_ = 0;

@@ -9,9 +9,9 @@ namespace rr {
 // A border cell paired with the zombies it has still to release.
 struct EnemyBorder {
     EnemyBorder(GridCellPtr gridCell, std::int32_t count)
-        : gridCell_(std::move(gridCell)), enemyCount(count) {}
+        : gridCell(std::move(gridCell)), enemyCount(count) {}
 
-    GridCellPtr gridCell_;
+    GridCellPtr gridCell;
     std::int32_t enemyCount;
 };
 

@@ -24,7 +24,7 @@ struct EnemyData {
           endPosition(endPosition_),
           wave(wave_),
           fakeWave(fakeWave_),
-          VisualData(visualData),
+          visualData(visualData),
           isBoss(isBoss_) {}
 
     EnemyStats stats;
@@ -37,7 +37,7 @@ struct EnemyData {
     std::int32_t wave = 0;
     // The wave the stats and look were taken from.
     std::int32_t fakeWave = 0;
-    EnemyVisualData VisualData;
+    EnemyVisualData visualData;
     bool isBoss = false;
 };
 

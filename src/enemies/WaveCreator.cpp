@@ -117,7 +117,7 @@ void WaveCreator::CreateWaves(const LevelData& level, bool newLevel) {
     }
 
     if (const FieldSaveDataPtr& field = saveFieldController_.SaveFieldData()) {
-        for (const BorderSaveData& border : field->CellsData.borders) {
+        for (const BorderSaveData& border : field->cellsData.borders) {
             if (GridCell* cell = gridCells_.At(border.index))
                 cell->enemyCount = border.enemyCount;
         }

@@ -24,14 +24,14 @@ void ZombieEnemy::SetData(const EnemyData& d) {
     enemyInfo_.fakeWave = d.fakeWave;
     transform()->SetWorldPosition(d.startPose);
     gold_ = d.stats.gold;
-    HP = d.stats.hp;
+    hp = d.stats.hp;
     maxHP = d.stats.hp;
-    Wave = d.wave;
+    wave = d.wave;
     isDead_ = false;
     movedFrom_.reset();
     index_ = d.index;
-    Speed = random_.Range(minSpeed, maxSpeed);
-    monoZombie_->SetData(d.VisualData, Speed / maxSpeed, d.isBoss);
+    speed = random_.Range(minSpeed, maxSpeed);
+    monoZombie_->SetData(d.visualData, speed / maxSpeed, d.isBoss);
 }
 
 void ZombieEnemy::Move() {
@@ -41,9 +41,9 @@ void ZombieEnemy::Move() {
     const Vec3 p = node->WorldPosition();
     // Standing still (attacking, or a frame without a physics step) gives the same velocity,
     // animator flag and rotation as last time: they are set already.
-    if (movedFrom_ && *movedFrom_ == MoveInputs{p, Speed, attackDistance})
+    if (movedFrom_ && *movedFrom_ == MoveInputs{p, speed, attackDistance})
         return;
-    movedFrom_ = MoveInputs{p, Speed, attackDistance};
+    movedFrom_ = MoveInputs{p, speed, attackDistance};
     const Vec3 d = target() - p;
     AnimatorParams* animator = monoZombie_->animator;
     PhysicsBody* rb = monoZombie_->rb;
@@ -59,7 +59,7 @@ void ZombieEnemy::Move() {
         // Normalised with its height, then flattened: a slope slows the zombie a little.
         const Vec3 n = len > 0.00001f ? d / len : Vec3(0.0f, 0.0f, 0.0f);
         if (rb)
-            rb->velocity = Vec3(n.x * Speed, 0.0f, n.z * Speed);
+            rb->velocity = Vec3(n.x * speed, 0.0f, n.z * speed);
     }
     node->SetWorldRotation(Rotation::LookRotation(d, Vec3(0.0f, 1.0f, 0.0f)));
 }
@@ -67,9 +67,9 @@ void ZombieEnemy::Move() {
 void ZombieEnemy::SetDamage(float damage) {
     if (isDead_)
         return;
-    HP = std::max(std::min(HP - damage, maxHP), 0.0f);
+    hp = std::max(std::min(hp - damage, maxHP), 0.0f);
     enemyController_.DamageEnemy(this, static_cast<std::int32_t>(damage));
-    if (HP <= 0.0f)
+    if (hp <= 0.0f)
         Die();
 }
 

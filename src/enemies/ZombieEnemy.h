@@ -31,11 +31,11 @@ class ZombieEnemy final : public IEnemy {
 
     MonoZombie& monoZombie() const { return *monoZombie_; }
 
-    float HP = 0.0f;
+    float hp = 0.0f;
     float maxHP = 0.0f;
-    std::int32_t Wave = 0;
+    std::int32_t wave = 0;
     float attackDistance = 1.0f;
-    float Speed = 0.0f;
+    float speed = 0.0f;
     float minSpeed = 0.5f;
     float maxSpeed = 1.0f;
 

@@ -22,15 +22,15 @@ FieldBorderChecker::FieldBorderChecker(IGridCreator& gridCreator,
 
 void FieldBorderChecker::SetFieldData(const GridData& gridData) {
     gridData_ = gridData;
-    GridSizeX =
-        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->GridSizeX) : 0.0f;
-    GridSizeY =
-        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->GridSizeY) : 0.0f;
+    gridSizeX_ =
+        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->gridSizeX) : 0.0f;
+    gridSizeY_ =
+        gridData.gridProperties ? static_cast<float>(gridData.gridProperties->gridSizeY) : 0.0f;
 }
 
 bool FieldBorderChecker::Inside(Int2 index) const {
-    return index.x >= 0 && static_cast<float>(index.x) < GridSizeX && index.y >= 0 &&
-           static_cast<float>(index.y) < GridSizeY && gridData_.Contains(index);
+    return index.x >= 0 && static_cast<float>(index.x) < gridSizeX_ && index.y >= 0 &&
+           static_cast<float>(index.y) < gridSizeY_ && gridData_.Contains(index);
 }
 
 void FieldBorderChecker::CheckBorders(IRailData& rail) {

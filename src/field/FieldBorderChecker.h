@@ -34,8 +34,8 @@ class FieldBorderChecker final : public IFieldBorderChecker {
     IFieldPositionCellHelper& fieldPositionCellHelper_;
     // Held for the field's wiring; the check itself goes through the state controller.
     [[maybe_unused]] IPlayerCellsStorage& playerCellsStorage_;
-    float GridSizeX = 0.0f;
-    float GridSizeY = 0.0f;
+    float gridSizeX_ = 0.0f;
+    float gridSizeY_ = 0.0f;
     ICellStateController& cellStateController_;
     Subscription gridSubscription_;
 };

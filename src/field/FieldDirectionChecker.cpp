@@ -13,8 +13,8 @@ FieldDirectionChecker::FieldDirectionChecker(IGridCreator& gridCreator) {
 
 void FieldDirectionChecker::SetFieldData(const GridData& gridData) {
     gridData_ = gridData;
-    GridSizeX = gridData.gridProperties ? gridData.gridProperties->GridSizeX : 0;
-    GridSizeY = gridData.gridProperties ? gridData.gridProperties->GridSizeY : 0;
+    gridSizeX_ = gridData.gridProperties ? gridData.gridProperties->gridSizeX : 0;
+    gridSizeY_ = gridData.gridProperties ? gridData.gridProperties->gridSizeY : 0;
 }
 
 void FieldDirectionChecker::CheckConnectionsDirections(const GridCell& gridCell,
@@ -24,7 +24,7 @@ void FieldDirectionChecker::CheckConnectionsDirections(const GridCell& gridCell,
     connectionsCount = 0;
     for (const Direction d : kOrthogonalDirections) {
         const Int2 n = gridCell.index + DirectionHelper::GetDirection(d);
-        if (n.x < 0 || n.x >= GridSizeX || n.y < 0 || n.y >= GridSizeY)
+        if (n.x < 0 || n.x >= gridSizeX_ || n.y < 0 || n.y >= gridSizeY_)
             continue;
         const GridCell* cell = gridData_.At(n);
         if (cell && cell->GetCellState() == CellState::Rail) {

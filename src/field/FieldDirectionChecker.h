@@ -29,8 +29,8 @@ class FieldDirectionChecker final : public IFieldDirectionChecker {
     // The NextRail steps from `from` to `to`, or -1 when `to` is not met in time.
     std::int32_t StepsTo(IRailData* from, IRailData* to) const;
 
-    std::int32_t GridSizeX = 0;
-    std::int32_t GridSizeY = 0;
+    std::int32_t gridSizeX_ = 0;
+    std::int32_t gridSizeY_ = 0;
     GridData gridData_;
     Subscription gridSubscription_;
 };

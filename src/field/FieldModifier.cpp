@@ -56,7 +56,7 @@ FieldModifier::FieldModifier(IGridCreator& gridCreator, IRailManager& railManage
 void FieldModifier::SetFieldData(const GridData& gridData) {
     gridData_ = gridData;
     pairsDirty_ = true;
-    cellSize_ = gridData.gridProperties ? gridData.gridProperties->CellSize : 1.0f;
+    cellSize_ = gridData.gridProperties ? gridData.gridProperties->cellSize : 1.0f;
     const std::size_t cells =
         static_cast<std::size_t>(gridData_.SizeX()) * static_cast<std::size_t>(gridData_.SizeY());
     fakeHead_.assign(cells, -1);
@@ -127,7 +127,7 @@ bool FieldModifier::CheckConnectionsRail(const GridCellPtr& cell, std::int32_t c
                                IndexText(to->Index())));
         return false;
     }
-    IRailData* prev = way.PrevMonoRail;
+    IRailData* prev = way.prevMonoRail;
     IRailData* next = way.nextMonoRail;
     IRailData* first = prev->NextRail();
 
@@ -251,7 +251,7 @@ void FieldModifier::BuildPair(FakeRail& item, FakeRail& other) {
     }
     item.isComplete = true;
     other.isComplete = true;
-    IRailData* prev = way.PrevMonoRail;
+    IRailData* prev = way.prevMonoRail;
     IRailData* next = way.nextMonoRail;
     // Written into a buffer of its own, since a pair is built in play, where nothing may
     // reach the heap.

@@ -23,33 +23,33 @@ FieldPositionCellHelper::FieldPositionCellHelper(ILog& log) : log_(log) {}
 void FieldPositionCellHelper::SetGridData(const GridData& fieldData) {
     gridData_ = fieldData;
     if (!fieldData.gridProperties) {
-        GridSizeX = 0;
-        GridSizeY = 0;
+        gridSizeX_ = 0;
+        gridSizeY_ = 0;
         return;
     }
     const FieldProperty& properties = *fieldData.gridProperties;
     offset_ = properties.offset;
-    startPose_ = properties.StartPose;
-    GridSizeX = properties.GridSizeX;
-    GridSizeY = properties.GridSizeY;
-    cellSize_ = properties.CellSize;
+    startPose_ = properties.startPose;
+    gridSizeX_ = properties.gridSizeX;
+    gridSizeY_ = properties.gridSizeY;
+    cellSize_ = properties.cellSize;
 }
 
 Vec2 FieldPositionCellHelper::PositionToCellIndex(const Vec3& pose) const {
     // One cell per world unit: the position is deliberately not divided by the cell size.
     const float ix = pose.x + offset_.x + cellSize_ * 0.5f - startPose_.x;
     const float iy = pose.z + offset_.y + cellSize_ * 0.5f - startPose_.y;
-    return Vec2(ClampIndex(ix, static_cast<float>(GridSizeX - 1)),
-                ClampIndex(iy, static_cast<float>(GridSizeY - 1)));
+    return Vec2(ClampIndex(ix, static_cast<float>(gridSizeX_ - 1)),
+                ClampIndex(iy, static_cast<float>(gridSizeY_ - 1)));
 }
 
 const GridCellPtr& FieldPositionCellHelper::GetcellByPose(const Vec3& pose) const {
     const Vec2 i = PositionToCellIndex(pose);
-    if (i.x < 0.0f || i.x > static_cast<float>(GridSizeX - 1)) {
+    if (i.x < 0.0f || i.x > static_cast<float>(gridSizeX_ - 1)) {
         log_.Info("null x");
         return noCell_;
     }
-    if (i.y < 0.0f || i.y > static_cast<float>(GridSizeY - 1)) {
+    if (i.y < 0.0f || i.y > static_cast<float>(gridSizeY_ - 1)) {
         log_.Info("null y");
         return noCell_;
     }

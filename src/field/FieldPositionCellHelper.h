@@ -26,8 +26,8 @@ class FieldPositionCellHelper : public IFieldPositionCellHelper {
     Vec2 offset_{0.0f, 0.0f};
     Vec2 startPose_{0.0f, 0.0f};
     float cellSize_ = 1.0f;
-    std::int32_t GridSizeX = 0;
-    std::int32_t GridSizeY = 0;
+    std::int32_t gridSizeX_ = 0;
+    std::int32_t gridSizeY_ = 0;
     ILog& log_;
     // What GetcellByPose hands out when there is no cell.
     const GridCellPtr noCell_;

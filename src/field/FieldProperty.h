@@ -13,16 +13,16 @@ class FieldProperty {
     FieldProperty() = default;
     FieldProperty(std::int32_t gridSizeX, std::int32_t gridSizeY, float cellSize, Vec2 startPose,
                   Vec2 offset_)
-        : GridSizeX(gridSizeX),
-          GridSizeY(gridSizeY),
-          CellSize(cellSize),
-          StartPose(startPose),
+        : gridSizeX(gridSizeX),
+          gridSizeY(gridSizeY),
+          cellSize(cellSize),
+          startPose(startPose),
           offset(offset_) {}
 
-    std::int32_t GridSizeX = 0;
-    std::int32_t GridSizeY = 0;
-    float CellSize = 1.0f;
-    Vec2 StartPose{0.0f, 0.0f};
+    std::int32_t gridSizeX = 0;
+    std::int32_t gridSizeY = 0;
+    float cellSize = 1.0f;
+    Vec2 startPose{0.0f, 0.0f};
     Vec2 offset{0.0f, 0.0f};
 };
 

@@ -40,19 +40,19 @@ std::string FindOutsideIndex(const FieldSaveData& data) {
     auto check = [&](Int2 i, const char* what) {
         if (!found.empty())
             return;
-        if (i.x < 0 || i.y < 0 || i.x >= p.GridSizeX || i.y >= p.GridSizeY)
+        if (i.x < 0 || i.y < 0 || i.x >= p.gridSizeX || i.y >= p.gridSizeY)
             found = fmt::format("{} ({}, {}) lies outside the {}x{} grid", what, i.x, i.y,
-                                p.GridSizeX, p.GridSizeY);
+                                p.gridSizeX, p.gridSizeY);
     };
-    const auto& cells = data.CellsData;
+    const auto& cells = data.cellsData;
     for (const auto& i : cells.fakes)
         check(i, "fakes cell");
     for (const auto& i : cells.pendings)
         check(i, "pendings cell");
     for (const auto& r : cells.rails) {
         check(r.index, "rails cell");
-        check(r.NextNeighborIndex, "rails NextNeighborIndex");
-        check(r.PrevNeighborIndex, "rails PrevNeighborIndex");
+        check(r.nextNeighborIndex, "rails NextNeighborIndex");
+        check(r.prevNeighborIndex, "rails PrevNeighborIndex");
     }
     for (const auto& b : cells.borders)
         check(b.index, "bordrs cell");
@@ -83,20 +83,20 @@ std::string FindBrokenLoop(const CellsData& cells) {
     std::size_t walked = 0;
     do {
         const RailSaveData& r = rails[at];
-        const auto next = byCell.find(r.NextNeighborIndex);
+        const auto next = byCell.find(r.nextNeighborIndex);
         if (next == byCell.end())
             return fmt::format("the rail on {} names {} as next, which holds no rail",
-                               CellText(r.index), CellText(r.NextNeighborIndex));
-        if (std::abs(r.index.x - r.NextNeighborIndex.x) +
-                std::abs(r.index.y - r.NextNeighborIndex.y) !=
+                               CellText(r.index), CellText(r.nextNeighborIndex));
+        if (std::abs(r.index.x - r.nextNeighborIndex.x) +
+                std::abs(r.index.y - r.nextNeighborIndex.y) !=
             1)
             return fmt::format("the rail on {} names {} as next, which is not beside it",
-                               CellText(r.index), CellText(r.NextNeighborIndex));
-        if (rails[next->second].PrevNeighborIndex != r.index)
+                               CellText(r.index), CellText(r.nextNeighborIndex));
+        if (rails[next->second].prevNeighborIndex != r.index)
             return fmt::format(
                 "the rail on {} names {} as next, but that rail names {} as previous",
-                CellText(r.index), CellText(r.NextNeighborIndex),
-                CellText(rails[next->second].PrevNeighborIndex));
+                CellText(r.index), CellText(r.nextNeighborIndex),
+                CellText(rails[next->second].prevNeighborIndex));
         at = next->second;
         ++walked;
     } while (at != 0 && walked < rails.size());
@@ -150,7 +150,7 @@ void from_json(const Json& j, FieldSaveData& v) {
 
 std::string MendFieldSaveData(FieldSaveData& data, std::string_view source,
                               std::vector<std::string>* warnings) {
-    auto& cells = data.CellsData;
+    auto& cells = data.cellsData;
     const auto self = [](Int2 i) { return i; };
     DropDuplicates(cells.fakes, self, source, "fakes", warnings);
     DropDuplicates(cells.pendings, self, source, "pendings", warnings);

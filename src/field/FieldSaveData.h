@@ -19,10 +19,10 @@ class FieldSaveData {
   public:
     FieldSaveData() = default;
     FieldSaveData(FieldPropertyPtr fieldProperty_, rr::CellsData cellsData)
-        : fieldProperty(std::move(fieldProperty_)), CellsData(std::move(cellsData)) {}
+        : fieldProperty(std::move(fieldProperty_)), cellsData(std::move(cellsData)) {}
 
     FieldPropertyPtr fieldProperty;
-    rr::CellsData CellsData;
+    rr::CellsData cellsData;
 };
 
 using FieldSaveDataPtr = std::shared_ptr<FieldSaveData>;
@@ -67,11 +67,11 @@ void AppendFieldSaveData(std::string& out, const FieldSaveData& data);
 // field's size is checked before anything is built.
 constexpr auto StoredMembers(RecordTag<FieldProperty>) {
     return std::tuple{
-        Stored("GridsizeX", &FieldProperty::GridSizeX).SaveWithin(1, SaveBounds::kMaxGridSize),
-        Stored("GridsizeY", &FieldProperty::GridSizeY).SaveWithin(1, SaveBounds::kMaxGridSize),
-        Stored("CellSize", &FieldProperty::CellSize)
+        Stored("GridsizeX", &FieldProperty::gridSizeX).SaveWithin(1, SaveBounds::kMaxGridSize),
+        Stored("GridsizeY", &FieldProperty::gridSizeY).SaveWithin(1, SaveBounds::kMaxGridSize),
+        Stored("CellSize", &FieldProperty::cellSize)
             .SaveWithin(SaveBounds::kMinCellSize, SaveBounds::kMaxCellSize),
-        Stored("StartPose", &FieldProperty::StartPose),
+        Stored("StartPose", &FieldProperty::startPose),
         Stored("offset", &FieldProperty::offset),
     };
 }
@@ -81,7 +81,7 @@ constexpr auto StoredMembers(RecordTag<FieldProperty>) {
 constexpr auto StoredMembers(RecordTag<FieldSaveData>) {
     return std::tuple{
         Stored("fieldProperty", &FieldSaveData::fieldProperty),
-        Stored("CellsData", &FieldSaveData::CellsData),
+        Stored("CellsData", &FieldSaveData::cellsData),
     };
 }
 

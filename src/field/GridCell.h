@@ -34,11 +34,11 @@ class GridCell {
     }
 
     // The wave whose zombies come from this cell, -1 for none.
-    std::int32_t GetWaveCount() const { return WaveCount; }
+    std::int32_t GetWaveCount() const { return waveCount_; }
     void SetWaveCount(std::int32_t wave) {
-        if (wave == WaveCount)
+        if (wave == waveCount_)
             return;
-        WaveCount = wave;
+        waveCount_ = wave;
         if (changes_)
             NoteChange();
     }
@@ -53,7 +53,7 @@ class GridCell {
 
     void NoteChange();
 
-    std::int32_t WaveCount = -1;
+    std::int32_t waveCount_ = -1;
     CellState cellState_ = CellState::Enemy;
     // The list that is told when the state or the wave changes, set by that list itself.
     CellChanges* changes_ = nullptr;

@@ -26,14 +26,14 @@ GridCreator::GridCreator(IFieldPositionCellHelper& fieldPositionCellHelper) {
 GridData GridCreator::CreateGrid(const FieldPropertyPtr& fieldProperty) {
     if (!fieldProperty)
         return GridData(gridCells_, fieldProperty);
-    oldX_ = GridSizeX;
-    oldY_ = GridSizeY;
-    GridSizeX = fieldProperty->GridSizeX;
-    GridSizeY = fieldProperty->GridSizeY;
-    startPose_ = fieldProperty->StartPose;
-    cellSize_ = fieldProperty->CellSize;
+    oldX_ = gridSizeX_;
+    oldY_ = gridSizeY_;
+    gridSizeX_ = fieldProperty->gridSizeX;
+    gridSizeY_ = fieldProperty->gridSizeY;
+    startPose_ = fieldProperty->startPose;
+    cellSize_ = fieldProperty->cellSize;
     offset_ = fieldProperty->offset;
-    if (gridCells_ && GridSizeX == oldX_ && GridSizeY == oldY_) {
+    if (gridCells_ && gridSizeX_ == oldX_ && gridSizeY_ == oldY_) {
         ReuseGrid();
     } else {
         BuildNewGrid();
@@ -44,19 +44,19 @@ GridData GridCreator::CreateGrid(const FieldPropertyPtr& fieldProperty) {
 }
 
 void GridCreator::BuildNewGrid() {
-    auto cells = std::make_shared<CellArray>(ArraySize(GridSizeX),
-                                             std::vector<GridCellPtr>(ArraySize(GridSizeY)));
+    auto cells = std::make_shared<CellArray>(ArraySize(gridSizeX_),
+                                             std::vector<GridCellPtr>(ArraySize(gridSizeY_)));
     const float half = cellSize_ * 0.5f;
     // The integer division comes first: an even size puts the anchor half a cell off centre.
-    offset_.x = half + cellSize_ * static_cast<float>((GridSizeX - 1) / 2);
-    offset_.y = half + cellSize_ * static_cast<float>((GridSizeY - 1) / 2);
+    offset_.x = half + cellSize_ * static_cast<float>((gridSizeX_ - 1) / 2);
+    offset_.y = half + cellSize_ * static_cast<float>((gridSizeY_ - 1) / 2);
     // The cells lie side by side in one block, column after column, that every cell pointer
     // keeps alive: the walks over the whole grid each frame then read memory in order instead
     // of chasing one allocation per cell.
     auto block = std::make_shared<std::vector<GridCell>>();
-    block->reserve(ArraySize(GridSizeX) * ArraySize(GridSizeY));
-    for (std::int32_t x = 0; x < GridSizeX; ++x) {
-        for (std::int32_t y = 0; y < GridSizeY; ++y) {
+    block->reserve(ArraySize(gridSizeX_) * ArraySize(gridSizeY_));
+    for (std::int32_t x = 0; x < gridSizeX_; ++x) {
+        for (std::int32_t y = 0; y < gridSizeY_; ++y) {
             const Vec3 center(startPose_.x + cellSize_ * static_cast<float>(x) - offset_.x, 0.0f,
                               cellSize_ * static_cast<float>(y) + startPose_.y - offset_.y);
             GridCell& cell = block->emplace_back(center, half, Int2(x, y));

@@ -27,8 +27,8 @@ class GridCreator : public IGridCreator {
     void ReuseGrid();
 
     float cellSize_ = 1.0f;
-    std::int32_t GridSizeX = 10;
-    std::int32_t GridSizeY = 10;
+    std::int32_t gridSizeX_ = 10;
+    std::int32_t gridSizeY_ = 10;
     std::shared_ptr<const CellArray> gridCells_;
     Vec2 offset_{0.0f, 0.0f};
     Vec2 startPose_{0.0f, 0.0f};

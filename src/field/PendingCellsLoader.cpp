@@ -36,8 +36,8 @@ void Offer(const std::vector<Int2>& live, const CellArray& cells,
 
 void PendingCellsLoader::LoadPendingCells(const FieldSaveData& saveData,
                                           const CellArray& GridCells) {
-    Offer(saveData.CellsData.fakes, GridCells, pendingCellManager_);
-    Offer(saveData.CellsData.pendings, GridCells, pendingCellManager_);
+    Offer(saveData.cellsData.fakes, GridCells, pendingCellManager_);
+    Offer(saveData.cellsData.pendings, GridCells, pendingCellManager_);
 }
 
 }  // namespace rr

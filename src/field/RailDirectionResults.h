@@ -11,14 +11,14 @@ class IRailData;
 struct RailDirectionResults {
     RailDirectionResults() = default;
     RailDirectionResults(IRailData* prevMonoRail, IRailData* neExtMonoRail, std::int32_t steps_)
-        : steps(steps_), PrevMonoRail(prevMonoRail), nextMonoRail(neExtMonoRail) {}
+        : steps(steps_), prevMonoRail(prevMonoRail), nextMonoRail(neExtMonoRail) {}
 
     // False when the two rails asked about were not found on one closed loop.
-    bool Found() const { return PrevMonoRail != nullptr; }
+    bool Found() const { return prevMonoRail != nullptr; }
 
     // The number of rails in the stretch; -1 when nothing was found.
     std::int32_t steps = -1;
-    IRailData* PrevMonoRail = nullptr;
+    IRailData* prevMonoRail = nullptr;
     IRailData* nextMonoRail = nullptr;
 };
 

@@ -176,13 +176,13 @@ std::vector<RailPtr> RailManager::CreateRails(const FieldSaveData& saveData) {
     }
     Clear();
     // The cells of the new grid; without its size every look-up goes through the registry.
-    gridSize_ = saveData.fieldProperty ? Int2(std::max(saveData.fieldProperty->GridSizeX, 0),
-                                              std::max(saveData.fieldProperty->GridSizeY, 0))
+    gridSize_ = saveData.fieldProperty ? Int2(std::max(saveData.fieldProperty->gridSizeX, 0),
+                                              std::max(saveData.fieldProperty->gridSizeY, 0))
                                        : Int2(0, 0);
     railsByCell_.assign(
         static_cast<std::size_t>(gridSize_.x) * static_cast<std::size_t>(gridSize_.y), nullptr);
 
-    const std::vector<RailSaveData>& records = saveData.CellsData.rails;
+    const std::vector<RailSaveData>& records = saveData.cellsData.rails;
     std::vector<RailPtr> rails;
     rails.reserve(records.size());
     // The record each rail was made from, in the same order as rails.
@@ -204,7 +204,7 @@ std::vector<RailPtr> RailManager::CreateRails(const FieldSaveData& saveData) {
     // A record whose neighbour names no saved rail cannot be linked; the loop is
     // not built at all rather than left with rails that lead nowhere.
     for (const RailSaveData& record : records) {
-        for (const Int2 neighbour : {record.PrevNeighborIndex, record.NextNeighborIndex}) {
+        for (const Int2 neighbour : {record.prevNeighborIndex, record.nextNeighborIndex}) {
             if (railsCollection_.count(neighbour) == 0) {
                 log_.Error(
                     fmt::format("rails: the rail on cell ({}, {}) names ({}, {}), which "
@@ -221,8 +221,8 @@ std::vector<RailPtr> RailManager::CreateRails(const FieldSaveData& saveData) {
     for (std::size_t i = 0; i < rails.size(); ++i) {
         const RailPtr& rail = rails[i];
         const RailSaveData* record = sources[i];
-        rail->SetPrevRail(railsCollection_.at(record->PrevNeighborIndex).get());
-        rail->SetNextRail(railsCollection_.at(record->NextNeighborIndex).get());
+        rail->SetPrevRail(railsCollection_.at(record->prevNeighborIndex).get());
+        rail->SetNextRail(railsCollection_.at(record->nextNeighborIndex).get());
         AddRail(rail, true);
     }
     log_.Error(fmt::format("rails {}", rails.size()));

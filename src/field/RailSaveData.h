@@ -11,22 +11,22 @@ struct RailSaveData {
     RailSaveData() = default;
     RailSaveData(Int2 index_, Int2 nextNeighborIndex, Int2 prevNeighborIndex)
         : index(index_),
-          NextNeighborIndex(nextNeighborIndex),
-          PrevNeighborIndex(prevNeighborIndex) {}
+          nextNeighborIndex(nextNeighborIndex),
+          prevNeighborIndex(prevNeighborIndex) {}
 
     bool operator==(const RailSaveData&) const = default;
 
     Int2 index;
-    Int2 NextNeighborIndex;
-    Int2 PrevNeighborIndex;
+    Int2 nextNeighborIndex;
+    Int2 prevNeighborIndex;
 };
 
 // The stored form of one rail.
 constexpr auto StoredMembers(RecordTag<RailSaveData>) {
     return std::tuple{
         Stored("index", &RailSaveData::index),
-        Stored("NextNeighborIndex", &RailSaveData::NextNeighborIndex),
-        Stored("PrevNeighborIndex", &RailSaveData::PrevNeighborIndex),
+        Stored("NextNeighborIndex", &RailSaveData::nextNeighborIndex),
+        Stored("PrevNeighborIndex", &RailSaveData::prevNeighborIndex),
     };
 }
 

@@ -21,15 +21,15 @@ auto FindFirst(std::vector<Record>& list, Int2 index) {
 
 }  // namespace
 
-SaveFieldDataController::SaveFieldDataController(bool /*autoSaves*/, bool saveEnable_,
+SaveFieldDataController::SaveFieldDataController(bool /*autoSaves*/, bool saveEnable,
                                                  IKeyValueStore& store, ILog& log)
-    : saveKey_(kKey), saveEnable(saveEnable_), store_(store), log_(log) {
+    : saveKey_(kKey), saveEnable_(saveEnable), store_(store), log_(log) {
     saveEvent_.Subscribe([this] { SaveData(); });
 }
 
 void SaveFieldDataController::SetSaveFieldData(FieldSaveDataPtr data) {
     saveFieldData_ = std::move(data);
-    if (saveEnable)
+    if (saveEnable_)
         saveEvent_.Raise();
 }
 
@@ -60,7 +60,7 @@ void SaveFieldDataController::LoadData() {
     // A field that parses but has no loop to run on would leave the game without a
     // train; it is corrupt like a text that does not parse, and the level restarts.
     if (fault.empty())
-        fault = FindBrokenLoop(data->CellsData);
+        fault = FindBrokenLoop(data->cellsData);
     if (!fault.empty()) {
         StoredJson::KeepCorrupt(store_, saveKey_, log_, fault);
         return;
@@ -78,7 +78,7 @@ void SaveFieldDataController::Changed() {
 void SaveFieldDataController::AddFake(Int2 index) {
     if (!saveFieldData_)
         return;
-    auto& fakes = saveFieldData_->CellsData.fakes;
+    auto& fakes = saveFieldData_->cellsData.fakes;
     if (std::find(fakes.begin(), fakes.end(), index) != fakes.end())
         return;
     fakes.push_back(index);
@@ -88,7 +88,7 @@ void SaveFieldDataController::AddFake(Int2 index) {
 void SaveFieldDataController::RemoveFake(Int2 index) {
     if (!saveFieldData_)
         return;
-    auto& fakes = saveFieldData_->CellsData.fakes;
+    auto& fakes = saveFieldData_->cellsData.fakes;
     const auto it = std::find(fakes.begin(), fakes.end(), index);
     if (it == fakes.end())
         return;
@@ -99,7 +99,7 @@ void SaveFieldDataController::RemoveFake(Int2 index) {
 void SaveFieldDataController::MakeRoomForLoop(const LoopReach& reach) {
     if (!saveFieldData_)
         return;
-    CellsData& cells = saveFieldData_->CellsData;
+    CellsData& cells = saveFieldData_->cellsData;
     cells.rails.reserve(reach.cells);
     // The pending cells are recorded with the planned rails.
     cells.fakes.reserve(reach.cells);
@@ -127,7 +127,7 @@ void SaveFieldDataController::RemoveFakeRail(const FakeRail& fakeRail) {
 void SaveFieldDataController::AddBorder(GridCell* cell) {
     if (!saveFieldData_ || !cell)
         return;
-    auto& borders = saveFieldData_->CellsData.borders;
+    auto& borders = saveFieldData_->cellsData.borders;
     const Int2 index = cell->index;
     if (FindFirst(borders, index) != borders.end())
         return;
@@ -138,7 +138,7 @@ void SaveFieldDataController::AddBorder(GridCell* cell) {
 void SaveFieldDataController::ChangeBorder(GridCell* cell) {
     if (!saveFieldData_ || !cell)
         return;
-    auto& borders = saveFieldData_->CellsData.borders;
+    auto& borders = saveFieldData_->cellsData.borders;
     const Int2 index = cell->index;
     const auto it = FindFirst(borders, index);
     if (it == borders.end() || it->enemyCount == cell->enemyCount)
@@ -150,7 +150,7 @@ void SaveFieldDataController::ChangeBorder(GridCell* cell) {
 void SaveFieldDataController::RemoveBorder(GridCell* cell) {
     if (!saveFieldData_ || !cell)
         return;
-    auto& borders = saveFieldData_->CellsData.borders;
+    auto& borders = saveFieldData_->cellsData.borders;
     const Int2 index = cell->index;
     const auto it = FindFirst(borders, index);
     if (it == borders.end())
@@ -162,16 +162,16 @@ void SaveFieldDataController::RemoveBorder(GridCell* cell) {
 void SaveFieldDataController::AddRail(const IRailData& railData) {
     if (!saveFieldData_)
         return;
-    auto& rails = saveFieldData_->CellsData.rails;
+    auto& rails = saveFieldData_->cellsData.rails;
     const Int2 index = railData.Index();
     const Int2 next = railData.NextRailIndex();
     const Int2 prev = railData.PrevRailIndex();
     const auto it = FindFirst(rails, index);
     if (it == rails.end()) {
         rails.emplace_back(index, next, prev);
-    } else if (it->NextNeighborIndex != next || it->PrevNeighborIndex != prev) {
-        it->NextNeighborIndex = next;
-        it->PrevNeighborIndex = prev;
+    } else if (it->nextNeighborIndex != next || it->prevNeighborIndex != prev) {
+        it->nextNeighborIndex = next;
+        it->prevNeighborIndex = prev;
     } else {
         return;
     }
@@ -181,7 +181,7 @@ void SaveFieldDataController::AddRail(const IRailData& railData) {
 void SaveFieldDataController::RemoveRail(const IRailData& railData) {
     if (!saveFieldData_)
         return;
-    auto& rails = saveFieldData_->CellsData.rails;
+    auto& rails = saveFieldData_->cellsData.rails;
     const Int2 index = railData.Index();
     const auto it = FindFirst(rails, index);
     if (it == rails.end())

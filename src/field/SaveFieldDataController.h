@@ -57,7 +57,7 @@ class SaveFieldDataController final : public ISaveFieldController {
     std::string saveKey_;
     // The text of the last save, kept so that the next one writes into the same memory.
     std::string text_;
-    bool saveEnable;
+    bool saveEnable_;
     IKeyValueStore& store_;
     ILog& log_;
 };

@@ -16,17 +16,17 @@
 
 namespace rr {
 
-ZonePlane::ZonePlane(ISplineMeshGenerator& computer_, MeshLook* meshRenderer_, float height_,
+ZonePlane::ZonePlane(ISplineMeshGenerator& computer, MeshLook* meshRenderer, float height_,
                      ILog& log)
-    : height(height_), computer(computer_), meshRenderer(meshRenderer_), log_(log) {}
+    : height(height_), computer_(computer), meshRenderer_(meshRenderer), log_(log) {}
 
-void ZonePlane::Init(IFieldModifier& fieldModifier, IRailManager& railManager_) {
-    railManager = &railManager_;
+void ZonePlane::Init(IFieldModifier& fieldModifier, IRailManager& railManager) {
+    railManager_ = &railManager;
     fieldUpdate_ = fieldModifier.onFieldUpdate().Subscribe([this] { GeneratePlane(); });
 }
 
 void ZonePlane::GeneratePlane() {
-    GeneratePlane(railManager != nullptr ? railManager->LastAddedRail() : nullptr);
+    GeneratePlane(railManager_ != nullptr ? railManager_->LastAddedRail() : nullptr);
 }
 
 // A loop that does not come back to its start (a broken link, or a start rail
@@ -38,7 +38,7 @@ void ZonePlane::GeneratePlane(IRailData* startRail) {
         return;
     }
     const std::size_t railCount =
-        railManager != nullptr ? railManager->railsCollection().size() : 0;
+        railManager_ != nullptr ? railManager_->railsCollection().size() : 0;
     points_.clear();
     cells_.clear();
     borders_.clear();
@@ -55,7 +55,7 @@ void ZonePlane::GeneratePlane(IRailData* startRail) {
             originCell_ = startRail->Index();
             origin_ = startRail->position();
             FillInside(startRail->position().y + height);
-            computer.SetPointsAnchorsAndRebuild(points_, anchors_, fill_);
+            computer_.SetPointsAnchorsAndRebuild(points_, anchors_, fill_);
             return;
         }
     }
@@ -196,12 +196,12 @@ void ZonePlane::Prepare(std::int32_t sizeX, std::int32_t sizeY) {
     corners_.reserve(rails);
     runs_.reserve(rails);
     rowStart_.reserve(static_cast<std::size_t>(std::max(sizeX, sizeY)) + 2);
-    computer.Reserve(rails, rails);
+    computer_.Reserve(rails, rails);
 }
 
 void ZonePlane::SetMaterial(const std::string& material) {
-    if (meshRenderer != nullptr)
-        meshRenderer->SetAllMaterials(material);
+    if (meshRenderer_ != nullptr)
+        meshRenderer_->SetAllMaterials(material);
 }
 
 }  // namespace rr

@@ -40,9 +40,9 @@ class ZonePlane final : public IZonePlane {
     float height;
 
   private:
-    ISplineMeshGenerator& computer;
-    MeshLook* meshRenderer;
-    IRailManager* railManager = nullptr;
+    ISplineMeshGenerator& computer_;
+    MeshLook* meshRenderer_;
+    IRailManager* railManager_ = nullptr;
     ILog& log_;
     // The inside of the loop, as runs of cells between rails, and the anchors and
     // rectangles made from it.

@@ -19,11 +19,11 @@ std::string Cell(Int2 i) {
 }
 
 bool Inside(const FieldProperty& p, Int2 i) {
-    return i.x >= 1 && i.y >= 1 && i.x <= p.GridSizeX - 2 && i.y <= p.GridSizeY - 2;
+    return i.x >= 1 && i.y >= 1 && i.x <= p.gridSizeX - 2 && i.y <= p.gridSizeY - 2;
 }
 
 bool OnGrid(const FieldProperty& p, Int2 i) {
-    return i.x >= 0 && i.y >= 0 && i.x < p.GridSizeX && i.y < p.GridSizeY;
+    return i.x >= 0 && i.y >= 0 && i.x < p.gridSizeX && i.y < p.gridSizeY;
 }
 
 std::optional<AssetError> OutOfRange(const std::string& file, const std::string& member,
@@ -40,7 +40,7 @@ bool Adjacent(Int2 a, Int2 b) {
 }  // namespace
 
 std::optional<std::string> LevelAssetValidator::CheckLoop(const FieldSaveData& field) {
-    const auto& rails = field.CellsData.rails;
+    const auto& rails = field.cellsData.rails;
     const FieldProperty& prop = *field.fieldProperty;
     if (rails.size() < 4)
         return fmt::format("the start loop has {} rails; a closed loop needs at least 4",
@@ -54,7 +54,7 @@ std::optional<std::string> LevelAssetValidator::CheckLoop(const FieldSaveData& f
             return fmt::format(
                 "the rail at {} lies on or beyond the grid's edge ({} x {}); rails must stay one "
                 "cell inside",
-                Cell(rails[i].index), prop.GridSizeX, prop.GridSizeY);
+                Cell(rails[i].index), prop.gridSizeX, prop.gridSizeY);
     }
 
     // Walk the loop by its next links, at most once round.
@@ -66,23 +66,23 @@ std::optional<std::string> LevelAssetValidator::CheckLoop(const FieldSaveData& f
         const RailSaveData& r = rails[at];
         order.push_back(r.index);
         seen.insert(r.index);
-        auto next = byCell.find(r.NextNeighborIndex);
+        auto next = byCell.find(r.nextNeighborIndex);
         if (next == byCell.end())
             return fmt::format(
                 "the start loop is not closed: the rail at {} names {} as next, which holds no "
                 "rail",
-                Cell(r.index), Cell(r.NextNeighborIndex));
-        if (!Adjacent(r.index, r.NextNeighborIndex))
+                Cell(r.index), Cell(r.nextNeighborIndex));
+        if (!Adjacent(r.index, r.nextNeighborIndex))
             return fmt::format(
                 "the start loop is not closed: the rail at {} names {} as next, which is not "
                 "beside it",
-                Cell(r.index), Cell(r.NextNeighborIndex));
-        if (rails[next->second].PrevNeighborIndex != r.index)
+                Cell(r.index), Cell(r.nextNeighborIndex));
+        if (rails[next->second].prevNeighborIndex != r.index)
             return fmt::format(
                 "the start loop is not closed: the rail at {} names {} as next, but that rail "
                 "names {} as previous",
-                Cell(r.index), Cell(r.NextNeighborIndex),
-                Cell(rails[next->second].PrevNeighborIndex));
+                Cell(r.index), Cell(r.nextNeighborIndex),
+                Cell(rails[next->second].prevNeighborIndex));
         at = next->second;
         if (at == 0)
             break;
@@ -118,17 +118,17 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         return AssetError{file, "saveFieldData", "expected each cell once: " + warnings.front()};
     const FieldProperty& prop = *field.data->fieldProperty;
     const std::string propMember = "saveFieldData.fieldProperty";
-    if (prop.GridSizeX < 3 || prop.GridSizeY < 3 || prop.GridSizeX > kMaxGridSize ||
-        prop.GridSizeY > kMaxGridSize)
+    if (prop.gridSizeX < 3 || prop.gridSizeY < 3 || prop.gridSizeX > kMaxGridSize ||
+        prop.gridSizeY > kMaxGridSize)
         return AssetError{file, propMember,
                           fmt::format("expected a grid of 3 x 3 to {} x {} cells, not {} x {}",
-                                      kMaxGridSize, kMaxGridSize, prop.GridSizeX, prop.GridSizeY)};
-    if (prop.CellSize != 1.0f)
+                                      kMaxGridSize, kMaxGridSize, prop.gridSizeX, prop.gridSizeY)};
+    if (prop.cellSize != 1.0f)
         return AssetError{file, propMember + ".CellSize",
                           "expected 1 (rails are laid one world unit apart)"};
     const DesignerRange place = DesignerRange::From(-kMaxPlace, kMaxPlace);
     for (const auto& [name, value] :
-         {std::pair{"StartPose.x", prop.StartPose.x}, std::pair{"StartPose.y", prop.StartPose.y},
+         {std::pair{"StartPose.x", prop.startPose.x}, std::pair{"StartPose.y", prop.startPose.y},
           std::pair{"offset.x", prop.offset.x}, std::pair{"offset.y", prop.offset.y}}) {
         if (auto bad = OutOfRange(file, propMember + "." + name, value, place))
             return *bad;
@@ -136,7 +136,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
     if (auto loop = CheckLoop(*field.data))
         return AssetError{file, "saveFieldData", *loop};
     // The field text's own reading has put every cell on the grid.
-    const CellsData& cells = field.data->CellsData;
+    const CellsData& cells = field.data->cellsData;
     const DesignerRange perCell = DesignerRange::Whole(0, kMaxEnemiesPerCell);
     for (std::size_t i = 0; i < cells.borders.size(); ++i) {
         if (auto bad =
@@ -154,7 +154,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
         if (!OnGrid(prop, ignored[i]))
             return AssetError{file, fmt::format("startborderData.StartIgnoreCells[{}]", i),
                               fmt::format("expected a cell of the {} x {} grid, not {}",
-                                          prop.GridSizeX, prop.GridSizeY, Cell(ignored[i]))};
+                                          prop.gridSizeX, prop.gridSizeY, Cell(ignored[i]))};
     }
     for (Int2 c : start.data->startWavePositions) {
         if (!Inside(prop, c))
@@ -164,7 +164,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
                             Cell(c))};
     }
     bool trainOnRail = false;
-    for (const auto& r : field.data->CellsData.rails)
+    for (const auto& r : field.data->cellsData.rails)
         trainOnRail = trainOnRail || r.index == start.data->startTrainCell;
     if (!trainOnRail)
         return AssetError{file, "startborderData.startTraincell",
@@ -185,7 +185,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
                                       level.enemiesPerWave.size())};
     // Rings past the grid's larger side hold no cell; growing them would only cost time.
     const DesignerRange rings =
-        DesignerRange::Whole(1, static_cast<double>(std::max(prop.GridSizeX, prop.GridSizeY)));
+        DesignerRange::Whole(1, static_cast<double>(std::max(prop.gridSizeX, prop.gridSizeY)));
     for (std::size_t i = 0; i < level.waves.size(); ++i) {
         if (auto bad = OutOfRange(file, fmt::format("waves[{}].WaveCellOffset", i),
                                   level.waves[i].waveCellOffset, rings))
@@ -196,7 +196,7 @@ AssetResult<ValidatedLevel> LevelAssetValidator::Validate(const std::string& fil
     }
     // No wave holds more zombies than every cell of the grid at the most a cell holds.
     const DesignerRange totals = DesignerRange::Whole(
-        0, static_cast<double>(prop.GridSizeX) * prop.GridSizeY * kMaxEnemiesPerCell);
+        0, static_cast<double>(prop.gridSizeX) * prop.gridSizeY * kMaxEnemiesPerCell);
     for (std::size_t i = 0; i < level.enemiesPerWave.size(); ++i) {
         if (auto bad = OutOfRange(file, fmt::format("enemiesPerwaves[{}]", i),
                                   level.enemiesPerWave[i], totals))

@@ -212,7 +212,7 @@ bool GameSession::SaveAsLeft() {
     // A game between a level's start and its loaded field does not hear the focus; it saves
     // all the same, as the level's start itself does.
     if (!root_->gameFocusController->IsListening())
-        root_->saveContainer_->saveLoadController->SaveGame();
+        root_->saveContainer->saveLoadController->SaveGame();
     engine_->loop.PostFocusChanged(false);
     engine_->loop.DeliverEvents();
     return ProgressSaved();
@@ -306,7 +306,7 @@ void GameSession::End(bool quittingPosted) {
 }
 
 bool GameSession::ProgressSaved() const {
-    const SavesContainer* saves = root_->saveContainer_.get();
+    const SavesContainer* saves = root_->saveContainer.get();
     return saves == nullptr || saves->saveLoadController->Saving().Value();
 }
 

@@ -11,10 +11,10 @@ namespace rr {
 // The carriages are a view of the live list, read during the call only.
 struct TrainData {
     TrainData(Int2 trainPose_, float currentT, std::span<const TrainCarriagePtr> carriages_)
-        : trainPose(trainPose_), current_t(currentT), carriages(carriages_) {}
+        : trainPose(trainPose_), currentT(currentT), carriages(carriages_) {}
 
     Int2 trainPose{0, 0};
-    float current_t = 0.0f;
+    float currentT = 0.0f;
     std::span<const TrainCarriagePtr> carriages;
 };
 

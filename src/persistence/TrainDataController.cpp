@@ -112,7 +112,7 @@ void TrainDataController::UpdateData(const TrainData& trainData) {
     for (std::size_t i = 0; i < trainData.carriages.size(); ++i)
         trainData_.carriages[i] = trainData.carriages[i]->Level();
     trainData_.trainPose = trainData.trainPose;
-    trainData_.t = trainData.current_t;
+    trainData_.t = trainData.currentT;
     trainSlot_.MarkChanged();
 }
 

@@ -32,7 +32,7 @@ class MonoPool : public IPool<T*> {
     MonoPool& operator=(const MonoPool&) = delete;
 
     // Starts with nothing handed out; the queue is left as it is.
-    virtual void Init() { objectsInField.clear(); }
+    virtual void Init() { objectsInField_.clear(); }
     virtual void CreatePool() {}
 
     T* GetFromPool() override {
@@ -44,7 +44,7 @@ class MonoPool : public IPool<T*> {
         }
         T* item = pool.front();
         pool.pop_front();
-        objectsInField.push_back(item);
+        objectsInField_.push_back(item);
         return item;
     }
 
@@ -74,12 +74,12 @@ class MonoPool : public IPool<T*> {
     // Returns every handed-out object through the derived pool's AddToPool, the last handed
     // out first.
     void ResetPool() override {
-        while (!objectsInField.empty()) {
-            T* item = objectsInField.back();
-            const std::size_t before = objectsInField.size();
+        while (!objectsInField_.empty()) {
+            T* item = objectsInField_.back();
+            const std::size_t before = objectsInField_.size();
             this->AddToPool(item);
-            if (objectsInField.size() == before) {
-                objectsInField.pop_back();
+            if (objectsInField_.size() == before) {
+                objectsInField_.pop_back();
             }
         }
     }
@@ -90,19 +90,19 @@ class MonoPool : public IPool<T*> {
             return;
         }
         owned_.push_back(std::move(item));
-        objectsInField.reserve(owned_.size());
+        objectsInField_.reserve(owned_.size());
         pool.reserve(owned_.size());
         pool.push_back(owned_.back().get());
     }
 
-    const std::vector<T*>& ObjectsInField() const { return objectsInField; }
+    const std::vector<T*>& ObjectsInField() const { return objectsInField_; }
     bool IsHandedOut(const T* item) const {
-        return std::find(objectsInField.begin(), objectsInField.end(), item) !=
-               objectsInField.end();
+        return std::find(objectsInField_.begin(), objectsInField_.end(), item) !=
+               objectsInField_.end();
     }
     // Every object the pool owns, idle or handed out.
     std::size_t OwnedCount() const { return owned_.size(); }
-    SceneNode* Parent() const { return parent; }
+    SceneNode* Parent() const { return parent_; }
 
     // Idle objects, the next one to be handed out at the front. A ring, so that handing
     // objects out and taking them back does not reach the heap.
@@ -112,15 +112,15 @@ class MonoPool : public IPool<T*> {
     std::int32_t poolSize = 0;
 
   protected:
-    MonoPool(Maker templateObject, SceneNode* parent_)
-        : template_(std::move(templateObject)), parent(parent_) {}
+    MonoPool(Maker templateObject, SceneNode* parent)
+        : template_(std::move(templateObject)), parent_(parent) {}
 
     // Makes and owns a new object from the template under parent, without queueing it.
     T* MakeItem() {
         if (!template_) {
             return nullptr;
         }
-        std::unique_ptr<T> made = template_(parent);
+        std::unique_ptr<T> made = template_(parent_);
         if (!made) {
             return nullptr;
         }
@@ -128,7 +128,7 @@ class MonoPool : public IPool<T*> {
         owned_.push_back(std::move(made));
         // Room for every object at once in both lists, so that handing them out and taking
         // them back never reaches the heap.
-        objectsInField.reserve(owned_.size());
+        objectsInField_.reserve(owned_.size());
         pool.reserve(owned_.size());
         return item;
     }
@@ -136,18 +136,18 @@ class MonoPool : public IPool<T*> {
     // Puts a handed-out object at the back of the queue and forgets it as handed out. False,
     // with nothing changed, for an object that is not handed out.
     bool ReturnToQueue(T* item) {
-        auto it = std::find(objectsInField.begin(), objectsInField.end(), item);
-        if (item == nullptr || it == objectsInField.end()) {
+        auto it = std::find(objectsInField_.begin(), objectsInField_.end(), item);
+        if (item == nullptr || it == objectsInField_.end()) {
             return false;
         }
-        objectsInField.erase(it);
+        objectsInField_.erase(it);
         pool.push_back(item);
         return true;
     }
 
     Maker template_;
-    SceneNode* parent;
-    std::vector<T*> objectsInField;
+    SceneNode* parent_;
+    std::vector<T*> objectsInField_;
 
   private:
     std::vector<std::unique_ptr<T>> owned_;

@@ -24,20 +24,20 @@ TweenEase EaseOf(const Curve& curve) {
 
 }  // namespace
 
-BaseRail::BaseRail(RailType railType_, SceneNode& node_, SceneNode& spriteContainer_,
-                   SceneNode& wallContainer_, Curve animCurve_, ITweenService& tweens)
-    : railType(railType_),
-      node(&node_),
-      spriteContainer(&spriteContainer_),
-      wallContainer(&wallContainer_),
-      startScale_(node_.LocalScale()),
-      animCurve(std::move(animCurve_)),
+BaseRail::BaseRail(RailType railType, SceneNode& node, SceneNode& spriteContainer,
+                   SceneNode& wallContainer, Curve animCurve, ITweenService& tweens)
+    : railType_(railType),
+      node_(&node),
+      spriteContainer_(&spriteContainer),
+      wallContainer_(&wallContainer),
+      startScale_(node.LocalScale()),
+      animCurve_(std::move(animCurve)),
       animateSequence_(tweens.CreateSequence()),
       tweens_(tweens),
-      ease_(EaseOf(animCurve)) {}
+      ease_(EaseOf(animCurve_)) {}
 
-void BaseRail::SetData(bool inverted, bool animated, Int2 index_) {
-    index = index_;
+void BaseRail::SetData(bool inverted, bool animated, Int2 index) {
+    index_ = index;
     SetIsInverted(inverted);
     // A piece can come back from its pool while it is still growing in; its old animation
     // must not keep writing the scale of the piece's new set-up.
@@ -45,23 +45,23 @@ void BaseRail::SetData(bool inverted, bool animated, Int2 index_) {
     if (animated) {
         animateSequence_ = tweens_.CreateSequence();
         animateSequence_.Append(
-            tweens_.ScaleFromTo(*node, Vec3(0.0f), startScale_, kAppearDuration, ease_));
+            tweens_.ScaleFromTo(*node_, Vec3(0.0f), startScale_, kAppearDuration, ease_));
     } else {
-        node->SetLocalScale(startScale_);
-        spriteContainer->SetLocalPosition(Vec3(0.0f));
-        wallContainer->SetLocalScale(Vec3(1.0f));
+        node_->SetLocalScale(startScale_);
+        spriteContainer_->SetLocalPosition(Vec3(0.0f));
+        wallContainer_->SetLocalScale(Vec3(1.0f));
     }
 }
 
 void BaseRail::CorrectPosition() {
-    const Vec3 p = node->WorldPosition();
-    node->SetWorldPosition(Vec3(std::floor(p.x), 0.0f, std::floor(p.z)));
+    const Vec3 p = node_->WorldPosition();
+    node_->SetWorldPosition(Vec3(std::floor(p.x), 0.0f, std::floor(p.z)));
 }
 
 void BaseRail::Rotate() {
-    const float heading = Rotation::EulerAngles(node->WorldRotation()).y;
+    const float heading = Rotation::EulerAngles(node_->WorldRotation()).y;
     lastAngle_ = static_cast<std::int32_t>(heading) + 90;
-    node->SetWorldRotation(Rotation::Ry(static_cast<float>(lastAngle_)));
+    node_->SetWorldRotation(Rotation::Ry(static_cast<float>(lastAngle_)));
 }
 
 }  // namespace rr

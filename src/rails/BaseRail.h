@@ -24,33 +24,33 @@ class BaseRail : public IMonoRail {
 
     bool IsInverted() const override { return isInverted_; }
     void SetIsInverted(bool inverted) override { isInverted_ = inverted; }
-    SceneNode* transform() const override { return node; }
-    RailType GetRailType() const override { return railType; }
-    void SetData(bool inverted, bool animated, Int2 index_) override;
+    SceneNode* transform() const override { return node_; }
+    RailType GetRailType() const override { return railType_; }
+    void SetData(bool inverted, bool animated, Int2 index) override;
 
     // Authoring aid: snaps the piece to the whole-unit corner below its world position.
     void CorrectPosition();
     // Authoring aid: turns the piece a quarter turn further about the vertical axis.
     void Rotate();
 
-    Int2 Index() const { return index; }
-    SceneNode* spriteContainerNode() const { return spriteContainer; }
-    SceneNode* wallContainerNode() const { return wallContainer; }
+    Int2 Index() const { return index_; }
+    SceneNode* spriteContainerNode() const { return spriteContainer_; }
+    SceneNode* wallContainerNode() const { return wallContainer_; }
     const Vec3& StartScale() const { return startScale_; }
     std::int32_t LastAngle() const { return lastAngle_; }
 
   protected:
     // Remembers the node's scale as the one the appear animation grows to.
-    BaseRail(RailType railType_, SceneNode& node_, SceneNode& spriteContainer_,
-             SceneNode& wallContainer_, Curve animCurve_, ITweenService& tweens);
+    BaseRail(RailType railType, SceneNode& node, SceneNode& spriteContainer,
+             SceneNode& wallContainer, Curve animCurve, ITweenService& tweens);
 
-    RailType railType;
-    Int2 index;
-    SceneNode* node;
-    SceneNode* spriteContainer;
-    SceneNode* wallContainer;
+    RailType railType_;
+    Int2 index_;
+    SceneNode* node_;
+    SceneNode* spriteContainer_;
+    SceneNode* wallContainer_;
     Vec3 startScale_;
-    Curve animCurve;
+    Curve animCurve_;
     // Holds the running appear animation, so that a new set-up of the piece can stop it.
     TweenSequence animateSequence_;
     bool isInverted_ = false;

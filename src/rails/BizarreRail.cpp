@@ -9,13 +9,13 @@
 
 namespace rr {
 
-BizarreRail::BizarreRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
-                         SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
+BizarreRail::BizarreRail(SceneNode& node, SceneNode& spriteContainer, SceneNode& wall,
+                         SceneNode& wallInverted, PictureLook& invertedImage, Curve animCurve,
                          ITweenService& tweens)
-    : BaseRail(RailType::Cone, node_, spriteContainer_, wall_, std::move(animCurve_), tweens),
-      wall(&wall_),
-      wallInverted(&wallInverted_),
-      invertedImage(&invertedImage_) {
+    : BaseRail(RailType::Cone, node, spriteContainer, wall, std::move(animCurve), tweens),
+      wall_(&wall),
+      wallInverted_(&wallInverted),
+      invertedImage_(&invertedImage) {
     SetIsInverted(false);
 }
 
@@ -44,10 +44,10 @@ std::unique_ptr<BizarreRail> BizarreRail::Make(ISceneGraph& sceneGraph, ITweenSe
 
 void BizarreRail::SetIsInverted(bool inverted) {
     isInverted_ = inverted;
-    invertedImage->shown = inverted;
-    wall->SetActive(!inverted);
-    wallInverted->SetActive(inverted);
-    wallContainer = inverted ? wallInverted : wall;
+    invertedImage_->shown = inverted;
+    wall_->SetActive(!inverted);
+    wallInverted_->SetActive(inverted);
+    wallContainer_ = inverted ? wallInverted_ : wall_;
 }
 
 }  // namespace rr

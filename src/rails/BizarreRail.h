@@ -14,8 +14,8 @@ class PictureLook;
 // shows another wall and an extra picture, as its curve is run the other way.
 class BizarreRail final : public BaseRail {
   public:
-    BizarreRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wall_,
-                SceneNode& wallInverted_, PictureLook& invertedImage_, Curve animCurve_,
+    BizarreRail(SceneNode& node, SceneNode& spriteContainer, SceneNode& wall,
+                SceneNode& wallInverted, PictureLook& invertedImage, Curve animCurve,
                 ITweenService& tweens);
 
     // Makes a new corner piece under parent: the piece node with a sprite container
@@ -26,14 +26,14 @@ class BizarreRail final : public BaseRail {
 
     void SetIsInverted(bool inverted) override;
 
-    SceneNode* wallNode() const { return wall; }
-    SceneNode* wallInvertedNode() const { return wallInverted; }
-    const PictureLook& invertedImageLook() const { return *invertedImage; }
+    SceneNode* wallNode() const { return wall_; }
+    SceneNode* wallInvertedNode() const { return wallInverted_; }
+    const PictureLook& invertedImageLook() const { return *invertedImage_; }
 
   private:
-    SceneNode* wall;
-    SceneNode* wallInverted;
-    PictureLook* invertedImage;
+    SceneNode* wall_;
+    SceneNode* wallInverted_;
+    PictureLook* invertedImage_;
 };
 
 }  // namespace rr

@@ -8,9 +8,9 @@
 
 namespace rr {
 
-LinearRail::LinearRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wallContainer_,
-                       Curve animCurve_, ITweenService& tweens)
-    : BaseRail(RailType::Straight, node_, spriteContainer_, wallContainer_, std::move(animCurve_),
+LinearRail::LinearRail(SceneNode& node, SceneNode& spriteContainer, SceneNode& wallContainer,
+                       Curve animCurve, ITweenService& tweens)
+    : BaseRail(RailType::Straight, node, spriteContainer, wallContainer, std::move(animCurve),
                tweens) {}
 
 std::unique_ptr<LinearRail> LinearRail::Make(ISceneGraph& sceneGraph, ITweenService& tweens,

@@ -12,8 +12,8 @@ class ISceneGraph;
 // The straight piece, modelled running along +z; it looks the same inverted or not.
 class LinearRail final : public BaseRail {
   public:
-    LinearRail(SceneNode& node_, SceneNode& spriteContainer_, SceneNode& wallContainer_,
-               Curve animCurve_, ITweenService& tweens);
+    LinearRail(SceneNode& node, SceneNode& spriteContainer, SceneNode& wallContainer,
+               Curve animCurve, ITweenService& tweens);
 
     // Makes a new straight piece under parent: the piece node with a sprite container
     // holding the track picture and a wall container holding the wall.

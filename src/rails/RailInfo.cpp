@@ -33,29 +33,28 @@ Vec3 DirectionOrZero(const Vec3& v) {
 
 }  // namespace
 
-RailInfo::RailInfo(Int2 index_, Vec3 pose, IRailData* nextRail_, IRailData* prevRail_,
-                   Random& random_)
-    : RailInfo(index_, pose, random_) {
-    SetNextRail(nextRail_);
-    SetPrevRail(prevRail_);
+RailInfo::RailInfo(Int2 index, Vec3 pose, IRailData* nextRail, IRailData* prevRail, Random& random)
+    : RailInfo(index, pose, random) {
+    SetNextRail(nextRail);
+    SetPrevRail(prevRail);
     UpdateRailData();
 }
 
-RailInfo::RailInfo(Int2 index_, Vec3 pose, Random& random_)
-    : index(index_), position_(pose), random(&random_) {}
+RailInfo::RailInfo(Int2 index, Vec3 pose, Random& random)
+    : index_(index), position_(pose), random_(&random) {}
 
-RailInfo::RailInfo(Int2 index_, Vec3 pose, std::int32_t authoredAngle, Random& random_)
-    : RailInfo(index_, pose, random_) {
+RailInfo::RailInfo(Int2 index, Vec3 pose, std::int32_t authoredAngle, Random& random)
+    : RailInfo(index, pose, random) {
     angle_ = authoredAngle;
 }
 
 void RailInfo::UpdateRailData() {
     // Without both neighbours, or with one that is not edge-adjacent, there is no shape to
     // derive; the rail keeps what it had rather than a half-updated mix.
-    if (!nextRail || !prevRail)
+    if (!nextRail_ || !prevRail_)
         return;
-    const Int2 dn = nextRail->Index() - index;
-    const Int2 dp = prevRail->Index() - index;
+    const Int2 dn = nextRail_->Index() - index_;
+    const Int2 dp = prevRail_->Index() - index_;
     const float dot = static_cast<float>(dn.x) * static_cast<float>(dp.x) +
                       static_cast<float>(dn.y) * static_cast<float>(dp.y);
     const RailType type = dot != -1.0f ? RailType::Cone : RailType::Straight;
@@ -73,13 +72,13 @@ void RailInfo::UpdateRailData() {
 }
 
 void RailInfo::SetNextRail(IRailData* rail) {
-    nextRail = rail;
+    nextRail_ = rail;
     if (rail)
         nextRailIndex_ = rail->Index();
 }
 
 void RailInfo::SetPrevRail(IRailData* rail) {
-    prevRail = rail;
+    prevRail_ = rail;
     if (rail)
         prevRailIndex_ = rail->Index();
 }
@@ -96,7 +95,7 @@ void RailInfo::CheckInverted() {
         isInverted_ = false;
         return;
     }
-    const Vec3 toPrev = prevRail ? DirectionOrZero(prevRail->position() - position_) : Vec3(0.0f);
+    const Vec3 toPrev = prevRail_ ? DirectionOrZero(prevRail_->position() - position_) : Vec3(0.0f);
     const Vec3 miss = toPrev - r;
     isInverted_ = glm::dot(miss, miss) < kInvertedTolerance;
     if (!isInverted_)
@@ -125,8 +124,8 @@ Vec3 RailInfo::GetPlayerBorderPoint() const {
 }
 
 Vec3 RailInfo::GetRandomPropDirection() {
-    const float x = random->Range(minOutsidePropDirection.x, maxOutSidePropDirection.x);
-    const float z = random->Range(minOutsidePropDirection.z, maxOutSidePropDirection.z);
+    const float x = random_->Range(minOutsidePropDirection.x, maxOutSidePropDirection.x);
+    const float z = random_->Range(minOutsidePropDirection.z, maxOutSidePropDirection.z);
     return Vec3(x, minOutsidePropDirection.y, z);
 }
 

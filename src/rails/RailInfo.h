@@ -36,17 +36,17 @@ class RailInfo : public IRailData, public IGridObject {
     bool IsInverted() const override { return isInverted_; }
     void SetIsInverted(bool inverted) override { isInverted_ = inverted; }
     void UpdateRailData() override;
-    IRailData* NextRail() const override { return nextRail; }
+    IRailData* NextRail() const override { return nextRail_; }
     void SetNextRail(IRailData* rail) override;
-    IRailData* PrevRail() const override { return prevRail; }
+    IRailData* PrevRail() const override { return prevRail_; }
     void SetPrevRail(IRailData* rail) override;
     Vec3 GetPlayerBorderPoint() const override;
     std::span<const Vec3> GetOutsideDirection() const override {
         return std::span<const Vec3>(outsideDirections.data(), outsideCount);
     }
     Vec3 GetRandomPropDirection() override;
-    Int2 Index() const override { return index; }
-    void SetIndex(Int2 index_) override { index = index_; }
+    Int2 Index() const override { return index_; }
+    void SetIndex(Int2 index) override { index_ = index; }
     Int2 NextRailIndex() const override { return nextRailIndex_; }
     Int2 PrevRailIndex() const override { return prevRailIndex_; }
     Vec3 CalculatePosition(float t) const override;
@@ -65,9 +65,9 @@ class RailInfo : public IRailData, public IGridObject {
     void SetupVectorsPoint();
 
   private:
-    IRailData* nextRail = nullptr;
-    IRailData* prevRail = nullptr;
-    Int2 index;
+    IRailData* nextRail_ = nullptr;
+    IRailData* prevRail_ = nullptr;
+    Int2 index_;
     Vec3 p0_{0.0f, 0.0f, 0.0f};
     Vec3 p1_{0.0f, 0.0f, 0.0f};
     Vec3 p2_{0.0f, 0.0f, 0.0f};
@@ -92,7 +92,7 @@ class RailInfo : public IRailData, public IGridObject {
 
   private:
     RailType railType_ = RailType::Straight;
-    Random* random;
+    Random* random_;
 };
 
 }  // namespace rr

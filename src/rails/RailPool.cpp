@@ -7,8 +7,8 @@
 
 namespace rr {
 
-RailPool::RailPool(RailPieceMaker pieceTemplate, SceneNode* parent_)
-    : template_(std::move(pieceTemplate)), parent(parent_) {}
+RailPool::RailPool(RailPieceMaker pieceTemplate, SceneNode* parent)
+    : template_(std::move(pieceTemplate)), parent_(parent) {}
 
 void RailPool::Init() {
     railsInField_.clear();
@@ -53,7 +53,7 @@ void RailPool::Generate() {
             pool.push_back(stocked);
             continue;
         }
-        std::unique_ptr<BaseRail> piece = template_(parent);
+        std::unique_ptr<BaseRail> piece = template_(parent_);
         if (!piece) {
             continue;
         }
@@ -85,7 +85,7 @@ void RailPool::StockFor(std::size_t inUse) {
 
 void RailPool::StockUpTo(std::size_t owned) {
     while (pieces_.size() < owned) {
-        std::unique_ptr<BaseRail> piece = template_(parent);
+        std::unique_ptr<BaseRail> piece = template_(parent_);
         if (!piece)
             break;
         // Hidden until a refill takes it, so that the frame's walks and the drawing skip the

@@ -20,7 +20,7 @@ using RailPieceMaker = std::function<std::unique_ptr<BaseRail>(SceneNode* parent
 // the queue at the origin of the pool's node, and the pool grows whenever it runs short.
 class RailPool final : public IPool<IMonoRail*> {
   public:
-    RailPool(RailPieceMaker pieceTemplate, SceneNode* parent_);
+    RailPool(RailPieceMaker pieceTemplate, SceneNode* parent);
     RailPool(const RailPool&) = delete;
     RailPool& operator=(const RailPool&) = delete;
 
@@ -51,7 +51,7 @@ class RailPool final : public IPool<IMonoRail*> {
     void Generate();
 
     RailPieceMaker template_;
-    SceneNode* parent;
+    SceneNode* parent_;
     std::vector<IMonoRail*> railsInField_;
     std::vector<std::unique_ptr<BaseRail>> pieces_;
     // Made by StockUpTo, taken by Generate from nextStock_ on.

@@ -34,7 +34,7 @@ std::unique_ptr<MonoTrainCarriage> CarriageTemplate::Make(SceneNode* parent) con
     SceneNode* firePoint = sceneGraph_.CreateNode("FirePoint", barrel);
     firePoint->SetLocalPosition(settings_.firePointOffset);
     carriage->cannon = std::make_unique<MonoCannon>(*cannon);
-    carriage->cannon->Cannon = barrel;
+    carriage->cannon->cannon = barrel;
     carriage->cannon->firePoint = firePoint;
     carriage->cannon->firePs = &firePoint->Add<ParticleLook>(settings_.muzzleEffect);
     carriage->cannon->anim = &cannon->Add<AnimatorParams>();

@@ -16,16 +16,16 @@ constexpr std::int32_t kRailsAhead = 3;
 
 }  // namespace
 
-LastCarriagePositionObserver::LastCarriagePositionObserver(
-    IPendingCellManager& pendingCellManager, ITrainMovementController& moveController_)
-    : moveController(moveController_) {
+LastCarriagePositionObserver::LastCarriagePositionObserver(IPendingCellManager& pendingCellManager,
+                                                           ITrainMovementController& moveController)
+    : moveController_(moveController) {
     subscriptions_.Add(pendingCellManager.CheckPendingControl().Subscribe(
         [this](IRailData* rail) { return CompareNearestRail(rail); }));
 }
 
 bool LastCarriagePositionObserver::CompareNearestRail(IRailData* railData) const {
-    const ITrainMover* last = moveController.LastMover();
-    IRailData* r = moveController.HeadMover().currentRail();
+    const ITrainMover* last = moveController_.LastMover();
+    IRailData* r = moveController_.HeadMover().currentRail();
     if (last == nullptr || r == nullptr || last->currentRail() == nullptr) {
         return false;
     }
@@ -36,7 +36,7 @@ bool LastCarriagePositionObserver::CompareNearestRail(IRailData* railData) const
             return false;
         }
     }
-    const std::int32_t count = moveController.moversCount() + kRailsAhead;
+    const std::int32_t count = moveController_.moversCount() + kRailsAhead;
     for (std::int32_t i = 0; i < count; ++i) {
         if (r == nullptr || r == railData) {
             return false;

@@ -19,7 +19,7 @@ class LastCarriagePositionObserver {
     bool CompareNearestRail(IRailData* railData) const;
 
   private:
-    ITrainMovementController& moveController;
+    ITrainMovementController& moveController_;
     SubscriptionBag subscriptions_;
 };
 

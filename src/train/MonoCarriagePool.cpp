@@ -17,7 +17,7 @@ void MonoCarriagePool::AddToPool(MonoTrainCarriage* item) {
     if (ReturnToQueue(item)) {
         // A returned carriage would otherwise stay drawn where it left the train, and the
         // train would drive through it: it waits hidden at the pool's own origin.
-        item->transform()->SetParent(parent, true);
+        item->transform()->SetParent(parent_, true);
         item->transform()->SetLocalPosition(Vec3(0.0f));
         item->transform()->SetActive(false);
     }

@@ -12,8 +12,8 @@ namespace rr {
 // shown; an idle one waits hidden at the origin of the pool's node.
 class MonoCarriagePool final : public MonoPool<MonoTrainCarriage> {
   public:
-    MonoCarriagePool(Maker carriageTemplate, SceneNode* parent_)
-        : MonoPool(std::move(carriageTemplate), parent_) {}
+    MonoCarriagePool(Maker carriageTemplate, SceneNode* parent)
+        : MonoPool(std::move(carriageTemplate), parent) {}
 
     MonoTrainCarriage* GetFromPool() override;
     void AddToPool(MonoTrainCarriage* item) override;

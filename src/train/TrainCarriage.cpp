@@ -7,20 +7,20 @@
 
 namespace rr {
 
-TrainCarriage::TrainCarriage(MonoTrainCarriage& monoTrainCarriage, std::int32_t level_,
+TrainCarriage::TrainCarriage(MonoTrainCarriage& monoTrainCarriage, std::int32_t level,
                              std::shared_ptr<ICarriageCannon> cannon, ITime& time)
     : TrainMover(monoTrainCarriage.transform(), time),
       cannon_(std::move(cannon)),
       monoTrainCarriage_(monoTrainCarriage) {
-    SetLevel(level_);
+    SetLevel(level);
 }
 
 void TrainCarriage::SetLevel(std::int32_t value) {
-    level = value;
+    level_ = value;
     if (cannon_) {
-        cannon_->SetLevel(level);
+        cannon_->SetLevel(level_);
     }
-    monoTrainCarriage_.OnLevelChange(level);
+    monoTrainCarriage_.OnLevelChange(level_);
 }
 
 void TrainCarriage::Animate(AnimateMode animateMode) {

@@ -16,14 +16,14 @@ class TrainCarriage final : public TrainMover, public ITrainCarriage {
 
     ICarriageCannon* GetCannon() const override { return cannon_.get(); }
     void SetCannon(std::shared_ptr<ICarriageCannon> cannon) { cannon_ = std::move(cannon); }
-    std::int32_t Level() const override { return level; }
+    std::int32_t Level() const override { return level_; }
     void SetLevel(std::int32_t value) override;
     MonoTrainCarriage& GetMonoTrainCarriage() const override { return monoTrainCarriage_; }
     void Animate(AnimateMode animateMode) override;
 
   private:
     std::shared_ptr<ICarriageCannon> cannon_;
-    std::int32_t level = 0;
+    std::int32_t level_ = 0;
     MonoTrainCarriage& monoTrainCarriage_;
 };
 

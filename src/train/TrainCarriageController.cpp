@@ -7,10 +7,10 @@
 
 namespace rr {
 
-TrainCarriageController::TrainCarriageController(ICarriageFabric& fabric_) : fabric(fabric_) {}
+TrainCarriageController::TrainCarriageController(ICarriageFabric& fabric) : fabric_(fabric) {}
 
 void TrainCarriageController::AddCarriage(std::int32_t lvl, bool animated) {
-    AddCarriage(fabric.CreateCarriage(lvl, animated));
+    AddCarriage(fabric_.CreateCarriage(lvl, animated));
 }
 
 void TrainCarriageController::AddCarriage(const TrainCarriagePtr& trainCarriage) {
@@ -45,7 +45,7 @@ bool TrainCarriageController::RemoveWithoutSort(const TrainCarriagePtr& trainCar
     const TrainCarriagePtr removed = *it;
     carriages_.erase(it);
     onCarriageRemoved_.Raise(removed);
-    fabric.RemoveCarriage(removed);
+    fabric_.RemoveCarriage(removed);
     return true;
 }
 

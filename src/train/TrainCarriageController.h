@@ -41,7 +41,7 @@ class TrainCarriageController final : public ITrainCarriageController {
     Event<const TrainCarriagePtr&> onCarriageUpdated_;
     Event<const TrainCarriagePtr&> onCarriageRemoved_;
     Event<const std::vector<TrainCarriagePtr>&> onSorted_;
-    ICarriageFabric& fabric;
+    ICarriageFabric& fabric_;
 };
 
 }  // namespace rr

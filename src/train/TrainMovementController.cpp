@@ -30,11 +30,11 @@ IRailData* StepBack(IRailData* rail, std::size_t steps) {
 
 TrainMovementController::TrainMovementController(
     ITrainCarriageController& carriageController, ITrainHeadMover& headMover,
-    IInputController& inputController, IRailManager& railManager, SceneNode* camPose_,
+    IInputController& inputController, IRailManager& railManager, SceneNode* camPose,
     const ISaveStartLevelDataController& startDataController, ILog& log)
     : headMover_(headMover),
       railManager_(railManager),
-      camPose(camPose_),
+      camPose_(camPose),
       startDataController_(startDataController),
       log_(log) {
     subscriptions_.Add(carriageController.onCarriageAdded().Subscribe(
@@ -149,13 +149,13 @@ void TrainMovementController::OnSortedMovers(const std::vector<TrainCarriagePtr>
 }
 
 void TrainMovementController::CalculateCamPose() {
-    if (camPose == nullptr) {
+    if (camPose_ == nullptr) {
         return;
     }
     const std::size_t k = trainMovers.size() / 5;
     SceneNode* anchor = trainMovers[k]->transform();
-    camPose->SetParent(anchor, true);
-    camPose->SetLocalPosition(Vec3(0.0f, 0.0f, 0.0f));
+    camPose_->SetParent(anchor, true);
+    camPose_->SetLocalPosition(Vec3(0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace rr

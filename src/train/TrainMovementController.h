@@ -52,7 +52,7 @@ class TrainMovementController final : public ITrainMovementController {
 
     ITrainHeadMover& headMover_;
     IRailManager& railManager_;
-    SceneNode* camPose;
+    SceneNode* camPose_;
     const ISaveStartLevelDataController& startDataController_;
     ILog& log_;
     float speed_ = 0.0f;

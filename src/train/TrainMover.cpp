@@ -10,7 +10,7 @@ TrainMover::TrainMover(SceneNode* transform, ITime& time) : transform_(transform
 
 void TrainMover::SetupPosition(IRailData* rail, float t) {
     currentRail_ = rail;
-    _current_t = t;
+    currentT_ = t;
     PlaceTrain();
 }
 
@@ -24,7 +24,7 @@ void TrainMover::Move(float speed) {
     if (currentRail_ == nullptr) {
         return;
     }
-    _current_t += time_.DeltaTime() * speed;
+    currentT_ += time_.DeltaTime() * speed;
     PassWholeRails();
     PlaceTrain();
 }
@@ -33,14 +33,14 @@ void TrainMover::PassWholeRails() {
     // Up to 2^24 taking one rail off is exact; past it, it may no longer change the value.
     // Nothing the game moves or reads comes near, so such a parameter starts the rail afresh.
     constexpr float kExactWholeRails = 16777216.0f;
-    if (!(_current_t <= kExactWholeRails))
-        _current_t = 0.0f;
-    while (_current_t >= 1.0f && currentRail_ != nullptr)
-        ToNextRail(_current_t - 1.0f);
+    if (!(currentT_ <= kExactWholeRails))
+        currentT_ = 0.0f;
+    while (currentT_ >= 1.0f && currentRail_ != nullptr)
+        ToNextRail(currentT_ - 1.0f);
 }
 
 void TrainMover::ToNextRail(float t) {
-    _current_t = t;
+    currentT_ = t;
     currentRail_ = currentRail_->NextRail();
 }
 
@@ -48,7 +48,7 @@ void TrainMover::PlaceTrain() {
     if (currentRail_ == nullptr || transform_ == nullptr) {
         return;
     }
-    const TPositionRotation pose = currentRail_->CalculatePositionRotation(_current_t);
+    const TPositionRotation pose = currentRail_->CalculatePositionRotation(currentT_);
     transform_->SetWorldPose(pose.position, pose.rotation);
 }
 

@@ -13,7 +13,7 @@ class TrainMover : public virtual ITrainMover {
 
     SceneNode* transform() const override { return transform_; }
     void Move(float speed) override;
-    float current_t() const override { return _current_t; }
+    float current_t() const override { return currentT_; }
     IRailData* currentRail() const override { return currentRail_; }
     void SetupPosition(IRailData* rail, float t) override;
     void SetupPosition(IRailData* rail) override;
@@ -31,7 +31,7 @@ class TrainMover : public virtual ITrainMover {
   private:
     ITime& time_;
     IRailData* currentRail_ = nullptr;
-    float _current_t = 0.0f;
+    float currentT_ = 0.0f;
 };
 
 }  // namespace rr

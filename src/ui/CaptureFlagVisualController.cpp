@@ -18,15 +18,15 @@ constexpr std::size_t kReadyFlags = 48;
 CaptureFlagVisualController::CaptureFlagVisualController()
     : flagBlocks_(
           std::make_shared<BlockPool>(sizeof(std::pair<const Int2, CaptureFlagMono*>) + 48)),
-      pendingFlags(decltype(pendingFlags)::allocator_type(flagBlocks_)) {
+      pendingFlags_(decltype(pendingFlags_)::allocator_type(flagBlocks_)) {
     flagBlocks_->Reserve(kReadyFlags);
 }
 
 void CaptureFlagVisualController::Init(ILevelManager& levelManager,
                                        IPendingCellManager& pendingCellManager,
                                        IFakeCellStorage& fakeCellStorage,
-                                       IPool<CaptureFlagMono*>& flagPool_) {
-    flagPool = &flagPool_;
+                                       IPool<CaptureFlagMono*>& flagPool) {
+    flagPool_ = &flagPool;
     subscriptions_.Add(levelManager.OnLevelStartLoad().Subscribe(
         [this](bool /*newLevel*/) { OnLevelStartLoading(); }));
     subscriptions_.Add(levelManager.OnLevelLoaded().Subscribe([this] { isAnimated_ = true; }));
@@ -56,15 +56,15 @@ void CaptureFlagVisualController::Init(ILevelManager& levelManager,
 }
 
 CaptureFlagMono* CaptureFlagVisualController::FlagAt(Int2 index) const {
-    auto it = pendingFlags.find(index);
-    return it == pendingFlags.end() ? nullptr : it->second;
+    auto it = pendingFlags_.find(index);
+    return it == pendingFlags_.end() ? nullptr : it->second;
 }
 
 void CaptureFlagVisualController::CreateFlag(const Vec3& pose, Int2 index, bool pending) {
-    if (flagPool == nullptr || pendingFlags.count(index) != 0) {
+    if (flagPool_ == nullptr || pendingFlags_.count(index) != 0) {
         return;
     }
-    CaptureFlagMono* flag = flagPool->GetFromPool();
+    CaptureFlagMono* flag = flagPool_->GetFromPool();
     if (flag == nullptr) {
         return;
     }
@@ -73,38 +73,38 @@ void CaptureFlagVisualController::CreateFlag(const Vec3& pose, Int2 index, bool 
         animated = !(index == lastAddedPending_);
     }
     flag->Place(pose, animated);
-    pendingFlags.emplace(index, flag);
-    mostFlags_ = std::max(mostFlags_, pendingFlags.size());
+    pendingFlags_.emplace(index, flag);
+    mostFlags_ = std::max(mostFlags_, pendingFlags_.size());
     if (pending) {
         lastAddedPending_ = index;
     }
 }
 
 void CaptureFlagVisualController::RemoveFlag(Int2 index) {
-    auto it = pendingFlags.find(index);
-    if (it == pendingFlags.end()) {
+    auto it = pendingFlags_.find(index);
+    if (it == pendingFlags_.end()) {
         return;
     }
     CaptureFlagMono* flag = it->second;
-    pendingFlags.erase(it);
+    pendingFlags_.erase(it);
     flag->OnRemove();
-    flagPool->AddToPool(flag);
+    flagPool_->AddToPool(flag);
 }
 
 void CaptureFlagVisualController::OnLevelStartLoading() {
     lastAddedPending_ = Int2(0, 0);
     isAnimated_ = false;
-    if (flagPool != nullptr) {
-        for (const auto& entry : pendingFlags) {
-            flagPool->AddToPool(entry.second);
+    if (flagPool_ != nullptr) {
+        for (const auto& entry : pendingFlags_) {
+            flagPool_->AddToPool(entry.second);
         }
     }
-    pendingFlags.clear();
+    pendingFlags_.clear();
     const std::size_t ready = std::max(kReadyFlags, 2 * mostFlags_);
     flagBlocks_->Reserve(ready);
     // The pool makes its flags now, with the level, rather than a few at a time in play.
-    if (flagPool != nullptr)
-        flagPool->Prepare(ready);
+    if (flagPool_ != nullptr)
+        flagPool_->Prepare(ready);
 }
 
 }  // namespace rr

@@ -32,11 +32,11 @@ class CaptureFlagVisualController {
 
     // Called once, after the flag pool's Init.
     void Init(ILevelManager& levelManager, IPendingCellManager& pendingCellManager,
-              IFakeCellStorage& fakeCellStorage, IPool<CaptureFlagMono*>& flagPool_);
+              IFakeCellStorage& fakeCellStorage, IPool<CaptureFlagMono*>& flagPool);
 
     // The flag standing at index, or nullptr.
     CaptureFlagMono* FlagAt(Int2 index) const;
-    std::size_t FlagCount() const { return pendingFlags.size(); }
+    std::size_t FlagCount() const { return pendingFlags_.size(); }
     bool IsAnimated() const { return isAnimated_; }
 
   private:
@@ -49,11 +49,11 @@ class CaptureFlagVisualController {
     std::shared_ptr<BlockPool> flagBlocks_;
     std::map<Int2, CaptureFlagMono*, std::less<Int2>,
              PoolAllocator<std::pair<const Int2, CaptureFlagMono*>>>
-        pendingFlags;
+        pendingFlags_;
     std::size_t mostFlags_ = 0;
     bool isAnimated_ = false;
     Int2 lastAddedPending_{0, 0};
-    IPool<CaptureFlagMono*>* flagPool = nullptr;
+    IPool<CaptureFlagMono*>* flagPool_ = nullptr;
     SubscriptionBag subscriptions_;
 };
 

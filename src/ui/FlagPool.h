@@ -10,8 +10,8 @@ namespace rr {
 // The capture flags, made from the flag template as they are needed.
 class FlagPool final : public MonoPool<CaptureFlagMono> {
   public:
-    FlagPool(Maker templateObject, SceneNode* parent_)
-        : MonoPool<CaptureFlagMono>(std::move(templateObject), parent_) {}
+    FlagPool(Maker templateObject, SceneNode* parent)
+        : MonoPool<CaptureFlagMono>(std::move(templateObject), parent) {}
 };
 
 }  // namespace rr

@@ -10,21 +10,21 @@
 
 namespace rr {
 
-FloatingTextMono::FloatingTextMono(SceneNode& rt_, TextLook& damageText_, float floatingSpeed_,
+FloatingTextMono::FloatingTextMono(SceneNode& rt, TextLook& damageText, float floatingSpeed_,
                                    IUpdateStreams& streams, ITime& time)
-    : floatingSpeed(floatingSpeed_), rt(&rt_), damageText(&damageText_), time_(time) {
+    : floatingSpeed(floatingSpeed_), rt_(&rt), damageText_(&damageText), time_(time) {
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 
-void FloatingTextMono::Init(SetToPool setToPool_) {
-    setToPool = std::move(setToPool_);
+void FloatingTextMono::Init(SetToPool setToPool) {
+    setToPool_ = std::move(setToPool);
 }
 
 void FloatingTextMono::Activate(const std::string& val, const Vec3& startPose) {
-    damageText->text = val;
-    rt->SetWorldPosition(startPose);
+    damageText_->text = val;
+    rt_->SetWorldPosition(startPose);
     SetOpacity(1.0f);
-    startY_ = rt->LocalPosition().y;
+    startY_ = rt_->LocalPosition().y;
     endY_ = startY_ + 1.0f;
     halfPose_ = (endY_ - startY_) * 0.5f;
     isActive_ = true;
@@ -36,28 +36,28 @@ void FloatingTextMono::Deactivate() {
 }
 
 float FloatingTextMono::Opacity() const {
-    return damageText->color.a;
+    return damageText_->color.a;
 }
 
 void FloatingTextMono::SetOpacity(float opacity) {
-    damageText->color.a = opacity;
+    damageText_->color.a = opacity;
 }
 
 void FloatingTextMono::Update() {
     if (!isActive_) {
         return;
     }
-    Vec3 position = rt->LocalPosition();
+    Vec3 position = rt_->LocalPosition();
     position.y += floatingSpeed * time_.DeltaTime();
-    rt->SetLocalPosition(position);
+    rt_->SetLocalPosition(position);
 
     const float t = (position.y - startY_ - halfPose_) / (endY_ - startY_);
     SetOpacity(t < 0.0f ? 1.0f : 1.0f - std::min(t, 1.0f));
 
     if (position.y >= endY_) {
         Deactivate();
-        if (setToPool) {
-            setToPool(this);
+        if (setToPool_) {
+            setToPool_(this);
         }
     }
 }

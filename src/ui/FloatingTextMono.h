@@ -26,12 +26,12 @@ class FloatingTextMono {
     FloatingTextMono(const FloatingTextMono&) = delete;
     FloatingTextMono& operator=(const FloatingTextMono&) = delete;
 
-    void Init(SetToPool setToPool_);
+    void Init(SetToPool setToPool);
     void Activate(const std::string& val, const Vec3& startPose);
     void Deactivate();
 
-    SceneNode* transform() const { return rt; }
-    TextLook* DamageText() const { return damageText; }
+    SceneNode* transform() const { return rt_; }
+    TextLook* DamageText() const { return damageText_; }
     bool IsActive() const { return isActive_; }
     float Opacity() const;
 
@@ -42,11 +42,11 @@ class FloatingTextMono {
     void Update();
     void SetOpacity(float opacity);
 
-    SceneNode* rt;
-    TextLook* damageText;
+    SceneNode* rt_;
+    TextLook* damageText_;
     ITime& time_;
     bool isActive_ = false;
-    SetToPool setToPool;
+    SetToPool setToPool_;
     float startY_ = 0.0f;
     float endY_ = 0.0f;
     float halfPose_ = 0.0f;

@@ -2,8 +2,8 @@
 
 namespace rr {
 
-FloatingTextPool::FloatingTextPool(SceneNode* parent_)
-    : MonoPool<FloatingTextMono>(Maker(), parent_) {}
+FloatingTextPool::FloatingTextPool(SceneNode* parent)
+    : MonoPool<FloatingTextMono>(Maker(), parent) {}
 
 void FloatingTextPool::Init() {
     MonoPool<FloatingTextMono>::Init();
@@ -21,10 +21,10 @@ void FloatingTextPool::AddToPool(FloatingTextMono* item) {
 }
 
 void FloatingTextPool::GenerateExtraItems() {
-    if (!pool.empty() || objectsInField.empty()) {
+    if (!pool.empty() || objectsInField_.empty()) {
         return;
     }
-    AddToPool(objectsInField.front());
+    AddToPool(objectsInField_.front());
 }
 
 }  // namespace rr

@@ -9,7 +9,7 @@ namespace rr {
 // texts: when every text is in the field, the oldest one is taken back and handed out again.
 class FloatingTextPool final : public MonoPool<FloatingTextMono> {
   public:
-    explicit FloatingTextPool(SceneNode* parent_);
+    explicit FloatingTextPool(SceneNode* parent);
 
     // The base Init, then gives every queued text this pool's AddToPool as its way back.
     void Init() override;

@@ -513,7 +513,7 @@ void HudTemplate::BuildPausePanel() {
         {"MotionButton", s.motionFullText, Cell::Row, &pause_.motionButton, &pause_.motionText},
         {"DriveButton", s.driveHoldSwitchText, Cell::Row, &pause_.driveButton, &pause_.driveText},
         {"HowToPlayButton", s.howToPlayText, Cell::Row, &howToPlay_.howToPlayButton, nullptr},
-        {"TextSizeButton", s.textNormalText, Cell::Row, &pause_.TextSizeButton,
+        {"TextSizeButton", s.textNormalText, Cell::Row, &pause_.textSizeButton,
          &pause_.textSizeText},
         // Export and import always share a row.
         {"ExportButton", s.exportText, Cell::Half, &pause_.exportButton, nullptr},

@@ -32,8 +32,8 @@ void PausePanel::Init(PauseController& pauseController, GameSettings& settings) 
         if (driveText)
             driveText->SetText(tap ? driveTapText : driveHoldText);
     }));
-    if (TextSizeButton)
-        subscriptions_.Add(TextSizeButton->OnPress().Subscribe(
+    if (textSizeButton)
+        subscriptions_.Add(textSizeButton->OnPress().Subscribe(
             [&settings] { settings.SetLargeText(!settings.LargeText().Value()); }));
     subscriptions_.Add(settings.LargeText().Subscribe([this](bool large) {
         if (textSizeText)

@@ -42,7 +42,7 @@ class PausePanel {
     // Only where the front end can end the game itself; it binds the press to its own quit.
     IUiButton* quitButton = nullptr;
     // The text size switch, normal or large.
-    IUiButton* TextSizeButton = nullptr;
+    IUiButton* textSizeButton = nullptr;
     IUiText* textSizeText = nullptr;
 
     // The switches' labels for on and off.

@@ -2,26 +2,26 @@
 
 namespace rr {
 
-UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager_,
-                                         ICarriageUpgradeManager& trainUpgradeManager_,
+UiBaseUpgradeButton::UiBaseUpgradeButton(ICurrencyManager& currencyManager,
+                                         ICarriageUpgradeManager& trainUpgradeManager,
                                          UiMonoUpgradeButton& upgradeButton,
-                                         const NumberFormatter& numberFormatter_)
-    : currencyManager(currencyManager_),
-      trainUpgradeManager(trainUpgradeManager_),
+                                         const NumberFormatter& numberFormatter)
+    : currencyManager_(currencyManager),
+      trainUpgradeManager_(trainUpgradeManager),
       upgradeButtonMono_(upgradeButton),
-      numberFormatter(numberFormatter_) {
+      numberFormatter_(numberFormatter) {
     // The upgrade is the first handler of every press; the tutorial listens after it.
-    subscriptions_.Add(onClick_.Subscribe([this] { trainUpgradeManager.Upgrade(); }));
+    subscriptions_.Add(onClick_.Subscribe([this] { trainUpgradeManager_.Upgrade(); }));
     if (upgradeButtonMono_.button)
         subscriptions_.Add(upgradeButtonMono_.button->OnPress().Subscribe([this] { Click(); }));
-    subscriptions_.Add(currencyManager.onCurrencyChange().Subscribe(
+    subscriptions_.Add(currencyManager_.onCurrencyChange().Subscribe(
         [this](CurrencyType type, std::int32_t amount) { OnCurrencyChange(type, amount); }));
-    subscriptions_.Add(trainUpgradeManager.onUpgradePriceChanged().Subscribe(
+    subscriptions_.Add(trainUpgradeManager_.onUpgradePriceChanged().Subscribe(
         [this](std::int32_t price) { OnChangePrice(price); }));
-    upgradeButtonMono_.disposable_.Add(
-        trainUpgradeManager.canPurchase().Subscribe([this](bool val) { OnCanPurchase(val); }));
-    upgradeButtonMono_.disposable_.Add(
-        trainUpgradeManager.NotMax().Subscribe([this](bool val) { OnNotMax(val); }));
+    upgradeButtonMono_.disposable.Add(
+        trainUpgradeManager_.canPurchase().Subscribe([this](bool val) { OnCanPurchase(val); }));
+    upgradeButtonMono_.disposable.Add(
+        trainUpgradeManager_.NotMax().Subscribe([this](bool val) { OnNotMax(val); }));
     if (upgradeButtonMono_.blockedLabel) {
         upgradeButtonMono_.blockedLabel->AddEntry(UiPointerEvent::PointerDown,
                                                   [this] { onBlockedPress_.Raise(); });
@@ -52,7 +52,7 @@ void UiBaseUpgradeButton::OnNotMax(bool val) {
 
 void UiBaseUpgradeButton::OnChangePrice(std::int32_t price) {
     if (upgradeButtonMono_.priceText)
-        upgradeButtonMono_.priceText->SetText(numberFormatter.FormatNumber(price));
+        upgradeButtonMono_.priceText->SetText(numberFormatter_.FormatNumber(price));
     CheckEnoughColor(price);
 }
 
@@ -64,14 +64,14 @@ void UiBaseUpgradeButton::CheckEnoughColor(std::int32_t price) {
         upgradeButtonMono_.priceText->SetTextColor(upgradeButtonMono_.blockedLook.textColor);
         return;
     }
-    upgradeButtonMono_.priceText->SetTextColor(currencyManager.IsEnough(CurrencyType::Gold, price)
+    upgradeButtonMono_.priceText->SetTextColor(currencyManager_.IsEnough(CurrencyType::Gold, price)
                                                    ? upgradeButtonMono_.enoughColor
                                                    : upgradeButtonMono_.notEnoughColor);
 }
 
 void UiBaseUpgradeButton::OnCurrencyChange(CurrencyType type, std::int32_t /*amount*/) {
     if (type == CurrencyType::Gold)
-        CheckEnoughColor(trainUpgradeManager.UpgradePrice());
+        CheckEnoughColor(trainUpgradeManager_.UpgradePrice());
 }
 
 void UiBaseUpgradeButton::ActivateTutorial(bool val) {
@@ -88,7 +88,7 @@ void UiBaseUpgradeButton::SetIgnoreClick(bool ignoreClick) {
     if (upgradeButtonMono_.blockedLabel)
         upgradeButtonMono_.blockedLabel->SetActive(ignoreClick);
     upgradeButtonMono_.blockedLook.Show(ignoreClick);
-    CheckEnoughColor(trainUpgradeManager.UpgradePrice());
+    CheckEnoughColor(trainUpgradeManager_.UpgradePrice());
 }
 
 }  // namespace rr

@@ -39,10 +39,10 @@ class UiBaseUpgradeButton : public ITutorialAffected {
     void CheckEnoughColor(std::int32_t price);
     void OnCurrencyChange(CurrencyType type, std::int32_t amount);
 
-    ICurrencyManager& currencyManager;
-    ICarriageUpgradeManager& trainUpgradeManager;
+    ICurrencyManager& currencyManager_;
+    ICarriageUpgradeManager& trainUpgradeManager_;
     UiMonoUpgradeButton& upgradeButtonMono_;
-    const NumberFormatter& numberFormatter;
+    const NumberFormatter& numberFormatter_;
     // The subscriptions to the services' events, ended with the button.
     SubscriptionBag subscriptions_;
 

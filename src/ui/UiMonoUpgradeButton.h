@@ -33,7 +33,7 @@ class UiMonoUpgradeButton {
     IUiText* levelText = nullptr;
     // What the next level of speed or damage gives ("+7%"), inside the price area; optional.
     IUiText* gainText = nullptr;
-    SubscriptionBag disposable_;
+    SubscriptionBag disposable;
     // The tutorial pointer, shown only while the tutorial singles the button out; optional.
     IUiObject* tutorialVisual = nullptr;
     // Moves tutorialVisual while it is shown; optional.

@@ -4,16 +4,16 @@
 
 namespace rr {
 
-UiUpgradeLevelButton::UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager_,
-                                           ICarriageUpgradeManager& trainUpgradeManager_,
+UiUpgradeLevelButton::UiUpgradeLevelButton(StatType statType, ICurrencyManager& currencyManager,
+                                           ICarriageUpgradeManager& trainUpgradeManager,
                                            UiMonoUpgradeButton& upgradeButton,
-                                           const NumberFormatter& numberFormatter_,
+                                           const NumberFormatter& numberFormatter,
                                            std::optional<float> gainPercent)
-    : UiBaseUpgradeButton(currencyManager_, trainUpgradeManager_, upgradeButton, numberFormatter_),
+    : UiBaseUpgradeButton(currencyManager, trainUpgradeManager, upgradeButton, numberFormatter),
       statType_(statType) {
     if (gainPercent && upgradeButtonMono_.gainText)
-        upgradeButtonMono_.gainText->SetText(numberFormatter.FormatGain(*gainPercent));
-    subscriptions_.Add(trainUpgradeManager.OnStatUpdate().Subscribe(
+        upgradeButtonMono_.gainText->SetText(numberFormatter_.FormatGain(*gainPercent));
+    subscriptions_.Add(trainUpgradeManager_.OnStatUpdate().Subscribe(
         [this](StatType type, std::int32_t level) { OnStatUpdate(type, level); }));
 }
 

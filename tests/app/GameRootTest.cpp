@@ -11,7 +11,7 @@ TEST(GameRootTest, ANewGameStartsAndRunsHeadless) {
     MemoryKeyValueStore store;
     GameRig rig(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {9, 9})}));
     rig.Start();
-    EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
+    EXPECT_TRUE(rig.play().saveLoadController->IsNewGame());
     EXPECT_TRUE(rig.play().gamePlayObserver->isObserve);
     rig.play().inputController->SetIsPressed(true);
     IRailData* startRail = rig.play().trainContainer->trainHeadMover->currentRail();

@@ -39,7 +39,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
     rig.Start();
     FieldContainer& field = rig.field();
     GamePlayContainer& play = rig.play();
-    SavesContainer& saves = *rig.root->saveContainer_;
+    SavesContainer& saves = *rig.root->saveContainer;
 
     struct Case {
         const char* event;
@@ -79,7 +79,7 @@ TEST(SubscriptionOrderTest, EventsCallTheirSubscribersInStartUpOrder) {
          {"GamePlayObserver", "LevelRecordKeeper", "UiTrainControlPanel", "FinishLevelPanel",
           "FinishLevelPanel", "UiRewards", "SoundController", "VibrationController"}},
         {"onDataLoaded",
-         Owners(saves.gameDataSaveManager_->onDataLoaded().SubscriberTypes()),
+         Owners(saves.gameDataSaveManager->onDataLoaded().SubscriberTypes()),
          {"LevelManager", "CurrencyManager", "WaveController", "TutorialController"}},
         {"OnFocus",
          Owners(rig.root->gameFocusController->OnFocus().SubscriberTypes()),

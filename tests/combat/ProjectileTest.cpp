@@ -246,7 +246,7 @@ TEST(PoolParticle, ReturnsOnceInTheFirstFrameAfterItsLifeTime) {
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->IsActive());
     EXPECT_EQ(effect->CurLifeTime(), 0.0f);
-    EXPECT_EQ(effect->ParticleSystem->PlayCount(), 1);
+    EXPECT_EQ(effect->particleSystem->PlayCount(), 1);
     EXPECT_EQ(rig.fxPool.pool.size(), 1u);
 
     // At exactly 1 s it still plays; the frame that passes 1 s sends it back.
@@ -312,7 +312,7 @@ TEST(Pools, LevelStartTakesEverythingBackLastFirstAndNothingReturnsTwice) {
         EXPECT_EQ(shot->transform()->Parent(), rig.projectileNode);
     }
     EXPECT_FALSE(effect->IsActive());
-    EXPECT_FALSE(effect->ParticleSystem->IsPlaying());
+    EXPECT_FALSE(effect->particleSystem->IsPlaying());
     EXPECT_TRUE(rig.fxPool.ObjectsInField().empty());
     EXPECT_EQ(rig.fxPool.pool.back(), effect);
 
@@ -353,7 +353,7 @@ struct Marker {
 
 class MarkerPool final : public MonoPool<Marker> {
   public:
-    MarkerPool(Maker maker, SceneNode* parent_) : MonoPool<Marker>(std::move(maker), parent_) {}
+    MarkerPool(Maker maker, SceneNode* parent) : MonoPool<Marker>(std::move(maker), parent) {}
 };
 
 TEST(MonoPool, StartsWithTheSceneObjectsGrowsWhenShortAndResetsLastFirst) {

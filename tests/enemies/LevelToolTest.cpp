@@ -99,7 +99,7 @@ TEST(LevelToolTest, ABrokenLevelFailsTheCheckWithItsReason) {
     beyondGrid.enemiesPerWave.push_back(0);
     const Case cases[] = {
         {"border records without zombies", WithField([](FieldSaveData& f) {
-             for (BorderSaveData& b : f.CellsData.borders)
+             for (BorderSaveData& b : f.cellsData.borders)
                  b.enemyCount = 0;
          }),
          "saveFieldData", "expected the first wave to hold zombies"},
@@ -108,7 +108,7 @@ TEST(LevelToolTest, ABrokenLevelFailsTheCheckWithItsReason) {
         {"a wave without a total", missingTotal, "enemiesPerwaves", "one total per wave"},
         {"a wave whose rings lie off the grid", beyondGrid, "waves[4]", "hold none"},
         {"no wave at all", noWaves, "waves", "at least one wave"},
-        {"an open loop", WithField([](FieldSaveData& f) { f.CellsData.rails.pop_back(); }),
+        {"an open loop", WithField([](FieldSaveData& f) { f.cellsData.rails.pop_back(); }),
          "saveFieldData", "not closed"},
     };
     for (const Case& c : cases) {

@@ -126,7 +126,7 @@ TEST_F(WaveRig, SavedBorderCountsOverrideTheComputedOnes) {
     Build(15, {{7, 7}});
     Waves({{1, 5}, {1, 5}});
     auto field = std::make_shared<FieldSaveData>();
-    field->CellsData.borders = {{{6, 7}, 3}, {{8, 8}, 0}, {{1, 1}, 2}};
+    field->cellsData.borders = {{{6, 7}, 3}, {{8, 8}, 0}, {{1, 1}, 2}};
     fieldData.SetSaveFieldData(field);
     Create(false);
     EXPECT_EQ(grid.At({6, 7})->enemyCount, 3);

@@ -77,10 +77,10 @@ TEST_F(ZombieFixture, SpawnSetsItsRecordLooksAndAnimatorParameters) {
     EXPECT_EQ(zombie.Gold(), 4);
     EXPECT_FALSE(zombie.IsDead());
     EXPECT_EQ(zombie.transform()->WorldPosition(), Vec3(1, 0, 2));
-    EXPECT_GE(zombie.Speed, 0.5f);
-    EXPECT_LE(zombie.Speed, 1.0f);
-    EXPECT_FLOAT_EQ(Animator().GetFloat("WalkId"), zombie.Speed / zombie.maxSpeed);
-    EXPECT_FLOAT_EQ(Animator().GetFloat("DieId"), zombie.Speed / zombie.maxSpeed);
+    EXPECT_GE(zombie.speed, 0.5f);
+    EXPECT_LE(zombie.speed, 1.0f);
+    EXPECT_FLOAT_EQ(Animator().GetFloat("WalkId"), zombie.speed / zombie.maxSpeed);
+    EXPECT_FLOAT_EQ(Animator().GetFloat("DieId"), zombie.speed / zombie.maxSpeed);
     const float attack = Animator().GetFloat("AttackId");
     EXPECT_TRUE(attack == 0.0f || attack == 0.5f || attack == 1.0f) << attack;
     EXPECT_FALSE(Body().isKinematic);
@@ -99,7 +99,7 @@ TEST_F(ZombieFixture, SpawnSetsItsRecordLooksAndAnimatorParameters) {
 TEST_F(ZombieFixture, AHitBeyondItsHitPointsReportsTheTruncatedDamageAndKills) {
     Spawn(3.0f, {0, 0, 0}, {5, 0, 0});
     zombie.SetDamage(7.9f);
-    EXPECT_EQ(zombie.HP, 0.0f);
+    EXPECT_EQ(zombie.hp, 0.0f);
     ASSERT_EQ(controller.damaged.size(), 1u);
     EXPECT_EQ(controller.damaged[0].second, 7);
     EXPECT_TRUE(zombie.IsDead());
@@ -147,7 +147,7 @@ TEST_F(ZombieFixture, AttacksFromExactlyItsAttackDistanceAndWalksFromFurther) {
         Spawn(3.0f, {0, 0, 0}, c.end);
         zombie.Move();
         EXPECT_EQ(Animator().GetBool("IsAttacking"), c.attacks) << c.end.x;
-        const Vec3 expected = c.attacks ? Vec3(0.0f) : glm::normalize(c.end) * zombie.Speed;
+        const Vec3 expected = c.attacks ? Vec3(0.0f) : glm::normalize(c.end) * zombie.speed;
         EXPECT_NEAR(glm::length(Body().velocity - expected), 0.0f, 1e-5f) << c.end.x;
         // It faces its end point in both cases.
         EXPECT_NEAR(glm::length(zombie.transform()->Forward() - glm::normalize(c.end)), 0.0f,
@@ -167,14 +167,14 @@ TEST_F(ZombieFixture, AZombieStandingStillKeepsItsAttackAndTurnsAgainOnceMoved) 
     zombie.transform()->SetWorldPosition(Vec3(1, 0, -3));
     zombie.Move();
     EXPECT_FALSE(Animator().GetBool("IsAttacking"));
-    EXPECT_NEAR(glm::length(Body().velocity - Vec3(0, 0, zombie.Speed)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(Body().velocity - Vec3(0, 0, zombie.speed)), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::length(zombie.transform()->Forward() - Vec3(0, 0, 1)), 0.0f, 1e-5f);
 }
 
 TEST_F(ZombieFixture, WalkingUphillDropsTheVerticalPartAfterNormalising) {
     Spawn(3.0f, {0, 0, 0}, {3, 4, 0});
     zombie.Move();
-    EXPECT_NEAR(Body().velocity.x, 0.6f * zombie.Speed, 1e-5f);
+    EXPECT_NEAR(Body().velocity.x, 0.6f * zombie.speed, 1e-5f);
     EXPECT_EQ(Body().velocity.y, 0.0f);
 }
 

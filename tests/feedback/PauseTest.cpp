@@ -220,7 +220,7 @@ TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
 TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
     rig.engine.loop.PostBack();
     rig.RunFrames(1);
-    ASSERT_NE(panel().TextSizeButton, nullptr);
+    ASSERT_NE(panel().textSizeButton, nullptr);
     EXPECT_EQ(panel().textSizeText->Text(), "TEXT: NORMAL");
     const UiContainer& ui = *rig.root->uiContainer;
     const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyLeftText, ui.addButton->priceText,
@@ -228,7 +228,7 @@ TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
     std::vector<float> normal;
     for (const IUiText* text : texts)
         normal.push_back(text->FontSize());
-    Tap(*panel().TextSizeButton);
+    Tap(*panel().textSizeButton);
     EXPECT_EQ(panel().textSizeText->Text(), "TEXT: LARGE");
     EXPECT_TRUE(rig.root->hud->LargeText());
     for (std::size_t i = 0; i < std::size(texts); ++i)

@@ -47,7 +47,7 @@ struct StoragesFixture : testing::Test {
     static std::string fmt(const char* what, Int2 i) {
         return what + std::to_string(i.x) + "," + std::to_string(i.y);
     }
-    CellsData& cells() { return save.SaveFieldData()->CellsData; }
+    CellsData& cells() { return save.SaveFieldData()->cellsData; }
 
     MemoryKeyValueStore store;
     CapturingLog log;

@@ -9,7 +9,7 @@ namespace rr::test {
 namespace {
 
 std::vector<RailSaveData> SavedRails(const FieldFixture& f) {
-    return f.Saved().CellsData.rails;
+    return f.Saved().cellsData.rails;
 }
 
 // The save records of a loop given in travel order.
@@ -33,8 +33,8 @@ auto Records(const std::vector<RailSaveData>& rails) {
                         std::int32_t>>
         out;
     for (const auto& r : rails) {
-        out.insert({r.index.x, r.index.y, r.NextNeighborIndex.x, r.NextNeighborIndex.y,
-                    r.PrevNeighborIndex.x, r.PrevNeighborIndex.y});
+        out.insert({r.index.x, r.index.y, r.nextNeighborIndex.x, r.nextNeighborIndex.y,
+                    r.prevNeighborIndex.x, r.prevNeighborIndex.y});
     }
     return out;
 }
@@ -137,7 +137,7 @@ TEST_F(SquareField, CellNextToOneRailBecomesPlannedRail) {
     EXPECT_EQ(planned.neighbourRail(), f.railManager.GetRail({2, 3}));
     EXPECT_FALSE(planned.isComplete);
     EXPECT_EQ(flags, 1);
-    EXPECT_EQ(f.Saved().CellsData.fakes, (std::vector<Int2>{{1, 3}}));
+    EXPECT_EQ(f.Saved().cellsData.fakes, (std::vector<Int2>{{1, 3}}));
     ExpectLoop(f, square);
     EXPECT_EQ(f.fieldUpdates, 0);
 }
@@ -163,7 +163,7 @@ TEST_F(SquareField, TwoPlannedRailsSideBySideAreBuiltTogether) {
     ExpectLoop(f, expected);
     EXPECT_TRUE(f.log.HasInfo("steps 0 prev (-1.50, 0.00, -0.50)"));
     EXPECT_TRUE(f.fakes.fakeRails().empty());
-    EXPECT_TRUE(f.Saved().CellsData.fakes.empty());
+    EXPECT_TRUE(f.Saved().cellsData.fakes.empty());
     EXPECT_EQ(removedFlags, 2);
     EXPECT_EQ(f.fieldUpdates, 1);
 }

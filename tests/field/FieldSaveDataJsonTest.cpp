@@ -23,15 +23,15 @@ constexpr const char* kSmallFieldText =
     R"("bordrs":[{"index":{"x":4,"y":3,"magnitude":5.0},"enemyCount":7}]}})";
 
 void ExpectSameField(const FieldSaveData& a, const FieldSaveData& b) {
-    EXPECT_EQ(a.fieldProperty->GridSizeX, b.fieldProperty->GridSizeX);
-    EXPECT_EQ(a.fieldProperty->GridSizeY, b.fieldProperty->GridSizeY);
-    EXPECT_EQ(a.fieldProperty->CellSize, b.fieldProperty->CellSize);
-    EXPECT_EQ(a.fieldProperty->StartPose, b.fieldProperty->StartPose);
+    EXPECT_EQ(a.fieldProperty->gridSizeX, b.fieldProperty->gridSizeX);
+    EXPECT_EQ(a.fieldProperty->gridSizeY, b.fieldProperty->gridSizeY);
+    EXPECT_EQ(a.fieldProperty->cellSize, b.fieldProperty->cellSize);
+    EXPECT_EQ(a.fieldProperty->startPose, b.fieldProperty->startPose);
     EXPECT_EQ(a.fieldProperty->offset, b.fieldProperty->offset);
-    EXPECT_EQ(a.CellsData.fakes, b.CellsData.fakes);
-    EXPECT_EQ(a.CellsData.pendings, b.CellsData.pendings);
-    EXPECT_EQ(a.CellsData.rails, b.CellsData.rails);
-    EXPECT_EQ(a.CellsData.borders, b.CellsData.borders);
+    EXPECT_EQ(a.cellsData.fakes, b.cellsData.fakes);
+    EXPECT_EQ(a.cellsData.pendings, b.cellsData.pendings);
+    EXPECT_EQ(a.cellsData.rails, b.cellsData.rails);
+    EXPECT_EQ(a.cellsData.borders, b.cellsData.borders);
 }
 
 TEST(FieldSaveDataJson, WritesMembersInRecordOrderWithLengths) {
@@ -75,11 +75,11 @@ TEST(FieldSaveDataJson, ReadsPartialTexts) {
         SCOPED_TRACE(c.name);
         const auto parsed = ParseFieldSaveData(c.text, "test");
         ASSERT_TRUE(parsed.data) << parsed.error;
-        EXPECT_EQ(parsed.data->CellsData.fakes, c.fakes);
-        EXPECT_TRUE(parsed.data->CellsData.pendings.empty());
-        EXPECT_EQ(parsed.data->CellsData.rails.size(), c.rails);
-        EXPECT_EQ(parsed.data->CellsData.borders.size(), c.borders);
-        EXPECT_EQ(parsed.data->fieldProperty->GridSizeX, 3);
+        EXPECT_EQ(parsed.data->cellsData.fakes, c.fakes);
+        EXPECT_TRUE(parsed.data->cellsData.pendings.empty());
+        EXPECT_EQ(parsed.data->cellsData.rails.size(), c.rails);
+        EXPECT_EQ(parsed.data->cellsData.borders.size(), c.borders);
+        EXPECT_EQ(parsed.data->fieldProperty->gridSizeX, 3);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(FieldSaveDataJson, KeepsOnlyTheFirstRecordOfACell) {
     std::vector<std::string> warnings;
     const auto parsed = ParseFieldSaveData(text, "fieldProgress", &warnings);
     ASSERT_TRUE(parsed.data) << parsed.error;
-    const auto& cells = parsed.data->CellsData;
+    const auto& cells = parsed.data->cellsData;
     EXPECT_EQ(cells.fakes, (std::vector<Int2>{{1, 1}, {2, 2}}));
     EXPECT_EQ(cells.rails, (std::vector<RailSaveData>{RailSaveData({0, 0}, {0, 1}, {1, 0})}));
     EXPECT_EQ(cells.borders, (std::vector<BorderSaveData>{BorderSaveData({3, 3}, 4)}));

@@ -26,9 +26,9 @@ class OwnGridCreator final : public IGridCreator {
   public:
     GridData CreateGrid(const FieldPropertyPtr& property) override {
         auto cells = std::make_shared<CellArray>();
-        for (int x = 0; x < property->GridSizeX; ++x) {
+        for (int x = 0; x < property->gridSizeX; ++x) {
             cells->emplace_back();
-            for (int y = 0; y < property->GridSizeY; ++y)
+            for (int y = 0; y < property->gridSizeY; ++y)
                 cells->back().push_back(Cell({x, y}));
         }
         GridData data(cells, property);
@@ -238,7 +238,7 @@ TEST_F(PendingCellsTest, LoaderOffersPlannedRailsThenPendingsAndLosesNoneToCaptu
     // The capture of (5, 0) builds its planned rail, which takes its index out of fakes.
     FieldSaveData data(grid.gridProperties, CellsData({{5, 0}, {1, 2}, {-1, 3}}, {{0, 5}}, {}, {}));
     modifier.onCapture = [&data](GridCell* cell) {
-        auto& fakes = data.CellsData.fakes;
+        auto& fakes = data.cellsData.fakes;
         fakes.erase(std::remove(fakes.begin(), fakes.end(), cell->index), fakes.end());
     };
     PendingCellsLoader loader(manager);

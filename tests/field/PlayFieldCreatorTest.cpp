@@ -21,7 +21,7 @@ std::set<Int2> BorderIndexes(const FieldFixture& f) {
 
 std::set<Int2> SavedBorderIndexes(const FieldFixture& f) {
     std::set<Int2> cells;
-    for (const auto& b : f.Saved().CellsData.borders)
+    for (const auto& b : f.Saved().cellsData.borders)
         cells.insert(b.index);
     return cells;
 }
@@ -62,7 +62,7 @@ TEST_P(RectangleField, MarksRailsTerritoryAndBorder) {
     EXPECT_EQ(static_cast<std::int32_t>(f.playerCells.PlayerCells().size()), player);
     EXPECT_EQ(static_cast<std::int32_t>(f.borders.Borders().size()), border);
     EXPECT_EQ(SavedBorderIndexes(f), BorderIndexes(f));
-    EXPECT_EQ(f.Saved().CellsData.borders.size(), f.borders.Borders().size());
+    EXPECT_EQ(f.Saved().cellsData.borders.size(), f.borders.Borders().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,15 +31,15 @@ std::vector<RailSaveData> SquareLoop() {
 template <typename Change>
 std::string LoopFieldText(Change change) {
     FieldSaveData field(std::make_shared<FieldProperty>(4, 4, 1.0f, Vec2{}, Vec2{}), CellsData{});
-    field.CellsData.rails = SquareLoop();
-    change(field.CellsData.rails);
+    field.cellsData.rails = SquareLoop();
+    change(field.cellsData.rails);
     return SerializeFieldSaveData(field);
 }
 
 // The game's controller, (true, true), over an empty field held in memory.
 struct SaveFieldFixture : testing::Test {
     SaveFieldFixture() { controller.SetSaveFieldData(EmptyField()); }
-    CellsData& cells() { return controller.SaveFieldData()->CellsData; }
+    CellsData& cells() { return controller.SaveFieldData()->cellsData; }
 
     MemoryKeyValueStore store;
     CapturingLog log;
@@ -135,7 +135,7 @@ TEST(SaveFieldDataController, AssigningAFieldSavesItOnlyWhenEnabled) {
         int saves = 0;
         controller.SaveEvent().Subscribe([&] { ++saves; });
         auto field = EmptyField();
-        field->CellsData.fakes = {{1, 2}};
+        field->cellsData.fakes = {{1, 2}};
         controller.SetSaveFieldData(field);
         EXPECT_EQ(controller.SaveFieldData(), field);
         EXPECT_EQ(saves, saveEnable ? 1 : 0);
@@ -169,8 +169,8 @@ TEST(SaveFieldDataController, LoadsTheStoredField) {
     MemoryKeyValueStore store;
     CapturingLog log;
     FieldSaveData saved(std::make_shared<FieldProperty>(3, 3, 1.0f, Vec2{}, Vec2{}), CellsData{});
-    saved.CellsData.borders = {{{2, 1}, 6}};
-    saved.CellsData.rails = SquareLoop();
+    saved.cellsData.borders = {{{2, 1}, 6}};
+    saved.cellsData.rails = SquareLoop();
     store.SetString("fieldProgress", SerializeFieldSaveData(saved));
 
     SaveFieldDataController controller(true, true, store, log);
@@ -178,7 +178,7 @@ TEST(SaveFieldDataController, LoadsTheStoredField) {
     controller.SaveEvent().Subscribe([&] { ++saves; });
     controller.LoadData();
     ASSERT_NE(controller.SaveFieldData(), nullptr);
-    EXPECT_EQ(controller.SaveFieldData()->CellsData.borders, saved.CellsData.borders);
+    EXPECT_EQ(controller.SaveFieldData()->cellsData.borders, saved.cellsData.borders);
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(log.lines.empty());
 }
@@ -190,8 +190,8 @@ TEST(SaveFieldDataController, AbsentOrUnreadableSlotMeansANewGame) {
     };
     using Rails = std::vector<RailSaveData>;
     const std::string removed = LoopFieldText([](Rails& r) { r.pop_back(); });
-    const std::string noRail = LoopFieldText([](Rails& r) { r[2].NextNeighborIndex = {3, 2}; });
-    const std::string oneWay = LoopFieldText([](Rails& r) { r[1].PrevNeighborIndex = {2, 2}; });
+    const std::string noRail = LoopFieldText([](Rails& r) { r[2].nextNeighborIndex = {3, 2}; });
+    const std::string oneWay = LoopFieldText([](Rails& r) { r[1].prevNeighborIndex = {2, 2}; });
     const std::string noRails = LoopFieldText([](Rails& r) { r.clear(); });
     const Case cases[] = {
         {"no slot", nullptr},
@@ -236,13 +236,13 @@ TEST(SaveFieldDataController, LogsDuplicateRecordsItDrops) {
     MemoryKeyValueStore store;
     CapturingLog log;
     FieldSaveData saved(std::make_shared<FieldProperty>(4, 4, 1.0f, Vec2{}, Vec2{}), CellsData{});
-    saved.CellsData.rails = SquareLoop();
-    saved.CellsData.fakes = {{1, 1}, {1, 1}};
+    saved.cellsData.rails = SquareLoop();
+    saved.cellsData.fakes = {{1, 1}, {1, 1}};
     store.SetString("fieldProgress", SerializeFieldSaveData(saved));
     SaveFieldDataController controller(true, true, store, log);
     controller.LoadData();
     ASSERT_NE(controller.SaveFieldData(), nullptr);
-    EXPECT_EQ(controller.SaveFieldData()->CellsData.fakes, (std::vector<Int2>{{1, 1}}));
+    EXPECT_EQ(controller.SaveFieldData()->cellsData.fakes, (std::vector<Int2>{{1, 1}}));
     EXPECT_TRUE(log.HasError("fieldProgress: duplicate fakes record of cell (1, 1) dropped"));
 }
 

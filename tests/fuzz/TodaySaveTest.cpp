@@ -19,7 +19,7 @@ TEST(TodaySaveTest, ASaveOfTheFormatBeforeVersionsResumesAndPlays) {
     FillStore(dump, store);
     GameRig rig(store, ShippedDesignerData());
     rig.Start();
-    EXPECT_FALSE(rig.play().SaveLoadController->IsNewGame());
+    EXPECT_FALSE(rig.play().saveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().waveController->curWave(), 1);
     EXPECT_EQ(rig.play().currencyManager->GetCurrency(CurrencyType::Gold), 175);
     EXPECT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), 3u);
@@ -49,7 +49,7 @@ TEST(TodaySaveTest, AFieldWithoutAClosedLoopRestartsTheLevelWithATrain) {
     FillStore(dump, store);
     GameRig rig(store, ShippedDesignerData());
     rig.Start();
-    EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
+    EXPECT_TRUE(rig.play().saveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().levelManager->currentLevel(), 2);
     EXPECT_EQ(rig.play().waveController->curWave(), 0);
     EXPECT_EQ(rig.play().currencyManager->GetCurrency(CurrencyType::Gold), 0);
@@ -76,7 +76,7 @@ TEST(TodaySaveTest, AnUnreadableLevelRestartsTheFirstLevelAndKeepsTheFieldAside)
     FillStore(dump, store);
     GameRig rig(store, ShippedDesignerData());
     rig.Start();
-    EXPECT_TRUE(rig.play().SaveLoadController->IsNewGame());
+    EXPECT_TRUE(rig.play().saveLoadController->IsNewGame());
     EXPECT_EQ(rig.play().levelManager->currentLevel(), 0);
     EXPECT_EQ(rig.play().waveController->curWave(), 0);
     ASSERT_NE(rig.play().trainContainer->trainHeadMover->currentRail(), nullptr);

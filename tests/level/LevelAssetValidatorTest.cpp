@@ -39,17 +39,17 @@ TEST(LevelAssetValidatorTest, RefusesBrokenLevelsByName) {
     const LevelCase cases[] = {
         {"sound", [](FieldSaveData&, LevelStartData&, LevelData&) {}, nullptr, ""},
         {"open loop",
-         [](FieldSaveData& f, LevelStartData&, LevelData&) { f.CellsData.rails.pop_back(); },
+         [](FieldSaveData& f, LevelStartData&, LevelData&) { f.cellsData.rails.pop_back(); },
          "saveFieldData", "not closed"},
         {"reversed travel",
          [](FieldSaveData& f, LevelStartData&, LevelData&) {
-             for (auto& r : f.CellsData.rails)
-                 std::swap(r.NextNeighborIndex, r.PrevNeighborIndex);
+             for (auto& r : f.cellsData.rails)
+                 std::swap(r.nextNeighborIndex, r.prevNeighborIndex);
          },
          "saveFieldData", "wrong way round"},
         {"loop on the edge",
          [](FieldSaveData& f, LevelStartData& s, LevelData&) {
-             f.CellsData.rails = RectangleLoop({0, 3}, {3, 6});
+             f.cellsData.rails = RectangleLoop({0, 3}, {3, 6});
              s.startTrainCell = {0, 4};
              s.startWavePositions = {};
          },

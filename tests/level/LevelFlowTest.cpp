@@ -66,7 +66,7 @@ TEST(LevelFlowTest, ASavedFieldResumesAsSaved) {
     {
         LevelRig rig(store, TwoLevels());
         rig.Start();
-        auto& borders = rig.saves.saveFieldController->SaveFieldData()->CellsData.borders;
+        auto& borders = rig.saves.saveFieldController->SaveFieldData()->cellsData.borders;
         ASSERT_FALSE(borders.empty());
         borders.front().enemyCount = 3;
         rig.saves.saveLoadController->SaveGame();
@@ -77,7 +77,7 @@ TEST(LevelFlowTest, ASavedFieldResumesAsSaved) {
     EXPECT_FALSE(again.saves.saveLoadController->IsNewGame());
     ExpectClosedLoop(*again.field.railManager, 12);
     EXPECT_EQ(
-        again.saves.saveFieldController->SaveFieldData()->CellsData.borders.front().enemyCount, 3);
+        again.saves.saveFieldController->SaveFieldData()->cellsData.borders.front().enemyCount, 3);
     EXPECT_EQ(SerializeFieldSaveData(*again.saves.saveFieldController->SaveFieldData()), saved);
 }
 
@@ -105,7 +105,7 @@ TEST(LevelFlowTest, LevelNumbersPastTheListWrapRound) {
     rig.Start();
     rig.levels.NextLevel();
     EXPECT_EQ(rig.levels.currentLevel(), 2);
-    EXPECT_EQ(rig.saves.gameDataSaveManager_->levelValue(), 0);
+    EXPECT_EQ(rig.saves.gameDataSaveManager->levelValue(), 0);
 }
 
 TEST(LevelFlowTest, EachStartAgainFromTheFirstLevelCountsARoundThatSurvivesARestart) {

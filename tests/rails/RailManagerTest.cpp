@@ -41,7 +41,7 @@ FieldSaveData RingData(std::vector<Int2> offsetRing = kRing) {
     FieldSaveData data;
     const std::size_t n = offsetRing.size();
     for (std::size_t i = 0; i < n; ++i) {
-        data.CellsData.rails.emplace_back(offsetRing[i], offsetRing[(i + 1) % n],
+        data.cellsData.rails.emplace_back(offsetRing[i], offsetRing[(i + 1) % n],
                                           offsetRing[(i + n - 1) % n]);
     }
     return data;
@@ -148,7 +148,7 @@ TEST_F(RailManagerTest, CreateRailsAgainReturnsTheOldPiecesFirstAndKeepsOldRails
 TEST_F(RailManagerTest, CreateRailsWithAnUnknownNeighbourBuildsNoLoop) {
     BuildRing();
     FieldSaveData broken = RingData();
-    broken.CellsData.rails[4].NextNeighborIndex = Int2(9, 9);
+    broken.cellsData.rails[4].nextNeighborIndex = Int2(9, 9);
 
     EXPECT_TRUE(manager.CreateRails(broken).empty());
     EXPECT_EQ(log.ErrorCount(), 1u);
@@ -295,7 +295,7 @@ TEST_F(RailManagerTest, GetRailAnswersAsTheRegistryInAndOutOfTheGridThroughRebui
 
     FieldSaveData broken = RingData();
     broken.fieldProperty = std::make_shared<FieldProperty>(3, 3, 1.0f, Vec2(0.0f), Vec2(0.0f));
-    broken.CellsData.rails[4].NextNeighborIndex = Int2(9, 9);
+    broken.cellsData.rails[4].nextNeighborIndex = Int2(9, 9);
     manager.CreateRails(broken);
     expectAsTheRegistry("a rebuild that found a broken loop");
     EXPECT_TRUE(manager.railsCollection().empty());

@@ -91,7 +91,7 @@ TEST(ShippedLevelScenarioTest, FirstWaveKilledWithTheTrainStillSavesEverySlotOnc
     const auto analyticsPath = FreshAnalyticsPath("first-wave");
     GameRig rig(store, ShippedDesignerData(), 1, analyticsPath);
     rig.Start();
-    ASSERT_TRUE(rig.play().SaveLoadController->IsNewGame());
+    ASSERT_TRUE(rig.play().saveLoadController->IsNewGame());
     // The new level's start is one whole save, in the save order; the records, with the level's
     // time so far, land in the same transaction.
     const std::vector<std::string> oneSave = {
@@ -168,7 +168,7 @@ TEST(ShippedLevelScenarioTest, AGameLeftThroughTheFocusResumesWhereItWasLeft) {
 
     GameRig rig(store, ShippedDesignerData(), 8, analyticsPath);
     rig.Start();
-    ASSERT_FALSE(rig.play().SaveLoadController->IsNewGame());
+    ASSERT_FALSE(rig.play().saveLoadController->IsNewGame());
     // The saved zombies come back at the wave's start, within the first frame.
     rig.RunFrames(1);
     const PlayState resumed = ReadPlayState(rig);

@@ -62,7 +62,7 @@ std::string FieldInvariants::Check() {
         return why.str();
     }
 
-    const CellsData& cells = f_.Saved().CellsData;
+    const CellsData& cells = f_.Saved().cellsData;
     if (cells.rails.size() != n) {
         why << "saved rails " << cells.rails.size() << " for a loop of " << n;
         return why.str();
@@ -75,8 +75,8 @@ std::string FieldInvariants::Check() {
             return Describe("a rail saved twice", record.index);
         saved_[Flat(record.index)] = epoch_;
         const IRailData* r = f_.railManager.GetRail(record.index);
-        if (!r || r->NextRail()->Index() != record.NextNeighborIndex ||
-            r->PrevRail()->Index() != record.PrevNeighborIndex) {
+        if (!r || r->NextRail()->Index() != record.nextNeighborIndex ||
+            r->PrevRail()->Index() != record.prevNeighborIndex) {
             return Describe("a saved rail's links differ from the loop", record.index);
         }
     }

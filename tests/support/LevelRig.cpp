@@ -21,9 +21,9 @@ LevelRig::LevelRig(IKeyValueStore& store, std::vector<LevelData> levelAssets)
       serializer(*saves.saveFieldController, *saves.saveStartLevelDataController, log),
       levels(std::move(levelAssets)) {
     visuals.Init();
-    levels.Init(visuals, serializer, *saves.gameDataSaveManager_, *field.fieldLoader,
+    levels.Init(visuals, serializer, *saves.gameDataSaveManager, *field.fieldLoader,
                 *field.propsManager, focus, saves.saveLoadController.get());
-    gold = std::make_unique<CurrencyManager>(*saves.gameDataSaveManager_, levels);
+    gold = std::make_unique<CurrencyManager>(*saves.gameDataSaveManager, levels);
 }
 
 void LevelRig::Start() {

@@ -185,10 +185,10 @@ TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
     ASSERT_NE(mono.cannon, nullptr);
     SceneNode* base = mono.cannon->transform();
     EXPECT_EQ(base->Parent(), node);
-    EXPECT_EQ(mono.cannon->Cannon->Parent(), base);
-    EXPECT_EQ(mono.cannon->Cannon->Get<MeshLook>(), mono.cannonMesh);
+    EXPECT_EQ(mono.cannon->cannon->Parent(), base);
+    EXPECT_EQ(mono.cannon->cannon->Get<MeshLook>(), mono.cannonMesh);
     EXPECT_GE(mono.cannonMesh->SlotCount(), 3u);
-    EXPECT_EQ(mono.cannon->firePoint->Parent(), mono.cannon->Cannon);
+    EXPECT_EQ(mono.cannon->firePoint->Parent(), mono.cannon->cannon);
     EXPECT_EQ(mono.cannon->firePoint->Get<ParticleLook>(), mono.cannon->firePs);
     EXPECT_EQ(base->Get<AnimatorParams>(), mono.cannon->anim);
 }

@@ -71,7 +71,7 @@ struct TrainRig {
         FieldSaveData data;
         const std::size_t n = kRing.size();
         for (std::size_t i = 0; i < n; ++i) {
-            data.CellsData.rails.emplace_back(kRing[i], kRing[(i + 1) % n], kRing[(i + n - 1) % n]);
+            data.cellsData.rails.emplace_back(kRing[i], kRing[(i + 1) % n], kRing[(i + n - 1) % n]);
         }
         rails = railManager.CreateRails(data);
         carriagePool.Init();

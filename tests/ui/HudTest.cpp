@@ -192,7 +192,7 @@ TEST(HudLayoutTest, EveryShapeGivesLargeTouchTargetsAndReadableText) {
             const IUiButton* panelButtons[] = {pause.resumeButton,
                                                pause.soundButton,
                                                pause.vibrationButton,
-                                               pause.TextSizeButton,
+                                               pause.textSizeButton,
                                                pause.exportButton,
                                                pause.importButton,
                                                ui.creditsPanel->creditsButton};
@@ -688,7 +688,7 @@ TEST_F(HudFixture, APressUpgradesFirstAndRespectsIgnoreClick) {
 }
 
 TEST_F(HudFixture, TheObservedPropertiesStopWithTheComponentsSubscriptions) {
-    ui.mergeButton->disposable_.Dispose();
+    ui.mergeButton->disposable.Dispose();
     merge.purchase.Set(false);
     EXPECT_FLOAT_EQ(ui.mergeButton->inactiveLabel->Alpha(), 0.0f);
 }

@@ -42,8 +42,8 @@ void HeadlessField::Load(const FieldSaveDataPtr& field, const LevelStartDataPtr&
     game.saves.saveFieldController->SetSaveFieldData(field);
     game.saves.saveStartLevelDataController->SetLevelStartData(start);
     pending.indexes =
-        std::set<Int2>(field->CellsData.pendings.begin(), field->CellsData.pendings.end());
-    planned.indexes = std::set<Int2>(field->CellsData.fakes.begin(), field->CellsData.fakes.end());
+        std::set<Int2>(field->cellsData.pendings.begin(), field->cellsData.pendings.end());
+    planned.indexes = std::set<Int2>(field->cellsData.fakes.begin(), field->cellsData.fakes.end());
     grid_ = game.field.gridCreator->CreateGrid(field->fieldProperty);
     const std::vector<RailPtr> rails = game.field.railManager->CreateRails(*field);
     game.field.playFieldCreator->CreateField(rails, grid_);

@@ -96,8 +96,8 @@ AssetResult<LevelData> LevelGenerator::Generate(const LevelRecipe& recipe) {
                   static_cast<std::size_t>((recipe.startMax.y - recipe.startMin.y) / 2));
     // The play-field creation recorded every border cell with the count it held then,
     // which is none; without records the rings keep the counts they computed.
-    std::vector<BorderSaveData> borders = field->CellsData.borders;
-    field->CellsData.borders.clear();
+    std::vector<BorderSaveData> borders = field->cellsData.borders;
+    field->cellsData.borders.clear();
     built.CreateWaves(level);
     for (BorderSaveData& b : borders)
         b.enemyCount = built.Grid().At(b.index)->enemyCount;

@@ -198,7 +198,7 @@ std::string WebGame::Controls() {
     put("import", ui.pausePanel ? ui.pausePanel->importButton : nullptr);
     put("pause", ui.pausePanel ? ui.pausePanel->pauseButton : nullptr);
     put("resume", ui.pausePanel ? ui.pausePanel->resumeButton : nullptr);
-    put("textSize", ui.pausePanel ? ui.pausePanel->TextSizeButton : nullptr);
+    put("textSize", ui.pausePanel ? ui.pausePanel->textSizeButton : nullptr);
     put("credits", ui.creditsPanel ? ui.creditsPanel->creditsButton : nullptr);
     put("back", ui.creditsPanel ? ui.creditsPanel->backButton : nullptr);
     out["replaying"] = session_.Replaying();
