@@ -36,9 +36,9 @@ class RecordingSink final : public IWindowEventSink {
 class DesktopWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window = test::OpenTestWindow(why);
-        if (!window)
-            GTEST_SKIP() << "no GL ES 3.0 window: " << why;
+        window_ = test::OpenTestWindow(why_);
+        if (!window_)
+            GTEST_SKIP() << "no GL ES 3.0 window: " << why_;
         // The offscreen window sends the events of its showing while it opens; they are
         // dropped, so that the tests see only what they push.
         SDL_PumpEvents();
@@ -79,17 +79,17 @@ class DesktopWindowTest : public ::testing::Test {
     }
     std::vector<std::string> Poll() {
         RecordingSink sink;
-        window->PollEvents(sink);
+        window_->PollEvents(sink);
         return sink.calls;
     }
 
-    std::string why;
-    std::unique_ptr<DesktopWindow> window;
+    std::string why_;
+    std::unique_ptr<DesktopWindow> window_;
 };
 
 TEST_F(DesktopWindowTest, OpensPortraitWithARenderer) {
-    EXPECT_EQ(window->DrawableSize(), Int2(540, 960));
-    EXPECT_FALSE(window->RendererName().empty());
+    EXPECT_EQ(window_->DrawableSize(), Int2(540, 960));
+    EXPECT_FALSE(window_->RendererName().empty());
 }
 
 TEST_F(DesktopWindowTest, TheMouseAndEveryFingerArePointersOfTheirOwn) {
@@ -132,7 +132,7 @@ TEST_F(DesktopWindowTest, FocusMinimisingAndQuittingReachTheCallbacksOnce) {
     const std::vector<std::string> expected = {"blur",  "pause",  "resume", "focus",
                                                "pause", "resume", "quit"};
     EXPECT_EQ(Poll(), expected);
-    EXPECT_TRUE(window->QuitRequested());
+    EXPECT_TRUE(window_->QuitRequested());
 }
 
 // A quit the system queued ahead of the player's last taps (a signal handled before the input
@@ -142,7 +142,7 @@ TEST_F(DesktopWindowTest, AQuitIsReportedAfterTheInputWaitingWithIt) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     Mouse(SDL_MOUSEBUTTONUP, 10, 20);
     EXPECT_EQ(Poll(), (std::vector<std::string>{"down 10,20", "up 10,20", "quit"}));
-    EXPECT_TRUE(window->QuitRequested());
+    EXPECT_TRUE(window_->QuitRequested());
     Push(SDL_Event{SDL_QUIT});
     EXPECT_TRUE(Poll().empty()) << "quitting is reported once";
 }
@@ -164,7 +164,7 @@ TEST_F(DesktopWindowTest, EventsReachTheFrameLoopAtTheNextFrame) {
     motion.type = SDL_MOUSEMOTION;
     Push(motion);
     Push(SDL_Event{SDL_QUIT});
-    window->PollEvents(sink);
+    window_->PollEvents(sink);
     EXPECT_TRUE(seen.empty());
     loop.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(seen, (std::vector<std::string>{"down 42", "quit"}));

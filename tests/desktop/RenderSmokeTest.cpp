@@ -43,46 +43,46 @@ const Color kHero{0.9f, 0.1f, 0.1f, 1.0f};
 class RenderSmokeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window = test::OpenTestWindow(why);
-        if (!window)
-            GTEST_SKIP() << "no GL ES 3.0 window: " << why;
+        window_ = test::OpenTestWindow(why_);
+        if (!window_)
+            GTEST_SKIP() << "no GL ES 3.0 window: " << why_;
         if (!std::filesystem::exists(kTestFont))
             GTEST_SKIP() << kTestFont << " is not installed";
-        const std::string error = renderer.Init();
+        const std::string error = renderer_.Init();
         ASSERT_EQ(error, "");
-        renderer.RegisterProceduralMeshes();
-        regular = renderer.Fonts().AddFont(kTestFont).font;
-        bold = renderer.Fonts().AddFont(kBoldFont).font;
-        ASSERT_GE(regular, 0);
-        renderer.SetClearColor(kSky);
+        renderer_.RegisterProceduralMeshes();
+        regular_ = renderer_.Fonts().AddFont(kTestFont).font;
+        bold_ = renderer_.Fonts().AddFont(kBoldFont).font;
+        ASSERT_GE(regular_, 0);
+        renderer_.SetClearColor(kSky);
         BuildScene();
     }
 
     void BuildScene() {
-        camera = graph.CreateNode("camera");
+        camera_ = graph_.CreateNode("camera");
         const Vec3 eye(0.0f, 14.0f, -12.0f);
-        camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f) - eye));
-        renderer.SetCamera(camera, CameraLens{50.0f, 0.3f, 200.0f});
+        camera_->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f) - eye));
+        renderer_.SetCamera(camera_, CameraLens{50.0f, 0.3f, 200.0f});
 
-        SceneNode* ground = graph.CreateNode("ground");
+        SceneNode* ground = graph_.CreateNode("ground");
         ground->SetLocalScale(Vec3(40.0f, 1.0f, 40.0f));
         ground->Add<MeshLook>(Renderer::kQuad).SetColor(0, Color(0.3f, 0.55f, 0.25f));
 
         const Vec3 ring[] = {{-6, 0.02f, -6}, {6, 0.02f, -6}, {6, 0.02f, 6}, {-6, 0.02f, 6}};
-        surface.SetPointsAndRebuild(ring);
-        renderer.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+        surface_.SetPointsAndRebuild(ring);
+        renderer_.SetSurface(surface_.Mesh().get(), surface_.Revision(), Color(0.8f, 0.7f, 0.4f));
 
-        hero = graph.CreateNode("hero");
-        hero->SetLocalPosition(Vec3(0.0f, 0.75f, 0.0f));
-        hero->SetLocalScale(Vec3(1.5f));
-        hero->Add<MeshLook>(Renderer::kBox).SetColor(0, kHero);
+        hero_ = graph_.CreateNode("hero");
+        hero_->SetLocalPosition(Vec3(0.0f, 0.75f, 0.0f));
+        hero_->SetLocalScale(Vec3(1.5f));
+        hero_->Add<MeshLook>(Renderer::kBox).SetColor(0, kHero);
 
         const char* kinds[] = {Renderer::kBox, Renderer::kCylinder, Renderer::kCone,
                                Renderer::kSphere, Renderer::kRailSleeper};
         int made = 0;
         for (int z = 0; z < 15; ++z) {
             for (int x = 0; x < 10; ++x, ++made) {
-                SceneNode* prop = graph.CreateNode("prop");
+                SceneNode* prop = graph_.CreateNode("prop");
                 prop->SetLocalPose(Vec3(-9.0f + 2.0f * x, 0.5f, -12.0f + 2.0f * z),
                                    Rotation::Ry(17.0f * static_cast<float>(made)));
                 if (x >= 4 && x <= 5 && z >= 5 && z <= 6)
@@ -92,37 +92,37 @@ class RenderSmokeTest : public ::testing::Test {
                 look.SetColor(1, Color(0.7f, 0.7f, 0.75f));
             }
         }
-        SceneNode* label = graph.CreateNode("label");
+        SceneNode* label = graph_.CreateNode("label");
         label->SetLocalPosition(Vec3(0.0f, 3.0f, 0.0f));
         TextLook& text = label->Add<TextLook>("+25");
         text.color = Color(1.0f, 0.9f, 0.2f);
         text.size = 1.2f;
 
-        SceneNode* hit = graph.CreateNode("hit");
+        SceneNode* hit = graph_.CreateNode("hit");
         hit->SetLocalPosition(Vec3(2.0f, 1.0f, 0.0f));
-        burst = &hit->Add<ParticleLook>("hit", 0.3f);
-        burst->Play();
-        burst->Advance(0.1f);
+        burst_ = &hit->Add<ParticleLook>("hit", 0.3f);
+        burst_->Play();
+        burst_->Advance(0.1f);
 
-        SceneNode* flag = graph.CreateNode("flag");
+        SceneNode* flag = graph_.CreateNode("flag");
         flag->SetLocalPose(Vec3(-3.0f, 1.5f, 0.0f), Rotation::Ry(180.0f));
         flag->Add<PictureLook>("").color = Color(0.2f, 0.4f, 1.0f);
     }
 
     void DrawOverlay() {
-        Overlay2D& overlay = renderer.Overlay();
+        Overlay2D& overlay = renderer_.Overlay();
         overlay.FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
         overlay.Text({40, 65}, "Gold 120",
-                     {bold, 40.0f, Color(1, 0.85f, 0.2f), HAlign::Left, VAlign::Middle});
-        overlay.Text({500, 65}, "1/5", {regular, 32.0f, Color(), HAlign::Right, VAlign::Middle});
+                     {bold_, 40.0f, Color(1, 0.85f, 0.2f), HAlign::Left, VAlign::Middle});
+        overlay.Text({500, 65}, "1/5", {regular_, 32.0f, Color(), HAlign::Right, VAlign::Middle});
         overlay.FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
-        overlay.Text({270, 875}, "DRIVE", {bold, 44.0f, Color(), HAlign::Center, VAlign::Middle});
+        overlay.Text({270, 875}, "DRIVE", {bold_, 44.0f, Color(), HAlign::Center, VAlign::Middle});
     }
 
     void Frame() {
         DrawOverlay();
-        const Int2 size = window->DrawableSize();
-        renderer.Render(graph, size.x, size.y);
+        const Int2 size = window_->DrawableSize();
+        renderer_.Render(graph_, size.x, size.y);
     }
 
     static const std::uint8_t* At(const ScreenPixels& p, int x, int y) {
@@ -134,22 +134,22 @@ class RenderSmokeTest : public ::testing::Test {
                std::abs(px[2] - static_cast<int>(c.b * 255.0f + 0.5f)) <= tolerance;
     }
 
-    std::string why;
-    std::unique_ptr<DesktopWindow> window;
-    Renderer renderer;
-    SceneGraph graph;
-    SplineMeshGenerator surface;
-    SceneNode* camera = nullptr;
-    SceneNode* hero = nullptr;
-    ParticleLook* burst = nullptr;
-    int regular = -1;
-    int bold = -1;
+    std::string why_;
+    std::unique_ptr<DesktopWindow> window_;
+    Renderer renderer_;
+    SceneGraph graph_;
+    SplineMeshGenerator surface_;
+    SceneNode* camera_ = nullptr;
+    SceneNode* hero_ = nullptr;
+    ParticleLook* burst_ = nullptr;
+    int regular_ = -1;
+    int bold_ = -1;
 };
 
 TEST_F(RenderSmokeTest, DrawsTheSceneAndTheOverlayIntoAScreenshot) {
     Frame();
     const ScreenPixels pixels = Screenshot::Read(540, 960);
-    window->Present();
+    window_->Present();
     ASSERT_EQ(pixels.rgba.size(), 540u * 960u * 4u);
 
     const std::filesystem::path dir =
@@ -162,7 +162,7 @@ TEST_F(RenderSmokeTest, DrawsTheSceneAndTheOverlayIntoAScreenshot) {
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     EXPECT_GT(std::filesystem::file_size(png), 10000u);
-    std::printf("screenshot: %s (GL_RENDERER %s)\n", png.c_str(), window->RendererName().c_str());
+    std::printf("screenshot: %s (GL_RENDERER %s)\n", png.c_str(), window_->RendererName().c_str());
 
     // Not blank: many colours, and the sky only at the top of the view.
     std::set<std::uint32_t> colours;
@@ -192,12 +192,12 @@ TEST_F(RenderSmokeTest, FlashesAreLeftOutWhileTheyAreNotShown) {
     ParticleStyle flash;
     flash.count = 20;
     flash.flash = true;
-    renderer.RegisterParticleStyle("hit", flash);
+    renderer_.RegisterParticleStyle("hit", flash);
     auto triangles = [&] {
         Frame();
-        window->Present();
+        window_->Present();
         std::uint64_t n = 0;
-        for (const FrameWork& part : renderer.LastStats().work)
+        for (const FrameWork& part : renderer_.LastStats().work)
             n += part.triangles;
         return n;
     };
@@ -205,21 +205,21 @@ TEST_F(RenderSmokeTest, FlashesAreLeftOutWhileTheyAreNotShown) {
     for (int i = 0; i < 4; ++i)
         triangles();
     const std::uint64_t shown = triangles();
-    renderer.ShowFlashes(false);
+    renderer_.ShowFlashes(false);
     const std::uint64_t hidden = triangles();
     EXPECT_EQ(shown - hidden, 2u * 20u) << "two triangles a dot";
-    renderer.ShowFlashes(true);
+    renderer_.ShowFlashes(true);
     EXPECT_EQ(triangles(), shown);
     flash.flash = false;
-    renderer.RegisterParticleStyle("hit", flash);
-    renderer.ShowFlashes(false);
+    renderer_.RegisterParticleStyle("hit", flash);
+    renderer_.ShowFlashes(false);
     EXPECT_EQ(triangles(), shown) << "an effect that is not a flash is drawn all the same";
 }
 
 TEST_F(RenderSmokeTest, WarmFramesAllocateNothingAndFrameTimesAreReported) {
     for (int i = 0; i < 5; ++i) {
         Frame();
-        window->Present();
+        window_->Present();
     }
     // Only the renderer's own work is counted: the driver may compile shader variants in
     // C++ when it sees new state, which is none of the render path's doing.
@@ -228,26 +228,26 @@ TEST_F(RenderSmokeTest, WarmFramesAllocateNothingAndFrameTimesAreReported) {
     times.reserve(200);
     for (int i = 0; i < 120; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        burst->Advance(1.0f / 600.0f);
+        burst_->Advance(1.0f / 600.0f);
         const long before = test::AllocationCount();
         Frame();
         allocations += test::AllocationCount() - before;
         // Wait for the software rasteriser, so that the time includes the pixels.
         glFinish();
-        window->Present();
+        window_->Present();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
     EXPECT_EQ(allocations, 0);
     std::sort(times.begin(), times.end());
-    const RenderStats& stats = renderer.LastStats();
+    const RenderStats& stats = renderer_.LastStats();
     std::printf(
         "frame time over %zu frames at 540x960, %u mesh instances in %u draw calls, "
         "%u world quads, %u overlay quads: median %.2f ms, p99 %.2f ms (%s)\n",
         times.size(), stats.meshInstances, stats.meshDrawCalls, stats.worldQuads,
         stats.overlayQuads, times[times.size() / 2],
-        times[static_cast<std::size_t>(times.size() * 0.99)], window->RendererName().c_str());
+        times[static_cast<std::size_t>(times.size() * 0.99)], window_->RendererName().c_str());
     // The props outside the view are left out; those in it are many.
     EXPECT_GT(stats.meshInstances, 60u);
     // Instancing: a handful of draw calls, not one per object.
@@ -258,8 +258,8 @@ TEST_F(RenderSmokeTest, AnEditedSurfaceIsUploadedAgain) {
     Frame();
     const ScreenPixels first = Screenshot::Read(540, 960);
     const Vec3 bigger[] = {{-9, 0.02f, -9}, {9, 0.02f, -9}, {9, 0.02f, 9}, {-9, 0.02f, 9}};
-    surface.SetPointsAndRebuild(bigger);
-    renderer.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+    surface_.SetPointsAndRebuild(bigger);
+    renderer_.SetSurface(surface_.Mesh().get(), surface_.Revision(), Color(0.8f, 0.7f, 0.4f));
     Frame();
     const ScreenPixels second = Screenshot::Read(540, 960);
     EXPECT_NE(first.rgba, second.rgba);
@@ -276,18 +276,18 @@ TEST_F(RenderSmokeTest, NormalsReadFromVertexColoursLightLikeTheMeshNormals) {
         mappedColours.mesh.colors.push_back(
             Color(n.x * 0.5f + 0.5f, n.y * 0.5f + 0.5f, n.z * 0.5f + 0.5f, 1.0f));
     }
-    renderer.RegisterMesh("plain", plain);
-    renderer.RegisterMesh("signed", signedColours, NormalSource::ColorsSigned);
-    renderer.RegisterMesh("mapped", mappedColours, NormalSource::ColorsMapped);
-    for (SceneNode* child : graph.Root()->Children())
-        child->SetActive(child == camera || child == hero);
+    renderer_.RegisterMesh("plain", plain);
+    renderer_.RegisterMesh("signed", signedColours, NormalSource::ColorsSigned);
+    renderer_.RegisterMesh("mapped", mappedColours, NormalSource::ColorsMapped);
+    for (SceneNode* child : graph_.Root()->Children())
+        child->SetActive(child == camera_ || child == hero_);
     std::vector<std::uint8_t> shots[3];
     const char* meshes[] = {"plain", "signed", "mapped"};
     for (int i = 0; i < 3; ++i) {
-        MeshLook* look = hero->Get<MeshLook>();
+        MeshLook* look = hero_->Get<MeshLook>();
         look->mesh = meshes[i];
         look->meshId = -1;
-        renderer.Render(graph, 540, 960);
+        renderer_.Render(graph_, 540, 960);
         shots[i] = Screenshot::Read(540, 960).rgba;
     }
     int differing = 0;
@@ -303,11 +303,11 @@ TEST_F(RenderSmokeTest, NormalsReadFromVertexColoursLightLikeTheMeshNormals) {
 // colour through that ordering, and a see-through one must still be drawn after the opaque
 // ones behind it, so that they show through it.
 TEST_F(RenderSmokeTest, ObjectsKeepTheirColoursAndSeeThroughOnesBlendOverWhatIsBehind) {
-    for (SceneNode* child : graph.Root()->Children())
-        child->SetActive(child == camera);
-    renderer.SetSurface(nullptr, 0, Color());
+    for (SceneNode* child : graph_.Root()->Children())
+        child->SetActive(child == camera_);
+    renderer_.SetSurface(nullptr, 0, Color());
     const Vec3 eye(0.0f, 30.0f, 0.0f);
-    camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0, 0, 1)));
+    camera_->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0, 0, 1)));
     const Color kinds[] = {{0.9f, 0.1f, 0.1f}, {0.1f, 0.9f, 0.1f}, {0.1f, 0.1f, 0.9f}};
     struct Placed {
         Vec3 at;
@@ -322,25 +322,25 @@ TEST_F(RenderSmokeTest, ObjectsKeepTheirColoursAndSeeThroughOnesBlendOverWhatIsB
         const int column = (i * 3) % 8;
         const Vec3 at(-4.9f + 1.4f * static_cast<float>(column),
                       (box ? 0.5f : 1.0f) + 0.1f * static_cast<float>(i), -3.0f);
-        SceneNode* node = graph.CreateNode("object");
+        SceneNode* node = graph_.CreateNode("object");
         node->SetLocalPosition(at);
         node->Add<MeshLook>(box ? Renderer::kBox : Renderer::kCylinder).SetColor(0, kinds[i % 3]);
         placed.push_back({at, i % 3, box});
     }
     // A see-through blue box over an opaque red one.
-    SceneNode* below = graph.CreateNode("below");
+    SceneNode* below = graph_.CreateNode("below");
     below->SetLocalPosition(Vec3(0.0f, 0.5f, 4.0f));
     below->SetLocalScale(Vec3(2.0f, 1.0f, 2.0f));
     below->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.9f, 0.1f, 0.1f));
-    SceneNode* glass = graph.CreateNode("glass");
+    SceneNode* glass = graph_.CreateNode("glass");
     glass->SetLocalPosition(Vec3(0.0f, 3.0f, 4.0f));
     glass->SetLocalScale(Vec3(3.0f, 0.5f, 3.0f));
     glass->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.1f, 0.1f, 0.9f, 0.5f));
 
-    renderer.Render(graph, 540, 960);
+    renderer_.Render(graph_, 540, 960);
     const ScreenPixels pixels = Screenshot::Read(540, 960);
     const RenderCamera view =
-        RenderCamera::FromNode(*camera, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
+        RenderCamera::FromNode(*camera_, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
     const auto pixelOf = [&](const Vec3& world) {
         const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
         const float x = (clip.x / clip.w * 0.5f + 0.5f) * 540.0f;
@@ -379,16 +379,16 @@ TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColour
     pair.mesh.colors.assign(pair.mesh.positions.size(), Color(0.9f, 0.1f, 0.1f));
     for (std::uint32_t i = pair.slots[1].firstIndex; i < pair.mesh.indices.size(); ++i)
         pair.mesh.colors[pair.mesh.indices[i]] = Color(0.1f, 0.1f, 0.9f);
-    renderer.RegisterMesh("pair", pair);
-    for (SceneNode* child : graph.Root()->Children())
-        child->SetActive(child == camera);
-    renderer.SetSurface(nullptr, 0, Color());
+    renderer_.RegisterMesh("pair", pair);
+    for (SceneNode* child : graph_.Root()->Children())
+        child->SetActive(child == camera_);
+    renderer_.SetSurface(nullptr, 0, Color());
     const Vec3 eye(0.0f, 20.0f, 0.0f);
-    camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0, 0, 1)));
-    SceneNode* node = graph.CreateNode("pair");
+    camera_->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0, 0, 1)));
+    SceneNode* node = graph_.CreateNode("pair");
     MeshLook& look = node->Add<MeshLook>("pair", 2);
     const RenderCamera view =
-        RenderCamera::FromNode(*camera, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
+        RenderCamera::FromNode(*camera_, CameraLens{50.0f, 0.3f, 200.0f}, 540.0f / 960.0f);
 
     const auto pixelAt = [&](const ScreenPixels& pixels, const Vec3& world) {
         const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
@@ -413,8 +413,8 @@ TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColour
     for (const Case& c : cases) {
         look.SetColor(0, c.first);
         look.SetColor(1, c.second);
-        renderer.Render(graph, 540, 960);
-        EXPECT_EQ(renderer.LastStats().meshDrawCalls, c.drawCalls);
+        renderer_.Render(graph_, 540, 960);
+        EXPECT_EQ(renderer_.LastStats().meshDrawCalls, c.drawCalls);
         const ScreenPixels pixels = Screenshot::Read(540, 960);
         for (const int box : {0, 1}) {
             const std::uint8_t* px = pixelAt(pixels, Vec3(box == 0 ? -1.5f : 1.5f, 1.0f, 0.0f));
@@ -443,13 +443,13 @@ TEST_F(RenderSmokeTest, SlotsOfOneOpaqueColourAreOneDrawAndKeepTheirVertexColour
     // Both windings of each triangle, so that one faces the camera whatever the culling.
     halves.mesh.indices = {0, 1, 2, 0, 2, 1, 0, 2, 3, 0, 3, 2};
     halves.slots = {{0, 6}, {6, 6}};
-    renderer.RegisterMesh("halves", halves);
+    renderer_.RegisterMesh("halves", halves);
     node->SetActive(false);
-    MeshLook& halvesLook = graph.CreateNode("halves")->Add<MeshLook>("halves", 2);
+    MeshLook& halvesLook = graph_.CreateNode("halves")->Add<MeshLook>("halves", 2);
     halvesLook.SetColor(0, Color(0.9f, 0.1f, 0.1f));
     halvesLook.SetColor(1, Color(0.1f, 0.1f, 0.9f));
-    renderer.Render(graph, 540, 960);
-    EXPECT_EQ(renderer.LastStats().meshDrawCalls, 2u);
+    renderer_.Render(graph_, 540, 960);
+    EXPECT_EQ(renderer_.LastStats().meshDrawCalls, 2u);
     const ScreenPixels pixels = Screenshot::Read(540, 960);
     const std::uint8_t* red = pixelAt(pixels, Vec3(0.67f, 1.0f, -0.67f));
     const std::uint8_t* blue = pixelAt(pixels, Vec3(-0.67f, 1.0f, 0.67f));
@@ -474,16 +474,16 @@ TEST_F(RenderSmokeTest, ABackdropGroundLooksLikeTheGroundItStandsFor) {
         {"something reaches below it", 400.0f, true, 3},
         {"the view sees past its edge", 6.0f, false, -1},
     };
-    for (SceneNode* child : graph.Root()->Children())
-        child->SetActive(child == camera || child == hero);
-    renderer.SetSurface(nullptr, 0, Color());
-    SceneNode* deep = graph.CreateNode("deep");
+    for (SceneNode* child : graph_.Root()->Children())
+        child->SetActive(child == camera_ || child == hero_);
+    renderer_.SetSurface(nullptr, 0, Color());
+    SceneNode* deep = graph_.CreateNode("deep");
     deep->SetLocalPosition(Vec3(0.0f, -3.0f, 0.0f));
     deep->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.1f, 0.9f, 0.1f));
-    SceneNode* crossing = graph.CreateNode("crossing");
+    SceneNode* crossing = graph_.CreateNode("crossing");
     crossing->SetLocalPosition(Vec3(2.5f, 0.0f, 0.0f));
     crossing->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.1f, 0.1f, 0.9f));
-    SceneNode* ground = graph.CreateNode("ground");
+    SceneNode* ground = graph_.CreateNode("ground");
     MeshLook& look = ground->Add<MeshLook>("", 1);
     look.SetColor(0, Color(0.3f, 0.55f, 0.25f));
 
@@ -492,19 +492,19 @@ TEST_F(RenderSmokeTest, ABackdropGroundLooksLikeTheGroundItStandsFor) {
         builder.AddQuad(0, glm::scale(glm::mat4(1.0f), Vec3(c.groundSize, 1.0f, c.groundSize)));
         SlottedMesh plane = builder.Build();
         plane.mesh.colors.assign(plane.mesh.positions.size(), Color(0.9f, 0.95f, 1.0f));
-        renderer.RegisterMesh("plain ground", plane);
-        renderer.RegisterBackdrop("backdrop ground", plane);
+        renderer_.RegisterMesh("plain ground", plane);
+        renderer_.RegisterBackdrop("backdrop ground", plane);
         crossing->SetActive(c.crossing);
         std::vector<std::uint8_t> shots[2];
         const char* meshes[] = {"plain ground", "backdrop ground"};
         for (int i = 0; i < 2; ++i) {
             look.mesh = meshes[i];
             look.meshId = -1;
-            renderer.Render(graph, 540, 960);
+            renderer_.Render(graph_, 540, 960);
             shots[i] = Screenshot::Read(540, 960).rgba;
         }
         if (c.instances >= 0) {
-            EXPECT_EQ(renderer.LastStats().meshInstances, static_cast<std::uint32_t>(c.instances))
+            EXPECT_EQ(renderer_.LastStats().meshInstances, static_cast<std::uint32_t>(c.instances))
                 << c.name;
         }
         int differing = 0;
@@ -526,19 +526,19 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
     whole.RegisterProceduralMeshes();
     // Still meshes are drawn first either way, so both pictures come from one order.
     for (const char* mesh : {Renderer::kCylinder, Renderer::kCone, Renderer::kSphere}) {
-        renderer.MarkStill(mesh);
+        renderer_.MarkStill(mesh);
         whole.MarkStill(mesh);
     }
     whole.Fonts().AddFont(kTestFont);
     whole.Fonts().AddFont(kBoldFont);
     whole.SetClearColor(kSky);
-    whole.SetCamera(camera, CameraLens{50.0f, 0.3f, 200.0f});
-    whole.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+    whole.SetCamera(camera_, CameraLens{50.0f, 0.3f, 200.0f});
+    whole.SetSurface(surface_.Mesh().get(), surface_.Revision(), Color(0.8f, 0.7f, 0.4f));
     whole.UseStillLayer(false);
 
     // Children of the root in the order BuildScene made them: camera, ground, hero, then the
     // props by rows of ten; these two stand in the middle of the view.
-    const std::vector<SceneNode*>& nodes = graph.Root()->Children();
+    const std::vector<SceneNode*>& nodes = graph_.Root()->Children();
     SceneNode* cone = nodes[3 + 72];
     SceneNode* sphere = nodes[3 + 73];
     ASSERT_EQ(cone->Get<MeshLook>()->mesh, Renderer::kCone);
@@ -551,7 +551,7 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
     const Step steps[] = {
         {"the first frame", [] {}, false},
         {"nothing changed", [] {}, true},
-        {"a moving object moved", [&] { hero->SetLocalPosition(Vec3(1.0f, 0.75f, 1.0f)); }, true},
+        {"a moving object moved", [&] { hero_->SetLocalPosition(Vec3(1.0f, 0.75f, 1.0f)); }, true},
         {"a still object moved", [&] { cone->SetLocalPosition(Vec3(-5.0f, 0.5f, 3.0f)); }, false},
         {"a still object recoloured",
          [&] { sphere->Get<MeshLook>()->SetColor(0, Color(0.9f, 0.2f, 0.9f)); }, false},
@@ -561,53 +561,54 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
         {"a still look shown again", [&] { cone->Get<MeshLook>()->SetShown(true); }, false},
         {"a still object added",
          [&] {
-             SceneNode* added = graph.CreateNode("added");
+             SceneNode* added = graph_.CreateNode("added");
              added->SetLocalPosition(Vec3(2.0f, 0.5f, 2.0f));
              added->Add<MeshLook>(Renderer::kCylinder).SetColor(0, Color(0.2f, 0.4f, 0.9f));
          },
          false},
         {"a still object removed",
          [&] {
-             graph.Destroy(graph.Root()->Children().back());
-             graph.FreeDestroyed();
+             graph_.Destroy(graph_.Root()->Children().back());
+             graph_.FreeDestroyed();
          },
          false},
         {"a still object moved under a moving one, which moved",
          [&] {
-             sphere->SetParent(hero);
-             renderer.Render(graph, 540, 960);
-             renderer.Render(graph, 540, 960);
-             hero->SetLocalPosition(Vec3(-1.0f, 0.75f, 0.0f));
+             sphere->SetParent(hero_);
+             renderer_.Render(graph_, 540, 960);
+             renderer_.Render(graph_, 540, 960);
+             hero_->SetLocalPosition(Vec3(-1.0f, 0.75f, 0.0f));
          },
          false},
         {"the camera moved",
          [&] {
              const Vec3 eye(1.0f, 15.0f, -12.0f);
-             camera->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f) - eye));
+             camera_->SetLocalPose(eye, Rotation::LookRotation(Vec3(0.0f) - eye));
          },
          false},
         {"the light changed",
          [&] {
              SceneLight light;
              light.towardsLight = Vec3(-0.3f, 0.9f, 0.2f);
-             renderer.SetLight(light);
+             renderer_.SetLight(light);
              whole.SetLight(light);
          },
          false},
         {"a still object moved while the picture was off",
          [&] {
-             renderer.UseStillLayer(false);
+             renderer_.UseStillLayer(false);
              cone->SetLocalPosition(Vec3(-4.0f, 0.5f, 2.0f));
-             renderer.Render(graph, 540, 960);
-             renderer.UseStillLayer(true);
+             renderer_.Render(graph_, 540, 960);
+             renderer_.UseStillLayer(true);
          },
          true},
         {"the surface rebuilt",
          [&] {
              const Vec3 ring[] = {{-5, 0.02f, -6}, {7, 0.02f, -6}, {6, 0.02f, 6}, {-6, 0.02f, 5}};
-             surface.SetPointsAndRebuild(ring);
-             renderer.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
-             whole.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+             surface_.SetPointsAndRebuild(ring);
+             renderer_.SetSurface(surface_.Mesh().get(), surface_.Revision(),
+                                  Color(0.8f, 0.7f, 0.4f));
+             whole.SetSurface(surface_.Mesh().get(), surface_.Revision(), Color(0.8f, 0.7f, 0.4f));
          },
          false},
     };
@@ -633,14 +634,14 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
         // and one that copies it without visiting the still objects.
         const bool copied[] = {step.copied, true, true};
         for (int frame = 0; frame < 3; ++frame) {
-            renderer.Render(graph, 540, 960);
+            renderer_.Render(graph_, 540, 960);
             const std::vector<std::uint8_t> layered = Screenshot::Read(540, 960).rgba;
-            EXPECT_EQ(renderer.LastStats().stillCopied, copied[frame]) << step.what << frame;
+            EXPECT_EQ(renderer_.LastStats().stillCopied, copied[frame]) << step.what << frame;
             if (frame > 0) {
-                EXPECT_EQ(renderer.LastStats().stillQueued, frame == 1 && !step.copied)
+                EXPECT_EQ(renderer_.LastStats().stillQueued, frame == 1 && !step.copied)
                     << step.what << frame;
             }
-            whole.Render(graph, 540, 960);
+            whole.Render(graph_, 540, 960);
             EXPECT_FALSE(whole.LastStats().stillCopied) << step.what;
             EXPECT_LE(differing(layered, Screenshot::Read(540, 960).rgba), kTies)
                 << step.what << frame;
@@ -656,93 +657,93 @@ TEST_F(RenderSmokeTest, FramesCopyingTheStillPictureLookDrawnWhole) {
 TEST_F(RenderSmokeTest, AFrameDrawnWholeShadesEachPixelOnceAndLooksAsDrawnInTurn) {
     // The display drawn straight in both frames: its picture's colours, premultiplied, may round
     // a step apart from the straight drawing at a see-through edge.
-    renderer.UseHudLayer(false);
-    for (SceneNode* child : graph.Root()->Children())
-        child->SetActive(child == camera);
-    renderer.SetSurface(nullptr, 0, Color());
-    renderer.RegisterMesh("field", ProceduralMeshes::Quad());
-    renderer.MarkStill("field");
-    SceneNode* field = graph.CreateNode("field");
+    renderer_.UseHudLayer(false);
+    for (SceneNode* child : graph_.Root()->Children())
+        child->SetActive(child == camera_);
+    renderer_.SetSurface(nullptr, 0, Color());
+    renderer_.RegisterMesh("field", ProceduralMeshes::Quad());
+    renderer_.MarkStill("field");
+    SceneNode* field = graph_.CreateNode("field");
     field->SetLocalScale(Vec3(400.0f, 1.0f, 400.0f));
     field->Add<MeshLook>("field").SetColor(0, Color(0.3f, 0.55f, 0.25f));
     // Zombies standing on the ground, every other one partly behind the one before it.
     for (int i = 0; i < 6; ++i) {
-        SceneNode* zombie = graph.CreateNode("zombie");
+        SceneNode* zombie = graph_.CreateNode("zombie");
         zombie->SetLocalPosition(Vec3(-3.0f + 1.2f * i, 0.5f, i % 2 == 0 ? -2.0f : -1.2f));
         zombie->Add<MeshLook>(Renderer::kBox).SetColor(0, Color(0.4f + 0.1f * i, 0.7f, 0.2f));
     }
     const auto frame = [&] {
-        renderer.Overlay().FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
-        renderer.Overlay().FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
-        renderer.Render(graph, 540, 960);
+        renderer_.Overlay().FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
+        renderer_.Overlay().FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
+        renderer_.Render(graph_, 540, 960);
     };
     for (int i = 0; i < 3; ++i)
         frame();
-    ASSERT_TRUE(renderer.LastStats().stillCopied);
+    ASSERT_TRUE(renderer_.LastStats().stillCopied);
     const std::vector<std::uint8_t> inTurn = Screenshot::Read(540, 960).rgba;
-    renderer.UseStillLayer(false);
+    renderer_.UseStillLayer(false);
     frame();
-    ASSERT_FALSE(renderer.LastStats().stillCopied);
+    ASSERT_FALSE(renderer_.LastStats().stillCopied);
     const std::vector<std::uint8_t> whole = Screenshot::Read(540, 960).rgba;
     std::size_t differing = 0;
     for (std::size_t i = 0; i + 3 < whole.size(); i += 4)
         differing += std::equal(&whole[i], &whole[i + 3], &inTurn[i]) ? 0 : 1;
     EXPECT_EQ(differing, 0u);
 
-    renderer.CountFragments(true);
+    renderer_.CountFragments(true);
     frame();
-    renderer.CountFragments(false);
+    renderer_.CountFragments(false);
     double opaque = 0.0;
-    for (const FrameWork& part : renderer.LastStats().work)
+    for (const FrameWork& part : renderer_.LastStats().work)
         opaque += part.fragmentScreens - part.blendedScreens;
     const double pixel = 1.0 / (540.0 * 960.0);
     EXPECT_NEAR(opaque, 1.0, 0.5 * pixel);
     // The zombies hide some of the ground from a shaded pixel, the panel more.
-    const FrameWork& still = renderer.LastStats().work[static_cast<int>(FramePart::Still)];
+    const FrameWork& still = renderer_.LastStats().work[static_cast<int>(FramePart::Still)];
     EXPECT_LT(still.fragmentScreens, 1.0 - (500.0 - 2.0 * 18.5) * 89.0 * pixel);
 }
 
 TEST_F(RenderSmokeTest, LooksComeAndGoWithTheirNodesAndTheirComponents) {
     Frame();
-    const std::uint32_t before = renderer.LastStats().meshInstances;
-    const std::uint32_t quadsBefore = renderer.LastStats().worldQuads;
-    SceneNode* parent = graph.CreateNode("parent");
+    const std::uint32_t before = renderer_.LastStats().meshInstances;
+    const std::uint32_t quadsBefore = renderer_.LastStats().worldQuads;
+    SceneNode* parent = graph_.CreateNode("parent");
     parent->SetLocalPosition(Vec3(0.0f, 0.5f, -2.0f));
-    SceneNode* child = graph.CreateNode("child", parent);
+    SceneNode* child = graph_.CreateNode("child", parent);
     Frame();
-    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "a node without a look";
+    EXPECT_EQ(renderer_.LastStats().meshInstances, before) << "a node without a look";
     child->Add<MeshLook>(Renderer::kBox).SetColor(0, kHero);
     child->Add<PictureLook>("").color = Color(0.2f, 0.4f, 1.0f);
     Frame();
-    EXPECT_EQ(renderer.LastStats().meshInstances, before + 1) << "a look added";
-    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore + 1);
+    EXPECT_EQ(renderer_.LastStats().meshInstances, before + 1) << "a look added";
+    EXPECT_EQ(renderer_.LastStats().worldQuads, quadsBefore + 1);
     parent->SetActive(false);
     Frame();
-    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "hidden by its parent";
-    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore);
+    EXPECT_EQ(renderer_.LastStats().meshInstances, before) << "hidden by its parent";
+    EXPECT_EQ(renderer_.LastStats().worldQuads, quadsBefore);
     parent->SetActive(true);
     child->Get<MeshLook>()->SetShown(false);
     Frame();
-    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "its mesh not shown";
+    EXPECT_EQ(renderer_.LastStats().meshInstances, before) << "its mesh not shown";
     child->Get<MeshLook>()->SetShown(true);
     child->Remove<MeshLook>();
     Frame();
-    EXPECT_EQ(renderer.LastStats().meshInstances, before) << "its look removed";
-    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore + 1);
-    graph.Destroy(parent);
+    EXPECT_EQ(renderer_.LastStats().meshInstances, before) << "its look removed";
+    EXPECT_EQ(renderer_.LastStats().worldQuads, quadsBefore + 1);
+    graph_.Destroy(parent);
     Frame();
-    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore) << "destroyed, not yet freed";
-    graph.FreeDestroyed();
+    EXPECT_EQ(renderer_.LastStats().worldQuads, quadsBefore) << "destroyed, not yet freed";
+    graph_.FreeDestroyed();
     Frame();
-    EXPECT_EQ(renderer.LastStats().worldQuads, quadsBefore) << "freed";
+    EXPECT_EQ(renderer_.LastStats().worldQuads, quadsBefore) << "freed";
 }
 
 TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
     // The display drawn straight onto every frame, as its picture's first frames draw it.
-    renderer.UseHudLayer(false);
+    renderer_.UseHudLayer(false);
     for (int i = 0; i < 3; ++i)
         Frame();
-    const RenderStats stats = renderer.LastStats();
+    const RenderStats stats = renderer_.LastStats();
     ASSERT_TRUE(stats.stillCopied) << "the territory surface is still";
     const FrameWork& scene = stats.work[static_cast<int>(FramePart::Scene)];
     const FrameWork& still = stats.work[static_cast<int>(FramePart::Still)];
@@ -763,11 +764,11 @@ TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
     // A counting frame: the screen is left as it was, and the display's panels count as
     // their areas.
     const std::vector<std::uint8_t> shown = Screenshot::Read(540, 960).rgba;
-    renderer.CountFragments(true);
+    renderer_.CountFragments(true);
     Frame();
-    renderer.CountFragments(false);
+    renderer_.CountFragments(false);
     EXPECT_EQ(Screenshot::Read(540, 960).rgba, shown);
-    const RenderStats counted = renderer.LastStats();
+    const RenderStats counted = renderer_.LastStats();
     EXPECT_FALSE(counted.stillCopied);
     const double screen = 540.0 * 960.0;
     const FrameWork& countedHud = counted.work[static_cast<int>(FramePart::Hud)];
@@ -788,7 +789,7 @@ TEST_F(RenderSmokeTest, TheFrameIsCountedByPartAndNoBindRepeatsWhatIsBound) {
 
     // The next frame is drawn as before the counting one.
     Frame();
-    EXPECT_TRUE(renderer.LastStats().stillCopied);
+    EXPECT_TRUE(renderer_.LastStats().stillCopied);
 }
 
 TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraight) {
@@ -798,8 +799,8 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
     direct.Fonts().AddFont(kTestFont);
     direct.Fonts().AddFont(kBoldFont);
     direct.SetClearColor(kSky);
-    direct.SetCamera(camera, CameraLens{50.0f, 0.3f, 200.0f});
-    direct.SetSurface(surface.Mesh().get(), surface.Revision(), Color(0.8f, 0.7f, 0.4f));
+    direct.SetCamera(camera_, CameraLens{50.0f, 0.3f, 200.0f});
+    direct.SetSurface(surface_.Mesh().get(), surface_.Revision(), Color(0.8f, 0.7f, 0.4f));
     direct.UseHudLayer(false);
     // A panel with a number, a see-through panel with a label, and a marker that moves every
     // frame unless stopped.
@@ -811,10 +812,10 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
     const auto paint = [&](Overlay2D& overlay) {
         overlay.FillRect({20, 20}, {500, 90}, kPanel, 18.0f);
         overlay.Text({40, 65}, gold,
-                     {bold, 40.0f, Color(1, 0.85f, 0.2f), HAlign::Left, VAlign::Middle});
-        overlay.Text({500, 65}, "1/5", {regular, 32.0f, Color(), HAlign::Right, VAlign::Middle});
+                     {bold_, 40.0f, Color(1, 0.85f, 0.2f), HAlign::Left, VAlign::Middle});
+        overlay.Text({500, 65}, "1/5", {regular_, 32.0f, Color(), HAlign::Right, VAlign::Middle});
         overlay.FillRect({120, 820}, {300, 110}, Color(0.2f, 0.7f, 0.3f, 0.9f), 30.0f);
-        overlay.Text({270, 875}, "DRIVE", {bold, 44.0f, Color(), HAlign::Center, VAlign::Middle});
+        overlay.Text({270, 875}, "DRIVE", {bold_, 44.0f, Color(), HAlign::Center, VAlign::Middle});
         overlay.FillRect({markerX, 400.5f}, {40.5f, 40}, Color(1, 0.5f, 0, 0.8f), 8.0f);
         if (square)
             overlay.FillRect({360, 850}, {40, 40}, kHero, 8.0f);
@@ -834,20 +835,20 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
     const auto frame = [&](bool withDisplay) {
         markerX += markerStep;
         if (withDisplay)
-            paint(renderer.Overlay());
-        renderer.Render(graph, size.x, size.y);
+            paint(renderer_.Overlay());
+        renderer_.Render(graph_, size.x, size.y);
         const ScreenPixels layered = Screenshot::Read(size.x, size.y);
         if (withDisplay)
             paint(direct.Overlay());
-        direct.Render(graph, size.x, size.y);
+        direct.Render(graph_, size.x, size.y);
         return apart(layered, Screenshot::Read(size.x, size.y));
     };
     // The first frame of each is drawn whole, its display's opaque panels before the scene
     // and the rest straight after it, as every frame drawn whole draws it: the display's
     // picture serves the frames that copy the still objects' picture.
     EXPECT_EQ(frame(true), 0);
-    EXPECT_FALSE(renderer.LastStats().stillCopied);
-    EXPECT_EQ(renderer.LastStats().hudPicture.direct, 0u);
+    EXPECT_FALSE(renderer_.LastStats().stillCopied);
+    EXPECT_EQ(renderer_.LastStats().hudPicture.direct, 0u);
     // Groups drawn into the picture, copied from it and drawn straight, frame by frame; none
     // of them in a frame drawn whole (a new size is a new view for the still objects).
     struct Expected {
@@ -875,15 +876,15 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
          {{0, 3, 0}, {0, 3, 0}, {0, 3, 0}}},
         {"a font was added to the atlas",
          [&] {
-             ASSERT_GE(renderer.Fonts().AddFont(kTestFont).font, 0);
+             ASSERT_GE(renderer_.Fonts().AddFont(kTestFont).font, 0);
              ASSERT_GE(direct.Fonts().AddFont(kTestFont).font, 0);
          },
          {{3, 0, 0}, {0, 3, 0}, {0, 3, 0}}},
         {"the picture was turned off for a frame",
          [&] {
-             renderer.UseHudLayer(false);
+             renderer_.UseHudLayer(false);
              frame(true);
-             renderer.UseHudLayer(true);
+             renderer_.UseHudLayer(true);
          },
          {{3, 0, 0}, {0, 3, 0}, {0, 3, 0}}},
         {"the framebuffer's size changed",
@@ -896,7 +897,7 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
         step.change();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(frame(true), 0) << step.what << ", frame " << i;
-            const HudPictureStats& got = renderer.LastStats().hudPicture;
+            const HudPictureStats& got = renderer_.LastStats().hudPicture;
             const Expected& want = step.frames[i];
             EXPECT_EQ(got.drawnIn, want.drawnIn) << step.what << ", frame " << i;
             EXPECT_EQ(got.copied, want.copied) << step.what << ", frame " << i;
@@ -907,18 +908,18 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
     // Copying only, the display is one draw of two triangles a group, and a counting frame
     // counts those rectangles' pixels, all of them blended, and leaves the screen as it was.
     // A counting frame draws the scene whole, so it is counted without one.
-    const FrameWork& copying = renderer.LastStats().work[static_cast<int>(FramePart::Hud)];
+    const FrameWork& copying = renderer_.LastStats().work[static_cast<int>(FramePart::Hud)];
     EXPECT_EQ(copying.draws, 1u);
     EXPECT_EQ(copying.triangles, 6u);
     EXPECT_EQ(copying.programBinds, 1u);
     const ScreenPixels shown = Screenshot::Read(size.x, size.y);
-    renderer.SetCamera(nullptr, CameraLens{50.0f, 0.3f, 200.0f});
-    renderer.CountFragments(true);
-    paint(renderer.Overlay());
-    renderer.Render(graph, size.x, size.y);
-    renderer.CountFragments(false);
+    renderer_.SetCamera(nullptr, CameraLens{50.0f, 0.3f, 200.0f});
+    renderer_.CountFragments(true);
+    paint(renderer_.Overlay());
+    renderer_.Render(graph_, size.x, size.y);
+    renderer_.CountFragments(false);
     EXPECT_EQ(Screenshot::Read(size.x, size.y).rgba, shown.rgba);
-    const FrameWork& counted = renderer.LastStats().work[static_cast<int>(FramePart::Hud)];
+    const FrameWork& counted = renderer_.LastStats().work[static_cast<int>(FramePart::Hud)];
     // The panels with their smoothed edges, the one below cut off by the frame's foot (the
     // square on it lies inside its rectangle), and the marker's rectangle rounded out to whole
     // pixels.
@@ -926,7 +927,7 @@ TEST_F(RenderSmokeTest, UnchangedPanelsAreCopiedFromThePictureAndLookDrawnStraig
     const double screen = static_cast<double>(size.x) * size.y;
     EXPECT_NEAR(counted.fragmentScreens, rectangles / screen, 1.0 / screen);
     EXPECT_NEAR(counted.blendedScreens, rectangles / screen, 1.0 / screen);
-    EXPECT_EQ(renderer.LastStats().hudPicture.copied, 3u);
+    EXPECT_EQ(renderer_.LastStats().hudPicture.copied, 3u);
 }
 
 }  // namespace

@@ -26,33 +26,34 @@ class StillLookGridTest : public ::testing::Test {
             for (int z = 0; z < kSide; ++z)
                 Add(kTile, Vec3(static_cast<float>(x), 0.0f, static_cast<float>(z)), 0.94f);
         }
-        large = Add(kTile, Vec3(-40.0f, 0.0f, -40.0f), 30.0f);
-        unknown = Add(kUnknown, Vec3(-60.0f, 0.0f, -60.0f), 1.0f);
+        large_ = Add(kTile, Vec3(-40.0f, 0.0f, -40.0f), 30.0f);
+        unknown_ = Add(kUnknown, Vec3(-60.0f, 0.0f, -60.0f), 1.0f);
     }
 
     SceneNode* Add(std::int32_t mesh, const Vec3& at, float scale) {
-        SceneNode* node = graph.CreateNode("tile");
+        SceneNode* node = graph_.CreateNode("tile");
         node->SetLocalPosition(at);
         node->SetLocalScale(Vec3(scale, 1.0f, scale));
         MeshLook& look = node->Add<MeshLook>("tile");
         look.meshId = mesh;
-        graph.WatchStill(*node, look);
-        looks.push_back({node, &look});
+        graph_.WatchStill(*node, look);
+        looks_.push_back({node, &look});
         return node;
     }
 
     void Update() {
-        grid.Update(looks, graph.StillChanges(), 0, [](std::int32_t mesh, Vec3& low, Vec3& high) {
-            low = Vec3(-0.5f, 0.0f, -0.5f);
-            high = Vec3(0.5f, 0.02f, 0.5f);
-            return mesh == kTile;
-        });
+        grid_.Update(looks_, graph_.StillChanges(), 0,
+                     [](std::int32_t mesh, Vec3& low, Vec3& high) {
+                         low = Vec3(-0.5f, 0.0f, -0.5f);
+                         high = Vec3(0.5f, 0.02f, 0.5f);
+                         return mesh == kTile;
+                     });
     }
 
     std::set<const SceneNode*> Visited(const glm::mat4& viewProjection) const {
         std::set<const SceneNode*> visited;
-        grid.ForEachInView(viewProjection,
-                           [&](SceneNode& node, MeshLook&) { visited.insert(&node); });
+        grid_.ForEachInView(viewProjection,
+                            [&](SceneNode& node, MeshLook&) { visited.insert(&node); });
         return visited;
     }
 
@@ -62,7 +63,7 @@ class StillLookGridTest : public ::testing::Test {
         glm::vec4 planes[6];
         MeshPass::ViewPlanes(viewProjection, planes);
         std::vector<const SceneNode*> seen;
-        for (const StillLookGrid::Entry& entry : looks) {
+        for (const StillLookGrid::Entry& entry : looks_) {
             const glm::mat4& model = entry.node->LocalToWorld();
             const glm::vec4 centre = model * glm::vec4(0.0f, 0.01f, 0.0f, 1.0f);
             const float scale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
@@ -86,18 +87,18 @@ class StillLookGridTest : public ::testing::Test {
     }
 
     static constexpr int kSide = 256;
-    SceneGraph graph;
-    std::vector<StillLookGrid::Entry> looks;
-    StillLookGrid grid;
-    SceneNode* large = nullptr;
-    SceneNode* unknown = nullptr;
+    SceneGraph graph_;
+    std::vector<StillLookGrid::Entry> looks_;
+    StillLookGrid grid_;
+    SceneNode* large_ = nullptr;
+    SceneNode* unknown_ = nullptr;
 };
 
 // A look the renderer would draw must never be left out, from any view; a view of a corner
 // of the field visits a few squares of it.
 TEST_F(StillLookGridTest, VisitsEveryLookInViewAndFewBeyondIt) {
     Update();
-    EXPECT_EQ(grid.AlwaysCount(), 2u) << "the large look and the one of an unknown mesh";
+    EXPECT_EQ(grid_.AlwaysCount(), 2u) << "the large look and the one of an unknown mesh";
     struct Case {
         const char* what;
         Vec3 eye;
@@ -128,20 +129,20 @@ TEST_F(StillLookGridTest, VisitsEveryLookInViewAndFewBeyondIt) {
 TEST_F(StillLookGridTest, ALookMovedIntoTheViewIsFoundOnceTheCountMoves) {
     const glm::mat4 view = View({20.0f, 30.0f, 5.0f}, {20.0f, 0.0f, 20.0f});
     Update();
-    SceneNode* far = looks[static_cast<std::size_t>(200 * kSide + 200)].node;
+    SceneNode* far = looks_[static_cast<std::size_t>(200 * kSide + 200)].node;
     ASSERT_FALSE(Visited(view).count(far));
-    const std::uint64_t before = graph.StillChanges();
+    const std::uint64_t before = graph_.StillChanges();
     far->SetLocalPosition(Vec3(20.0f, 0.0f, 20.0f));
-    ASSERT_NE(graph.StillChanges(), before);
+    ASSERT_NE(graph_.StillChanges(), before);
     Update();
     EXPECT_TRUE(Visited(view).count(far));
 
     // The looks but the last in a new list, at the count of the last sort.
-    looks.pop_back();
-    grid.Forget();
+    looks_.pop_back();
+    grid_.Forget();
     Update();
     EXPECT_TRUE(Visited(view).count(far));
-    EXPECT_EQ(grid.AlwaysCount(), 1u) << "the look of an unknown mesh left the list";
+    EXPECT_EQ(grid_.AlwaysCount(), 1u) << "the look of an unknown mesh left the list";
 }
 
 }  // namespace

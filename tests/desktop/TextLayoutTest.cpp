@@ -51,27 +51,27 @@ class TextLayoutTest : public ::testing::Test {
     void SetUp() override {
         if (!std::filesystem::exists(kTestFont))
             GTEST_SKIP() << kTestFont << " is not installed";
-        const FontAtlas::LoadResult loaded = atlas.AddFont(kTestFont);
+        const FontAtlas::LoadResult loaded = atlas_.AddFont(kTestFont);
         ASSERT_TRUE(loaded.Ok()) << loaded.error;
-        font = loaded.font;
+        font_ = loaded.font;
     }
 
     // The ink box of a laid out text: min x, min y, max x, max y.
     glm::vec4 Bounds(std::string_view text, float size, HAlign h, VAlign v) const {
         glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
-        atlas.Layout(font, text, size, h, v, [&](const GlyphQuad& g) {
+        atlas_.Layout(font_, text, size, h, v, [&](const GlyphQuad& g) {
             box = {std::min(box.x, g.p0.x), std::min(box.y, g.p0.y), std::max(box.z, g.p1.x),
                    std::max(box.w, g.p1.y)};
         });
         return box;
     }
 
-    FontAtlas atlas;
-    int font = -1;
+    FontAtlas atlas_;
+    int font_ = -1;
 };
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheTextAroundTheAnchor) {
-    const float width = atlas.Measure(font, "15/40", 30.0f);
+    const float width = atlas_.Measure(font_, "15/40", 30.0f);
     ASSERT_GT(width, 30.0f);
     const glm::vec4 left = Bounds("15/40", 30.0f, HAlign::Left, VAlign::Top);
     const glm::vec4 centre = Bounds("15/40", 30.0f, HAlign::Center, VAlign::Middle);
@@ -86,29 +86,30 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheTextAroundTheAnchor) {
     EXPECT_NEAR(right.w, 0.0f, pad);
     EXPECT_LT(right.y, -15.0f);
     // Twice the size is twice as wide.
-    EXPECT_NEAR(atlas.Measure(font, "15/40", 60.0f), 2.0f * width, 1e-3f);
+    EXPECT_NEAR(atlas_.Measure(font_, "15/40", 60.0f), 2.0f * width, 1e-3f);
 }
 
 TEST_F(TextLayoutTest, LinesStackAndUnknownCharactersShowAsQuestionMarks) {
-    const float line = atlas.LineHeight(font, 20.0f);
-    EXPECT_EQ(atlas.LineCount("a\nb\nc"), 3);
+    const float line = atlas_.LineHeight(font_, 20.0f);
+    EXPECT_EQ(atlas_.LineCount("a\nb\nc"), 3);
     const glm::vec4 one = Bounds("a", 20.0f, HAlign::Left, VAlign::Top);
     const glm::vec4 three = Bounds("a\nb\na", 20.0f, HAlign::Left, VAlign::Top);
     EXPECT_NEAR(three.w - one.w, 2.0f * line, 1.0f);
-    EXPECT_FLOAT_EQ(atlas.Measure(font, "\xE4\xB8\xAD", 20.0f), atlas.Measure(font, "?", 20.0f));
-    EXPECT_FLOAT_EQ(atlas.Measure(font, "ab\nabcd", 20.0f), atlas.Measure(font, "abcd", 20.0f));
+    EXPECT_FLOAT_EQ(atlas_.Measure(font_, "\xE4\xB8\xAD", 20.0f),
+                    atlas_.Measure(font_, "?", 20.0f));
+    EXPECT_FLOAT_EQ(atlas_.Measure(font_, "ab\nabcd", 20.0f), atlas_.Measure(font_, "abcd", 20.0f));
     int quads = 0;
-    atlas.Layout(font + 5, "x", 20.0f, HAlign::Left, VAlign::Top,
-                 [&](const GlyphQuad&) { ++quads; });
+    atlas_.Layout(font_ + 5, "x", 20.0f, HAlign::Left, VAlign::Top,
+                  [&](const GlyphQuad&) { ++quads; });
     EXPECT_EQ(quads, 0);
 }
 
 TEST_F(TextLayoutTest, OverlayKeepsOrderAppliesOpacityAndClears) {
-    Overlay2D overlay(atlas);
+    Overlay2D overlay(atlas_);
     overlay.FillRect({10, 20}, {100, 40}, Color(1, 0, 0, 0.8f), 8.0f);
     overlay.FillRect({0, 0}, {0, 10}, Color(1, 1, 1));
     overlay.SetOpacity(0.5f);
-    overlay.Text({60, 40}, "Go", {font, 24.0f, Color(0, 0, 1), HAlign::Center, VAlign::Middle});
+    overlay.Text({60, 40}, "Go", {font_, 24.0f, Color(0, 0, 1), HAlign::Center, VAlign::Middle});
     const QuadList& quads = overlay.Quads();
     // The empty rectangle draws nothing; the text adds one quad per glyph after the panel.
     ASSERT_EQ(quads.QuadCount(), 3u);

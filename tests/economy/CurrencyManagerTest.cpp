@@ -14,16 +14,16 @@ namespace {
 
 class CurrencyManagerTest : public ::testing::Test {
   protected:
-    MemoryKeyValueStore store;
-    CapturingLog log;
-    GameSaveController progress{false, store, log};
-    FakeLevelManager levels;
-    CurrencyManager gold{progress, levels};
-    std::vector<std::pair<CurrencyType, std::int32_t>> changes;
+    MemoryKeyValueStore store_;
+    CapturingLog log_;
+    GameSaveController progress_{false, store_, log_};
+    FakeLevelManager levels_;
+    CurrencyManager gold_{progress_, levels_};
+    std::vector<std::pair<CurrencyType, std::int32_t>> changes_;
 
     void SetUp() override {
-        gold.onCurrencyChange().Subscribe([this](CurrencyType t, std::int32_t v) {
-            changes.push_back({t, v});
+        gold_.onCurrencyChange().Subscribe([this](CurrencyType t, std::int32_t v) {
+            changes_.push_back({t, v});
         });
     }
 };
@@ -44,44 +44,44 @@ TEST_F(CurrencyManagerTest, AdditionsClampAtZeroAndSetDoesNot) {
         {false, 10, std::numeric_limits<std::int32_t>::max()},  // saturates instead of wrapping
     };
     for (const auto& s : steps) {
-        changes.clear();
+        changes_.clear();
         if (s.set) {
-            gold.SetCurrency(CurrencyType::Gold, s.value);
+            gold_.SetCurrency(CurrencyType::Gold, s.value);
         } else {
-            gold.AddCurrency(CurrencyType::Gold, s.value);
+            gold_.AddCurrency(CurrencyType::Gold, s.value);
         }
-        EXPECT_EQ(gold.GetCurrency(CurrencyType::Gold), s.expected);
-        ASSERT_EQ(changes.size(), 1u);
-        EXPECT_EQ(changes[0].second, s.expected);
+        EXPECT_EQ(gold_.GetCurrency(CurrencyType::Gold), s.expected);
+        ASSERT_EQ(changes_.size(), 1u);
+        EXPECT_EQ(changes_[0].second, s.expected);
     }
-    gold.SetCurrency(CurrencyType::Gold, 100);
-    EXPECT_TRUE(gold.IsEnough(CurrencyType::Gold, 100));
-    EXPECT_FALSE(gold.IsEnough(CurrencyType::Gold, 101));
+    gold_.SetCurrency(CurrencyType::Gold, 100);
+    EXPECT_TRUE(gold_.IsEnough(CurrencyType::Gold, 100));
+    EXPECT_FALSE(gold_.IsEnough(CurrencyType::Gold, 101));
 }
 
 TEST_F(CurrencyManagerTest, ChangesReachTheStoreOnlyAfterTheLoad) {
-    gold.AddCurrency(CurrencyType::Gold, 30);
-    EXPECT_TRUE(progress.currencyValues().empty());
+    gold_.AddCurrency(CurrencyType::Gold, 30);
+    EXPECT_TRUE(progress_.currencyValues().empty());
 
-    store.SetString("currency", R"({"Gold":900})");
-    progress.Load();
-    EXPECT_EQ(gold.GetCurrency(CurrencyType::Gold), 900);
-    gold.AddCurrency(CurrencyType::Gold, 5);
-    EXPECT_EQ(progress.currencyValues().at(CurrencyType::Gold), 905);
+    store_.SetString("currency", R"({"Gold":900})");
+    progress_.Load();
+    EXPECT_EQ(gold_.GetCurrency(CurrencyType::Gold), 900);
+    gold_.AddCurrency(CurrencyType::Gold, 5);
+    EXPECT_EQ(progress_.currencyValues().at(CurrencyType::Gold), 905);
 
     // A new level starts from nothing, a resumed one keeps the amount.
-    levels.OnLevelStartLoad().Raise(false);
-    EXPECT_EQ(gold.GetCurrency(CurrencyType::Gold), 905);
-    levels.OnLevelStartLoad().Raise(true);
-    EXPECT_EQ(gold.GetCurrency(CurrencyType::Gold), 0);
-    EXPECT_EQ(progress.currencyValues().at(CurrencyType::Gold), 0);
+    levels_.OnLevelStartLoad().Raise(false);
+    EXPECT_EQ(gold_.GetCurrency(CurrencyType::Gold), 905);
+    levels_.OnLevelStartLoad().Raise(true);
+    EXPECT_EQ(gold_.GetCurrency(CurrencyType::Gold), 0);
+    EXPECT_EQ(progress_.currencyValues().at(CurrencyType::Gold), 0);
 }
 
 TEST_F(CurrencyManagerTest, LoadWithoutStoredGoldHandsTheOwnMapToTheStore) {
-    progress.Load();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0], std::make_pair(CurrencyType::Gold, 0));
-    EXPECT_EQ(progress.currencyValues().at(CurrencyType::Gold), 0);
+    progress_.Load();
+    ASSERT_EQ(changes_.size(), 1u);
+    EXPECT_EQ(changes_[0], std::make_pair(CurrencyType::Gold, 0));
+    EXPECT_EQ(progress_.currencyValues().at(CurrencyType::Gold), 0);
 }
 
 }  // namespace

@@ -27,21 +27,21 @@ std::vector<std::string> ReadLines(const fs::path& path) {
 class FileAnalyticsClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("rr_analytics_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir_ = fs::temp_directory_path() /
+               ("rr_analytics_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir_); }
 
-    fs::path dir;
-    CapturingLog log;
+    fs::path dir_;
+    CapturingLog log_;
 };
 
 TEST_F(FileAnalyticsClientTest, EachSendAppendsTheBufferedEventsAsJsonLines) {
-    const fs::path file = dir / "analytics.jsonl";
-    FileAnalyticsClient client(file, log);
+    const fs::path file = dir_ / "analytics.jsonl";
+    FileAnalyticsClient client(file, log_);
     client.ReportEvent("level_start", Json{{"level_number", 0}, {"result", "win"}});
     EXPECT_FALSE(fs::exists(file));
     client.ReportEvent("level_finish", Json{{"level_number", 0}, {"result", "win"}});
@@ -56,10 +56,10 @@ TEST_F(FileAnalyticsClientTest, EachSendAppendsTheBufferedEventsAsJsonLines) {
                   R"({"event":"level_finish","params":{"level_number":0,"result":"win"}})",
                   R"({"event":"level_start","params":{"level_number":1,"result":"win"}})"}));
     EXPECT_EQ(client.Buffered(), 0u);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log_.lines.empty());
 
     // A second run appends to what the first one wrote.
-    FileAnalyticsClient again(file, log);
+    FileAnalyticsClient again(file, log_);
     again.ReportEvent("level_finish", Json::object());
     again.SendBuffer();
     EXPECT_EQ(ReadLines(file).size(), 4u);
@@ -69,8 +69,8 @@ TEST_F(FileAnalyticsClientTest, EachSendAppendsTheBufferedEventsAsJsonLines) {
 TEST_F(FileAnalyticsClientTest, FileIsCreatedForItsOwnerOnly) {
     // With no umask at all, only the mode given at creation limits the file.
     const mode_t previous = ::umask(0);
-    const fs::path file = dir / "analytics.jsonl";
-    FileAnalyticsClient client(file, log);
+    const fs::path file = dir_ / "analytics.jsonl";
+    FileAnalyticsClient client(file, log_);
     client.ReportEvent("level_start", Json::object());
     client.SendBuffer();
     ::umask(previous);
@@ -81,13 +81,13 @@ TEST_F(FileAnalyticsClientTest, FileIsCreatedForItsOwnerOnly) {
 }
 
 TEST_F(FileAnalyticsClientTest, UnwritableFileKeepsTheEventsForTheNextSend) {
-    const fs::path file = dir / "missing" / "analytics.jsonl";
-    FileAnalyticsClient client(file, log);
+    const fs::path file = dir_ / "missing" / "analytics.jsonl";
+    FileAnalyticsClient client(file, log_);
     client.ReportEvent("level_start", Json::object());
     client.SendBuffer();
     EXPECT_EQ(client.Buffered(), 1u);
-    ASSERT_EQ(log.ErrorCount(), 1u);
-    EXPECT_NE(log.lines[0].text.find(file.string()), std::string::npos);
+    ASSERT_EQ(log_.ErrorCount(), 1u);
+    EXPECT_NE(log_.lines[0].text.find(file.string()), std::string::npos);
 
     fs::create_directories(file.parent_path());
     client.SendBuffer();
@@ -96,11 +96,11 @@ TEST_F(FileAnalyticsClientTest, UnwritableFileKeepsTheEventsForTheNextSend) {
 }
 
 TEST_F(FileAnalyticsClientTest, SymbolicLinkOrPipeIsRefusedOnceAndNothingIsWritten) {
-    const fs::path target = dir / "elsewhere.txt";
+    const fs::path target = dir_ / "elsewhere.txt";
     std::ofstream(target) << "kept\n";
-    const fs::path link = dir / "analytics.jsonl";
+    const fs::path link = dir_ / "analytics.jsonl";
     fs::create_symlink(target, link);
-    const fs::path pipe = dir / "pipe.jsonl";
+    const fs::path pipe = dir_ / "pipe.jsonl";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
     for (const fs::path& path : {link, pipe}) {

@@ -14,39 +14,39 @@ namespace {
 
 class FrameLoopTest : public ::testing::Test {
   protected:
-    UpdateStreams streams;
-    GameClock clock;
-    TweenService tweens;
-    FrameLoop loop{streams, clock, tweens};
+    UpdateStreams streams_;
+    GameClock clock_;
+    TweenService tweens_;
+    FrameLoop loop_{streams_, clock_, tweens_};
 };
 
 TEST_F(FrameLoopTest, RunsOneFrameInTheFixedOrder) {
     std::vector<std::string> calls;
     auto record = [&calls](const char* what) { return [&calls, what] { calls.push_back(what); }; };
     SubscriptionBag bag;
-    bag.Add(loop.OnPointerDown().Subscribe(
+    bag.Add(loop_.OnPointerDown().Subscribe(
         [&](PointerId, const Vec2&) { calls.push_back("pointer"); }));
-    bag.Add(loop.OnFocusChanged().Subscribe([&](bool) { calls.push_back("focus"); }));
-    bag.Add(streams.Subscribe(UpdateStream::Late, record("late")));
-    bag.Add(streams.Subscribe(UpdateStream::Component, record("component")));
-    bag.Add(streams.Subscribe(UpdateStream::Frame, record("frame")));
-    bag.Add(streams.Subscribe(UpdateStream::FixedStep, record("fixed")));
-    loop.SetPhysicsStep([&](float dt) {
+    bag.Add(loop_.OnFocusChanged().Subscribe([&](bool) { calls.push_back("focus"); }));
+    bag.Add(streams_.Subscribe(UpdateStream::Late, record("late")));
+    bag.Add(streams_.Subscribe(UpdateStream::Component, record("component")));
+    bag.Add(streams_.Subscribe(UpdateStream::Frame, record("frame")));
+    bag.Add(streams_.Subscribe(UpdateStream::FixedStep, record("fixed")));
+    loop_.SetPhysicsStep([&](float dt) {
         EXPECT_EQ(dt, GameClock::kFixedDeltaTime);
         calls.push_back("physics");
     });
-    loop.SetLooks([&](float dt) {
+    loop_.SetLooks([&](float dt) {
         EXPECT_EQ(dt, 0.05f);
         calls.push_back("looks");
     });
-    loop.SetRender(record("render"));
-    loop.SetEndOfFrame(record("end"));
-    tweens.FloatFromTo([&](float) { calls.push_back("tween"); }, 0.0f, 1.0f, 1.0f, Ease::Linear);
+    loop_.SetRender(record("render"));
+    loop_.SetEndOfFrame(record("end"));
+    tweens_.FloatFromTo([&](float) { calls.push_back("tween"); }, 0.0f, 1.0f, 1.0f, Ease::Linear);
     calls.clear();
 
-    loop.PostPointerDown(Vec2(10.0f, 20.0f));
-    loop.PostFocusChanged(false);
-    loop.RunFrame(0.05f);
+    loop_.PostPointerDown(Vec2(10.0f, 20.0f));
+    loop_.PostFocusChanged(false);
+    loop_.RunFrame(0.05f);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"pointer", "focus", "fixed", "physics", "fixed",
                                                "physics", "frame", "component", "tween", "late",
@@ -68,7 +68,7 @@ TEST_F(FrameLoopTest, FixedStepsAccumulateFrameTimeAndCarryTheRest) {
         SCOPED_TRACE(c.dt);
         UpdateStreams s;
         GameClock k;
-        FrameLoop l{s, k, tweens};
+        FrameLoop l{s, k, tweens_};
         int fixed = 0;
         Subscription sub = s.Subscribe(UpdateStream::FixedStep, [&] { ++fixed; });
         std::vector<int> seen;
@@ -84,21 +84,21 @@ TEST_F(FrameLoopTest, FixedStepsAccumulateFrameTimeAndCarryTheRest) {
 
 TEST_F(FrameLoopTest, EventsPostedWhileDeliveringWaitForTheNextFrame) {
     int downs = 0;
-    Subscription sub = loop.OnPointerDown().Subscribe([&](PointerId pointer, const Vec2& at) {
+    Subscription sub = loop_.OnPointerDown().Subscribe([&](PointerId pointer, const Vec2& at) {
         ++downs;
         EXPECT_EQ(at, Vec2(3.0f, 4.0f));
         EXPECT_EQ(pointer, 5);
-        loop.PostPointerDown(at, pointer);
+        loop_.PostPointerDown(at, pointer);
     });
-    loop.PostPointerDown(Vec2(3.0f, 4.0f), 5);
-    loop.RunFrame(0.01f);
+    loop_.PostPointerDown(Vec2(3.0f, 4.0f), 5);
+    loop_.RunFrame(0.01f);
     EXPECT_EQ(downs, 1);
-    loop.RunFrame(0.01f);
+    loop_.RunFrame(0.01f);
     EXPECT_EQ(downs, 2);
 }
 
 TEST_F(FrameLoopTest, ApplicationHearsTheQueuedLifeCycleEvents) {
-    Application app(loop);
+    Application app(loop_);
     std::vector<std::string> calls;
     SubscriptionBag bag;
     bag.Add(app.SubscribeFocusChanged(
@@ -108,21 +108,21 @@ TEST_F(FrameLoopTest, ApplicationHearsTheQueuedLifeCycleEvents) {
     bag.Add(app.SubscribeQuitting([&] { calls.push_back("quit"); }));
     bag.Add(app.SubscribeBack([&] { calls.push_back("back"); }));
 
-    loop.PostFocusChanged(false);
-    loop.PostPaused(true);
+    loop_.PostFocusChanged(false);
+    loop_.PostPaused(true);
     EXPECT_TRUE(calls.empty());
-    loop.RunFrame(0.01f);
-    loop.PostPaused(false);
-    loop.PostBack();
-    loop.PostFocusChanged(true);
-    loop.RunFrame(0.01f);
+    loop_.RunFrame(0.01f);
+    loop_.PostPaused(false);
+    loop_.PostBack();
+    loop_.PostFocusChanged(true);
+    loop_.RunFrame(0.01f);
     EXPECT_EQ(calls, (std::vector<std::string>{"blur", "pause", "resume", "back", "focus"}));
 
     calls.clear();
-    HeadlessRunner runner(loop);
+    HeadlessRunner runner(loop_);
     runner.Quit();
     EXPECT_EQ(calls, (std::vector<std::string>{"quit"}));
-    EXPECT_EQ(clock.FrameCount(), 2);  // quitting ran no further frame
+    EXPECT_EQ(clock_.FrameCount(), 2);  // quitting ran no further frame
 
     EXPECT_EQ(app.TargetFrameRate(), Application::kDefaultFrameRate);
     app.SetTargetFrameRate(30);
@@ -136,27 +136,28 @@ TEST_F(FrameLoopTest, ATimeScaleOfZeroStopsGameTimeFixedStepsAndTweensFromTheFra
     float tweened = 0.0f;
     std::vector<float> frameTimes;
     SubscriptionBag bag;
-    bag.Add(streams.Subscribe(UpdateStream::FixedStep, [&] { ++fixedSteps; }));
+    bag.Add(streams_.Subscribe(UpdateStream::FixedStep, [&] { ++fixedSteps; }));
     bag.Add(
-        streams.Subscribe(UpdateStream::Frame, [&] { frameTimes.push_back(clock.DeltaTime()); }));
-    bag.Add(loop.OnBack().Subscribe([&] { clock.SetTimeScale(clock.TimeScale() > 0.0f ? 0 : 1); }));
-    tweens.FloatFromTo([&](float v) { tweened = v; }, 0.0f, 1.0f, 1.0f, Ease::Linear);
+        streams_.Subscribe(UpdateStream::Frame, [&] { frameTimes.push_back(clock_.DeltaTime()); }));
+    bag.Add(
+        loop_.OnBack().Subscribe([&] { clock_.SetTimeScale(clock_.TimeScale() > 0.0f ? 0 : 1); }));
+    tweens_.FloatFromTo([&](float v) { tweened = v; }, 0.0f, 1.0f, 1.0f, Ease::Linear);
 
-    loop.RunFrame(0.05f);
-    const double timeBefore = clock.Time();
+    loop_.RunFrame(0.05f);
+    const double timeBefore = clock_.Time();
     const float tweenBefore = tweened;
     EXPECT_EQ(fixedSteps, 2);
-    loop.PostBack();
+    loop_.PostBack();
     for (int i = 0; i < 10; ++i)
-        loop.RunFrame(0.05f);
-    EXPECT_EQ(clock.Time(), timeBefore);
+        loop_.RunFrame(0.05f);
+    EXPECT_EQ(clock_.Time(), timeBefore);
     EXPECT_EQ(fixedSteps, 2);
     EXPECT_EQ(tweened, tweenBefore);
     EXPECT_EQ(frameTimes.back(), 0.0f);
-    EXPECT_EQ(clock.FrameCount(), 11) << "frames still run, for the pause panel";
+    EXPECT_EQ(clock_.FrameCount(), 11) << "frames still run, for the pause panel";
 
-    loop.PostBack();
-    loop.RunFrame(0.05f);
+    loop_.PostBack();
+    loop_.RunFrame(0.05f);
     EXPECT_FLOAT_EQ(frameTimes.back(), 0.05f);
     EXPECT_GT(tweened, tweenBefore);
     // The carry of 0.01 s from before the pause was kept, so this frame holds three steps.
@@ -165,15 +166,15 @@ TEST_F(FrameLoopTest, ATimeScaleOfZeroStopsGameTimeFixedStepsAndTweensFromTheFra
 
 TEST_F(FrameLoopTest, HeadlessRunsFramesOfExactlyOneSixtieth) {
     int fixed = 0;
-    Subscription sub = streams.Subscribe(UpdateStream::FixedStep, [&] { ++fixed; });
-    HeadlessRunner runner(loop);
+    Subscription sub = streams_.Subscribe(UpdateStream::FixedStep, [&] { ++fixed; });
+    HeadlessRunner runner(loop_);
     runner.Run(60);
-    EXPECT_EQ(clock.FrameCount(), 60);
-    EXPECT_EQ(clock.DeltaTime(), 1.0f / 60.0f);
-    EXPECT_NEAR(clock.Time(), 1.0, 1e-5);
+    EXPECT_EQ(clock_.FrameCount(), 60);
+    EXPECT_EQ(clock_.DeltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(clock_.Time(), 1.0, 1e-5);
     EXPECT_EQ(fixed, 50);
 
-    EXPECT_EQ(runner.RunUntil(100, [&] { return clock.FrameCount() == 65; }), 5);
+    EXPECT_EQ(runner.RunUntil(100, [&] { return clock_.FrameCount() == 65; }), 5);
 }
 
 TEST(FrameLoopDesktopTest, LongFramesAreClamped) {
@@ -187,18 +188,18 @@ TEST_F(FrameLoopTest, AWarmFrameDoesNotAllocate) {
     SubscriptionBag bag;
     for (UpdateStream s : {UpdateStream::FixedStep, UpdateStream::Frame, UpdateStream::Component,
                            UpdateStream::Late}) {
-        bag.Add(streams.Subscribe(s, [&] { ++updates; }));
+        bag.Add(streams_.Subscribe(s, [&] { ++updates; }));
     }
-    bag.Add(loop.OnPointerDown().Subscribe([&](PointerId, const Vec2&) { ++updates; }));
+    bag.Add(loop_.OnPointerDown().Subscribe([&](PointerId, const Vec2&) { ++updates; }));
     float value = 0.0f;
-    tweens.FloatFromTo([&](float v) { value = v; }, 0.0f, 1.0f, 10.0f, Ease::OutCirc);
-    loop.PostPointerDown(Vec2(0.0f));
-    loop.RunFrame(1.0f / 60.0f);
+    tweens_.FloatFromTo([&](float v) { value = v; }, 0.0f, 1.0f, 10.0f, Ease::OutCirc);
+    loop_.PostPointerDown(Vec2(0.0f));
+    loop_.RunFrame(1.0f / 60.0f);
 
     const long before = test::AllocationCount();
     for (int i = 0; i < 30; ++i) {
-        loop.PostPointerDown(Vec2(1.0f));
-        loop.RunFrame(1.0f / 60.0f);
+        loop_.PostPointerDown(Vec2(1.0f));
+        loop_.RunFrame(1.0f / 60.0f);
     }
     EXPECT_EQ(test::AllocationCount(), before);
     EXPECT_GT(value, 0.0f);
@@ -209,14 +210,14 @@ TEST_F(FrameLoopTest, AWarmFrameDoesNotAllocate) {
 // of the frame, and the tween must not touch it afterwards (the address sanitizer judges).
 TEST_F(FrameLoopTest, NodeDestroyedMidFrameIsFreedWithoutItsTweenTouchingItAgain) {
     SceneGraph graph;
-    loop.SetEndOfFrame([&] { graph.FreeDestroyed(); });
+    loop_.SetEndOfFrame([&] { graph.FreeDestroyed(); });
     SceneNode* prop = graph.CreateNode("prop");
-    Tween removal = tweens.ScaleTo(*prop, Vec3(0.0f), 1.0f, Ease::InCirc);
-    Subscription destroyer = streams.Subscribe(UpdateStream::Late, [&] {
-        if (clock.FrameCount() == 2)
+    Tween removal = tweens_.ScaleTo(*prop, Vec3(0.0f), 1.0f, Ease::InCirc);
+    Subscription destroyer = streams_.Subscribe(UpdateStream::Late, [&] {
+        if (clock_.FrameCount() == 2)
             graph.Destroy(prop);
     });
-    HeadlessRunner(loop).Run(5);
+    HeadlessRunner(loop_).Run(5);
     EXPECT_FALSE(removal.IsActive());
     EXPECT_EQ(graph.PendingFreeCount(), 0u);
 }

@@ -78,49 +78,49 @@ const StoreKind kPassThrough{"PassThrough",
 class KeyValueStoreTest : public ::testing::TestWithParam<StoreKind> {
   protected:
     void SetUp() override {
-        store = GetParam().make(folder.path(), log);
-        ASSERT_NE(store, nullptr);
+        store_ = GetParam().make(folder_.path(), log_);
+        ASSERT_NE(store_, nullptr);
     }
-    void TearDown() override { EXPECT_EQ(log.ErrorCount(), 0u); }
+    void TearDown() override { EXPECT_EQ(log_.ErrorCount(), 0u); }
 
-    TempFolder folder;
-    CapturingLog log;
-    std::unique_ptr<IKeyValueStore> store;
+    TempFolder folder_;
+    CapturingLog log_;
+    std::unique_ptr<IKeyValueStore> store_;
 };
 
 TEST_P(KeyValueStoreTest, KeysHoldOneKindAndFallBackOtherwise) {
-    EXPECT_FALSE(store->HasKey("Wave"));
-    EXPECT_EQ(store->GetInt("Wave", 7), 7);
-    EXPECT_EQ(store->GetString("Wave", "none"), "none");
+    EXPECT_FALSE(store_->HasKey("Wave"));
+    EXPECT_EQ(store_->GetInt("Wave", 7), 7);
+    EXPECT_EQ(store_->GetString("Wave", "none"), "none");
 
-    store->SetInt("Wave", -2147483647 - 1);
-    EXPECT_TRUE(store->HasKey("Wave"));
-    EXPECT_EQ(store->GetInt("Wave", 7), -2147483647 - 1);
-    EXPECT_EQ(store->GetString("Wave", "none"), "none");
+    store_->SetInt("Wave", -2147483647 - 1);
+    EXPECT_TRUE(store_->HasKey("Wave"));
+    EXPECT_EQ(store_->GetInt("Wave", 7), -2147483647 - 1);
+    EXPECT_EQ(store_->GetString("Wave", "none"), "none");
 
-    store->SetString("Wave", "");
-    EXPECT_TRUE(store->HasKey("Wave"));
-    EXPECT_EQ(store->GetString("Wave", "none"), "");
-    EXPECT_EQ(store->GetInt("Wave", 7), 7);
+    store_->SetString("Wave", "");
+    EXPECT_TRUE(store_->HasKey("Wave"));
+    EXPECT_EQ(store_->GetString("Wave", "none"), "");
+    EXPECT_EQ(store_->GetInt("Wave", 7), 7);
 
-    store->SetInt("Wave", 2147483647);
-    EXPECT_EQ(store->GetInt("Wave"), 2147483647);
-    EXPECT_EQ(store->GetString("Wave", "none"), "none");
+    store_->SetInt("Wave", 2147483647);
+    EXPECT_EQ(store_->GetInt("Wave"), 2147483647);
+    EXPECT_EQ(store_->GetString("Wave", "none"), "none");
 
-    store->DeleteKey("Wave");
-    store->DeleteKey("never there");
-    EXPECT_FALSE(store->HasKey("Wave"));
-    EXPECT_EQ(store->GetInt("Wave", 7), 7);
+    store_->DeleteKey("Wave");
+    store_->DeleteKey("never there");
+    EXPECT_FALSE(store_->HasKey("Wave"));
+    EXPECT_EQ(store_->GetInt("Wave", 7), 7);
 }
 
 TEST_P(KeyValueStoreTest, KindOfTellsWhatAKeyHolds) {
-    EXPECT_EQ(store->KindOf("Level"), StoredKind::Missing);
-    store->SetInt("Level", 3);
-    EXPECT_EQ(store->KindOf("Level"), StoredKind::Integer);
-    store->SetString("Level", "3");
-    EXPECT_EQ(store->KindOf("Level"), StoredKind::Text);
-    store->DeleteKey("Level");
-    EXPECT_EQ(store->KindOf("Level"), StoredKind::Missing);
+    EXPECT_EQ(store_->KindOf("Level"), StoredKind::Missing);
+    store_->SetInt("Level", 3);
+    EXPECT_EQ(store_->KindOf("Level"), StoredKind::Integer);
+    store_->SetString("Level", "3");
+    EXPECT_EQ(store_->KindOf("Level"), StoredKind::Text);
+    store_->DeleteKey("Level");
+    EXPECT_EQ(store_->KindOf("Level"), StoredKind::Missing);
 }
 
 TEST_P(KeyValueStoreTest, OddKeysAndTextsRoundTripAndListSorted) {
@@ -134,18 +134,18 @@ TEST_P(KeyValueStoreTest, OddKeysAndTextsRoundTripAndListSorted) {
         {"\xc3\xa9t\xc3\xa9", std::string(100000, 'x')},
     };
     for (const auto& [key, value] : cases)
-        store->SetString(key, value);
+        store_->SetString(key, value);
     for (const auto& [key, value] : cases) {
-        EXPECT_TRUE(store->HasKey(key)) << key;
-        EXPECT_EQ(store->GetString(key), value) << key;
+        EXPECT_TRUE(store_->HasKey(key)) << key;
+        EXPECT_EQ(store_->GetString(key), value) << key;
     }
-    EXPECT_FALSE(store->HasKey("nul"));
+    EXPECT_FALSE(store_->HasKey("nul"));
 
     std::vector<std::string> expected;
     for (const auto& c : cases)
         expected.push_back(c.first);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(store->Keys(), expected);
+    EXPECT_EQ(store_->Keys(), expected);
 }
 
 // The game writes its texts from buffers it reuses for the next save: a text must be the
@@ -153,87 +153,87 @@ TEST_P(KeyValueStoreTest, OddKeysAndTextsRoundTripAndListSorted) {
 // times before it lands or is dropped.
 TEST_P(KeyValueStoreTest, AWrittenTextDoesNotFollowTheCallersBuffer) {
     std::string buffer = "{\"Gold\":12}";
-    store->SetString("currency", buffer);
+    store_->SetString("currency", buffer);
     buffer.assign("overwritten by the next save");
-    EXPECT_EQ(store->GetString("currency"), "{\"Gold\":12}");
+    EXPECT_EQ(store_->GetString("currency"), "{\"Gold\":12}");
 
-    EXPECT_THROW(store->Transaction([&] {
-        store->SetString("currency", buffer);
+    EXPECT_THROW(store_->Transaction([&] {
+        store_->SetString("currency", buffer);
         buffer.assign(5000, 'y');
-        store->SetString("currency", buffer);
-        store->SetInt("currency", 3);
-        store->SetString("Wave", buffer);
+        store_->SetString("currency", buffer);
+        store_->SetInt("currency", 3);
+        store_->SetString("Wave", buffer);
         buffer.clear();
         throw std::runtime_error("dropped");
     }),
                  std::runtime_error);
-    EXPECT_EQ(store->GetString("currency"), "{\"Gold\":12}");
-    EXPECT_FALSE(store->HasKey("Wave"));
+    EXPECT_EQ(store_->GetString("currency"), "{\"Gold\":12}");
+    EXPECT_FALSE(store_->HasKey("Wave"));
 
-    EXPECT_TRUE(store->Transaction([&] {
+    EXPECT_TRUE(store_->Transaction([&] {
         buffer.assign(3, 'a');
-        store->SetString("currency", buffer);
+        store_->SetString("currency", buffer);
         buffer.assign(2, 'b');
-        store->SetString("Wave", buffer);
+        store_->SetString("Wave", buffer);
         buffer.clear();
     }));
-    EXPECT_EQ(store->GetString("currency"), "aaa");
-    EXPECT_EQ(store->GetString("Wave"), "bb");
+    EXPECT_EQ(store_->GetString("currency"), "aaa");
+    EXPECT_EQ(store_->GetString("Wave"), "bb");
 }
 
 TEST_P(KeyValueStoreTest, ThrowInsideTransactionLeavesNothingWritten) {
-    store->SetInt("Level", 3);
-    store->SetString("currency", "{\"Gold\":5}");
-    store->SetInt("Tutor", 1);
+    store_->SetInt("Level", 3);
+    store_->SetString("currency", "{\"Gold\":5}");
+    store_->SetInt("Tutor", 1);
 
-    EXPECT_THROW(store->Transaction([&] {
-        store->SetInt("Level", 4);
-        store->SetInt("Wave", 9);
-        store->SetString("currency", "{\"Gold\":99}");
-        store->SetInt("currency", 1);
-        store->DeleteKey("Tutor");
-        EXPECT_EQ(store->GetInt("Level"), 4);  // the transaction reads its own writes
-        EXPECT_FALSE(store->HasKey("Tutor"));
+    EXPECT_THROW(store_->Transaction([&] {
+        store_->SetInt("Level", 4);
+        store_->SetInt("Wave", 9);
+        store_->SetString("currency", "{\"Gold\":99}");
+        store_->SetInt("currency", 1);
+        store_->DeleteKey("Tutor");
+        EXPECT_EQ(store_->GetInt("Level"), 4);  // the transaction reads its own writes
+        EXPECT_FALSE(store_->HasKey("Tutor"));
         throw std::runtime_error("killed mid-save");
     }),
                  std::runtime_error);
 
-    EXPECT_EQ(store->GetInt("Level"), 3);
-    EXPECT_FALSE(store->HasKey("Wave"));
-    EXPECT_EQ(store->GetString("currency"), "{\"Gold\":5}");
-    EXPECT_EQ(store->GetInt("Tutor"), 1);
-    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Level", "Tutor", "currency"}));
+    EXPECT_EQ(store_->GetInt("Level"), 3);
+    EXPECT_FALSE(store_->HasKey("Wave"));
+    EXPECT_EQ(store_->GetString("currency"), "{\"Gold\":5}");
+    EXPECT_EQ(store_->GetInt("Tutor"), 1);
+    EXPECT_EQ(store_->Keys(), (std::vector<std::string>{"Level", "Tutor", "currency"}));
 
     // The store stays usable after a discarded transaction.
-    EXPECT_TRUE(store->Transaction([&] { store->SetInt("Wave", 2); }));
-    EXPECT_EQ(store->GetInt("Wave"), 2);
+    EXPECT_TRUE(store_->Transaction([&] { store_->SetInt("Wave", 2); }));
+    EXPECT_EQ(store_->GetInt("Wave"), 2);
 }
 
 TEST_P(KeyValueStoreTest, NestedTransactionJoinsTheOuterOne) {
     // A nested transaction that throws drops its own writes; the outer one goes on.
-    EXPECT_TRUE(store->Transaction([&] {
-        store->SetInt("outer", 1);
-        EXPECT_TRUE(store->Transaction([&] { store->SetInt("inner kept", 2); }));
-        EXPECT_THROW(store->Transaction([&] {
-            store->SetInt("outer", 100);
-            store->SetInt("inner dropped", 3);
+    EXPECT_TRUE(store_->Transaction([&] {
+        store_->SetInt("outer", 1);
+        EXPECT_TRUE(store_->Transaction([&] { store_->SetInt("inner kept", 2); }));
+        EXPECT_THROW(store_->Transaction([&] {
+            store_->SetInt("outer", 100);
+            store_->SetInt("inner dropped", 3);
             throw std::logic_error("inner");
         }),
                      std::logic_error);
-        EXPECT_EQ(store->GetInt("outer"), 1);
-        EXPECT_FALSE(store->HasKey("inner dropped"));
+        EXPECT_EQ(store_->GetInt("outer"), 1);
+        EXPECT_FALSE(store_->HasKey("inner dropped"));
     }));
-    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"inner kept", "outer"}));
+    EXPECT_EQ(store_->Keys(), (std::vector<std::string>{"inner kept", "outer"}));
 
     // A nested transaction that succeeded lands only with the outer one.
-    EXPECT_THROW(store->Transaction([&] {
-        store->Transaction([&] { store->SetInt("late", 4); });
-        store->DeleteKey("outer");
+    EXPECT_THROW(store_->Transaction([&] {
+        store_->Transaction([&] { store_->SetInt("late", 4); });
+        store_->DeleteKey("outer");
         throw std::runtime_error("outer");
     }),
                  std::runtime_error);
-    EXPECT_FALSE(store->HasKey("late"));
-    EXPECT_EQ(store->GetInt("outer"), 1);
+    EXPECT_FALSE(store_->HasKey("late"));
+    EXPECT_EQ(store_->GetInt("outer"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, KeyValueStoreTest,

@@ -11,9 +11,9 @@ namespace rr {
 namespace {
 
 struct Tracker : NodeComponent {
-    explicit Tracker(int& alive) : alive_(alive) { ++alive_; }
-    ~Tracker() override { --alive_; }
-    int& alive_;
+    explicit Tracker(int& count) : alive(count) { ++alive; }
+    ~Tracker() override { --alive; }
+    int& alive;
 };
 
 std::vector<std::string> VisitedNames(SceneGraph& graph) {

@@ -20,50 +20,50 @@ constexpr const char* kBuild = "desktop";
 
 class CreditsTest : public ::testing::Test {
   protected:
-    void SetUp() override { rig.Start(); }
+    void SetUp() override { rig_.Start(); }
 
-    CreditsPanel& credits() { return *rig.root->uiContainer->creditsPanel; }
-    PausePanel& pause() { return *rig.root->uiContainer->pausePanel; }
-    bool Paused() { return rig.root->feedbackContainer->pauseController->IsPaused().Value(); }
+    CreditsPanel& credits() { return *rig_.root->uiContainer->creditsPanel; }
+    PausePanel& pause() { return *rig_.root->uiContainer->pausePanel; }
+    bool Paused() { return rig_.root->feedbackContainer->pauseController->IsPaused().Value(); }
     static bool Shown(const IUiFadeGroup& group) {
         return group.Alpha() == 1.0f && group.BlocksInput() && group.Interactable();
     }
 
-    MemoryKeyValueStore store;
-    GameRig rig{store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})})};
+    MemoryKeyValueStore store_;
+    GameRig rig_{store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})})};
 };
 
 TEST_F(CreditsTest, OpenFromThePausePanelAndCloseWithBackOrWhenThePauseEnds) {
     EXPECT_FALSE(Shown(*credits().cg));
-    rig.Tap(*pause().pauseButton);
+    rig_.Tap(*pause().pauseButton);
     ASSERT_TRUE(Paused());
     EXPECT_FALSE(Shown(*credits().cg)) << "a pause opens on the pause panel";
 
-    rig.Tap(*credits().creditsButton);
+    rig_.Tap(*credits().creditsButton);
     EXPECT_TRUE(Shown(*credits().cg));
     int resumes = 0;
     Subscription resume = pause().resumeButton->OnPress().Subscribe([&] { ++resumes; });
-    rig.Tap(*pause().resumeButton);
+    rig_.Tap(*pause().resumeButton);
     EXPECT_EQ(resumes, 0) << "the credits lie over the pause panel and take the pointer";
     EXPECT_TRUE(Paused());
 
-    rig.Tap(*credits().backButton);
+    rig_.Tap(*credits().backButton);
     EXPECT_FALSE(Shown(*credits().cg));
     EXPECT_TRUE(Shown(*pause().cg)) << "Back returns to the pause panel";
     EXPECT_TRUE(Paused());
 
     // The back key (Escape) with the credits open resumes the game, and the next pause opens
     // on the pause panel again.
-    rig.Tap(*credits().creditsButton);
+    rig_.Tap(*credits().creditsButton);
     ASSERT_TRUE(Shown(*credits().cg));
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(Shown(*credits().cg));
-    rig.Tap(*pause().pauseButton);
+    rig_.Tap(*pause().pauseButton);
     EXPECT_TRUE(Paused());
     EXPECT_FALSE(Shown(*credits().cg));
-    rig.Tap(*pause().resumeButton);
+    rig_.Tap(*pause().resumeButton);
     EXPECT_EQ(resumes, 1);
 }
 

@@ -41,112 +41,112 @@ std::vector<NodeState> Snapshot(SceneGraph& scene) {
 
 class PauseTest : public ::testing::Test {
   protected:
-    void SetUp() override { rig.Start(); }
+    void SetUp() override { rig_.Start(); }
 
     // A finger on the element's centre, down and up over two frames, as a player taps.
     void Tap(const IUiObject& element) {
-        const Vec2 at = rig.session->Canvas().ScreenRect(element).Center();
-        rig.engine.loop.PostPointerDown(at);
-        rig.RunFrames(1);
-        rig.engine.loop.PostPointerUp(at);
-        rig.RunFrames(1);
+        const Vec2 at = rig_.session->Canvas().ScreenRect(element).Center();
+        rig_.engine.loop.PostPointerDown(at);
+        rig_.RunFrames(1);
+        rig_.engine.loop.PostPointerUp(at);
+        rig_.RunFrames(1);
     }
 
-    PausePanel& panel() { return *rig.root->uiContainer->pausePanel; }
-    bool Paused() { return rig.root->feedbackContainer->pauseController->IsPaused().Value(); }
+    PausePanel& panel() { return *rig_.root->uiContainer->pausePanel; }
+    bool Paused() { return rig_.root->feedbackContainer->pauseController->IsPaused().Value(); }
     bool PanelShown() { return panel().cg->Alpha() == 1.0f && panel().cg->BlocksInput(); }
 
-    MemoryKeyValueStore store;
-    GameRig rig{store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})})};
+    MemoryKeyValueStore store_;
+    GameRig rig_{store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})})};
 };
 
 TEST_F(PauseTest, PausedNothingMovesAndNoPressReachesTheControlsBehindThePanel) {
-    GamePlayContainer& play = rig.play();
+    GamePlayContainer& play = rig_.play();
     // The drive stays held all through: only the pause keeps the train still.
     play.inputController->SetIsPressed(true);
-    rig.RunFrames(300);
+    rig_.RunFrames(300);
     ASSERT_FALSE(play.enemyContainer->enemyController->enemies().empty());
     EXPECT_FALSE(PanelShown());
 
     Tap(*panel().pauseButton);
     ASSERT_TRUE(Paused());
     EXPECT_TRUE(PanelShown());
-    const std::vector<NodeState> before = Snapshot(rig.engine.scene);
-    const double time = rig.engine.clock.Time();
+    const std::vector<NodeState> before = Snapshot(rig_.engine.scene);
+    const double time = rig_.engine.clock.Time();
     const std::int32_t gold = play.currencyManager->GetCurrency(CurrencyType::Gold);
 
     int addPresses = 0;
-    UiContainer& ui = *rig.root->uiContainer;
+    UiContainer& ui = *rig_.root->uiContainer;
     Subscription add = ui.addButton->button->OnPress().Subscribe([&] { ++addPresses; });
     // The drive control is tapped on its label: the centre of its area may lie under one of the
     // panel's buttons, which would take the tap.
     for (int i = 0; i < 5; ++i) {
         Tap(*ui.addButton->button);
-        Tap(*rig.root->hud->DriveLabel());
-        rig.RunFrames(60);
+        Tap(*rig_.root->hud->DriveLabel());
+        rig_.RunFrames(60);
     }
     EXPECT_EQ(addPresses, 0);
     // A release on the drive control would have let it go.
     EXPECT_TRUE(play.inputController->IsPressed());
-    EXPECT_EQ(rig.engine.clock.Time(), time);
+    EXPECT_EQ(rig_.engine.clock.Time(), time);
     EXPECT_EQ(play.currencyManager->GetCurrency(CurrencyType::Gold), gold);
-    EXPECT_EQ(FirstMoved(before, Snapshot(rig.engine.scene)), "") << "moved while paused";
+    EXPECT_EQ(FirstMoved(before, Snapshot(rig_.engine.scene)), "") << "moved while paused";
 
     Tap(*panel().resumeButton);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(PanelShown());
-    rig.RunFrames(60);
-    EXPECT_GT(rig.engine.clock.Time(), time);
-    EXPECT_NE(FirstMoved(before, Snapshot(rig.engine.scene)), "");
+    rig_.RunFrames(60);
+    EXPECT_GT(rig_.engine.clock.Time(), time);
+    EXPECT_NE(FirstMoved(before, Snapshot(rig_.engine.scene)), "");
     Tap(*ui.addButton->button);
     EXPECT_EQ(addPresses, 1) << "the controls answer again once the panel is gone";
 }
 
 TEST_F(PauseTest, AfterAFocusLossOrTheBackgroundTheGameComesBackPaused) {
-    rig.engine.loop.PostFocusChanged(false);
-    rig.RunFrames(1);
+    rig_.engine.loop.PostFocusChanged(false);
+    rig_.RunFrames(1);
     EXPECT_TRUE(Paused());
-    rig.engine.loop.PostFocusChanged(true);
-    rig.RunFrames(30);
+    rig_.engine.loop.PostFocusChanged(true);
+    rig_.RunFrames(30);
     EXPECT_TRUE(Paused());
     EXPECT_TRUE(PanelShown());
 
     // Back (Escape) resumes a paused game and pauses a running one.
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
     EXPECT_FALSE(Paused());
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
     EXPECT_TRUE(Paused());
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
 
-    rig.engine.loop.PostPaused(true);
-    rig.RunFrames(1);
-    rig.engine.loop.PostPaused(false);
-    rig.RunFrames(1);
+    rig_.engine.loop.PostPaused(true);
+    rig_.RunFrames(1);
+    rig_.engine.loop.PostPaused(false);
+    rig_.RunFrames(1);
     EXPECT_TRUE(Paused());
     // The focus loss still saves, as before there was a pause.
-    EXPECT_TRUE(store.HasKey("TrainData"));
+    EXPECT_TRUE(store_.HasKey("TrainData"));
 }
 
 TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
     EXPECT_EQ(panel().soundText->Text(), "SOUND: ON");
     Tap(*panel().soundButton);
     Tap(*panel().vibrationButton);
-    EXPECT_TRUE(rig.audio.IsMuted());
+    EXPECT_TRUE(rig_.audio.IsMuted());
     EXPECT_EQ(panel().soundText->Text(), "SOUND: OFF");
     EXPECT_EQ(panel().vibrationText->Text(), "VIBRATION: OFF");
-    EXPECT_EQ(store.GetString("Settings"), R"({"sound":false,"vibration":false})");
+    EXPECT_EQ(store_.GetString("Settings"), R"({"sound":false,"vibration":false})");
     Tap(*panel().soundButton);
-    EXPECT_FALSE(rig.audio.IsMuted());
-    EXPECT_EQ(rig.audio.played.back(), SoundKind::ButtonPress) << "switching on is heard";
+    EXPECT_FALSE(rig_.audio.IsMuted());
+    EXPECT_EQ(rig_.audio.played.back(), SoundKind::ButtonPress) << "switching on is heard";
     Tap(*panel().soundButton);
-    rig.Quit();
+    rig_.Quit();
 
-    GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    GameRig next(store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
     next.Start();
     EXPECT_TRUE(next.audio.IsMuted());
     EXPECT_EQ(next.root->uiContainer->pausePanel->soundText->Text(), "SOUND: OFF");
@@ -156,19 +156,19 @@ TEST_F(PauseTest, TheSwitchesOnThePanelAreStoredAndTheSoundOneMutesTheDevice) {
 // The drive switch on the panel turns the drive control to tap and back; the choice is stored
 // and the next run starts with it, its label and the control's saying so.
 TEST_F(PauseTest, TheDriveSwitchIsStoredAndTurnsTheControlToTapping) {
-    UiTrainControlPanel& drive = *rig.root->uiContainer->trainControlPanel;
+    UiTrainControlPanel& drive = *rig_.root->uiContainer->trainControlPanel;
     EXPECT_EQ(drive.label->Text(), "HOLD TO DRIVE");
     Tap(*panel().pauseButton);
     EXPECT_EQ(panel().driveText->Text(), "DRIVE: HOLD");
     Tap(*panel().driveButton);
     EXPECT_EQ(panel().driveText->Text(), "DRIVE: TAP");
-    EXPECT_EQ(store.GetString("Settings"), R"({"sound":true,"vibration":true,"drive":"tap"})");
+    EXPECT_EQ(store_.GetString("Settings"), R"({"sound":true,"vibration":true,"drive":"tap"})");
     EXPECT_TRUE(drive.TapToDrive());
     EXPECT_EQ(drive.label->Text(), "TAP TO DRIVE");
     Tap(*panel().resumeButton);
-    rig.Quit();
+    rig_.Quit();
 
-    GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    GameRig next(store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
     next.Start();
     UiContainer& ui = *next.root->uiContainer;
     EXPECT_TRUE(ui.trainControlPanel->TapToDrive());
@@ -180,7 +180,7 @@ TEST_F(PauseTest, TheDriveSwitchIsStoredAndTurnsTheControlToTapping) {
 // it stands and the gains the SPEED and DAMAGE buttons show; BACK and any change of the pause
 // close them, so the next pause opens on the panel.
 TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
-    UiContainer& ui = *rig.root->uiContainer;
+    UiContainer& ui = *rig_.root->uiContainer;
     HowToPlayPanel& rules = *ui.howToPlayPanel;
     auto shown = [](const IUiFadeGroup& cg) { return cg.Alpha() == 1.0f && cg.BlocksInput(); };
     EXPECT_FALSE(shown(*rules.cg));
@@ -190,7 +190,7 @@ TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
     std::string text;
     for (const IUiText* line : rules.lineTexts)
         text += line->Text() + "\n";
-    const std::int32_t limit = rig.play().trainContainer->addUpgradeManager->MaxCarriageCount();
+    const std::int32_t limit = rig_.play().trainContainer->addUpgradeManager->MaxCarriageCount();
     EXPECT_NE(text.find("At most " + std::to_string(limit) + " carriages"), std::string::npos)
         << text;
     EXPECT_NE(text.find("hold below"), std::string::npos) << text;
@@ -209,8 +209,8 @@ TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
     EXPECT_EQ(rules.lineTexts[1]->Text(), "tap below to go, tap again to stop");
     Tap(*rules.backButton);
     Tap(*rules.howToPlayButton);
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(shown(*rules.cg)) << "a resume closes the rules";
 }
@@ -218,11 +218,11 @@ TEST_F(PauseTest, HowToPlayShowsTheGamesNumbersAndBackReturnsToThePanel) {
 // The text size switch on the panel makes every text of the display bigger at once, is
 // stored, and the next run starts with large text.
 TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
-    rig.engine.loop.PostBack();
-    rig.RunFrames(1);
+    rig_.engine.loop.PostBack();
+    rig_.RunFrames(1);
     ASSERT_NE(panel().textSizeButton, nullptr);
     EXPECT_EQ(panel().textSizeText->Text(), "TEXT: NORMAL");
-    const UiContainer& ui = *rig.root->uiContainer;
+    const UiContainer& ui = *rig_.root->uiContainer;
     const IUiText* texts[] = {ui.goldText, ui.levelText, ui.enemyLeftText, ui.addButton->priceText,
                               panel().soundText};
     std::vector<float> normal;
@@ -230,13 +230,14 @@ TEST_F(PauseTest, TheTextSizeSwitchGrowsEveryTextAndIsKeptForTheNextRun) {
         normal.push_back(text->FontSize());
     Tap(*panel().textSizeButton);
     EXPECT_EQ(panel().textSizeText->Text(), "TEXT: LARGE");
-    EXPECT_TRUE(rig.root->hud->LargeText());
+    EXPECT_TRUE(rig_.root->hud->LargeText());
     for (std::size_t i = 0; i < std::size(texts); ++i)
         EXPECT_GT(texts[i]->FontSize(), normal[i]) << texts[i]->Name();
-    EXPECT_EQ(store.GetString("Settings"), R"({"sound":true,"vibration":true,"textSize":"large"})");
-    rig.Quit();
+    EXPECT_EQ(store_.GetString("Settings"),
+              R"({"sound":true,"vibration":true,"textSize":"large"})");
+    rig_.Quit();
 
-    GameRig next(store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
+    GameRig next(store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {10, 10})}));
     next.Start();
     EXPECT_TRUE(next.root->hud->LargeText());
     EXPECT_EQ(next.root->uiContainer->pausePanel->textSizeText->Text(), "TEXT: LARGE");

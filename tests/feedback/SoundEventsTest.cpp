@@ -17,41 +17,41 @@ namespace {
 class SoundEventsTest : public ::testing::Test {
   protected:
     void Tap(const IUiObject& element) {
-        const Vec2 at = rig.session->Canvas().ScreenRect(element).Center();
-        rig.engine.loop.PostPointerDown(at);
-        rig.RunFrames(1);
-        rig.engine.loop.PostPointerUp(at);
-        rig.RunFrames(1);
+        const Vec2 at = rig_.session->Canvas().ScreenRect(element).Center();
+        rig_.engine.loop.PostPointerDown(at);
+        rig_.RunFrames(1);
+        rig_.engine.loop.PostPointerUp(at);
+        rig_.RunFrames(1);
     }
     // Runs with the drive held until the wave number has grown past `wave`, at most a
     // generous number of frames.
     bool RunUntilWave(std::int32_t wave) {
         std::int32_t current = 0;
-        Subscription s = rig.play().waveController->OnWaveStart().Subscribe(
+        Subscription s = rig_.play().waveController->OnWaveStart().Subscribe(
             [&](std::int32_t w, std::int32_t) { current = w; });
-        rig.play().inputController->SetIsPressed(true);
+        rig_.play().inputController->SetIsPressed(true);
         for (int i = 0; i < 60 * 60 * 5 && current <= wave; ++i)
-            rig.RunFrames(1);
+            rig_.RunFrames(1);
         return current > wave;
     }
 
-    MemoryKeyValueStore store;
-    GameRig rig{store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {9, 9}),
-                                         MakeRectLevel("b", 16, 16, {6, 6}, {9, 9})})};
+    MemoryKeyValueStore store_;
+    GameRig rig_{store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {9, 9}),
+                                           MakeRectLevel("b", 16, 16, {6, 6}, {9, 9})})};
 };
 
 TEST_F(SoundEventsTest, AWaveOfPlayIsHeardAndTheLevelsBuildIsNot) {
-    rig.Start();
+    rig_.Start();
     // Loading the save and the level, with its first wave's start, makes no sound; only the
     // tutorial's gift of gold rings.
-    for (SoundKind kind : rig.audio.played) {
+    for (SoundKind kind : rig_.audio.played) {
         if (kind != SoundKind::Coin)
             ADD_FAILURE() << "heard " << static_cast<int>(kind) << " at the start";
     }
-    rig.audio.played.clear();
-    const std::int32_t firstWave = rig.play().waveController->curWave();
+    rig_.audio.played.clear();
+    const std::int32_t firstWave = rig_.play().waveController->curWave();
     ASSERT_TRUE(RunUntilWave(firstWave));
-    const test::RecordingAudioDevice& audio = rig.audio;
+    const test::RecordingAudioDevice& audio = rig_.audio;
     for (SoundKind kind : {SoundKind::Shot, SoundKind::Hit, SoundKind::ZombieFall, SoundKind::Coin,
                            SoundKind::Capture}) {
         EXPECT_GT(audio.Count(kind), 0) << static_cast<int>(kind);
@@ -65,41 +65,42 @@ TEST_F(SoundEventsTest, AWaveOfPlayIsHeardAndTheLevelsBuildIsNot) {
 
 TEST_F(SoundEventsTest, APressThatBuysRingsAndOneThatCannotBuzzes) {
     // Past the tutorial, which would block the button after its first press.
-    store.SetInt("Tutor", 1);
-    rig.Start();
-    UiContainer& ui = *rig.root->uiContainer;
-    ICurrencyManager& gold = *rig.play().currencyManager;
+    store_.SetInt("Tutor", 1);
+    rig_.Start();
+    UiContainer& ui = *rig_.root->uiContainer;
+    ICurrencyManager& gold = *rig_.play().currencyManager;
     gold.SetCurrency(CurrencyType::Gold, 0);
     Tap(*ui.addButton->button);
-    EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 0);
-    const std::size_t carriages = rig.play().trainContainer->carriageController->Carriages().size();
+    EXPECT_EQ(rig_.audio.Count(SoundKind::CannotBuy), 1);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::Purchase), 0);
+    const std::size_t carriages =
+        rig_.play().trainContainer->carriageController->Carriages().size();
     gold.SetCurrency(CurrencyType::Gold, 1000000);
     Tap(*ui.addButton->button);
-    ASSERT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), carriages + 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::CannotBuy), 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
+    ASSERT_EQ(rig_.play().trainContainer->carriageController->Carriages().size(), carriages + 1);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::CannotBuy), 1);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::Purchase), 1);
     // A merge is heard as a merge, not as a plain purchase.
     Tap(*ui.mergeButton->button);
-    ASSERT_EQ(rig.play().trainContainer->carriageController->Carriages().size(), carriages);
-    EXPECT_EQ(rig.audio.Count(SoundKind::Merge), 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::Purchase), 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::ButtonPress), 0);
+    ASSERT_EQ(rig_.play().trainContainer->carriageController->Carriages().size(), carriages);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::Merge), 1);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::Purchase), 1);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::ButtonPress), 0);
 }
 
 TEST_F(SoundEventsTest, TheLastWaveIsHeardAsTheLevelCompleteAndTheSoundSwitchMutes) {
-    rig.Start();
-    rig.root->feedbackContainer->settings->SetSound(false);
-    EXPECT_TRUE(rig.audio.IsMuted());
-    rig.root->feedbackContainer->settings->SetSound(true);
+    rig_.Start();
+    rig_.root->feedbackContainer->settings->SetSound(false);
+    EXPECT_TRUE(rig_.audio.IsMuted());
+    rig_.root->feedbackContainer->settings->SetSound(true);
     int completes = 0;
-    Subscription s = rig.play().levelManager->OnLevelComplete().Subscribe([&] { ++completes; });
-    rig.play().inputController->SetIsPressed(true);
+    Subscription s = rig_.play().levelManager->OnLevelComplete().Subscribe([&] { ++completes; });
+    rig_.play().inputController->SetIsPressed(true);
     for (int i = 0; i < 60 * 60 * 10 && completes == 0; ++i)
-        rig.RunFrames(1);
+        rig_.RunFrames(1);
     ASSERT_EQ(completes, 1);
-    EXPECT_EQ(rig.audio.Count(SoundKind::LevelComplete), 1);
-    EXPECT_EQ(rig.vibration.shakes.back(), VibrationController::kLevelCompleteMilliseconds);
+    EXPECT_EQ(rig_.audio.Count(SoundKind::LevelComplete), 1);
+    EXPECT_EQ(rig_.vibration.shakes.back(), VibrationController::kLevelCompleteMilliseconds);
 }
 
 TEST(VibrationControllerTest, ABossKillAndALevelCompleteShakeWhileTheSwitchIsOn) {

@@ -117,55 +117,55 @@ TEST(FieldModifier, OppositeNeighboursAreJoinedFirst) {
 
 class SquareField : public ::testing::Test {
   protected:
-    void SetUp() override { f.Load(FieldFixture::MakeField(8, 8, square)); }
+    void SetUp() override { f_.Load(FieldFixture::MakeField(8, 8, square_)); }
 
-    const std::vector<Int2> square = FieldFixture::Rectangle(2, 2, 4, 4);
-    FieldFixture f;
+    const std::vector<Int2> square_ = FieldFixture::Rectangle(2, 2, 4, 4);
+    FieldFixture f_;
 };
 
 TEST_F(SquareField, CellNextToOneRailBecomesPlannedRail) {
     std::int32_t flags = 0;
     const Subscription counting =
-        f.fakes.onFakeRailAdded().Subscribe([&flags](const FakeRailPtr&) { ++flags; });
+        f_.fakes.onFakeRailAdded().Subscribe([&flags](const FakeRailPtr&) { ++flags; });
 
-    f.Capture({1, 3});
+    f_.Capture({1, 3});
 
-    EXPECT_EQ(f.State({1, 3}), CellState::Player);
-    ASSERT_EQ(f.fakes.fakeRails().size(), 1u);
-    const FakeRail& planned = *f.fakes.fakeRails()[0];
+    EXPECT_EQ(f_.State({1, 3}), CellState::Player);
+    ASSERT_EQ(f_.fakes.fakeRails().size(), 1u);
+    const FakeRail& planned = *f_.fakes.fakeRails()[0];
     EXPECT_EQ(planned.index, (Int2{1, 3}));
-    EXPECT_EQ(planned.neighbourRail(), f.railManager.GetRail({2, 3}));
+    EXPECT_EQ(planned.neighbourRail(), f_.railManager.GetRail({2, 3}));
     EXPECT_FALSE(planned.isComplete);
     EXPECT_EQ(flags, 1);
-    EXPECT_EQ(f.Saved().cellsData.fakes, (std::vector<Int2>{{1, 3}}));
-    ExpectLoop(f, square);
-    EXPECT_EQ(f.fieldUpdates, 0);
+    EXPECT_EQ(f_.Saved().cellsData.fakes, (std::vector<Int2>{{1, 3}}));
+    ExpectLoop(f_, square_);
+    EXPECT_EQ(f_.fieldUpdates, 0);
 }
 
 // (1, 3) planned on rail (2, 3), then (1, 4) planned on the next rail (2, 4): the two are
 // built together, nothing is cut off, and the loop makes a detour through them.
 TEST_F(SquareField, TwoPlannedRailsSideBySideAreBuiltTogether) {
     std::int32_t removedFlags = 0;
-    const Subscription counting = f.fakes.onFakeRailRemoved().Subscribe(
+    const Subscription counting = f_.fakes.onFakeRailRemoved().Subscribe(
         [&removedFlags](const FakeRailPtr&) { ++removedFlags; });
 
-    f.Capture({1, 3});
-    f.Capture({1, 4});
+    f_.Capture({1, 3});
+    f_.Capture({1, 4});
 
     std::vector<Int2> expected;
-    for (const Int2 c : square) {
+    for (const Int2 c : square_) {
         expected.push_back(c);
         if (c == Int2{2, 3}) {
             expected.push_back({1, 3});
             expected.push_back({1, 4});
         }
     }
-    ExpectLoop(f, expected);
-    EXPECT_TRUE(f.log.HasInfo("steps 0 prev (-1.50, 0.00, -0.50)"));
-    EXPECT_TRUE(f.fakes.fakeRails().empty());
-    EXPECT_TRUE(f.Saved().cellsData.fakes.empty());
+    ExpectLoop(f_, expected);
+    EXPECT_TRUE(f_.log.HasInfo("steps 0 prev (-1.50, 0.00, -0.50)"));
+    EXPECT_TRUE(f_.fakes.fakeRails().empty());
+    EXPECT_TRUE(f_.Saved().cellsData.fakes.empty());
     EXPECT_EQ(removedFlags, 2);
-    EXPECT_EQ(f.fieldUpdates, 1);
+    EXPECT_EQ(f_.fieldUpdates, 1);
 }
 
 // A capture order found by the random capture test: the planned rail (10, 13) is attached

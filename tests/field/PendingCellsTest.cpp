@@ -107,146 +107,147 @@ class ManualSteps final : public IUpdateStreams {
 class PendingCellsTest : public testing::Test {
   protected:
     PendingCellsTest() {
-        grid = creator.CreateGrid(std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2{}, Vec2{}));
+        grid_ = creator_.CreateGrid(std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2{}, Vec2{}));
         for (const Int2 i : {Int2{2, 2}, Int2{2, 3}, Int2{3, 2}, Int2{0, 4}})
-            rails.AddRail(std::make_shared<IndexRail>(i, i, i));
-        manager.OnPendingCellAdded().Subscribe([this](const GridCellPtr& c) {
-            journal.push_back("flag add " + RecordingSave::Name(c.get()));
+            rails_.AddRail(std::make_shared<IndexRail>(i, i, i));
+        manager_.OnPendingCellAdded().Subscribe([this](const GridCellPtr& c) {
+            journal_.push_back("flag add " + RecordingSave::Name(c.get()));
         });
-        manager.OnPendingCellRemoved().Subscribe([this](const GridCellPtr& c) {
-            journal.push_back("flag remove " + RecordingSave::Name(c.get()));
+        manager_.OnPendingCellRemoved().Subscribe([this](const GridCellPtr& c) {
+            journal_.push_back("flag remove " + RecordingSave::Name(c.get()));
         });
     }
 
     void SubscribeTrain() {
-        train = manager.CheckPendingControl().Subscribe([this](IRailData* rail) {
-            asked.push_back(rail->Index());
-            return busy.count(rail->Index()) == 0;
+        train_ = manager_.CheckPendingControl().Subscribe([this](IRailData* rail) {
+            asked_.push_back(rail->Index());
+            return busy_.count(rail->Index()) == 0;
         });
     }
 
-    GridCellPtr At(Int2 i) const { return grid.Ptr(i); }
+    GridCellPtr At(Int2 i) const { return grid_.Ptr(i); }
 
-    std::vector<std::string> journal;
-    OwnGridCreator creator;
-    GridData grid;
-    RecordingModifier modifier{journal};
-    RecordingSave save{journal};
-    MapRailManager rails;
-    ManualSteps steps;
-    FieldPendingCellsManager manager{creator, modifier, save, rails, steps};
+    std::vector<std::string> journal_;
+    OwnGridCreator creator_;
+    GridData grid_;
+    RecordingModifier modifier_{journal_};
+    RecordingSave save_{journal_};
+    MapRailManager rails_;
+    ManualSteps steps_;
+    FieldPendingCellsManager manager_{creator_, modifier_, save_, rails_, steps_};
     // The rails under the train.
-    std::map<Int2, bool> busy;
-    std::vector<Int2> asked;
-    Subscription train;
+    std::map<Int2, bool> busy_;
+    std::vector<Int2> asked_;
+    Subscription train_;
 };
 
 TEST_F(PendingCellsTest, ConstructionSettlesOnceAndEveryStepSettlesEvenWhenEmpty) {
-    EXPECT_EQ(modifier.settles, 1);
-    steps.Step();
-    steps.Step();
-    EXPECT_EQ(modifier.settles, 3);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(modifier_.settles, 1);
+    steps_.Step();
+    steps_.Step();
+    EXPECT_EQ(modifier_.settles, 3);
+    EXPECT_TRUE(journal_.empty());
 }
 
 TEST_F(PendingCellsTest, ACellAwayFromRailsIsCapturedAtOnceAndNeverListed) {
     SubscribeTrain();
-    manager.AddCell(At({5, 0}));
-    EXPECT_EQ(journal, (std::vector<std::string>{"capture 5,0"}));
-    EXPECT_TRUE(manager.PendingCells().empty());
-    EXPECT_TRUE(asked.empty());
+    manager_.AddCell(At({5, 0}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"capture 5,0"}));
+    EXPECT_TRUE(manager_.PendingCells().empty());
+    EXPECT_TRUE(asked_.empty());
 }
 
 TEST_F(PendingCellsTest, ACellNextToTheTrainWaitsAndIsCapturedOnTheFirstClearStep) {
     SubscribeTrain();
-    busy[{2, 2}] = true;
+    busy_[{2, 2}] = true;
     // (1, 2) touches only the rail (2, 2).
-    manager.AddCell(At({1, 2}));
-    EXPECT_TRUE(manager.Contains(At({1, 2}).get()));
-    steps.Step();
-    EXPECT_TRUE(modifier.captured.empty());
-    busy.clear();
-    steps.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"save add 1,2", "flag add 1,2", "save remove 1,2",
-                                                 "flag remove 1,2", "capture 1,2"}));
-    EXPECT_FALSE(manager.Contains(At({1, 2}).get()));
-    EXPECT_EQ(modifier.settles, 3);
+    manager_.AddCell(At({1, 2}));
+    EXPECT_TRUE(manager_.Contains(At({1, 2}).get()));
+    steps_.Step();
+    EXPECT_TRUE(modifier_.captured.empty());
+    busy_.clear();
+    steps_.Step();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"save add 1,2", "flag add 1,2", "save remove 1,2",
+                                                  "flag remove 1,2", "capture 1,2"}));
+    EXPECT_FALSE(manager_.Contains(At({1, 2}).get()));
+    EXPECT_EQ(modifier_.settles, 3);
 }
 
 TEST_F(PendingCellsTest, CellsFreedTogetherAreCapturedOnConsecutiveStepsLatestFirst) {
     SubscribeTrain();
-    busy[{2, 2}] = busy[{0, 4}] = true;
-    manager.AddCell(At({1, 2}));
-    manager.AddCell(At({0, 5}));
-    manager.AddCell(At({1, 2}));  // already pending: nothing
-    EXPECT_EQ(manager.PendingCells().size(), 2u);
-    busy.clear();
-    steps.Step();
-    ASSERT_EQ(modifier.captured.size(), 1u);
-    EXPECT_EQ(modifier.captured[0], At({0, 5}).get());
-    steps.Step();
-    ASSERT_EQ(modifier.captured.size(), 2u);
-    EXPECT_EQ(modifier.captured[1], At({1, 2}).get());
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "flag add 1,2"), 1);
+    busy_[{2, 2}] = busy_[{0, 4}] = true;
+    manager_.AddCell(At({1, 2}));
+    manager_.AddCell(At({0, 5}));
+    manager_.AddCell(At({1, 2}));  // already pending: nothing
+    EXPECT_EQ(manager_.PendingCells().size(), 2u);
+    busy_.clear();
+    steps_.Step();
+    ASSERT_EQ(modifier_.captured.size(), 1u);
+    EXPECT_EQ(modifier_.captured[0], At({0, 5}).get());
+    steps_.Step();
+    ASSERT_EQ(modifier_.captured.size(), 2u);
+    EXPECT_EQ(modifier_.captured[1], At({1, 2}).get());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "flag add 1,2"), 1);
 }
 
 TEST_F(PendingCellsTest, EveryNeighbouringRailIsAskedEvenAfterANo) {
     SubscribeTrain();
-    busy[{2, 3}] = true;
+    busy_[{2, 3}] = true;
     // (3, 3) has rails below at (3, 2) and to the left at (2, 3), asked in that order.
-    manager.AddCell(At({3, 3}));
-    EXPECT_EQ(asked, (std::vector<Int2>{{3, 2}, {2, 3}}));
-    EXPECT_TRUE(manager.Contains(At({3, 3}).get()));
+    manager_.AddCell(At({3, 3}));
+    EXPECT_EQ(asked_, (std::vector<Int2>{{3, 2}, {2, 3}}));
+    EXPECT_TRUE(manager_.Contains(At({3, 3}).get()));
 }
 
 TEST_F(PendingCellsTest, WithoutAnAnswerACellNextToARailIsNeverCaptured) {
-    manager.AddCell(At({1, 2}));
+    manager_.AddCell(At({1, 2}));
     for (int i = 0; i < 3; ++i)
-        steps.Step();
-    EXPECT_TRUE(modifier.captured.empty());
-    EXPECT_TRUE(manager.Contains(At({1, 2}).get()));
+        steps_.Step();
+    EXPECT_TRUE(modifier_.captured.empty());
+    EXPECT_TRUE(manager_.Contains(At({1, 2}).get()));
     // Once the train answers, the cell goes.
     SubscribeTrain();
-    steps.Step();
-    EXPECT_EQ(modifier.captured.size(), 1u);
+    steps_.Step();
+    EXPECT_EQ(modifier_.captured.size(), 1u);
 }
 
 TEST_F(PendingCellsTest, CaptureHandsOverTheGridsOwnCell) {
     SubscribeTrain();
     const GridCellPtr twin = Cell({5, 5});
-    manager.AddCell(twin);
-    ASSERT_EQ(modifier.captured.size(), 1u);
-    EXPECT_EQ(modifier.captured[0], At({5, 5}).get());
+    manager_.AddCell(twin);
+    ASSERT_EQ(modifier_.captured.size(), 1u);
+    EXPECT_EQ(modifier_.captured[0], At({5, 5}).get());
     // An index outside the grid has no cell to capture.
-    manager.AddCell(Cell({9, 9}));
-    EXPECT_EQ(modifier.captured.size(), 1u);
+    manager_.AddCell(Cell({9, 9}));
+    EXPECT_EQ(modifier_.captured.size(), 1u);
 }
 
 TEST_F(PendingCellsTest, ANewGridEmptiesTheListSilentlyAndRemoveAlwaysTells) {
-    manager.AddCell(At({1, 2}));
-    journal.clear();
-    grid = creator.CreateGrid(std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2{}, Vec2{}));
-    EXPECT_TRUE(manager.PendingCells().empty());
-    EXPECT_TRUE(journal.empty());
-    manager.RemoveCell(At({4, 4}));
-    EXPECT_EQ(journal, (std::vector<std::string>{"save remove 4,4", "flag remove 4,4"}));
+    manager_.AddCell(At({1, 2}));
+    journal_.clear();
+    grid_ = creator_.CreateGrid(std::make_shared<FieldProperty>(6, 6, 1.0f, Vec2{}, Vec2{}));
+    EXPECT_TRUE(manager_.PendingCells().empty());
+    EXPECT_TRUE(journal_.empty());
+    manager_.RemoveCell(At({4, 4}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"save remove 4,4", "flag remove 4,4"}));
 }
 
 TEST_F(PendingCellsTest, LoaderOffersPlannedRailsThenPendingsAndLosesNoneToCapturesOnTheWay) {
     SubscribeTrain();
-    busy[{2, 2}] = busy[{0, 4}] = true;
+    busy_[{2, 2}] = busy_[{0, 4}] = true;
     // The capture of (5, 0) builds its planned rail, which takes its index out of fakes.
-    FieldSaveData data(grid.gridProperties, CellsData({{5, 0}, {1, 2}, {-1, 3}}, {{0, 5}}, {}, {}));
-    modifier.onCapture = [&data](GridCell* cell) {
+    FieldSaveData data(grid_.gridProperties,
+                       CellsData({{5, 0}, {1, 2}, {-1, 3}}, {{0, 5}}, {}, {}));
+    modifier_.onCapture = [&data](GridCell* cell) {
         auto& fakes = data.cellsData.fakes;
         fakes.erase(std::remove(fakes.begin(), fakes.end(), cell->index), fakes.end());
     };
-    PendingCellsLoader loader(manager);
-    loader.LoadPendingCells(data, *grid.grid);
-    EXPECT_EQ(modifier.captured, (std::vector<GridCell*>{At({5, 0}).get()}));
-    ASSERT_EQ(manager.PendingCells().size(), 2u);
-    EXPECT_EQ(manager.PendingCells()[0], At({1, 2}));
-    EXPECT_EQ(manager.PendingCells()[1], At({0, 5}));
+    PendingCellsLoader loader(manager_);
+    loader.LoadPendingCells(data, *grid_.grid);
+    EXPECT_EQ(modifier_.captured, (std::vector<GridCell*>{At({5, 0}).get()}));
+    ASSERT_EQ(manager_.PendingCells().size(), 2u);
+    EXPECT_EQ(manager_.PendingCells()[0], At({1, 2}));
+    EXPECT_EQ(manager_.PendingCells()[1], At({0, 5}));
 }
 
 }  // namespace

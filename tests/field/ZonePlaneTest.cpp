@@ -97,45 +97,45 @@ class ZonePlaneTest : public testing::Test {
                                         {2, 2}, {3, 2}, {3, 1}, {3, 0}, {2, 0}, {1, 0}};
         std::vector<std::shared_ptr<RailInfo>> made;
         for (const Int2 i : loop)
-            made.push_back(std::make_shared<RailInfo>(i, Pose(i), random));
+            made.push_back(std::make_shared<RailInfo>(i, Pose(i), random_));
         for (std::size_t k = 0; k < made.size(); ++k) {
             made[k]->SetNextRail(made[(k + 1) % made.size()].get());
             made[k]->SetPrevRail(made[(k + made.size() - 1) % made.size()].get());
         }
         for (const auto& rail : made) {
             rail->UpdateRailData();
-            rails.AddRail(rail);
+            rails_.AddRail(rail);
         }
     }
 
-    IRailData* Rail(Int2 i) const { return rails.GetRail(i); }
+    IRailData* Rail(Int2 i) const { return rails_.GetRail(i); }
 
     // Captures (3, 3) as the field modifier would: the new rail joins (2, 3) and
     // (3, 2), and the corner (2, 2) leaves the loop with its links kept.
     void CaptureCorner() {
         IRailData* before = Rail({2, 3});
         IRailData* after = Rail({3, 2});
-        auto corner = std::make_shared<RailInfo>(Int2{3, 3}, Pose({3, 3}), after, before, random);
-        removed = rails.rails.at({2, 2});
-        rails.RemoveRail(removed.get());
+        auto corner = std::make_shared<RailInfo>(Int2{3, 3}, Pose({3, 3}), after, before, random_);
+        removed_ = rails_.rails.at({2, 2});
+        rails_.RemoveRail(removed_.get());
         before->SetNextRail(corner.get());
         after->SetPrevRail(corner.get());
         before->UpdateRailData();
         after->UpdateRailData();
-        rails.AddRail(corner);
+        rails_.AddRail(corner);
     }
 
-    Random random{1};
-    test::MapRailManager rails;
-    UpdatingModifier modifier;
-    CapturingLog log;
-    RailPtr removed;
+    Random random_{1};
+    test::MapRailManager rails_;
+    UpdatingModifier modifier_;
+    CapturingLog log_;
+    RailPtr removed_;
 };
 
 TEST_F(ZonePlaneTest, OnePointPerRailInLoopOrderFromTheLastAddedRailJustInside) {
     RecordingGenerator gen;
-    ZonePlane plane(gen, nullptr, 0.25f, log);
-    plane.Init(modifier, rails);
+    ZonePlane plane(gen, nullptr, 0.25f, log_);
+    plane.Init(modifier_, rails_);
     plane.GeneratePlane();
     ASSERT_EQ(gen.builds, 1);
     ASSERT_EQ(gen.points.size(), 12u);
@@ -154,17 +154,17 @@ TEST_F(ZonePlaneTest, OnePointPerRailInLoopOrderFromTheLastAddedRailJustInside) 
     EXPECT_NEAR(gen.points[2].z, 1.0f, 1e-5f);
     EXPECT_NEAR(gen.points[1].x, 0.35355f, 1e-4f);
     EXPECT_NEAR(gen.points[1].z, 0.35355f, 1e-4f);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(ZonePlaneTest, ARerouteRebuildsTheSurfaceOverTheNewTerritoryAtOnce) {
     SplineMeshGenerator gen;
-    ZonePlane plane(gen, nullptr, 0.0f, log);
-    plane.Init(modifier, rails);
+    ZonePlane plane(gen, nullptr, 0.0f, log_);
+    plane.Init(modifier_, rails_);
     plane.GeneratePlane();
     EXPECT_FALSE(InsideMesh(*gen.Mesh(), Pose({2, 2})));
     CaptureCorner();
-    modifier.update.Raise();
+    modifier_.update.Raise();
     EXPECT_EQ(gen.Revision(), 2u);
     EXPECT_FALSE(gen.Mesh()->indices.empty());
     for (const Int2 cell : {Int2{1, 1}, Int2{2, 1}, Int2{1, 2}, Int2{2, 2}})
@@ -175,32 +175,32 @@ TEST_F(ZonePlaneTest, ARerouteRebuildsTheSurfaceOverTheNewTerritoryAtOnce) {
 
 TEST_F(ZonePlaneTest, ALoopThatDoesNotCloseKeepsTheLastSurfaceAndLogs) {
     RecordingGenerator gen;
-    ZonePlane plane(gen, nullptr, 0.0f, log);
-    plane.Init(modifier, rails);
+    ZonePlane plane(gen, nullptr, 0.0f, log_);
+    plane.Init(modifier_, rails_);
     plane.GeneratePlane();
     CaptureCorner();
     // The cut-off corner still links into the loop, which never comes back to it.
-    plane.GeneratePlane(removed.get());
+    plane.GeneratePlane(removed_.get());
     // A rail without a next link.
-    RailInfo loose({5, 5}, Pose({5, 5}), random);
+    RailInfo loose({5, 5}, Pose({5, 5}), random_);
     plane.GeneratePlane(&loose);
     // No rail at all.
-    rails.last = nullptr;
+    rails_.last = nullptr;
     plane.GeneratePlane();
     EXPECT_EQ(gen.builds, 1);
     EXPECT_EQ(gen.points.size(), 12u);
-    EXPECT_EQ(log.ErrorCount(), 3u);
-    EXPECT_TRUE(log.HasError("zone plane: the loop from (2, 2) is not closed after 12 rails"));
+    EXPECT_EQ(log_.ErrorCount(), 3u);
+    EXPECT_TRUE(log_.HasError("zone plane: the loop from (2, 2) is not closed after 12 rails"));
 }
 
 TEST_F(ZonePlaneTest, MaterialGoesToEverySlotOfTheRenderer) {
     RecordingGenerator gen;
     MeshLook look("zone", 2);
-    ZonePlane plane(gen, &look, 0.0f, log);
+    ZonePlane plane(gen, &look, 0.0f, log_);
     plane.SetMaterial("grass_zone");
     EXPECT_EQ(look.slots[0].material, "grass_zone");
     EXPECT_EQ(look.slots[1].material, "grass_zone");
-    ZonePlane bare(gen, nullptr, 0.0f, log);
+    ZonePlane bare(gen, nullptr, 0.0f, log_);
     bare.SetMaterial("grass_zone");
 }
 

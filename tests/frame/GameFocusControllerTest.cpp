@@ -16,63 +16,63 @@ namespace {
 class GameFocusControllerTest : public ::testing::Test {
   protected:
     GameFocusControllerTest() {
-        sub = focus.OnFocus().Subscribe([this] {
-            ++reports;
-            trace.push_back(log.lines.empty() ? "focus" : "focus after log");
+        sub_ = focus_.OnFocus().Subscribe([this] {
+            ++reports_;
+            trace_.push_back(log_.lines.empty() ? "focus" : "focus after log");
         });
     }
 
-    void Deliver() { loop.RunFrame(1.0f / 60.0f); }
+    void Deliver() { loop_.RunFrame(1.0f / 60.0f); }
 
-    UpdateStreams streams;
-    GameClock clock;
-    TweenService tweens;
-    FrameLoop loop{streams, clock, tweens};
-    Application app{loop};
-    CapturingLog log;
-    GameFocusController focus{app, log};
-    int reports = 0;
-    std::vector<std::string> trace;
-    Subscription sub;
+    UpdateStreams streams_;
+    GameClock clock_;
+    TweenService tweens_;
+    FrameLoop loop_{streams_, clock_, tweens_};
+    Application app_{loop_};
+    CapturingLog log_;
+    GameFocusController focus_{app_, log_};
+    int reports_ = 0;
+    std::vector<std::string> trace_;
+    Subscription sub_;
 };
 
 TEST_F(GameFocusControllerTest, FocusLossWithPauseReportsTwiceAndGainsReportNothing) {
-    focus.StartListening(true);
-    loop.PostFocusChanged(false);
-    loop.PostPaused(true);
+    focus_.StartListening(true);
+    loop_.PostFocusChanged(false);
+    loop_.PostPaused(true);
     Deliver();
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports_, 2);
 
-    loop.PostPaused(false);
-    loop.PostFocusChanged(true);
+    loop_.PostPaused(false);
+    loop_.PostFocusChanged(true);
     Deliver();
-    EXPECT_EQ(reports, 2);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(reports_, 2);
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 // Quitting reports twice: the second report writes the zombie snapshot the first one took.
 TEST_F(GameFocusControllerTest, QuittingWhileListeningLogsThenReportsTwice) {
-    focus.StartListening(true);
-    loop.PostQuitting();
+    focus_.StartListening(true);
+    loop_.PostQuitting();
     Deliver();
-    EXPECT_EQ(trace, (std::vector<std::string>{"focus after log", "focus after log"}));
-    EXPECT_EQ(log.lines, (std::vector<CapturingLog::Line>{{true, "ON FOCUS CLOSE"}}));
+    EXPECT_EQ(trace_, (std::vector<std::string>{"focus after log", "focus after log"}));
+    EXPECT_EQ(log_.lines, (std::vector<CapturingLog::Line>{{true, "ON FOCUS CLOSE"}}));
 }
 
 TEST_F(GameFocusControllerTest, NotListeningReportsAndLogsNothing) {
-    EXPECT_FALSE(focus.IsListening());
-    loop.PostFocusChanged(false);
-    loop.PostPaused(true);
-    loop.PostQuitting();
+    EXPECT_FALSE(focus_.IsListening());
+    loop_.PostFocusChanged(false);
+    loop_.PostPaused(true);
+    loop_.PostQuitting();
     Deliver();
 
-    focus.StartListening(true);
-    focus.StartListening(false);
-    loop.PostFocusChanged(false);
-    loop.PostQuitting();
+    focus_.StartListening(true);
+    focus_.StartListening(false);
+    loop_.PostFocusChanged(false);
+    loop_.PostQuitting();
     Deliver();
-    EXPECT_EQ(reports, 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(reports_, 0);
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 }  // namespace

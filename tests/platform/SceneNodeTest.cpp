@@ -206,9 +206,9 @@ TEST(SceneNodeTest, HidingAParentHidesItsSubtreeButNotTheChildsOwnFlag) {
 }
 
 struct CountedComponent : NodeComponent {
-    explicit CountedComponent(int& alive, int v = 0) : alive_(alive), value(v) { ++alive_; }
-    ~CountedComponent() override { --alive_; }
-    int& alive_;
+    explicit CountedComponent(int& count, int v = 0) : alive(count), value(v) { ++alive; }
+    ~CountedComponent() override { --alive; }
+    int& alive;
     int value;
 };
 

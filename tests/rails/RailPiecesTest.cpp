@@ -99,13 +99,13 @@ TEST(RailFabricTest, LendsByTypeAndTakesEachPieceBackToItsOwnPool) {
     EXPECT_NE(dynamic_cast<BizarreRail*>(corner), nullptr);
 
     rig.fabric.RemoveRail(corner);
-    EXPECT_EQ(rig.AngleRailPool.pool.back(), corner);
+    EXPECT_EQ(rig.angleRailPool.pool.back(), corner);
     EXPECT_EQ(rig.linearRailPool.pool.size(), 2u);
 
     rig.fabric.GetRail(RailType::Cone);
     rig.fabric.OnReset();
     EXPECT_TRUE(rig.linearRailPool.RailsInField().empty());
-    EXPECT_TRUE(rig.AngleRailPool.RailsInField().empty());
+    EXPECT_TRUE(rig.angleRailPool.RailsInField().empty());
     EXPECT_EQ(rig.linearRailPool.pool.back(), straight);
 }
 

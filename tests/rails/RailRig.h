@@ -30,7 +30,7 @@ struct RailPieceRig {
         cornerLook.wallInvertedMesh = "cornerWallInverted";
         cornerLook.invertedPicture = "cornerInverted";
         linearRailPool.Init();
-        AngleRailPool.Init();
+        angleRailPool.Init();
     }
 
     SceneGraph graph;
@@ -42,10 +42,10 @@ struct RailPieceRig {
     RailPool linearRailPool{
         [this](SceneNode* parent) { return LinearRail::Make(graph, tweens, straightLook, parent); },
         linearParent};
-    RailPool AngleRailPool{
+    RailPool angleRailPool{
         [this](SceneNode* parent) { return BizarreRail::Make(graph, tweens, cornerLook, parent); },
         angleParent};
-    MonoRailFabric fabric{linearRailPool, AngleRailPool};
+    MonoRailFabric fabric{linearRailPool, angleRailPool};
 };
 
 // Records what the registry writes to the field save data.

@@ -37,25 +37,25 @@ using Levels = std::vector<std::int32_t>;
 
 class CarriagesTest : public ::testing::Test {
   protected:
-    TrainRig rig;
+    TrainRig rig_;
 };
 
 TEST_F(CarriagesTest, SetupTrainDataWithNoLevelsGivesOneLevelZeroCarriageBehindTheHead) {
-    rig.Place({}, kRing[2], 0.5f);
-    EXPECT_EQ(rig.Levels(), Levels{0});
-    EXPECT_EQ(rig.carriages.Carriages()[0]->currentRail(), rig.Rail(1));
-    EXPECT_FLOAT_EQ(rig.carriages.Carriages()[0]->current_t(), 0.5f);
+    rig_.Place({}, kRing[2], 0.5f);
+    EXPECT_EQ(rig_.Levels(), Levels{0});
+    EXPECT_EQ(rig_.carriages.Carriages()[0]->currentRail(), rig_.Rail(1));
+    EXPECT_FLOAT_EQ(rig_.carriages.Carriages()[0]->current_t(), 0.5f);
 }
 
 TEST_F(CarriagesTest, SetupTrainDataRemovesFromTheTailThenAddsInStoredOrderWithoutSorting) {
-    rig.Place({5, 6}, kRing[0], 0.5f);
-    EventLog events(rig.carriages);
-    rig.Place({2, 0, 1}, kRing[0], 0.5f);
+    rig_.Place({5, 6}, kRing[0], 0.5f);
+    EventLog events(rig_.carriages);
+    rig_.Place({2, 0, 1}, kRing[0], 0.5f);
 
-    EXPECT_EQ(rig.Levels(), (Levels{2, 0, 1}));
+    EXPECT_EQ(rig_.Levels(), (Levels{2, 0, 1}));
     EXPECT_EQ(events.text, "-6 -5 +2 +0 +1 ");
-    EXPECT_EQ(rig.movement.moversCount(), 4);
-    EXPECT_EQ(rig.carriagePool.ObjectsInField().size(), 3u);
+    EXPECT_EQ(rig_.movement.moversCount(), 4);
+    EXPECT_EQ(rig_.carriagePool.ObjectsInField().size(), 3u);
 }
 
 // Highest level first; carriages of one level keep the order they had.
@@ -80,24 +80,24 @@ TEST(CarriagesSortTest, SortPutsHigherLevelsFirstAndKeepsTheOrderOfEqualOnes) {
 }
 
 TEST_F(CarriagesTest, MergeOfTwoLevelOneCarriagesKeepsTheFirstAndSortsOnce) {
-    rig.Place({1, 0, 1}, kRing[4], 0.5f);
-    const auto list = rig.carriages.Carriages();
-    EventLog events(rig.carriages);
+    rig_.Place({1, 0, 1}, kRing[4], 0.5f);
+    const auto list = rig_.carriages.Carriages();
+    EventLog events(rig_.carriages);
 
-    rig.carriages.SetLevel(list[0], 2);
+    rig_.carriages.SetLevel(list[0], 2);
     // The pop-up starts from half size at once.
     EXPECT_EQ(list[0]->transform()->LocalScale(), Vec3(0.5f));
-    rig.carriages.RemoveCarriage(list[2]);
+    rig_.carriages.RemoveCarriage(list[2]);
 
-    EXPECT_EQ(rig.Levels(), (Levels{2, 0}));
+    EXPECT_EQ(rig_.Levels(), (Levels{2, 0}));
     EXPECT_EQ(events.text, "u2 -1 s ");
-    EXPECT_EQ(rig.movement.trainMovers,
-              (std::vector<ITrainMover*>{&rig.head, list[0].get(), list[1].get()}));
+    EXPECT_EQ(rig_.movement.trainMovers,
+              (std::vector<ITrainMover*>{&rig_.head, list[0].get(), list[1].get()}));
     // The removed carriage's object waits in the pool, under its node.
-    EXPECT_EQ(rig.carriagePool.pool.back(), &list[2]->GetMonoTrainCarriage());
-    EXPECT_EQ(list[2]->transform()->Parent(), rig.poolNode);
+    EXPECT_EQ(rig_.carriagePool.pool.back(), &list[2]->GetMonoTrainCarriage());
+    EXPECT_EQ(list[2]->transform()->Parent(), rig_.poolNode);
 
-    rig.pieces.tweens.Update(0.31f);
+    rig_.pieces.tweens.Update(0.31f);
     EXPECT_EQ(list[0]->transform()->LocalScale(), Vec3(1.0f));
 }
 
@@ -113,56 +113,56 @@ std::vector<const SceneNode*> DrawnCarriageBodies(SceneGraph& graph, const std::
 }
 
 TEST_F(CarriagesTest, OnlyTheTrainsCarriagesAreDrawnAfterAMergeAndALevelChange) {
-    const std::string body = rig.carriageTemplate.Settings().bodyMesh;
+    const std::string body = rig_.carriageTemplate.Settings().bodyMesh;
     const auto expectOnlyTheTrain = [&](const char* when) {
         SCOPED_TRACE(when);
         std::vector<const SceneNode*> train;
-        for (const TrainCarriagePtr& c : rig.carriages.Carriages())
+        for (const TrainCarriagePtr& c : rig_.carriages.Carriages())
             train.push_back(c->transform());
-        std::vector<const SceneNode*> drawn = DrawnCarriageBodies(rig.graph, body);
+        std::vector<const SceneNode*> drawn = DrawnCarriageBodies(rig_.graph, body);
         std::sort(train.begin(), train.end());
         std::sort(drawn.begin(), drawn.end());
         EXPECT_EQ(drawn, train);
     };
-    rig.Place({1, 0, 1}, kRing[4], 0.5f);
+    rig_.Place({1, 0, 1}, kRing[4], 0.5f);
     expectOnlyTheTrain("at the start");
 
-    const auto list = rig.carriages.Carriages();
-    rig.carriages.SetLevel(list[0], 2);
-    rig.carriages.RemoveCarriage(list[2]);
+    const auto list = rig_.carriages.Carriages();
+    rig_.carriages.SetLevel(list[0], 2);
+    rig_.carriages.RemoveCarriage(list[2]);
     expectOnlyTheTrain("after a merge");
 
     // A new level sets the train up again with one carriage somewhere else.
-    rig.Place({}, kRing[0], 0.5f);
+    rig_.Place({}, kRing[0], 0.5f);
     expectOnlyTheTrain("after a level change");
 
     // Objects taken again are shown again.
-    rig.Place({0, 0, 0, 0}, kRing[2], 0.5f);
+    rig_.Place({0, 0, 0, 0}, kRing[2], 0.5f);
     expectOnlyTheTrain("with more carriages than before");
 }
 
 TEST_F(CarriagesTest, ANewCarriageJoinsASortedTrainAtTheTailWithTheAppearAnimation) {
-    rig.Place({3, 1}, kRing[0], 0.5f);
-    EventLog events(rig.carriages);
-    rig.carriages.AddCarriage(0, true);
+    rig_.Place({3, 1}, kRing[0], 0.5f);
+    EventLog events(rig_.carriages);
+    rig_.carriages.AddCarriage(0, true);
 
-    EXPECT_EQ(rig.Levels(), (Levels{3, 1, 0}));
+    EXPECT_EQ(rig_.Levels(), (Levels{3, 1, 0}));
     EXPECT_EQ(events.text, "+0 ");
-    const TrainCarriagePtr& added = rig.carriages.Carriages()[2];
+    const TrainCarriagePtr& added = rig_.carriages.Carriages()[2];
     EXPECT_EQ(added->transform()->LocalScale(), Vec3(0.0f));
-    EXPECT_EQ(added->currentRail(), TrainRig::Back(rig.head.currentRail(), 3));
-    EXPECT_EQ(added->transform()->Parent(), rig.graph.Root());
+    EXPECT_EQ(added->currentRail(), TrainRig::Back(rig_.head.currentRail(), 3));
+    EXPECT_EQ(added->transform()->Parent(), rig_.graph.Root());
 }
 
 TEST_F(CarriagesTest, LevelIsShownFromOneAndColoursTheBodyAndTheCannon) {
-    rig.Place({0}, kRing[0], 0.5f);
-    const TrainCarriagePtr carriage = rig.carriages.Carriages()[0];
+    rig_.Place({0}, kRing[0], 0.5f);
+    const TrainCarriagePtr carriage = rig_.carriages.Carriages()[0];
     const MonoTrainCarriage& mono = carriage->GetMonoTrainCarriage();
-    const CarriageSettings& settings = rig.carriageTemplate.Settings();
+    const CarriageSettings& settings = rig_.carriageTemplate.Settings();
 
     for (const std::int32_t level : {0, 4, 14}) {
         SCOPED_TRACE(level);
-        rig.carriages.SetLevel(carriage, level);
+        rig_.carriages.SetLevel(carriage, level);
         EXPECT_EQ(mono.levelText->text, std::to_string(level + 1));
         const Color& expected = settings.colorsByLevel[static_cast<std::size_t>(level)];
         for (const std::int32_t slot : settings.coloredMaterials)
@@ -171,14 +171,14 @@ TEST_F(CarriagesTest, LevelIsShownFromOneAndColoursTheBodyAndTheCannon) {
         EXPECT_EQ(carriage->GetCannon()->Level(), level);
     }
     // A level beyond the designer's colours keeps the last colour and still shows its number.
-    rig.carriages.SetLevel(carriage, 15);
+    rig_.carriages.SetLevel(carriage, 15);
     EXPECT_EQ(mono.levelText->text, "16");
     EXPECT_EQ(mono.cannonMesh->GetColor(2), settings.colorsByLevel[14]);
 }
 
 TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
-    rig.Place({0}, kRing[0], 0.5f);
-    const MonoTrainCarriage& mono = rig.carriages.Carriages()[0]->GetMonoTrainCarriage();
+    rig_.Place({0}, kRing[0], 0.5f);
+    const MonoTrainCarriage& mono = rig_.carriages.Carriages()[0]->GetMonoTrainCarriage();
     SceneNode* node = mono.transform();
     EXPECT_EQ(node->Get<MeshLook>(), mono.coloredMesh);
     EXPECT_EQ(mono.levelText->text, "1");
@@ -194,23 +194,23 @@ TEST_F(CarriagesTest, TemplateBuildsBodyLabelCannonBarrelAndFirePoint) {
 }
 
 TEST_F(CarriagesTest, ARemovedCarriagesObjectIsReusedWithANewCannonAndUnknownRemovalsAreIgnored) {
-    rig.Place({0, 0}, kRing[0], 0.5f);
-    const TrainCarriagePtr gone = rig.carriages.Carriages()[1];
+    rig_.Place({0, 0}, kRing[0], 0.5f);
+    const TrainCarriagePtr gone = rig_.carriages.Carriages()[1];
     ICarriageCannon* oldCannon = gone->GetCannon();
-    rig.carriages.RemoveCarriage(gone);
+    rig_.carriages.RemoveCarriage(gone);
 
-    EventLog events(rig.carriages);
-    rig.carriages.RemoveCarriage(gone);
+    EventLog events(rig_.carriages);
+    rig_.carriages.RemoveCarriage(gone);
     EXPECT_EQ(events.text, "");
 
-    const std::size_t owned = rig.carriagePool.OwnedCount();
+    const std::size_t owned = rig_.carriagePool.OwnedCount();
     // Two objects wait in the pool now; the one at the front is handed out first.
-    MonoTrainCarriage* next = rig.carriagePool.pool.front();
-    rig.carriages.AddCarriage(3, false);
-    const TrainCarriagePtr& added = rig.carriages.Carriages().back();
+    MonoTrainCarriage* next = rig_.carriagePool.pool.front();
+    rig_.carriages.AddCarriage(3, false);
+    const TrainCarriagePtr& added = rig_.carriages.Carriages().back();
     EXPECT_EQ(&added->GetMonoTrainCarriage(), next);
     EXPECT_NE(added->GetCannon(), oldCannon);
-    EXPECT_EQ(rig.carriagePool.OwnedCount(), owned);
+    EXPECT_EQ(rig_.carriagePool.OwnedCount(), owned);
 }
 
 TEST(MonoCarriagePoolTest, GrowsWhenShortAndTakesEachObjectBackOnce) {

@@ -22,26 +22,26 @@ namespace {
 class RewardsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        store.SetInt("Tutor", 1);
-        rig.Start();
-        rig.play().currencyManager->SetCurrency(CurrencyType::Gold, 1000000);
+        store_.SetInt("Tutor", 1);
+        rig_.Start();
+        rig_.play().currencyManager->SetCurrency(CurrencyType::Gold, 1000000);
         for (int i = 0; i < 3; ++i)
-            rig.Tap(*ui().addButton->button);
-        rig.play().inputController->SetIsPressed(true);
+            rig_.Tap(*ui().addButton->button);
+        rig_.play().inputController->SetIsPressed(true);
         for (int i = 0; i < 600 && Enemies().empty(); ++i)
-            rig.RunFrames(1);
+            rig_.RunFrames(1);
         ASSERT_FALSE(Enemies().empty());
         ASSERT_GE(Carriages().size(), 2u);
     }
 
-    UiContainer& ui() { return *rig.root->uiContainer; }
-    UiRewards& rewards() { return rig.root->hud->Rewards(); }
-    GameSettings& settings() { return *rig.root->feedbackContainer->settings; }
+    UiContainer& ui() { return *rig_.root->uiContainer; }
+    UiRewards& rewards() { return rig_.root->hud->Rewards(); }
+    GameSettings& settings() { return *rig_.root->feedbackContainer->settings; }
     const std::vector<IEnemy*>& Enemies() {
-        return rig.play().enemyContainer->enemyController->enemies();
+        return rig_.play().enemyContainer->enemyController->enemies();
     }
     const std::vector<TrainCarriagePtr>& Carriages() {
-        return rig.play().trainContainer->carriageController->Carriages();
+        return rig_.play().trainContainer->carriageController->Carriages();
     }
     std::vector<UiParticlePool*> Pools() {
         return {rewards().sparks.get(), rewards().coins.get(), rewards().confetti.get()};
@@ -51,15 +51,15 @@ class RewardsTest : public ::testing::Test {
     void LooksFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             rewards().Update(1.0f / 60.0f);
-            rig.engine.tweens.Update(1.0f / 60.0f);
+            rig_.engine.tweens.Update(1.0f / 60.0f);
         }
     }
     TextLook& LabelOf(const TrainCarriagePtr& carriage) {
         return *carriage->GetMonoTrainCarriage().levelText;
     }
 
-    MemoryKeyValueStore store;
-    GameRig rig{store, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {9, 9})})};
+    MemoryKeyValueStore store_;
+    GameRig rig_{store_, TestDesignerData({MakeRectLevel("a", 16, 16, {6, 6}, {9, 9})})};
 };
 
 TEST_F(RewardsTest, PoolsNeverGrowAndNothingIsAllocatedUnderABurstOfKillsAndMerges) {
@@ -117,18 +117,18 @@ TEST_F(RewardsTest, ACoinFliesFromTheZombieToTheGoldCounterWhichPulsesAsItLands)
     UiParticlePool& coins = *rewards().coins;
     IEnemy* zombie = Enemies().front();
     rewards().OnKill(zombie);
-    rig.RunFrames(1);
+    rig_.RunFrames(1);
     ASSERT_EQ(coins.ActiveCount(), 1u);
     auto coin = std::find_if(coins.Particles().begin(), coins.Particles().end(),
                              [](const UiParticle& p) { return p.active; });
-    const Vec2 counter = rig.session->Canvas().ScreenRect(*ui().goldText).Center();
+    const Vec2 counter = rig_.session->Canvas().ScreenRect(*ui().goldText).Center();
     const float startDistance = glm::length(coin->at - counter);
     EXPECT_TRUE(coin->element->ActiveInHierarchy());
-    rig.RunFrames(20);
+    rig_.RunFrames(20);
     EXPECT_LT(glm::length(coin->at - counter), 0.8f * startDistance) << "on its way";
     float largest = 1.0f;
     for (int i = 0; i < 60; ++i) {
-        rig.RunFrames(1);
+        rig_.RunFrames(1);
         largest = std::max(largest, ui().goldText->Scale().x);
     }
     EXPECT_EQ(coins.ActiveCount(), 0u);
@@ -204,7 +204,7 @@ TEST_F(RewardsTest, ReducedMotionTurnsEveryMotionOffAndStillShowsTheCoin) {
     for (const UiParticle& p : rewards().coins->Particles()) {
         if (p.active) {
             EXPECT_TRUE(p.element->ActiveInHierarchy());
-            const UiScreenRect counter = rig.session->Canvas().ScreenRect(*ui().goldText);
+            const UiScreenRect counter = rig_.session->Canvas().ScreenRect(*ui().goldText);
             EXPECT_TRUE(counter.Contains(p.at));
         }
     }

@@ -16,41 +16,41 @@ class NoLevels final : public ILevelManager {
     std::int32_t zoneLevelCount() const override { return 0; }
     std::int32_t levelCount() const override { return 1; }
     std::int32_t currentRound() const override { return 0; }
-    Event<bool>& OnLevelStartLoad() override { return startLoad; }
-    Event<const LevelData&, bool>& OnFieldLoaded() override { return fieldLoaded; }
-    Event<>& OnLevelLoaded() override { return loaded; }
-    Event<>& OnLevelComplete() override { return complete; }
+    Event<bool>& OnLevelStartLoad() override { return startLoad_; }
+    Event<const LevelData&, bool>& OnFieldLoaded() override { return fieldLoaded_; }
+    Event<>& OnLevelLoaded() override { return loaded_; }
+    Event<>& OnLevelComplete() override { return complete_; }
 
   private:
-    Event<bool> startLoad;
-    Event<const LevelData&, bool> fieldLoaded;
-    Event<> loaded;
-    Event<> complete;
+    Event<bool> startLoad_;
+    Event<const LevelData&, bool> fieldLoaded_;
+    Event<> loaded_;
+    Event<> complete_;
 };
 
 }  // namespace
 
 HeadlessField::HeadlessField()
-    : levels(std::make_unique<NoLevels>()),
-      creator(*game.field.gridCreator, *game.saves.saveStartLevelDataController,
-              *game.saves.saveFieldController, *game.field.positionCellHelper, waves, *levels,
-              pending, planned) {}
+    : levels_(std::make_unique<NoLevels>()),
+      creator_(*game_.field.gridCreator, *game_.saves.saveStartLevelDataController,
+               *game_.saves.saveFieldController, *game_.field.positionCellHelper, waves_, *levels_,
+               pending_, planned_) {}
 
 HeadlessField::~HeadlessField() = default;
 
 void HeadlessField::Load(const FieldSaveDataPtr& field, const LevelStartDataPtr& start) {
-    game.saves.saveFieldController->SetSaveFieldData(field);
-    game.saves.saveStartLevelDataController->SetLevelStartData(start);
-    pending.indexes =
+    game_.saves.saveFieldController->SetSaveFieldData(field);
+    game_.saves.saveStartLevelDataController->SetLevelStartData(start);
+    pending_.indexes =
         std::set<Int2>(field->cellsData.pendings.begin(), field->cellsData.pendings.end());
-    planned.indexes = std::set<Int2>(field->cellsData.fakes.begin(), field->cellsData.fakes.end());
-    grid_ = game.field.gridCreator->CreateGrid(field->fieldProperty);
-    const std::vector<RailPtr> rails = game.field.railManager->CreateRails(*field);
-    game.field.playFieldCreator->CreateField(rails, grid_);
+    planned_.indexes = std::set<Int2>(field->cellsData.fakes.begin(), field->cellsData.fakes.end());
+    grid_ = game_.field.gridCreator->CreateGrid(field->fieldProperty);
+    const std::vector<RailPtr> rails = game_.field.railManager->CreateRails(*field);
+    game_.field.playFieldCreator->CreateField(rails, grid_);
 }
 
 void HeadlessField::CreateWaves(const LevelData& level) {
-    creator.CreateWaves(level, true);
+    creator_.CreateWaves(level, true);
 }
 
 }  // namespace rr

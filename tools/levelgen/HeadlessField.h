@@ -31,19 +31,19 @@ class HeadlessField {
 
     const GridData& Grid() const { return grid_; }
     const FieldSaveDataPtr& Field() const {
-        return game.saves.saveFieldController->SaveFieldData();
+        return game_.saves.saveFieldController->SaveFieldData();
     }
-    const std::map<std::int32_t, WaveInfo>& Table() const { return waves.table; }
+    const std::map<std::int32_t, WaveInfo>& Table() const { return waves_.table; }
 
   private:
-    CapturingLog log;
-    MemoryKeyValueStore store;
-    PartialGame game{store, log, 1};
-    IndexedPendingCells pending;
-    IndexedPlannedRails planned;
-    WaveTableRecorder waves{*game.field.gridCreator};
-    std::unique_ptr<ILevelManager> levels;
-    WaveCreator creator;
+    CapturingLog log_;
+    MemoryKeyValueStore store_;
+    PartialGame game_{store_, log_, 1};
+    IndexedPendingCells pending_;
+    IndexedPlannedRails planned_;
+    WaveTableRecorder waves_{*game_.field.gridCreator};
+    std::unique_ptr<ILevelManager> levels_;
+    WaveCreator creator_;
     GridData grid_;
 };
 
