@@ -313,8 +313,8 @@ void BuyCarriage(Game& game) {
 // hundred zombies walking with shots in flight and enough still to come to keep a hundred.
 std::unique_ptr<Game> BusyGame(rr::IKeyValueStore& store, const std::string& name,
                                const rr::DesignerData& data = rr::ShippedData()) {
-    store.SetInt(rr::GameSaveController::LevelKey, LargestLevel(data));
-    store.SetInt(rr::GameSaveController::TutorKey, 1);
+    store.SetInt(rr::GameSaveController::kLevelKey, LargestLevel(data));
+    store.SetInt(rr::GameSaveController::kTutorKey, 1);
     auto game = std::make_unique<Game>(store, name, rr::AutoplayMode::None, std::nullopt, data);
     game->Start();
     rr::GamePlayContainer& play = game->play();

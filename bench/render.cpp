@@ -144,8 +144,8 @@ class BusyGame {
     BusyGame(rr::Renderer& renderer, rr::HudPainter::Fonts fonts)
         : analytics_(std::filesystem::temp_directory_path() /
                      ("railring-bench-render-" + std::to_string(::getpid()) + ".jsonl")) {
-        store_.SetInt(rr::GameSaveController::LevelKey, LargestLevel(rr::ShippedData()));
-        store_.SetInt(rr::GameSaveController::TutorKey, 1);
+        store_.SetInt(rr::GameSaveController::kLevelKey, LargestLevel(rr::ShippedData()));
+        store_.SetInt(rr::GameSaveController::kTutorKey, 1);
         rr::SessionSettings settings;
         settings.seed = 7;
         settings.analyticsFile = analytics_.string();

@@ -37,7 +37,7 @@ void FeedbackContainer::Init(GamePlayContainer& play, FieldContainer& field, UiC
                 HowToPlayPanel::Facts facts;
                 facts.tapToDrive = stored->TapToDrive().Value();
                 facts.carriageLimit = add ? add->MaxCarriageCount() : 0;
-                facts.carriageCap = CarriageLevelManager::MAX_CarriageCount;
+                facts.carriageCap = CarriageLevelManager::kMaxCarriageCount;
                 facts.speedPercent = UpgradeGains::SpeedPercentPerLevel(balance);
                 facts.damagePercent = UpgradeGains::DamagePercentPerLevel(balance);
                 return facts;

@@ -67,7 +67,7 @@ void GamePlayContainer::Init(FieldContainer& fieldContainer, SavesContainer& sav
                          gameFocusController, *enemyContainer->enemyController,
                          *poolContainer->projectilePoolManager, balanceData);
     poolContainer->StockForTrain(*trainContainer->fireManager,
-                                 CarriageLevelManager::MAX_CarriageCount);
+                                 CarriageLevelManager::kMaxCarriageCount);
     gamePlayObserver = std::make_unique<GamePlayObserver>(
         *levelManager, *waveController, *enemyContainer->enemyController,
         std::vector<IObserver*>{inputController.get(), trainContainer->fireController.get()},

@@ -35,7 +35,7 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
     carriagePool->Init();
     // Objects for the longest train and one refill more, so that buying a carriage in play
     // never makes one.
-    carriagePool->MakeSpares(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount) +
+    carriagePool->MakeSpares(static_cast<std::size_t>(CarriageLevelManager::kMaxCarriageCount) +
                              static_cast<std::size_t>(std::max(carriagePool->generateCount, 0)));
     fireManager = std::make_unique<TrainFireManager>(balanceData);
     carriageFabric =
@@ -43,7 +43,7 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
                                          enemyController, platform_.time, &targetScan);
     trainHeadMover = std::make_unique<rr::TrainHeadMover>(trainHeadNode, platform_.time);
     carriageController = std::make_unique<TrainCarriageController>(*carriageFabric);
-    carriageController->Reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
+    carriageController->Reserve(static_cast<std::size_t>(CarriageLevelManager::kMaxCarriageCount));
     fireController =
         std::make_unique<rr::FireController>(*carriageController, &targetScan, &enemyController);
     // The scan gathers from the controller's list, which has room for every zombie in play.
@@ -57,7 +57,7 @@ void TrainContainer::Init(ICurrencyManager& currencyManager, GamePlayContainer& 
         *savesContainer.trainSaveDataController, *savesContainer.upgradeSaveTrainController,
         gameFocusController, platform_.store, platform_.log);
     trainDataController->ReserveCarriages(
-        static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
+        static_cast<std::size_t>(CarriageLevelManager::kMaxCarriageCount));
     carriageLevelManager = std::make_unique<CarriageLevelManager>(*carriageController,
                                                                   *gamePlayContainer.levelManager);
     trainDataManager = std::make_unique<TrainDataManager>(*trainDataController, *movementController,

@@ -31,7 +31,7 @@ void CarriageLevelManager::SetMaxCreatedLevel(std::int32_t value) {
     spawnCarriageLevel_ = std::max(value - 4, 0);
     onChangeSpawnCarriageLevel_.Raise(spawnCarriageLevel_);
     maxSpawnCreateCount_ =
-        std::min(startCount_ + std::max(maxCreatedLevel_ - 3, 0), MAX_CarriageCount);
+        std::min(startCount_ + std::max(maxCreatedLevel_ - 3, 0), kMaxCarriageCount);
     onMaxSpawnCountChange_.Raise(maxSpawnCreateCount_);
 }
 

@@ -12,7 +12,7 @@ namespace rr {
 // rebuilds it from the carriages as they are added back.
 class CarriageLevelManager final : public ICarriageLevelManager {
   public:
-    static constexpr std::int32_t MAX_CarriageCount = 12;
+    static constexpr std::int32_t kMaxCarriageCount = 12;
 
     CarriageLevelManager(ITrainCarriageController& carriageController, ILevelManager& levelManager);
     CarriageLevelManager(const CarriageLevelManager&) = delete;

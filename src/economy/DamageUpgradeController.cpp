@@ -13,7 +13,7 @@ DamageUpgradeController::DamageUpgradeController(ITrainDamageManager& trainDamag
 
 void DamageUpgradeController::SetLevel(std::int32_t value) {
     BaseUpgradeManager::SetLevel(value);
-    NotMax().ForceSet(Level() != MaxLevel);
+    NotMax().ForceSet(Level() != kMaxLevel);
     trainDamageManager_.SetPercentDamage(balanceData_.damagePerUpgradeLevel *
                                          static_cast<float>(Level()));
 }
@@ -24,7 +24,7 @@ void DamageUpgradeController::CalculateLevelPrice(std::int32_t lvl) {
 }
 
 bool DamageUpgradeController::CheckCanUpgrade() {
-    return BaseUpgradeManager::CheckCanUpgrade() && Level() < MaxLevel;
+    return BaseUpgradeManager::CheckCanUpgrade() && Level() < kMaxLevel;
 }
 
 }  // namespace rr

@@ -9,7 +9,7 @@ class ITrainDamageManager;
 // Buys cannon damage as a percentage on every cannon, up to level 40.
 class DamageUpgradeController final : public BaseUpgradeManager {
   public:
-    static constexpr std::int32_t MaxLevel = 40;
+    static constexpr std::int32_t kMaxLevel = 40;
 
     DamageUpgradeController(ITrainDamageManager& trainDamageManager,
                             ICurrencyManager& currencyManager, ITrainDataManager& trainDataManager,

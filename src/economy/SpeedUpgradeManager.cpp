@@ -12,7 +12,7 @@ SpeedUpgradeManager::SpeedUpgradeManager(ITrainMovementController& movementContr
 
 void SpeedUpgradeManager::SetLevel(std::int32_t value) {
     BaseUpgradeManager::SetLevel(value);
-    NotMax().ForceSet(Level() != MaxLevel);
+    NotMax().ForceSet(Level() != kMaxLevel);
     movementController_.SetSpeed(balanceData_.startSpeed + balanceData_.multiplySpeedPerUpgrade *
                                                                static_cast<float>(Level()));
 }
@@ -23,7 +23,7 @@ void SpeedUpgradeManager::CalculateLevelPrice(std::int32_t lvl) {
 }
 
 bool SpeedUpgradeManager::CheckCanUpgrade() {
-    return BaseUpgradeManager::CheckCanUpgrade() && Level() < MaxLevel;
+    return BaseUpgradeManager::CheckCanUpgrade() && Level() < kMaxLevel;
 }
 
 void SpeedUpgradeManager::UpgradeParameter() {

@@ -9,7 +9,7 @@ namespace rr {
 // Buys train speed, up to level 40.
 class SpeedUpgradeManager final : public BaseUpgradeManager {
   public:
-    static constexpr std::int32_t MaxLevel = 40;
+    static constexpr std::int32_t kMaxLevel = 40;
 
     SpeedUpgradeManager(ITrainMovementController& movementController,
                         ICurrencyManager& currencyManager, ITrainDataManager& trainDataManager,

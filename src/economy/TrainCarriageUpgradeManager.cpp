@@ -19,7 +19,7 @@ TrainCarriageUpgradeManager::TrainCarriageUpgradeManager(
       carriageController_(carriageController),
       carriageLevelManager_(carriageLevelManager),
       log_(log) {
-    levelWalk_.reserve(static_cast<std::size_t>(CarriageLevelManager::MAX_CarriageCount));
+    levelWalk_.reserve(static_cast<std::size_t>(CarriageLevelManager::kMaxCarriageCount));
     carriageLevelManager_.onMaxSpawnCountChange().Subscribe(
         [this](std::int32_t count) { SetMaxCarriageCount(count); });
     carriageLevelManager_.onChangeSpawnCarriageLevel().Subscribe(

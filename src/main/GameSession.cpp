@@ -250,8 +250,8 @@ void GameSession::Switch() {
         // The player's own switches hold in the replay too; the replay starts the level anew,
         // past the tutorial.
         replayStore_->CopyFrom(store_, {GameSettings::kKey});
-        replayStore_->SetInt(GameSaveController::LevelKey, *replay);
-        replayStore_->SetInt(GameSaveController::TutorKey, 1);
+        replayStore_->SetInt(GameSaveController::kLevelKey, *replay);
+        replayStore_->SetInt(GameSaveController::kTutorKey, 1);
         Build(*replayStore_, true);
         log_.Info(fmt::format("replaying level {} on a store of its own", *replay + 1));
     } else {

@@ -9,10 +9,10 @@
 namespace rr {
 
 const GameSaveController::StoredNumber GameSaveController::kNumbers[] = {
-    {WaveKey, &GameSaveController::waveValues_, 0, SaveBounds::kMaxWave, 1},
-    {LevelKey, &GameSaveController::levelValue_, 0, SaveBounds::kMaxLevel, 1},
-    {TutorKey, &GameSaveController::completeTutor_, 0, SaveBounds::kMaxTutor, 1},
-    {RoundKey, &GameSaveController::roundValue_, 0, SaveBounds::kMaxLevel, 1},
+    {kWaveKey, &GameSaveController::waveValues_, 0, SaveBounds::kMaxWave, 1},
+    {kLevelKey, &GameSaveController::levelValue_, 0, SaveBounds::kMaxLevel, 1},
+    {kTutorKey, &GameSaveController::completeTutor_, 0, SaveBounds::kMaxTutor, 1},
+    {kRoundKey, &GameSaveController::roundValue_, 0, SaveBounds::kMaxLevel, 1},
 };
 
 std::span<const GameSaveController::StoredNumber> GameSaveController::Numbers() {
@@ -43,7 +43,7 @@ std::string_view GameSaveController::CurrencyText() {
 }
 
 std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
-    std::optional<Json> j = StoredJson::Load(store_, currencyKey, log_);
+    std::optional<Json> j = StoredJson::Load(store_, kCurrencyKey, log_);
     if (!j)
         return std::nullopt;
     CurrencyMap map;
@@ -61,7 +61,7 @@ std::optional<CurrencyMap> GameSaveController::ReadCurrency() {
                  : v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                        v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max());
         if (!fits) {
-            StoredJson::KeepCorrupt(store_, currencyKey, log_,
+            StoredJson::KeepCorrupt(store_, kCurrencyKey, log_,
                                     "member \"" + it.key() + "\" is " + v.dump() +
                                         ", expected a whole number from -2147483648 to 2147483647");
             return std::nullopt;
@@ -84,48 +84,48 @@ void GameSaveController::Load() {
 }
 
 void GameSaveController::Save() {
-    store_.SetString(currencyKey, CurrencyText());
-    store_.SetInt(LevelKey, levelValue_);
-    store_.SetInt(WaveKey, waveValues_);
-    store_.SetInt(TutorKey, completeTutor_);
-    if (roundValue_ > 0 || store_.HasKey(RoundKey))
-        store_.SetInt(RoundKey, roundValue_);
+    store_.SetString(kCurrencyKey, CurrencyText());
+    store_.SetInt(kLevelKey, levelValue_);
+    store_.SetInt(kWaveKey, waveValues_);
+    store_.SetInt(kTutorKey, completeTutor_);
+    if (roundValue_ > 0 || store_.HasKey(kRoundKey))
+        store_.SetInt(kRoundKey, roundValue_);
 }
 
 void GameSaveController::UpdateWaveData(std::int32_t wave) {
     waveValues_ = wave;
     if (autoSave_)
-        store_.SetInt(WaveKey, waveValues_);
+        store_.SetInt(kWaveKey, waveValues_);
 }
 
 void GameSaveController::UpdateLevelData(std::int32_t lvl) {
     levelValue_ = lvl;
     if (autoSave_)
-        store_.SetInt(LevelKey, levelValue_);
+        store_.SetInt(kLevelKey, levelValue_);
 }
 
 void GameSaveController::UpdateTutor(std::int32_t val) {
     completeTutor_ = val;
     if (autoSave_)
-        store_.SetInt(TutorKey, completeTutor_);
+        store_.SetInt(kTutorKey, completeTutor_);
 }
 
 void GameSaveController::UpdateRound(std::int32_t round) {
     roundValue_ = round;
     if (autoSave_)
-        store_.SetInt(RoundKey, roundValue_);
+        store_.SetInt(kRoundKey, roundValue_);
 }
 
 void GameSaveController::UpdateCurrency(const CurrencyMap& currency) {
     currencyValues_ = currency;
     if (autoSave_)
-        store_.SetString(currencyKey, CurrencyText());
+        store_.SetString(kCurrencyKey, CurrencyText());
 }
 
 void GameSaveController::UpdateCurrency(CurrencyType type, std::int32_t currency) {
     currencyValues_[type] = currency;
     if (autoSave_)
-        store_.SetString(currencyKey, CurrencyText());
+        store_.SetString(kCurrencyKey, CurrencyText());
 }
 
 }  // namespace rr

@@ -16,11 +16,11 @@ namespace rr {
 // again, is absent until the first time it does, so a first round's save is as it always was.
 class GameSaveController final : public IGameDataSaveManager {
   public:
-    static constexpr const char* currencyKey = "currency";
-    static constexpr const char* WaveKey = "Wave";
-    static constexpr const char* LevelKey = "Level";
-    static constexpr const char* TutorKey = "Tutor";
-    static constexpr const char* RoundKey = "Round";
+    static constexpr const char* kCurrencyKey = "currency";
+    static constexpr const char* kWaveKey = "Wave";
+    static constexpr const char* kLevelKey = "Level";
+    static constexpr const char* kTutorKey = "Tutor";
+    static constexpr const char* kRoundKey = "Round";
 
     // A whole number of the progress under a key of its own, the range it must lie in to be
     // played, and the save version it first appeared in.

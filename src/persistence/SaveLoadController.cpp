@@ -50,11 +50,11 @@ void SaveLoadController::LoadSave() {
 }
 
 bool SaveLoadController::StoredLevelUnreadable() const {
-    switch (store_.KindOf(GameSaveController::LevelKey)) {
+    switch (store_.KindOf(GameSaveController::kLevelKey)) {
         case StoredKind::Missing:
             return false;
         case StoredKind::Integer: {
-            const std::int32_t level = store_.GetInt(GameSaveController::LevelKey);
+            const std::int32_t level = store_.GetInt(GameSaveController::kLevelKey);
             return level < 0 || level > SaveBounds::kMaxLevel;
         }
         default:

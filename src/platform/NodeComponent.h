@@ -27,12 +27,12 @@ using ComponentTypeId = const void*;
 
 template <class T>
 struct ComponentTypeTag {
-    static constexpr char tag = 0;
+    static constexpr char kTag = 0;
 };
 
 template <class T>
 constexpr ComponentTypeId ComponentTypeOf() {
-    return &ComponentTypeTag<T>::tag;
+    return &ComponentTypeTag<T>::kTag;
 }
 
 }  // namespace rr

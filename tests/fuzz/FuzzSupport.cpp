@@ -48,7 +48,7 @@ const std::vector<TextSlot>& TextSlots() {
             {SaveFieldDataController::kKey, DescribeRecord<FieldSaveData>()}};
         for (const SaveCheck::RecordSlot& slot : SaveCheck::RecordSlots())
             all.push_back({slot.key, slot.members()});
-        all.push_back({GameSaveController::currencyKey, {}});
+        all.push_back({GameSaveController::kCurrencyKey, {}});
         return all;
     }();
     return slots;
