@@ -4,9 +4,9 @@
 
 namespace rr {
 
-FxPool::FxPool(Maker templateObject, SceneNode* parent, ParticleType type, std::int32_t poolSize_)
+FxPool::FxPool(Maker templateObject, SceneNode* parent, ParticleType type, std::int32_t size)
     : MonoPool<PoolParticle>(std::move(templateObject), parent), particleType(type) {
-    poolSize = poolSize_;
+    poolSize = size;
 }
 
 void FxPool::Init() {

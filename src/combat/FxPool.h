@@ -12,7 +12,7 @@ namespace rr {
 // already playing; effects stay under the pool's node all their life.
 class FxPool final : public MonoPool<PoolParticle> {
   public:
-    FxPool(Maker templateObject, SceneNode* parent, ParticleType type, std::int32_t poolSize_);
+    FxPool(Maker templateObject, SceneNode* parent, ParticleType type, std::int32_t size);
 
     // The base Init, then CreatePool.
     void Init() override;

@@ -8,10 +8,10 @@
 namespace rr {
 
 PoolParticle::PoolParticle(SceneNode& node, ParticleLook* particleSystem, ParticleType type,
-                           float lifeTime_, IUpdateStreams& streams, ITime& time)
+                           float lifeTime, IUpdateStreams& streams, ITime& time)
     : particleSystem(particleSystem),
       particleType(type),
-      lifeTime(lifeTime_),
+      lifeTime(lifeTime),
       node_(&node),
       time_(time) {
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));

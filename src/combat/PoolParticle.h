@@ -15,7 +15,7 @@ class SceneNode;
 // itself to its pool. It counts its time on the scene-component stream.
 class PoolParticle {
   public:
-    PoolParticle(SceneNode& node, ParticleLook* particleSystem, ParticleType type, float lifeTime_,
+    PoolParticle(SceneNode& node, ParticleLook* particleSystem, ParticleType type, float lifeTime,
                  IUpdateStreams& streams, ITime& time);
     PoolParticle(const PoolParticle&) = delete;
     PoolParticle& operator=(const PoolParticle&) = delete;

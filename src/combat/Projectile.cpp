@@ -19,9 +19,9 @@ constexpr float kAtEndPoint = 1e-5f;
 
 }  // namespace
 
-Projectile::Projectile(SceneNode& node, float speed_, ParticleType hitFxType,
+Projectile::Projectile(SceneNode& node, float speed, ParticleType hitFxType,
                        IUpdateStreams& streams, ITime& time)
-    : speed(speed_), hitFxType(hitFxType), node_(&node), time_(time) {
+    : speed(speed), hitFxType(hitFxType), node_(&node), time_(time) {
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 

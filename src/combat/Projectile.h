@@ -18,7 +18,7 @@ class PoolParticle;
 class Projectile final : public IProjectile {
   public:
     // speed_ is the base speed in units per second, before a cannon's factor.
-    Projectile(SceneNode& node, float speed_, ParticleType hitFxType, IUpdateStreams& streams,
+    Projectile(SceneNode& node, float speed, ParticleType hitFxType, IUpdateStreams& streams,
                ITime& time);
     Projectile(const Projectile&) = delete;
     Projectile& operator=(const Projectile&) = delete;

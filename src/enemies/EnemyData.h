@@ -14,18 +14,18 @@ class SceneNode;
 // Everything a zombie is given when it is spawned.
 struct EnemyData {
     EnemyData() = default;
-    EnemyData(EnemyStats stats_, Int2 index_, Vec3 startPose_, Vec3 endPosition_,
-              std::int32_t wave_, std::int32_t fakeWave_, EnemyVisualData visualData, bool isBoss_,
-              SceneNode* centerPoint_)
-        : stats(stats_),
-          centerPoint(centerPoint_),
-          index(index_),
-          startPose(startPose_),
-          endPosition(endPosition_),
-          wave(wave_),
-          fakeWave(fakeWave_),
+    EnemyData(EnemyStats stats, Int2 index, Vec3 startPose, Vec3 endPosition, std::int32_t wave,
+              std::int32_t fakeWave, EnemyVisualData visualData, bool isBoss,
+              SceneNode* centerPoint)
+        : stats(stats),
+          centerPoint(centerPoint),
+          index(index),
+          startPose(startPose),
+          endPosition(endPosition),
+          wave(wave),
+          fakeWave(fakeWave),
           visualData(visualData),
-          isBoss(isBoss_) {}
+          isBoss(isBoss) {}
 
     EnemyStats stats;
     // The field's centre; carried along for whoever needs it, the zombie itself does not.

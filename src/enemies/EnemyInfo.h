@@ -14,8 +14,8 @@ namespace rr {
 // so a snapshot of the field is a list of these.
 struct EnemyInfo {
     EnemyInfo() = default;
-    EnemyInfo(Int2 index_, Vec3 pose_, Vec3 endPose_, std::int32_t fakeWave_, bool isBoss_)
-        : index(index_), pose(pose_), endPose(endPose_), fakeWave(fakeWave_), isBoss(isBoss_) {}
+    EnemyInfo(Int2 index, Vec3 pose, Vec3 endPose, std::int32_t fakeWave, bool isBoss)
+        : index(index), pose(pose), endPose(endPose), fakeWave(fakeWave), isBoss(isBoss) {}
 
     bool operator==(const EnemyInfo&) const = default;
 

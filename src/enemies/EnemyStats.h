@@ -7,7 +7,7 @@ namespace rr {
 // What one zombie is worth and how much it takes to kill it.
 struct EnemyStats {
     EnemyStats() = default;
-    EnemyStats(float hp_, std::int32_t gold_) : gold(gold_), hp(hp_) {}
+    EnemyStats(float hp, std::int32_t gold) : gold(gold), hp(hp) {}
 
     bool operator==(const EnemyStats&) const = default;
 

@@ -13,11 +13,11 @@ namespace {
 constexpr const char* kWalking = "Walk";
 }  // namespace
 
-MonoZombie::MonoZombie(SceneNode* node, AnimatorParams* animator_, PhysicsBody* rb_, MeshLook* mr_,
+MonoZombie::MonoZombie(SceneNode* node, AnimatorParams* animator, PhysicsBody* rb, MeshLook* mr,
                        MonoZombieSettings settings, Random& random)
-    : animator(animator_),
-      rb(rb_),
-      mr(mr_),
+    : animator(animator),
+      rb(rb),
+      mr(mr),
       deadMaterial(std::move(settings.deadMaterial)),
       minBossScale(settings.minBossScale),
       maxBossScale(settings.maxBossScale),

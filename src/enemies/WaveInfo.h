@@ -15,7 +15,7 @@ class GridCell;
 class WaveInfo {
   public:
     WaveInfo() = default;
-    explicit WaveInfo(std::int32_t totalEnemies_) : totalEnemies(totalEnemies_) {}
+    explicit WaveInfo(std::int32_t totalEnemies) : totalEnemies(totalEnemies) {}
 
     // Lists the cell once, but adds its count on every call.
     void AddCell(GridCell* cell);

@@ -2,9 +2,9 @@
 
 namespace rr {
 
-EngineCore::EngineCore(IKeyValueStore& store_, ILog& log_, std::uint32_t seed)
-    : store(store_),
-      log(log_),
+EngineCore::EngineCore(IKeyValueStore& store, ILog& log, std::uint32_t seed)
+    : store(store),
+      log(log),
       random(seed),
       loop(streams, clock, tweens),
       application(loop),

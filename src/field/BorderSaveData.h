@@ -12,8 +12,7 @@ namespace rr {
 // A border cell and the zombies it still holds.
 struct BorderSaveData {
     BorderSaveData() = default;
-    BorderSaveData(Int2 index_, std::int32_t enemyCount_)
-        : index(index_), enemyCount(enemyCount_) {}
+    BorderSaveData(Int2 index, std::int32_t enemyCount) : index(index), enemyCount(enemyCount) {}
 
     bool operator==(const BorderSaveData&) const = default;
 

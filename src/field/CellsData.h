@@ -16,12 +16,12 @@ namespace rr {
 class CellsData {
   public:
     CellsData() = default;
-    CellsData(std::vector<Int2> fakes_, std::vector<Int2> pendings_,
-              std::vector<RailSaveData> rails_, std::vector<BorderSaveData> borders_)
-        : fakes(std::move(fakes_)),
-          pendings(std::move(pendings_)),
-          rails(std::move(rails_)),
-          borders(std::move(borders_)) {}
+    CellsData(std::vector<Int2> fakes, std::vector<Int2> pendings, std::vector<RailSaveData> rails,
+              std::vector<BorderSaveData> borders)
+        : fakes(std::move(fakes)),
+          pendings(std::move(pendings)),
+          rails(std::move(rails)),
+          borders(std::move(borders)) {}
 
     // Pending cells and planned rails, each index once.
     std::vector<Int2> fakes;

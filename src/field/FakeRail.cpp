@@ -4,8 +4,8 @@
 
 namespace rr {
 
-FakeRail::FakeRail(IRailData* neighbourRail, Vec3 position_, Int2 index_)
-    : position(position_), index(index_) {
+FakeRail::FakeRail(IRailData* neighbourRail, Vec3 position, Int2 index)
+    : position(position), index(index) {
     SetNeighbourRail(neighbourRail);
 }
 

@@ -13,8 +13,8 @@ class IRailData;
 // be connected. Shared by the storage, the field modifier and the capture flags.
 class FakeRail {
   public:
-    FakeRail(Vec3 position_, Int2 index_) : position(position_), index(index_) {}
-    FakeRail(IRailData* neighbourRail, Vec3 position_, Int2 index_);
+    FakeRail(Vec3 position, Int2 index) : position(position), index(index) {}
+    FakeRail(IRailData* neighbourRail, Vec3 position, Int2 index);
 
     // The loop rail next to the cell that the planned rail will connect to; not owned.
     IRailData* neighbourRail() const { return neighbourRail_; }

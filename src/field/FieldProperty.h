@@ -12,12 +12,12 @@ class FieldProperty {
   public:
     FieldProperty() = default;
     FieldProperty(std::int32_t gridSizeX, std::int32_t gridSizeY, float cellSize, Vec2 startPose,
-                  Vec2 offset_)
+                  Vec2 offset)
         : gridSizeX(gridSizeX),
           gridSizeY(gridSizeY),
           cellSize(cellSize),
           startPose(startPose),
-          offset(offset_) {}
+          offset(offset) {}
 
     std::int32_t gridSizeX = 0;
     std::int32_t gridSizeY = 0;

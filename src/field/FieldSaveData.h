@@ -18,8 +18,8 @@ namespace rr {
 class FieldSaveData {
   public:
     FieldSaveData() = default;
-    FieldSaveData(FieldPropertyPtr fieldProperty_, rr::CellsData cellsData)
-        : fieldProperty(std::move(fieldProperty_)), cellsData(std::move(cellsData)) {}
+    FieldSaveData(FieldPropertyPtr fieldProperty, rr::CellsData cellsData)
+        : fieldProperty(std::move(fieldProperty)), cellsData(std::move(cellsData)) {}
 
     FieldPropertyPtr fieldProperty;
     rr::CellsData cellsData;

@@ -15,8 +15,8 @@ class CellChanges;
 // grid and compared by identity.
 class GridCell {
   public:
-    GridCell(Vec3 centerPose_, float halfSize, Int2 index_)
-        : centerPose(centerPose_), halfSize(halfSize), index(index_) {}
+    GridCell(Vec3 centerPose, float halfSize, Int2 index)
+        : centerPose(centerPose), halfSize(halfSize), index(index) {}
 
     // Back to a fresh cell: no wave, enemy ground. The centre and the zombie count stay.
     void Refresh() {

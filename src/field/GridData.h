@@ -15,8 +15,8 @@ using CellArray = std::vector<std::vector<GridCellPtr>>;
 // A grid and the dimensions it was built from. Cheap to copy: both parts are shared.
 struct GridData {
     GridData() = default;
-    GridData(std::shared_ptr<const CellArray> grid_, FieldPropertyPtr gridProperties_)
-        : grid(std::move(grid_)), gridProperties(std::move(gridProperties_)) {}
+    GridData(std::shared_ptr<const CellArray> grid, FieldPropertyPtr gridProperties)
+        : grid(std::move(grid)), gridProperties(std::move(gridProperties)) {}
 
     std::int32_t SizeX() const { return grid ? static_cast<std::int32_t>(grid->size()) : 0; }
     std::int32_t SizeY() const {

@@ -10,8 +10,8 @@ class IRailData;
 // NextMonoRail when walking from PrevMonoRail along the NextRail links.
 struct RailDirectionResults {
     RailDirectionResults() = default;
-    RailDirectionResults(IRailData* prevMonoRail, IRailData* neExtMonoRail, std::int32_t steps_)
-        : steps(steps_), prevMonoRail(prevMonoRail), nextMonoRail(neExtMonoRail) {}
+    RailDirectionResults(IRailData* prevMonoRail, IRailData* neExtMonoRail, std::int32_t steps)
+        : steps(steps), prevMonoRail(prevMonoRail), nextMonoRail(neExtMonoRail) {}
 
     // False when the two rails asked about were not found on one closed loop.
     bool Found() const { return prevMonoRail != nullptr; }

@@ -9,8 +9,8 @@ namespace rr {
 // One rail of the loop with the cells of its neighbours along the loop.
 struct RailSaveData {
     RailSaveData() = default;
-    RailSaveData(Int2 index_, Int2 nextNeighborIndex, Int2 prevNeighborIndex)
-        : index(index_),
+    RailSaveData(Int2 index, Int2 nextNeighborIndex, Int2 prevNeighborIndex)
+        : index(index),
           nextNeighborIndex(nextNeighborIndex),
           prevNeighborIndex(prevNeighborIndex) {}
 

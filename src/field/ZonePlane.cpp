@@ -16,9 +16,9 @@
 
 namespace rr {
 
-ZonePlane::ZonePlane(ISplineMeshGenerator& computer, MeshLook* meshRenderer, float height_,
+ZonePlane::ZonePlane(ISplineMeshGenerator& computer, MeshLook* meshRenderer, float height,
                      ILog& log)
-    : height(height_), computer_(computer), meshRenderer_(meshRenderer), log_(log) {}
+    : height(height), computer_(computer), meshRenderer_(meshRenderer), log_(log) {}
 
 void ZonePlane::Init(IFieldModifier& fieldModifier, IRailManager& railManager) {
     railManager_ = &railManager;

@@ -10,7 +10,7 @@ struct Color {
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
     constexpr bool operator==(const Color&) const = default;
 
     static Color Lerp(const Color& from, const Color& to, float t) {

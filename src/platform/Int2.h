@@ -13,7 +13,7 @@ struct Int2 {
     std::int32_t y = 0;
 
     constexpr Int2() = default;
-    constexpr Int2(std::int32_t x_, std::int32_t y_) : x(x_), y(y_) {}
+    constexpr Int2(std::int32_t x, std::int32_t y) : x(x), y(y) {}
 
     // Length of the vector, as stored texts carry it.
     float magnitude() const {

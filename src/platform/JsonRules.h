@@ -25,12 +25,12 @@ namespace rr {
 // The message names the member (a path such as "CellsData.rails[3].index" once it
 // has come up through the records that hold it) and says what is wrong.
 struct JsonShapeError : std::runtime_error {
-    explicit JsonShapeError(const std::string& reason_)
-        : std::runtime_error(reason_), reason(reason_) {}
-    JsonShapeError(std::string member_, const std::string& reason_)
-        : std::runtime_error("member \"" + member_ + "\" " + reason_),
-          member(std::move(member_)),
-          reason(reason_) {}
+    explicit JsonShapeError(const std::string& reason)
+        : std::runtime_error(reason), reason(reason) {}
+    JsonShapeError(std::string member, const std::string& reason)
+        : std::runtime_error("member \"" + member + "\" " + reason),
+          member(std::move(member)),
+          reason(reason) {}
 
     // The same fault seen from the record that holds it under outer.
     JsonShapeError Within(std::string_view outer) const {

@@ -10,13 +10,13 @@ namespace rr {
 // The progress values read at start-up.
 struct GamePlayLoadData {
     GamePlayLoadData() = default;
-    GamePlayLoadData(std::int32_t wave_, std::int32_t level_, std::optional<CurrencyMap> currency_,
-                     std::int32_t completeTutor_, std::int32_t round_ = 0)
-        : wave(wave_),
-          level(level_),
-          completeTutor(completeTutor_),
-          round(round_),
-          currency(std::move(currency_)) {}
+    GamePlayLoadData(std::int32_t wave, std::int32_t level, std::optional<CurrencyMap> currency,
+                     std::int32_t completeTutor, std::int32_t round = 0)
+        : wave(wave),
+          level(level),
+          completeTutor(completeTutor),
+          round(round),
+          currency(std::move(currency)) {}
 
     std::int32_t wave = 0;
     std::int32_t level = 0;

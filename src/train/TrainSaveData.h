@@ -15,8 +15,8 @@ namespace rr {
 // The stored train: the level of every carriage in train order and where the head stands.
 struct TrainSaveData {
     TrainSaveData() = default;
-    TrainSaveData(std::vector<std::int32_t> carriages_, Int2 trainPose_, float t_)
-        : carriages(std::move(carriages_)), trainPose(trainPose_), t(t_) {}
+    TrainSaveData(std::vector<std::int32_t> carriages, Int2 trainPose, float t)
+        : carriages(std::move(carriages)), trainPose(trainPose), t(t) {}
 
     std::vector<std::int32_t> carriages;
     // The cell of the rail under the head.

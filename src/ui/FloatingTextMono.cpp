@@ -10,9 +10,9 @@
 
 namespace rr {
 
-FloatingTextMono::FloatingTextMono(SceneNode& rt, TextLook& damageText, float floatingSpeed_,
+FloatingTextMono::FloatingTextMono(SceneNode& rt, TextLook& damageText, float floatingSpeed,
                                    IUpdateStreams& streams, ITime& time)
-    : floatingSpeed(floatingSpeed_), rt_(&rt), damageText_(&damageText), time_(time) {
+    : floatingSpeed(floatingSpeed), rt_(&rt), damageText_(&damageText), time_(time) {
     subscriptions_.Add(streams.Subscribe(UpdateStream::Component, [this] { Update(); }));
 }
 

@@ -21,7 +21,7 @@ class FloatingTextMono {
     using SetToPool = std::function<void(FloatingTextMono*)>;
 
     // rt is the text's own node; its local y under the pool's node is the height it rises in.
-    FloatingTextMono(SceneNode& rt, TextLook& damageText, float floatingSpeed_,
+    FloatingTextMono(SceneNode& rt, TextLook& damageText, float floatingSpeed,
                      IUpdateStreams& streams, ITime& time);
     FloatingTextMono(const FloatingTextMono&) = delete;
     FloatingTextMono& operator=(const FloatingTextMono&) = delete;

@@ -298,7 +298,7 @@ TEST(Cannon, TiltedBarrelTurnedPartWayStaysLevelAndUnscaled) {
 // A cannon that writes its name into a shared log when it is updated.
 class LoggingCannon final : public ICarriageCannon {
   public:
-    LoggingCannon(std::vector<int>& log_, int id_) : log(log_), id(id_) {}
+    LoggingCannon(std::vector<int>& log, int id) : log(log), id(id) {}
     void Update() override { log.push_back(id); }
     void Fire() override {}
     std::int32_t Level() const override { return level; }
@@ -333,7 +333,7 @@ class CannonCarriage final : public ITrainCarriage {
 
 class CannonCarriageFabric final : public ICarriageFabric {
   public:
-    explicit CannonCarriageFabric(std::vector<int>& log_) : log(log_) {}
+    explicit CannonCarriageFabric(std::vector<int>& log) : log(log) {}
     TrainCarriagePtr CreateCarriage(std::int32_t, bool) override {
         return std::make_shared<CannonCarriage>(log, nextId++, tweens);
     }

@@ -346,7 +346,7 @@ TEST(Pools, LevelStartTakesEverythingBackLastFirstAndNothingReturnsTwice) {
 
 // A scene object as the generic pool needs it: a node and nothing else.
 struct Marker {
-    explicit Marker(SceneNode* node_) : node(node_) {}
+    explicit Marker(SceneNode* node) : node(node) {}
     SceneNode* transform() const { return node; }
     SceneNode* node;
 };

@@ -18,7 +18,7 @@ namespace {
 // Counts what passes through the fabric, in order: 'g' for a piece lent, 'r' for one taken back.
 class SpyFabric final : public IRailFabric {
   public:
-    explicit SpyFabric(IRailFabric& inner_) : inner(inner_) {}
+    explicit SpyFabric(IRailFabric& inner) : inner(inner) {}
     IMonoRail* GetRail(RailType type) override {
         calls += 'g';
         return inner.GetRail(type);

@@ -61,7 +61,7 @@ class FakeSaveFieldController final : public ISaveFieldController {
     void RemoveRail(const IRailData& railData) override { removed.push_back(railData.Index()); }
     void ChangeBorder(GridCell*) override {}
     const FieldSaveDataPtr& SaveFieldData() const override { return data; }
-    void SetSaveFieldData(FieldSaveDataPtr data_) override { data = std::move(data_); }
+    void SetSaveFieldData(FieldSaveDataPtr newData) override { data = std::move(newData); }
     void LoadData() override {}
     void SaveData() override {}
 

@@ -19,9 +19,9 @@ class CountingRailPiece final : public IMonoRail {
     void SetIsInverted(bool inverted) override { inverted_ = inverted; }
     SceneNode* transform() const override { return &node_; }
     RailType GetRailType() const override { return type_; }
-    void SetData(bool inverted, bool /*animated*/, Int2 index_) override {
+    void SetData(bool inverted, bool /*animated*/, Int2 newIndex) override {
         inverted_ = inverted;
-        index = index_;
+        index = newIndex;
     }
 
     Int2 index;

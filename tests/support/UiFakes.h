@@ -34,8 +34,8 @@ class UiFakeCurrency final : public ICurrencyManager {
 // it into a shared log.
 class UiFakeUpgrade final : public ICarriageUpgradeManager {
   public:
-    explicit UiFakeUpgrade(std::vector<std::string>* log_ = nullptr, std::string name_ = "upgrade")
-        : log(log_), name(std::move(name_)) {}
+    explicit UiFakeUpgrade(std::vector<std::string>* log = nullptr, std::string name = "upgrade")
+        : log(log), name(std::move(name)) {}
 
     Observable<bool>& NotMax() override { return notMax; }
     std::int32_t UpgradePrice() const override { return price; }

@@ -22,7 +22,7 @@ namespace rr::test {
 // A carriage that is only a level and the animations it was asked to play.
 class LevelCarriage final : public ITrainCarriage {
   public:
-    explicit LevelCarriage(std::int32_t level_) : level(level_) {}
+    explicit LevelCarriage(std::int32_t level) : level(level) {}
 
     SceneNode* transform() const override { return nullptr; }
     void Move(float) override {}
@@ -66,11 +66,11 @@ class PlacedHead final : public ITrainHeadMover {
     void Move(float) override {}
     float current_t() const override { return t; }
     IRailData* currentRail() const override { return rail; }
-    void SetupPosition(IRailData* rail_, float t_) override {
-        rail = rail_;
-        t = t_;
+    void SetupPosition(IRailData* newRail, float newT) override {
+        rail = newRail;
+        t = newT;
     }
-    void SetupPosition(IRailData* rail_) override { rail = rail_; }
+    void SetupPosition(IRailData* newRail) override { rail = newRail; }
     Event<IRailData*>& onRailChange() override { return railChange; }
 
     IRailData* rail = nullptr;
@@ -125,7 +125,7 @@ class RecordingTrainDataManager final : public ITrainDataManager {
 // A zombie that is only its record.
 class RecordZombie final : public IEnemy {
   public:
-    explicit RecordZombie(EnemyInfo info_) : info(info_) {}
+    explicit RecordZombie(EnemyInfo info) : info(info) {}
 
     void SetDamage(float) override {}
     bool IsDead() const override { return false; }

@@ -28,7 +28,7 @@ class SetTime final : public ITime {
 // A zombie standing at its own node, paying a set amount of gold.
 class StandingZombie final : public IEnemy {
   public:
-    explicit StandingZombie(std::int32_t gold_) : gold(gold_) {}
+    explicit StandingZombie(std::int32_t gold) : gold(gold) {}
     void SetDamage(float) override {}
     bool IsDead() const override { return false; }
     void Move() override {}

@@ -36,7 +36,7 @@ struct WorldScene {
     WorldIndicatorSettings settings;
     WorldIndicatorTemplate looks{graph, settings, streams, time, tweens};
 
-    explicit WorldScene(WorldIndicatorSettings settings_ = {}) : settings(settings_) {}
+    explicit WorldScene(WorldIndicatorSettings settings = {}) : settings(settings) {}
 
     // One frame: the scene components, then the tweens.
     void Frame(float delta) {

@@ -16,17 +16,17 @@ enum class Wave { Sine, Triangle, Square, Noise };
 // exponential path, shaped by a linear attack and an exponential decay that closes to zero
 // at the layer's end.
 struct Tone {
-    Tone(float start_, float duration_, Wave wave_, float fromHz_, float toHz_, float gain_,
-         float attack_, float decay_, float smoothing_ = 1.0f)
-        : start(start_),
-          duration(duration_),
-          wave(wave_),
-          fromHz(fromHz_),
-          toHz(toHz_),
-          gain(gain_),
-          attack(attack_),
-          decay(decay_),
-          smoothing(smoothing_) {}
+    Tone(float start, float duration, Wave wave, float fromHz, float toHz, float gain, float attack,
+         float decay, float smoothing = 1.0f)
+        : start(start),
+          duration(duration),
+          wave(wave),
+          fromHz(fromHz),
+          toHz(toHz),
+          gain(gain),
+          attack(attack),
+          decay(decay),
+          smoothing(smoothing) {}
 
     float start;
     float duration;
