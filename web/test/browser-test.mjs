@@ -305,7 +305,20 @@ async function storageCases(browser, url) {
 async function exportAndImport(page, log, otherSave) {
   await show(page, log);
   await page.keyboard.press('Escape');
-  const controls = await page.evaluate(() => window.railringControls());
+  // The panel fades in: its buttons are tapped once it shows and stands where it stays.
+  const pausePanel = async () => {
+    let last = '';
+    return until('the pause panel standing still', async () => {
+      const c = await page.evaluate(() => window.railringControls());
+      if (!c.sound || !c.export || !c.import)
+        return null;
+      const where = JSON.stringify([c.export, c.import]);
+      const standing = where === last;
+      last = where;
+      return standing ? c : null;
+    });
+  };
+  const controls = await pausePanel();
   const current = await dump(page);
   const [download] = await Promise.all([
     page.waitForEvent('download', { timeout: DEADLINE_MS }),
@@ -317,9 +330,10 @@ async function exportAndImport(page, log, otherSave) {
         JSON.stringify(exported) === JSON.stringify(current),
         `EXPORT downloads ${download.suggestedFilename()}, the save as --dump-save prints it`);
   const chooseFile = async (name, text) => {
+    const at = centre((await pausePanel()).import);
     const [chooser] = await Promise.all([
       page.waitForEvent('filechooser', { timeout: DEADLINE_MS }),
-      page.touchscreen.tap(centre(controls.import).x, centre(controls.import).y),
+      page.touchscreen.tap(at.x, at.y),
     ]);
     await chooser.setFiles({ name, mimeType: 'application/json', buffer: Buffer.from(text) });
   };
