@@ -92,4 +92,14 @@ FrameWork GlState::Total() const {
     return total;
 }
 
+void GlState::StreamUpload(unsigned buffer, const void* data, std::size_t bytes,
+                           std::size_t& capacity) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity)
+        capacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    CountUpload(bytes);
+}
+
 }  // namespace rr

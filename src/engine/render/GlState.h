@@ -64,6 +64,10 @@ class GlState {
 
     void CountDraw(std::uint64_t triangles);
     void CountUpload(std::uint64_t bytes) { work_[Index()].bytesUploaded += bytes; }
+    // Refills the array buffer given, bound on return, with the bytes given, and counts them.
+    // The old storage is orphaned, so the driver can keep drawing from it meanwhile; the
+    // buffer grows to twice what it must hold when it is too small, so that it seldom grows.
+    void StreamUpload(unsigned buffer, const void* data, std::size_t bytes, std::size_t& capacity);
     void CountCopy() { ++work_[Index()].copies; }
 
     const FrameWork& Work(FramePart part) const { return work_[static_cast<std::size_t>(part)]; }

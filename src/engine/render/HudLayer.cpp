@@ -272,14 +272,8 @@ void HudLayer::Copy() {
     if (copyVertices_.empty())
         return;
     gl_.BindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const std::size_t bytes = copyVertices_.size() * sizeof(float);
-    if (bytes > vertexCapacity_)
-        vertexCapacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), copyVertices_.data());
-    gl_.CountUpload(bytes);
+    gl_.StreamUpload(vertexBuffer_, copyVertices_.data(), copyVertices_.size() * sizeof(float),
+                     vertexCapacity_);
     const bool counting = gl_.Counting();
     gl_.UseProgram(counting ? copyShader_.CountingProgram() : copyShader_.Program());
     glUniformMatrix4fv(copyMatrix_[counting ? 1 : 0], 1, GL_FALSE, glm::value_ptr(screen_));

@@ -416,14 +416,8 @@ void MeshPass::Prepare(const glm::mat4& viewProjection) {
     if (items_.empty())
         return;
 
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t bytes = instances_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_)
-        instanceCapacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
-    gl_.CountUpload(bytes);
+    gl_.StreamUpload(instanceBuffer_, instances_.data(), instances_.size() * sizeof(Instance),
+                     instanceCapacity_);
 }
 
 void MeshPass::DrawPrepared(const glm::mat4& viewProjection, const SceneLight& light, Part part) {

@@ -100,19 +100,12 @@ void QuadPass::Draw(const QuadList& quads, const glm::mat4& matrix, unsigned def
     const QuadRun& lastRun = quads.runs[endRun - 1];
     EnsureIndices(quads.QuadCount());
     gl_.BindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes =
         std::min<std::size_t>(
             quads.vertices.size(),
             (static_cast<std::size_t>(lastRun.firstQuad) + lastRun.quadCount) * 4) *
         sizeof(QuadVertex);
-    // Orphaning the old storage lets the driver keep drawing from it while we refill.
-    if (bytes > vertexCapacity_)
-        vertexCapacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.vertices.data());
-    gl_.CountUpload(bytes);
+    gl_.StreamUpload(vertexBuffer_, quads.vertices.data(), bytes, vertexCapacity_);
     // Each shader is given the matrix once, before its first run of this draw.
     bool matrixSet[kQuadFillCount] = {};
     for (std::size_t r = firstRun; r < endRun; ++r) {
